@@ -24,7 +24,7 @@
 #include "model/tables/building_model.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "project/building_info_file.h"
 #include "project/work_copy.h"

@@ -39,6 +39,7 @@
 #include "editor/view/plan_view_state.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/bitmap.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "core/paths/program_paths.h"
 #include "errorcheck/error_search.h"
 #include "errorcheck/side_data.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/string_list.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "bench/bench_smoke.h"
 #include "drawing/tests/plan_fixture.h"
 #include "model/access/grid_address_names.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/ini_cache.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "joints/runs/reset_joints.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/ini_file.h"
 #include "tests/support/scratch_folder.h"
 

@@ -4,6 +4,7 @@
 
 #include "bench/large_plan.h"
 #include "machining/machined_members.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

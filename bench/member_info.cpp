@@ -6,6 +6,7 @@
 #include "bench/large_plan.h"
 #include "editor/plan/member_info_refresh.h"
 #include "model/services/edit_services.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

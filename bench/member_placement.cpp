@@ -6,6 +6,7 @@
 #include "bench/large_plan.h"
 #include "model/generation/beam_placement.h"
 #include "model/generation/column_placement.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/scoped_model_testing.h"
 #include "views/pers/persp_build.h"
 #include "views/pers/persp_navigation.h"
 

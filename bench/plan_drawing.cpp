@@ -18,6 +18,7 @@
 #include "drawing/plan/plan_drawing_service.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
 #include "platform/streams.h"

@@ -13,6 +13,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "model/tables/scoped_model_testing.h"
 #include "roof/framing/roof_framing_shapes.h"
 #include "roof/geometry/roof_face_solver.h"
 

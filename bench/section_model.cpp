@@ -13,6 +13,7 @@
 #include "core/settings/nc_settings.h"
 #include "core/settings/project_settings.h"
 #include "model/access/element_address.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 // Messages to the user. Every call goes through the installed dialog service:
 // the program installs the Qt one (platform/ui/qt_dialogs.h), tests the
-// scripted one (platform/scripted_dialogs.h). Texts are CP932.
+// scripted one (platform/scripted_dialogs_testing.h, for tests only). Texts are CP932.
 
 #include <functional>
 #include <initializer_list>

@@ -31,6 +31,7 @@
 #include <tuple>
 #include <vector>
 
+#include "calc/driver/calc_phases_testing.h"
 #include "calc/driver/keisan_driver.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_labels.h"
@@ -90,7 +91,7 @@
 #include "model/outlines/roof_plane_height.h"
 #include "platform/files.h"
 #include "platform/menus.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "platform/ui/qt_canvas.h"
 #include "platform/ui/qt_text.h"

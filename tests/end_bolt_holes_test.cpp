@@ -28,7 +28,7 @@
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "startup/ui/program_services.h"

@@ -12,7 +12,7 @@
 #include "core/keisan/keisan_labels.h"
 #include "core/settings/project_settings.h"
 #include "model/tables/element_bases.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/houses/grid_house_runs.h"
 #include "tests/support/test_results.h"
 #include "tests/support/calc_page_codes.h"

@@ -7,8 +7,10 @@
 
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/files.h"
 #include "roof/geometry/roof_services.h"
+#include "roof/geometry/roof_services_testing.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/houses/grid_house_runs.h"
 

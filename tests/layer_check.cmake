@@ -35,7 +35,9 @@
 # Model helpers exist only in the form that takes a building, so a call
 # without one does not compile.
 # No production source includes the open project's test setters
-# (core/paths/open_project_testing.h) or the names they set.
+# (core/paths/open_project_testing.h) or the names they set, nor any other
+# door only tests use (*_testing.h); the slot such a door sets
+# (*_test_slot.h) is included only in its own folder or below.
 # Tests and benchmarks are not production sources: a test may reach higher
 # harnesses.
 #
@@ -295,6 +297,22 @@ foreach(folder IN LISTS folders)
       if(test_only)
         list(APPEND faults "${src}: includes a header only tests may use: ${test_only}")
       endif()
+    endif()
+    # The tests' doors (*_testing.h) stay out of the program; the slot a
+    # door sets (*_test_slot.h) is read only in its own folder or below.
+    if(NOT src MATCHES "_testing\\.(cpp|h)$")
+      file(STRINGS "${SOURCE_DIR}/${src}" doors REGEX "#include \"[^\"]*_testing\\.h\"")
+      if(doors)
+        list(APPEND faults "${src}: includes a header only tests may use: ${doors}")
+      endif()
+      file(STRINGS "${SOURCE_DIR}/${src}" slots REGEX "#include \"[^\"]*_test_slot\\.h\"")
+      get_filename_component(src_dir "${src}" DIRECTORY)
+      foreach(slot IN LISTS slots)
+        string(REGEX REPLACE ".*#include \"([^\"]*)/[^/\"]*\".*" "\\1" slot_dir "${slot}")
+        if(NOT src_dir STREQUAL slot_dir AND NOT src_dir MATCHES "^${slot_dir}/")
+          list(APPEND faults "${src}: reads a test's slot outside its folder: ${slot}")
+        endif()
+      endforeach()
     endif()
     file(STRINGS "${SOURCE_DIR}/${src}" bare REGEX "([Kk]ind[A-Za-z0-9_]*|WallType)[ \t]*[!=]=[ \t]*-?[0-9]")
     list(LENGTH bare bare_count)

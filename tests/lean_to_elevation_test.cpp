@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "report/tables/report_table_kind_names.h"
 #include "report/tests/wall_route_house_fixture.h"
 #include "tests/support/houses/roof_body.h"

@@ -40,7 +40,7 @@
 #include "model/tables/building_model.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/service_seams.h"
 #include "platform/string_list.h"
 #include "platform/ui/qt_canvas.h"

@@ -59,7 +59,7 @@
 #include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
 #include "project/building_info_file.h"

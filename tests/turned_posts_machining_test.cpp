@@ -36,7 +36,7 @@
 #include "model/tables/level_heights.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
 #include "project/building_info_file.h"

@@ -16,7 +16,7 @@
 #include "calc/results/records/keisan_section_checks.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/calc_page_codes.h"
 #include "tests/support/houses/grid_house_runs.h"
 

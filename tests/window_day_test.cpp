@@ -754,8 +754,8 @@ std::map<std::string, int> ProcessingCodes(const std::string& Folder, const std:
 // processing list written for the factory, holds one end record for each
 // of the 28 column ends that carry a fitting (those whose N values ask for
 // one; the 13 that no force pulls keep their tenons). A fitting's kind is its row's
-// code (the load marks the kind field with code + 1000); the codes by kind
-// are the Parts' tables: kind 4 1, 2 → 120, 3, 7 → 130, 4 → 140, 5 → 080,
+// code (the load marks the kind field with code + 1000); the codes by kind,
+// as each maker's record layout lists them: kind 4 1, 2 → 120, 3, 7 → 130, 4 → 140, 5 → 080,
 // 6 → 070, 8 → 122; kind 5 (no placement value) 1 to 3 → 310, 4 to 6 →
 // 312, 7 → 320, 8 → 322.
 TEST_F(WindowDay, TheSamplesKind4And5FilesHoldTheRecordsOfItsFittings) {
@@ -1209,7 +1209,7 @@ TEST_F(WindowDayProject, BuildingInfoAfterDiscardingOpensOnTheSavedProject) {
 }
 
 // A project made just after the sample was open: its building information
-// starts at the roof the Parts name (重い屋根), and it takes over none of the
+// starts at a new project's heavy roof (重い屋根), and it takes over none of the
 // sample's section marks, so 通り芯 → 確定 asks about no elevation data.
 TEST_F(WindowDayProject, ANewProjectHasNoSectionsOfTheProjectOpenBefore) {
     TStartedWindow program;

@@ -543,10 +543,6 @@ bool RunCalcPhase(TCalcPhaseId Id, TCalcPhaseContext& Context) {
 
 void SetCalcPhase(TCalcPhaseId Id, TCalcPhase Phase) { gPhases.at(static_cast<size_t>(Id)) = std::move(Phase); }
 
-void ClearCalcPhases() {
-    for (auto& p : gPhases) p = nullptr;
-}
-
 void SetCalcProgressFactory(TCalcProgressFactory Factory) {
     NoteSeam("CalcProgressFactory", static_cast<bool>(Factory));
     gProgressFactory = std::move(Factory);

@@ -49,7 +49,6 @@ enum class TCalcPhaseId {
 // An empty phase removes the entry; a run that needs a missing entry stops
 // with EServiceNotAvailable naming the step.
 void SetCalcPhase(TCalcPhaseId Id, TCalcPhase Phase);
-void ClearCalcPhases();
 // Runs one entry of the table outside a run; a missing entry raises
 // EServiceNotAvailable. The phase's own result.
 bool RunCalcPhase(TCalcPhaseId Id, TCalcPhaseContext& Context);

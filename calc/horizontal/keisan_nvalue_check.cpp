@@ -1,5 +1,7 @@
 #include "calc/horizontal/keisan_nvalue_check.h"
 
+#include "calc/horizontal/joint_kind_classes_test_slot.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -42,8 +44,6 @@ namespace {
 
 constexpr double kEps = 1e-4;
 constexpr double kNValueUnit = 5300.0;  // N of one N-value unit
-
-TJointKindClassTable gJointKindClasses = DefaultJointKindClasses();
 
 bool Eq(double A, double B) { return EqualEps(A, B, kEps); }
 
@@ -442,12 +442,15 @@ TJointKindClassTable DefaultJointKindClasses() {
     return t;
 }
 
-int32_t JointKindClass(int32_t Kind) {
-    if (Kind < 0 || Kind >= static_cast<int32_t>(gJointKindClasses.size())) return -1;
-    return gJointKindClasses[static_cast<size_t>(Kind)];
-}
+namespace joint_kind_classes {
+TJointKindClassTable sTable = DefaultJointKindClasses();
+}  // namespace joint_kind_classes
 
-void SetJointKindClasses(TJointKindClassTable Table) { gJointKindClasses = std::move(Table); }
+int32_t JointKindClass(int32_t Kind) {
+    const TJointKindClassTable& t = joint_kind_classes::sTable;
+    if (Kind < 0 || Kind >= static_cast<int32_t>(t.size())) return -1;
+    return t[static_cast<size_t>(Kind)];
+}
 
 void SharesByWeight(int32_t Mode, const TPoint2D& Centre, const std::vector<TPoint2D>& Candidates,
                     std::vector<double>& Shares) {

@@ -84,4 +84,3 @@ using TJointKindClassTable = std::vector<int32_t>;
 TJointKindClassTable DefaultJointKindClasses();
 // The joint class of a joint kind (-1 for a kind the table does not know).
 int32_t JointKindClass(int32_t Kind);
-void SetJointKindClasses(TJointKindClassTable Table);

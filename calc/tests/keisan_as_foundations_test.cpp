@@ -1,3 +1,4 @@
+#include "calc/driver/calc_phases_testing.h"
 #include "calc/foundations/keisan_as_foundations.h"
 
 #include <gtest/gtest.h>

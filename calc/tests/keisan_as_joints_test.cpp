@@ -1,3 +1,4 @@
+#include "calc/driver/calc_phases_testing.h"
 #include "calc/horizontal/keisan_as_joints.h"
 
 #include <gtest/gtest.h>

@@ -5,17 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "calc/driver/calc_phases_testing.h"
 #include "calc/horizontal/keisan_as_joints.h"
 #include "calc/horizontal/keisan_as_route.h"
 #include "calc/driver/keisan_driver.h"
 #include "calc/results/main/keisan_main.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/calc_page_codes.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/masters/master_catalogue.h"
 #include "model/tables/element_bases.h"
 #include "model/services/edit_services.h"
 #include "platform/progress.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/common/keisan_calc_regions.h"
+#include "calc/driver/calc_phases_testing.h"
 #include "calc/driver/keisan_driver.h"
 #include "calc/common/keisan_quadrature.h"
 #include "calc/wall_quantity/keisan_quarter_balance.h"
@@ -14,6 +15,7 @@
 #include "calc/common/keisan_storey_regions.h"
 #include "calc/wall_quantity/keisan_wall_quantity.h"
 #include "calc/extraction/keisan_wind_pressure.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/calc_page_codes.h"
 #include "tests/support/houses/extract_house.h"
 #include "tests/support/houses/one_storey_house.h"
@@ -39,7 +41,7 @@
 #include "tests/support/recording_canvas.h"
 #include "platform/busy_cursor.h"
 #include "platform/progress.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/test_results.h"
 
 namespace keisan_driver_test {

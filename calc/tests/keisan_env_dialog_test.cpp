@@ -23,7 +23,7 @@
 #include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/scoped_global.h"

@@ -10,6 +10,7 @@
 #include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/results/parts/keisan_warnings.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/houses/extract_house.h"
 #include "geometry/geometry_routines.h"
 #include "model/tables/joint_records.h"

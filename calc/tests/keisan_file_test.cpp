@@ -11,7 +11,7 @@
 #include "calc/results/basics/keisan_progress.h"
 #include "model/tables/roof_records.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
 #include "tests/support/byte_builder.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/horizontal/joint_kind_classes_testing.h"
 #include "calc/horizontal/keisan_girth_check.h"
 #include "calc/results/records/keisan_girth_joints.h"
 #include "calc/horizontal/keisan_nvalue_check.h"

@@ -35,7 +35,7 @@
 #include "tests/support/recording_canvas.h"
 #include "platform/busy_cursor.h"
 #include "platform/progress.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/test_results.h"
 
 namespace {

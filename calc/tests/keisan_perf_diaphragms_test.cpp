@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/extraction/keisan_extract_braces.h"
+#include "calc/horizontal/joint_kind_classes_testing.h"
 #include "calc/results/parts/keisan_floor_diaphragms.h"
 #include "calc/results/records/keisan_girth_joints.h"
 #include "calc/horizontal/keisan_nvalue_check.h"

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/driver/calc_phases_testing.h"
 #include "calc/driver/keisan_driver.h"
+#include "calc/horizontal/joint_kind_classes_testing.h"
 #include "calc/results/parts/keisan_floor_diaphragms.h"
 #include "calc/results/records/keisan_girth_joints.h"
 #include "calc/common/keisan_member_meeting.h"
@@ -20,7 +22,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/services/edit_services.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 
 namespace {

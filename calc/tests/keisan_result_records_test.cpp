@@ -9,7 +9,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "model/tables/element_bases.h"
 #include "platform/exceptions.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "tests/support/byte_builder.h"
 

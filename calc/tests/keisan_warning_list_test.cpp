@@ -13,7 +13,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "platform/exceptions.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
 

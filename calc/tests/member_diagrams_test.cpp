@@ -20,6 +20,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/test_results.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/operations/step_fields.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/harness/command_harness.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "model/generation/dxf_underlays.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/record_types.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/hang_watchdog.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"

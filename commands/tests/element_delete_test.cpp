@@ -26,8 +26,9 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
 #include "platform/canvas.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "roof/placement/roof_engine.h"
+#include "roof/placement/roof_engine_testing.h"
 #include "tests/support/harness/command_harness.h"
 
 namespace element_delete_test {

@@ -14,6 +14,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/string_list.h"
 #include "tests/support/harness/command_harness.h"
 

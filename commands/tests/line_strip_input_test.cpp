@@ -20,7 +20,8 @@
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
-#include "platform/scripted_dialogs.h"
+#include "model/tables/scoped_model_testing.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 

@@ -9,6 +9,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
 #include "platform/canvas.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/harness/command_harness.h"
 
 namespace linear_member_input_test {

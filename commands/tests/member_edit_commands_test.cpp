@@ -25,6 +25,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "roof/placement/roof_engine.h"
+#include "roof/placement/roof_engine_testing.h"
 #include "tests/support/harness/command_harness.h"
 
 namespace member_edit_commands_test {

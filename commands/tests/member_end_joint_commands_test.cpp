@@ -12,6 +12,7 @@
 #include "commands/hardware/hardware_requests.h"
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/scoped_global.h"
 #include "commands/joints/member_end_joint_commands.h"
 #include "model/access/member_access.h"

@@ -23,7 +23,7 @@
 #include "model/tables/model_appends.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"

@@ -20,6 +20,7 @@
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "roof/placement/roof_engine.h"
+#include "roof/placement/roof_engine_testing.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scripted_roof_panel.h"

@@ -12,6 +12,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/record_types.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/harness/command_harness.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/operations/step_fields.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 

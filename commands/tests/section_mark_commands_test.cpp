@@ -10,7 +10,7 @@
 #include "core/operations/input_state.h"
 #include "core/settings/section_view_settings.h"
 #include "model/tables/plan_core_lists.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 

@@ -7,7 +7,7 @@
 #include "core/panels/panel_column_wall_values.h"
 #include "model/tables/element_records.h"
 #include "model/tables/record_types.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/harness/command_harness.h"
 
 namespace {

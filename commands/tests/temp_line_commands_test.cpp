@@ -11,7 +11,7 @@
 #include "core/panels/panel_member_values.h"
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 

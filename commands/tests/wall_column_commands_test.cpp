@@ -22,6 +22,7 @@
 #include "core/masters/material_masters.h"
 #include "core/paths/program_paths.h"
 #include "core/operations/step_fields.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/scratch_folder.h"
 #include "model/tables/element_bases.h"
 #include "model/access/member_labels.h"
@@ -34,7 +35,7 @@
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "platform/ini_file.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 

@@ -20,7 +20,7 @@
 #include "model/outlines/storey_outlines.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/level_heights.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/harness/scripted_panel_view.h"
 #include "tests/support/master_rows.h"

@@ -8,6 +8,7 @@
 #include "core/shapes/point_helpers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

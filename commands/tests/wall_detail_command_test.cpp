@@ -275,8 +275,8 @@ TEST_F(WallDetailCommand, BetweenTwoColumnsTheColumnFacesAreTheSides) {
 
 namespace {
 
-// The detail changes read the size rows only of the members they stand. As
-// the wall detail Part has it: studs by pitch or by count, or an end stud
+// The detail changes read the size rows only of the members they stand, as
+// the wall detail stands them: studs by pitch or by count, or an end stud
 // (any other method stands the end studs alone, and a gable wall has none);
 // braces for the brace bits; a hanging wall's lintel, a waist wall's sill;
 // a gable wall's head tie only under a roof or a sloped beam (here none).

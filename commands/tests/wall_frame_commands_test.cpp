@@ -18,6 +18,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
 #include "project/project_load_save.h"

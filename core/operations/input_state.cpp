@@ -1,5 +1,7 @@
 #include "core/operations/input_state.h"
 
+#include "core/operations/input_mark_drawer_test_slot.h"
+
 #include "core/shapes/figures.h"
 #include "core/shapes/point_helpers.h"
 #include "geometry/canvas_world_draw.h"
@@ -21,11 +23,11 @@ void DrawDiagonalCross(TCanvas* Canvas, TQPaintBox* PaintBox, double X, double Y
     Canvas->Pen()->SetMode(mode);
 }
 
-TInputMarkDrawer gMarkDrawer = DrawDiagonalCross;
-
 }  // namespace
 
-void SetInputMarkDrawer(TInputMarkDrawer Drawer) { gMarkDrawer = Drawer ? Drawer : DrawDiagonalCross; }
+namespace input_mark_drawer {
+TInputMarkDrawer sDrawer = nullptr;
+}  // namespace input_mark_drawer
 
 // --------------------------------------------------------------- TInputData
 
@@ -46,7 +48,10 @@ void TInputPoint::Assign(const TInputData& Other) {
     if (const auto* p = dynamic_cast<const TInputPoint*>(&Other)) Point = p->Point;
 }
 
-void TInputPoint::DrawCursorMark() { gMarkDrawer(Canvas, PaintBox, Point.X, Point.Y); }
+void TInputPoint::DrawCursorMark() {
+    const TInputMarkDrawer drawer = input_mark_drawer::sDrawer ? input_mark_drawer::sDrawer : DrawDiagonalCross;
+    drawer(Canvas, PaintBox, Point.X, Point.Y);
+}
 
 void TInputPoint::Reset() {
     if (Shown) DrawCursorMark();

@@ -15,11 +15,10 @@ class TList_Line3D;
 class TList_Point3D;
 class TFigCadrec;
 
-// The cross drawn at the input point: installed by the plan drawing, which
-// owns the mark's look. The built-in one draws the diagonal cross of
-// 10 pixels in the inverting pen mode, so two drawings cancel out.
+// The cross drawn at the input point: the diagonal cross of 10 pixels in
+// the inverting pen mode, so two drawings cancel out (a test may draw
+// another, input_mark_drawer_testing.h).
 using TInputMarkDrawer = void (*)(TCanvas* Canvas, TQPaintBox* PaintBox, double X, double Y);
-void SetInputMarkDrawer(TInputMarkDrawer Drawer);
 
 // A mark on the plan canvas.
 class TInputData {

@@ -1,3 +1,4 @@
+#include "core/operations/input_mark_drawer_testing.h"
 #include "core/operations/input_state.h"
 
 #include <gtest/gtest.h>

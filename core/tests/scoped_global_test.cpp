@@ -9,7 +9,7 @@
 
 #include "core/paths/program_paths.h"
 #include "platform/dialogs.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/scoped_global.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "tests/support/scratch_folder.h"
 #include "platform/ini_file.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "tests/support/byte_builder.h"
 

@@ -25,6 +25,7 @@
 #include "dialogs/ui/grid_settings_dialog.h"
 #include "dialogs/ui/roof_board_clearance_dialog.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/ui/qt_text.h"

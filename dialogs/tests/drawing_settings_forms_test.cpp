@@ -20,6 +20,7 @@
 #include "dialogs/ui/drawing_types_dialog.h"
 #include "dialogs/ui/information_dialog.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/ini_file.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scratch_folder.h"

@@ -13,7 +13,7 @@
 #include "errorcheck/error_kinds.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/string_list.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"

@@ -28,7 +28,7 @@
 #include "dialogs/ui/master_editor_dialog.h"
 #include "editor/plan/editor_settings.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "project/calc_page_model.h"
 #include "report/tags/allowable_stress_quantities.h"

@@ -10,8 +10,9 @@
 #include "dialogs/grid_axis_dialog_model.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/ini_file.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/scratch_folder.h"
 
 namespace grid_axis_dialog_model_test {

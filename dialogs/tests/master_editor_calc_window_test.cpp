@@ -25,7 +25,7 @@
 #include "joints/hardware/junction_list.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"

@@ -11,7 +11,7 @@
 #include "dialogs/environment_dialog_model.h"
 #include "editor/panel/parameter_panel.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"

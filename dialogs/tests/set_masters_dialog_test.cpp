@@ -20,7 +20,7 @@
 #include "tests/support/scratch_folder.h"
 #include "dialogs/ui/set_masters_dialog.h"
 #include "platform/dialogs.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"

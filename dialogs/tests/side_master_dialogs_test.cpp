@@ -22,7 +22,7 @@
 #include "editor/panel/parameter_panel.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
 

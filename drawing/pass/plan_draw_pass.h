@@ -35,8 +35,9 @@ enum TPlanSubPass : uint8_t {
     cPlanSubPassCount
 };
 
-// A sub-pass: draws its elements and sets their drawn flags. The Parts of
-// each element family install theirs; a sub-pass not installed draws nothing.
+// A sub-pass: draws its elements and sets their drawn flags. The drawing
+// code of each element family installs its own; a sub-pass not installed
+// draws nothing.
 using TPlanSubPassProc = std::function<void(TVCLCanvas& Canvas, const TDrawParam& DrawParam)>;
 void SetPlanSubPass(TPlanSubPass Pass, TPlanSubPassProc Proc);
 // Whether the gate of a sub-pass holds (any of its items shown; the grid

@@ -9,6 +9,7 @@
 #include "drawing/pass/plan_draw_pass.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_services.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {

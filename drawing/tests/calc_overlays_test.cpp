@@ -22,6 +22,7 @@
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scratch_folder.h"
 

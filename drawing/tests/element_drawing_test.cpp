@@ -27,6 +27,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/exceptions.h"
 #include "tests/support/recording_canvas.h"
 

@@ -25,6 +25,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scratch_folder.h"
 

@@ -20,6 +20,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/canvas.h"
 
 namespace {

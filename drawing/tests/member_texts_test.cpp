@@ -11,6 +11,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/recording_canvas.h"
 
 namespace member_texts_test {

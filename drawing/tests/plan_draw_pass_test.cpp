@@ -18,6 +18,7 @@
 #include "geometry/vcl_canvas.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/canvas.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"

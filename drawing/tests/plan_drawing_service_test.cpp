@@ -11,6 +11,7 @@
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
 

@@ -85,7 +85,7 @@ bool HalfSizes(const TColmRec& C, int64_t Dir, Double& Across, Double& Along) {
     return false;
 }
 
-// The collinear hull of the segments (Part of the shared point helpers):
+// The collinear hull of the segments:
 // A grows over B when they lie on one line and overlap or touch.
 bool JoinCollinear(TSeg& A, const TSeg& B) {
     TPoint2D a1 = A.P1, a2 = A.P2;

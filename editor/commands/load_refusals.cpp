@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "calc/results/main/keisan_main.h"
@@ -89,15 +87,22 @@ std::array<std::vector<std::string>, cProjectPartCount> LostParts() {
     return lost;
 }
 
-// The marks declared with Op's row of the operation table; nullptr when none.
-const TProjectReads* ReadsOf(TOpeType Op) {
+// A command that builds, places or writes and has no marks reads, for all
+// the table knows, every file and everything at its run: it refuses
+// whatever the load lost or a settings file holds unfit.
+constexpr TProjectReads cReadsEverything("x  x  x  x  x  x  x  x  x  x  x  x   m c e j s r k N g z b f p t");
+
+// What Op reads, as its row of the operation table marks it; a row without
+// marks (the table lets only what is no command go without) reads
+// everything when it builds, places or writes, else nothing.
+const TProjectReads& ReadsOf(TOpeType Op) {
+    static constexpr TProjectReads nothing("-   . . . . . . . . . . . . . .");
     const TProjectReads& reads = OperationDescriptor(Op).Reads;
-    return reads.Declared ? &reads : nullptr;
+    if (reads.Stated) return reads;
+    return BuildsPlacesOrWrites(Op) ? cReadsEverything : nothing;
 }
 
-// A command that builds, places or writes and has no marks reads, for all
-// the table knows, every file: it refuses whatever the load lost.
-constexpr TProjectReads cReadsEverything("x  x  x  x  x  x  x  x  x  x  x  x");
+bool RunReads(TOpeType Op, TRunRead R) { return ReadsOf(Op).Reads(R); }
 
 // The command as its refusals name it.
 const char* RefusalCaption(TOpeType Op) {
@@ -109,77 +114,6 @@ const char* RefusalCaption(TOpeType Op) {
     return d.Menu.Caption ? d.Menu.Caption : d.Title.Text ? d.Title.Text : "";
 }
 
-// The edits whose follow-up decides the joints at the members' ends again
-// (a new depth) or revises them (a new height: the dovetails' candidates and
-// the 兜蟻/茶臼 conditions), reading 仕口設定.ini and the splice base
-// 継手基準 at their run. The depth changes have their rows; the others
-// are edits with none.
-bool RedecidesEndJoints(TOpeType Op) {
-    switch (Op) {
-        case cOpBase_ChgH: case cOpPull_ChgH: case cOpBeam_ChgH: case cOpMune_ChgH: case cOpMoya_ChgH:
-        case cOpSumi_ChgH: case cOpTani_ChgH: case cOpClim_ChgH: case cOpKoro_ChgH: case cOpKeep_ChgH:
-        // 詳細変更 and 一括詳細変更 of the horizontal members, their level change
-        case cOpBeam_Dtl: case cOpBase_Dtl: case cOpPull_Dtl: case cOpBeam_DtlA: case cOpBeam_DtlB:
-        case cOpBeam_ChgZ:
-        // a ridge's or purlin's page (its top and depth)
-        case cOpMune_Chg: case cOpMoya_Chg:
-        // 一括変更 of the members that keep their ends' joints
-        case cOpBase_ChgA: case cOpPull_ChgA: case cOpBeam_ChgA: case cOpMoya_ChgA: case cOpMune_ChgA:
-        // a horizontal member's end joint chosen again, one or in bulk
-        case cOpKako_ChgY: case cOpSikuB_ChgA:
-        // the roof faces' height and slope that ridges and purlins follow
-        case cOpRosu_HighBz: case cOpRosu_Koubai: return true;
-        default: return false;
-    }
-}
-
-// Commands without a row that read 仕口設定.ini at their run: the edits
-// above, and the inputs that take its lengths into what they place
-// (羽子板ﾎﾞﾙﾄ's heights, 火打ち's notch depth and steel height, a stud's
-// head and foot notches), and the joints' clearing.
-bool ReadsJointSettingsAtItsRun(TOpeType Op) {
-    switch (Op) {
-        case cOpHago_Inp: case cOpHiuchi_Inp: case cOpHiuchi_Inp2: case cOpHiuchi_Dtl: case cOpHiuchi_ChgA:
-        case cOpMaba_InpG:
-        // 仕口情報クリア pulls the members back by the splice lengths
-        case cOpShikuAllDel: return true;
-        default: return RedecidesEndJoints(Op);
-    }
-}
-
-// The inputs that take only the joint settings' lengths into what they
-// place, and the joints' clearing: they decide no member's end, and so
-// read no splice base.
-bool ReadsOnlyJointLengths(TOpeType Op) {
-    switch (Op) {
-        case cOpHago_Inp: case cOpHiuchi_Inp: case cOpHiuchi_Inp2: case cOpHiuchi_Dtl: case cOpHiuchi_ChgA:
-        case cOpMaba_InpG: case cOpShikuAllDel: return true;
-        default: return false;
-    }
-}
-
-// Commands without a row that read the roof setting (TClear.ini) at their
-// run: the roof unit's commands find, place and refit their members on
-// the roof face layer its 押え gives each kind, and cut and seat them by
-// its 条件 and 屋根仕様; 屋根[割付番号] numbers the faces of those layers.
-bool ReadsRoofSettingAtItsRun(TOpeType Op) {
-    if (Op == cOpRosu_Num) return true;
-    const char* family = OperationDescriptor(Op).Family;
-    return family && std::string_view(family).starts_with("RoofCmd");
-}
-
-// The automatic placements with a joint-settings row that decide no
-// member's end: 羽子板ﾎﾞﾙﾄ[自動] takes the strap lengths and its default
-// side onto the joints as they stand, アンカー[自動] and 火打ち[座彫り自動]
-// place by the sills, the perimeter and the braces. None reads the splice
-// base (構造計算[計算] does, through the column hardware it offers after).
-bool ReadsNoSpliceBase(TOpeType Op) {
-    switch (Op) {
-        case cOpHago_Auto: case cOpHago_AutoN: case cOpBolt_Auto: case cOpHiuchi_ZAuto: return true;
-        default: return false;
-    }
-}
-
 // The keys of the project settings (DataWork.ini) whose switches and
 // choices a command reads from the file at its run, not as the open took
 // them: the calculation the [構造計算] switches (雪止め, １階ＲＣ混構造, the
@@ -187,13 +121,11 @@ bool ReadsNoSpliceBase(TOpeType Op) {
 // 構造計算書No.手入力), and the NC data of the kind whose code records mark
 // exposed members 化粧仕様.
 std::vector<std::string> DataWorkKeysReadAtItsRun(TOpeType Op) {
-    switch (Op) {
-        case cOpKeisanGo: case cOpHekryo_StaOut: return {"[構造計算] "};
-        case cOpNCOut: case cOpNCCheckOne:
-            if (NcKindOfMasterFolder(gMastDir) == kNcHidaka) return {"[建物仕様] 化粧仕様="};
-            return {};
-        default: return {};
-    }
+    std::vector<std::string> keys;
+    if (RunReads(Op, rrCalcSwitches)) keys.push_back("[構造計算] ");
+    if ((RunReads(Op, rrNcData) || RunReads(Op, rrNcOneMember)) && NcKindOfMasterFolder(gMastDir) == kNcHidaka)
+        keys.push_back("[建物仕様] 化粧仕様=");
+    return keys;
 }
 
 // The command as these refusals name it: a title that leads with the
@@ -205,20 +137,16 @@ std::string RunCaption(TOpeType Op) {
     return RefusalCaption(Op);
 }
 
-// A command without a row that reads 仕口設定.ini at its run reads that of
-// what the load lost.
-constexpr TProjectReads cReadsJointSettings(".  .  .  .  .  .  .  .  .  .  x  .");
-
 constexpr const char* cSoffitRebuild = "軒裏天井[再生成]";
 
 // True when the soffits are all that Op reads of what the load lost.
 bool OnlySoffitsLostFor(TOpeType Op) {
-    const TProjectReads* reads = ReadsOf(Op);
-    if (!reads) return false;
+    const TProjectReads& reads = ReadsOf(Op);
+    if (!reads.Declared) return false;
     const auto lost = LostParts();
     bool soffits = false;
     for (int p = 0; p < cProjectPartCount; ++p) {
-        if (!reads->Has(p) || lost[size_t(p)].empty()) continue;
+        if (!reads.Has(p) || lost[size_t(p)].empty()) continue;
         if (p != Column(TProjectPart::Soffits)) return false;
         soffits = true;
     }
@@ -227,19 +155,13 @@ bool OnlySoffitsLostFor(TOpeType Op) {
 
 }  // namespace
 
-bool BuildsPlacesOrWrites(TOpeType Op) {
-    const TOperationDescriptor& d = OperationDescriptor(Op);
-    if (d.Family || !d.Menu.Top) return false;
-    return std::strcmp(d.Menu.Top, "自動配置") == 0 || std::strcmp(d.Menu.Top, "出力") == 0;
-}
+bool BuildsPlacesOrWrites(TOpeType Op) { return OperationBuildsPlacesOrWrites(OperationDescriptor(Op)); }
 
-bool HasLoadRefusalRow(TOpeType Op) { return ReadsOf(Op) != nullptr; }
+bool HasLoadRefusalRow(TOpeType Op) { return OperationDescriptor(Op).Reads.Declared; }
 
 std::string LoadRefusalOf(TOpeType Op) {
-    const TProjectReads* found = ReadsOf(Op);
-    const bool joints = !found && ReadsJointSettingsAtItsRun(Op);
-    if (!found && !joints && !BuildsPlacesOrWrites(Op)) return "";
-    const TProjectReads& reads = found ? *found : joints ? cReadsJointSettings : cReadsEverything;
+    const TProjectReads& reads = ReadsOf(Op);
+    if (reads.Bits == 0) return "";
     const std::string caption = RunCaption(Op);
     const auto lost = LostParts();
     std::vector<std::string> lines, setAside;
@@ -278,11 +200,7 @@ std::vector<std::string> CommandsRefusedFor(TProjectPart Part) {
     std::vector<std::string> captions;
     for (int i = cOpNewData; i < cOpeTypeCount; ++i) {
         const TOpeType op = static_cast<TOpeType>(i);
-        const TProjectReads* found = ReadsOf(op);
-        // As LoadRefusalOf reads them, row-less joint readers with it.
-        const bool joints = !found && ReadsJointSettingsAtItsRun(op);
-        if (!found && !joints && !BuildsPlacesOrWrites(op)) continue;
-        if (!(found ? *found : joints ? cReadsJointSettings : cReadsEverything).Has(Column(Part))) continue;
+        if (!ReadsOf(op).Has(Column(Part))) continue;
         const std::string caption = RunCaption(op);
         if (!caption.empty() && std::find(captions.begin(), captions.end(), caption) == captions.end())
             captions.push_back(caption);
@@ -294,20 +212,18 @@ std::vector<std::string> CommandsRefusedFor(TProjectPart Part) {
 // lengths), the error searches and the automatic joint runs (their tables,
 // the housing conflicts after them, the column joints re-checked). The
 // calculation asks for itself: only its allowable-stress route reads them.
-bool ReadsMachineSettings(TOpeType Op) { return OperationDescriptor(Op).Reads.MachineSettings; }
+bool ReadsMachineSettings(TOpeType Op) { return RunReads(Op, rrMachineSettings); }
 
 std::string MachineSettingsRefusalOf(TOpeType Op) {
     if (gDataDir.empty()) return "";
-    const TProjectReads* reads = ReadsOf(Op);
-    // The machine settings read the joint settings file too.
-    const bool joints = ReadsMachineSettings(Op) || ReadsJointSettingsAtItsRun(Op) ||
-                        (reads ? reads->Has(Column(TProjectPart::JointSettings)) : BuildsPlacesOrWrites(Op));
+    // The machine settings read the joint settings file too (the row says j).
+    const bool joints = RunReads(Op, rrJointSettings);
     if (ReadsMachineSettings(Op))
         if (std::string why = TNCSet(gMastDir, gIniSFile, gIniMFile).MachineEnvRefusal(RefusalCaption(Op)); !why.empty())
             return why;
     // The joint decision at the members' ends reads the machine settings'
     // size tables and なぶり rows (標準.ini) too; its maker's file not.
-    if (!ReadsMachineSettings(Op) && RedecidesEndJoints(Op) && !gIniMFile.empty()) {
+    if (!ReadsMachineSettings(Op) && RunReads(Op, rrEndJoints) && !gIniMFile.empty()) {
         TNCSet set(std::string(), gIniSFile, gIniMFile);
         set.MakerName.clear();
         set.MakerFile.clear();
@@ -316,59 +232,53 @@ std::string MachineSettingsRefusalOf(TOpeType Op) {
     }
     // Edited since the open, it is read at the run by its digits.
     if (!joints) return "";
-    // Every reader of the joint settings but the inputs of their lengths
-    // and the placements above decides or machines the members' ends by
-    // the splice base too: the joint runs and edits, NC出力, NCCheck and
-    // the tally among them.
-    if (!ReadsOnlyJointLengths(Op) && !ReadsNoSpliceBase(Op))
+    // Every reader of the joint settings whose row marks s decides or
+    // machines the members' ends by the splice base too: the joint runs and
+    // edits, NC出力, NCCheck and the tally among them; the inputs of their
+    // lengths and the placements that decide no member's end do not.
+    if (RunReads(Op, rrSpliceBase))
         if (std::string why = JointReferenceRefusal(RunCaption(Op) + "を実行できません"); !why.empty())
             return why;
-    return JointSettingsRefusal(Op == cOpNCOut ? std::string("NCデータを出力") : RunCaption(Op) + "を実行");
+    return JointSettingsRefusal(RunReads(Op, rrNcData) ? std::string("NCデータを出力") : RunCaption(Op) + "を実行");
 }
 
-bool ReadsMasterCodes(TOpeType Op) { return OperationDescriptor(Op).Reads.MasterCodes; }
+bool ReadsMasterCodes(TOpeType Op) { return RunReads(Op, rrMasterCodes); }
 
+// The tally keys its stock by all three and names them; the NC data names
+// each member's material, a brace's from its master row; the report its
+// grades (the braces' table, the timber summary and its strengths), with
+// the rafters a roof face gives and the foundation posts; the plan's
+// rafter text in the PDF the rafters'.
 unsigned MaterialCodesReadBy(TOpeType Op) {
-    switch (Op) {
-        // The tally keys its stock by all three and names them.
-        case cOpSyukei:
-        case cOpSyukei_Jiku:
-        case cOpSyukei_Hagara:
-        case cOpSyukei_Gohan: return cCodeGrades | cCodeSizes | cCodeBraceMaterials;
-        // The NC data names each member's material, a brace's from its
-        // master row.
-        case cOpNCOut:
-        case cOpNCCheckOne: return cCodeGrades | cCodeBraceMaterials;
-        // The report its grades (the braces' table, the timber summary and
-        // its strengths), with the rafters a roof face gives and the
-        // foundation posts; the plan's rafter text in the PDF the rafters'.
-        case cOpHekryo_StaOut: return cCodeGrades | cCodeRafterGrades | cCodeFoundationPostGrades;
-        case cOpPDFOut: return cCodeRafterGrades;
-        default: return 0;
-    }
+    unsigned parts = 0;
+    if (RunReads(Op, rrGrades)) parts |= cCodeGrades;
+    if (RunReads(Op, rrSizes)) parts |= cCodeSizes;
+    if (RunReads(Op, rrBraceMaterials)) parts |= cCodeBraceMaterials;
+    if (RunReads(Op, rrRafterGrades)) parts |= cCodeRafterGrades;
+    if (RunReads(Op, rrFoundationPostGrades)) parts |= cCodeFoundationPostGrades;
+    return parts;
 }
 
 std::string MasterCodeRefusalOf(TOpeType Op, const BuildingModel& Building) {
     if (gDataDir.empty() || !ReadsMasterCodes(Op)) return "";
+    const bool nc = RunReads(Op, rrNcData);
+    const int kind = nc || RunReads(Op, rrNcOneMember) ? NcKindOfMasterFolder(gMastDir) : -1;
     // The NC kind whose building summary names every opening reads their names too.
-    unsigned parts =
-        Op == cOpNCOut && NcKindOfMasterFolder(gMastDir) == kNcTostem ? cCodeAll | cCodeOpenings : cCodeAll;
+    unsigned parts = nc && kind == kNcTostem ? cCodeAll | cCodeOpenings : cCodeAll;
     parts |= MaterialCodesReadBy(Op);
     // The NC kind that runs the tally keys its stock by the sizes too.
-    const bool tallyNc = Op == cOpNCOut && NcKindOfMasterFolder(gMastDir) == kNcTostemTS;
+    const bool tallyNc = nc && kind == kNcTostemTS;
     if (tallyNc) parts |= cCodeSizes;
     const std::string cannot = std::string(RefusalCaption(Op)) + "を実行できません";
     if (std::string p = ModelMasterCodeProblem(Building, cannot, parts); !p.empty()) return p;
     // The size rows read as millimetres beside the members' own: the
     // tally's stock lengths and that NC kind's roof boards.
-    const bool tally = Op == cOpSyukei || Op == cOpSyukei_Jiku || Op == cOpSyukei_Hagara || Op == cOpSyukei_Gohan;
-    if (tally || tallyNc)
+    if (RunReads(Op, rrStockLengths) || tallyNc)
         if (std::string p = StockLengthProblem(Building, cannot); !p.empty()) return p;
     // The two kinds whose panel records carry the floor panels' numbers.
-    if (Op == cOpNCOut && (NcKindOfMasterFolder(gMastDir) == kNcTostem || NcKindOfMasterFolder(gMastDir) == kNcTostemTS))
+    if (nc && (kind == kNcTostem || kind == kNcTostemTS))
         if (std::string p = nc_tostem::FloorPanelNumberProblem(Building, cannot); !p.empty()) return p;
-    if ((Op == cOpNCOut || Op == cOpNCCheckOne) && NcKindOfMasterFolder(gMastDir) == kNcTostemTS)
-        return nc_ou005::BoardNominalSizeProblem(Building, cannot);
+    if (kind == kNcTostemTS) return nc_ou005::BoardNominalSizeProblem(Building, cannot);
     return "";
 }
 
@@ -391,9 +301,7 @@ bool MayRunOnProjectAsLoaded(TOpeType Op, const BuildingModel& Building) {
         }
         // The roof setting the open took, a value of it read as 0: what
         // reads the roof reads it (the NC data its roof cuts).
-        const TProjectReads* reads = ReadsOf(Op);
-        if (reads ? reads->Has(Column(TProjectPart::Roof)) || ReadsMachineSettings(Op)
-                  : BuildsPlacesOrWrites(Op) || ReadsRoofSettingAtItsRun(Op))
+        if (RunReads(Op, rrRoofSetting))
             if (const std::string m = RoofClearanceRefusal(RunCaption(Op)); !m.empty()) {
                 MessageDlg(m, mtError, {mbOK});
                 return false;

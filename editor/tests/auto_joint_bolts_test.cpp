@@ -20,7 +20,7 @@
 #include "model/tables/level_heights.h"
 #include "core/paths/program_paths.h"
 #include "platform/menus.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/harness/declined_hardware_requests.h"
 

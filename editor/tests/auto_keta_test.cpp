@@ -11,7 +11,7 @@
 #include "editor/commands/sub_menu_click.h"
 #include "model/tables/roof_records.h"
 #include "platform/menus.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scripted_roof_panel.h"
 

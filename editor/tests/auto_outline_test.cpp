@@ -11,7 +11,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/record_types.h"
 #include "platform/menus.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/harness/command_harness.h"
 
 namespace auto_outline_test {

@@ -22,7 +22,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/kept_program_globals.h"

@@ -20,7 +20,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/ini_file.h"
 #include "platform/menus.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"

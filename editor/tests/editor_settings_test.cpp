@@ -13,7 +13,7 @@
 #include "editor/plan/editor_settings.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

@@ -23,6 +23,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scripted_panel.h"

@@ -17,7 +17,7 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/process.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 
 #include <QRegularExpression>

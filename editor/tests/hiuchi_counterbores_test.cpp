@@ -18,7 +18,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "platform/menus.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 

@@ -15,6 +15,7 @@
 #include "geometry/vcl_canvas.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "tests/support/recording_canvas.h"

@@ -23,7 +23,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/model_appends.h"
 #include "platform/menus.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"

@@ -33,7 +33,7 @@
 #include "platform/files.h"
 #include "platform/menus.h"
 #include "platform/sysutils.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/menu_action.h"
 #include "tests/support/screenshots.h"

@@ -142,6 +142,79 @@ TEST(LoadRefusalRows, TheEditsAndInputsWithoutARowCheckTheJointSettingsAtTheirSt
 }
 
 
+// A row's marks give every column: the files (or a single '-'), then each
+// run mark as its letter or '.'. Marks that leave one out, or give a run
+// mark its row contradicts, are refused, so the table does not compile.
+TEST(LoadRefusalRows, ARowsMarksWithoutEveryRunMarkAreRefused) {
+    const struct {
+        const char* Marks;
+        bool Fit;
+    } cases[] = {
+        {"x  x  x  x  .  x  x  .  .  x  x  x   m c . j s r . . g z b . . t", true},
+        {"-   . . . . . . . . . . . . . .", true},
+        {"-   . . e j s r . . . . . . . .", true},
+        {"-   . . . . . . . n . . . . . .", true},
+        // The marks of before: the files, then m and c alone.
+        {"x  x  x  x  .  x  x  .  .  x  x  x  m  c", false},
+        {"x  .  x  .  .  .  x  .  .  .  .  x", false},
+        {"-", false},
+        // One run mark short, one too many, one out of its column.
+        {"-   . . . . . . . . . . . . .", false},
+        {"-   . . . . . . . . . . . . . . .", false},
+        {"-   c . . . . . . . . . . . . .", false},
+        // Eleven file columns.
+        {"x  .  x  .  .  .  x  .  .  .  x   . . . j . . . . . . . . . .", false},
+        // 仕口設定.ini read without j, the roof data without r, s without
+        // j, e without s, a material code without c.
+        {"x  .  x  .  .  .  x  .  .  .  x  x   . . . . . . . . . . . . . .", false},
+        {"x  .  x  x  .  .  x  .  .  .  .  x   . . . . . . . . . . . . . .", false},
+        {"-   . . . . s . . . . . . . . .", false},
+        {"-   . . e j . . . . . . . . . .", false},
+        {"-   . . . . . . . . g . . . . .", false},
+        // The machine settings read 仕口設定.ini and the roof setting too.
+        {"x  .  x  .  .  .  x  .  .  .  .  x   m . . j . r . . . . . . . .", true},
+        {"x  .  x  .  .  .  x  .  .  .  .  x   m . . . . r . . . . . . . .", false},
+    };
+    for (const auto& c : cases) {
+        const char* problem = ProjectReadsProblem(c.Marks);
+        EXPECT_EQ(problem == nullptr, c.Fit) << c.Marks << ": " << (problem ? problem : "");
+    }
+}
+
+// A command added to the table without its marks does not compile: the
+// table holds every row to OperationStatesItsReads. A row with a handler
+// family, a menu place or a button is a command; one of the 自動配置 or
+// 出力 menus gives its file columns, not a '-'.
+TEST(LoadRefusalRows, ACommandsRowWithoutItsMarksIsNoRowOfTheTable) {
+    constexpr TProjectReads none("-   . . . . . . . . . . . . . .");
+    constexpr TProjectReads files("x  .  x  .  .  .  x  .  .  .  .  x   . . . . . . . . . . . . . .");
+    const TOperationDescriptor edit{cOpBeam_Dtl, "Cmd_HorizontalMemberDetail", {false, "梁[詳細変更]"}, 0, nullptr,
+                                    cOpNone};
+    EXPECT_FALSE(OperationStatesItsReads(edit));
+    const TOperationDescriptor markedEdit{cOpBeam_Dtl, "Cmd_HorizontalMemberDetail", {false, "梁[詳細変更]"}, 0,
+                                          nullptr, cOpNone, kKindGrid, {}, {}, {}, none};
+    EXPECT_TRUE(OperationStatesItsReads(markedEdit));
+    const TOperationDescriptor builder{cOpBeam_Auto, nullptr, {}, 0, nullptr, cOpNone, kKindGrid, {},
+                                       {nullptr, "梁[自動]", "自動配置", 10}};
+    EXPECT_FALSE(OperationStatesItsReads(builder));
+    TOperationDescriptor dashBuilder = builder;
+    dashBuilder.Reads = none;
+    EXPECT_FALSE(OperationStatesItsReads(dashBuilder));
+    dashBuilder.Reads = files;
+    EXPECT_TRUE(OperationStatesItsReads(dashBuilder));
+    const TOperationDescriptor button{cOpPrint, nullptr, {}, 0, nullptr, cOpNone, kKindGrid, {}, {}, {"印刷", "x.bmp"}};
+    EXPECT_FALSE(OperationStatesItsReads(button));
+    // An object's head row is no command.
+    EXPECT_TRUE(OperationStatesItsReads(TOperationDescriptor{cOpRosu, nullptr, {}, 0, nullptr, cOpNone}));
+    int commands = 0;
+    for (int op = 0; op < cOpeTypeCount; ++op) {
+        const TOperationDescriptor& d = OperationDescriptor(static_cast<TOpeType>(op));
+        EXPECT_TRUE(OperationStatesItsReads(d)) << GetOpeTypeName(op);
+        if (d.Reads.Stated) ++commands;
+    }
+    EXPECT_GT(commands, 600);
+}
+
 // The Tostem kinds' panel records carry each floor panel's number in four
 // digits: NC出力 on those kinds refuses a machined panel whose number was
 // erased or is no number 0..9999, naming the panel; another kind, which

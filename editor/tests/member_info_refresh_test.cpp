@@ -14,7 +14,8 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "platform/progress.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
+#include "roof/placement/roof_engine_testing.h"
 #include "tests/support/harness/command_harness.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/settings/environment_globals.h"
 #include "editor/plan/member_line_list.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "model/outlines/grid_crossings.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/exceptions.h"
 
 namespace {

@@ -38,7 +38,7 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/menus.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
 #include "tally/stock_selection.h"

@@ -35,7 +35,7 @@
 #include "platform/ini_file.h"
 #include "platform/menus.h"
 #include "platform/progress.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "tally/stock_selection.h"

@@ -16,7 +16,7 @@
 #include "core/masters/timber_stock.h"
 #include "editor/panel/parameter_panel.h"
 #include "platform/dialogs.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"

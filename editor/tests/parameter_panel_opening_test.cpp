@@ -11,7 +11,7 @@
 #include "editor/panel/parameter_panel.h"
 #include "editor/panel/parameter_panel_page_helpers.h"
 #include "platform/dialogs.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scripted_panel_view.h"
 

@@ -16,7 +16,7 @@
 #include "editor/panel/parameter_panel.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/string_list.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"

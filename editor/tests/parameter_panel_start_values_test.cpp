@@ -10,7 +10,7 @@
 #include "core/masters/master_catalogue.h"
 #include "editor/panel/parameter_panel.h"
 #include "platform/dialogs.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/scoped_global.h"
 
 namespace {

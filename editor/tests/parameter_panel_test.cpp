@@ -17,7 +17,7 @@
 #include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "platform/dialogs.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/sysutils.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"

@@ -8,6 +8,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

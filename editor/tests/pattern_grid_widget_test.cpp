@@ -9,6 +9,7 @@
 #include "editor/view/pattern_grid.h"
 #include "editor/ui/pattern_grid_widget.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "model/picking/input_snap.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/scoped_global.h"
 
 namespace {

@@ -13,9 +13,10 @@
 #include "editor/plan/plan_editor_core.h"
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/exceptions.h"
 #include "platform/menus.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
 #include "editor/view/drawing_pattern_sets.h"

@@ -12,6 +12,7 @@
 #include "model/generation/derived_refresh.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "geometry/vcl_canvas.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/canvas.h"
 #include "platform/exceptions.h"
 

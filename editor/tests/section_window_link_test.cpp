@@ -24,6 +24,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/plan_core_lists.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"

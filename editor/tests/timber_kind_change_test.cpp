@@ -10,7 +10,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
 #include "platform/menus.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/harness/command_harness.h"
 
 namespace timber_kind_change_test {

@@ -38,7 +38,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/menu_action.h"
 #include "tests/support/scoped_global.h"

@@ -5,6 +5,7 @@
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_list.h"
 #include "model/access/grid_address_names.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/string_list.h"
 
 namespace {

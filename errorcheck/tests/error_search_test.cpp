@@ -5,6 +5,7 @@
 
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/scratch_folder.h"
 #include "drawing/tests/plan_fixture.h"
 #include "errorcheck/error_data.h"

@@ -20,6 +20,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/ini_file.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"

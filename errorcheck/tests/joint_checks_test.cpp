@@ -10,6 +10,7 @@
 #include "core/paths/open_project_testing.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/scratch_folder.h"
 #include "errorcheck/check_support.h"
 #include "errorcheck/error_data.h"

@@ -6,6 +6,7 @@
 
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/scratch_folder.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"

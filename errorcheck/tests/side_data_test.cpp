@@ -4,6 +4,7 @@
 #include "errorcheck/side_data.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
 

@@ -9,6 +9,7 @@
 #include "core/masters/master_catalogue.h"
 #include "core/settings/nc_dimension_sets.h"
 #include "core/paths/program_paths.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/scratch_folder.h"
 #include "joints/decisions/beam_end_joints.h"
 #include "joints/decisions/joint_environment.h"

@@ -10,6 +10,7 @@
 #include "model/edits/member_divide.h"
 #include "model/services/edit_services.h"
 #include "model/access/joint_store.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/streams.h"

@@ -8,6 +8,7 @@
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "joints/decisions/perimeter_sides.h"
 #include "joints/decisions/joint_work_record.h"
 #include "joints/tests/joint_fixtures.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/exceptions.h"
 #include "model/access/member_info.h"
 #include "model/access/joint_store.h"

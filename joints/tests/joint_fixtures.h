@@ -12,6 +12,7 @@
 #include "core/paths/open_project_testing.h"
 #include "core/settings/nc_dimension_sets.h"
 #include "core/paths/program_paths.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/scratch_folder.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/driver/calc_phases_testing.h"
 #include "calc/driver/keisan_driver.h"
 #include "calc/horizontal/keisan_as_joints.h"
 #include "calc/results/records/keisan_colm_joints.h"
@@ -31,6 +32,7 @@
 #include "model/edits/edit_follow_up.h"
 #include "model/files/joint_data_file.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

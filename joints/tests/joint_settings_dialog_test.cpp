@@ -12,7 +12,7 @@
 #include "joints/ui/joint_settings_dialog.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/screenshots.h"

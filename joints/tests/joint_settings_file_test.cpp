@@ -11,7 +11,7 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "platform/write_guard.h"
 #include "tests/support/folder_tree.h"

@@ -8,6 +8,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/progress.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "joints/hardware/placement_driver.h"
 #include "joints/hardware/placement_lists.h"
 #include "joints/services/placement_services.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/progress.h"
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/member_info.h"

@@ -9,6 +9,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/scoped_global.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace scheme2_test {
 

@@ -14,6 +14,7 @@
 #include "model/access/element_address.h"
 #include "model/services/edit_services.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "tests/support/file_size_limit.h"

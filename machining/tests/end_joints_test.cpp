@@ -8,6 +8,7 @@
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/scoped_global.h"
 
 namespace {

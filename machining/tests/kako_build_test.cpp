@@ -11,6 +11,7 @@
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/scoped_global.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/scoped_model_testing.h"
 #include "model/tables/strip_plates.h"
 #include "tests/support/scoped_global.h"
 

@@ -12,6 +12,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/scoped_global.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "model/services/edit_services.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/scoped_global.h"
 
 namespace {

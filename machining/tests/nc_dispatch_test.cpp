@@ -12,7 +12,7 @@
 #include "machining/tests/machining_fixture.h"
 #include "model/services/edit_services.h"
 #include "platform/process.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/string_list.h"
 #include "tests/support/scoped_global.h"
 

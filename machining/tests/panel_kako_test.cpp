@@ -13,6 +13,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

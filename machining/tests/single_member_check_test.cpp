@@ -13,7 +13,8 @@
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
 #include "model/tables/element_bases.h"
-#include "platform/scripted_dialogs.h"
+#include "model/tables/scoped_model_testing.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/scoped_global.h"
 
 

@@ -20,6 +20,7 @@
 #include "model/tables/model_appends.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "model/access/element_address.h"
 
+#include "model/access/model_assertion_hook_test_slot.h"
+
 #include "model/tables/element_bases.h"
 #include "model/tables/id_counter_rebuild.h"
 
@@ -7,12 +9,13 @@
 #include "model/tables/building_model.h"
 #include "platform/exceptions.h"
 
+namespace model_assertion_hook {
+TModelAssertionHook sHook;
+}  // namespace model_assertion_hook
+
 namespace {
 
-TModelAssertionHook& AssertionHook() {
-    static TModelAssertionHook hook;
-    return hook;
-}
+TModelAssertionHook& AssertionHook() { return model_assertion_hook::sHook; }
 
 // Identifier of a record as its address uses it.
 template <class T>
@@ -72,8 +75,6 @@ int32_t FindById(const BuildingModel& m, int base, const Table& t, Integer id) {
 }
 
 }  // namespace
-
-void SetModelAssertionHook(TModelAssertionHook hook) { AssertionHook() = std::move(hook); }
 
 void ModelInternalAssertion(const std::string& message) {
     // Raised and caught at once: it marks the fault for a debugger and never

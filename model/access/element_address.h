@@ -25,7 +25,6 @@ Integer GetMemberLocalId(Integer v);
 void RestoreFixIDs(BuildingModel& Building, const std::string& projectFolder, double planDataTime);
 
 // Internal assertions that the model raises and swallows itself (an unknown
-// base); a hook lets diagnostics and tests see them.
+// base); a hook lets the tests see them (model_assertion_hook_testing.h).
 using TModelAssertionHook = std::function<void(const std::string& message)>;
-void SetModelAssertionHook(TModelAssertionHook hook);
 void ModelInternalAssertion(const std::string& message);

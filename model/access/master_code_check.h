@@ -12,7 +12,7 @@ class BuildingModel;
 // and the reports read: the joint code and the hardware of every member
 // end's joint, the bolts of the member-end bolt records and the strip
 // plates, the braces' kind, the hold-downs' hardware and the anchor bolts'
-// kind (Parts chooses), with the crossings' hardware fittings among the joints. Each reader would take a missing row as
+// kind (the bits of Parts choose which), with the crossings' hardware fittings among the joints. Each reader would take a missing row as
 // none (no hole, no size, no count) without a word; Cannot says what the
 // caller cannot do ("NC出力を実行できません"). "" when every code has its
 // row. Codes a record defines as none (−1 of a bolt slot or an anchor's

@@ -80,18 +80,6 @@ TBuildInfoRec& OpenBuildInfo() { return Model().Info; }
 std::array<Double, 7>& OpenFloorLevels() { return Model().FloorLevels; }
 TList_Tanzaku& OpenTanzakuList() { return Model().Tanzaku; }
 
-TScopedModel::TScopedModel() {
-    fModel.Info = OpenBuildInfo();
-    fModel.FloorLevels = OpenFloorLevels();
-    fPrev = SetModel(&fModel);
-}
-
-TScopedModel::~TScopedModel() {
-    SetModel(fPrev);
-    OpenBuildInfo() = fModel.Info;
-    OpenFloorLevels() = fModel.FloorLevels;
-}
-
 void ClearBuildingModel() {
     BuildingModel& m = Model();
     m.FixID.ResetKinds(TElementKindSet::All());

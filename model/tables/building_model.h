@@ -225,22 +225,6 @@ BuildingModel& Model();
 // Install another model as the program-wide one (tests); returns the previous.
 BuildingModel* SetModel(BuildingModel* model);
 
-// A fresh model installed for the life of the object (tests, tools). It
-// starts from the building information and floor levels of the model it
-// replaces and hands them back, so that settings made around it hold inside
-// and out.
-class TScopedModel {
-public:
-    TScopedModel();
-    ~TScopedModel();
-    BuildingModel& operator*() { return fModel; }
-    BuildingModel* operator->() { return &fModel; }
-
-private:
-    BuildingModel fModel;
-    BuildingModel* fPrev = nullptr;
-};
-
 // Empty the whole model (identifier counters, tables, lists, joint store,
 // plan grid). Roof tables are cleared by ClearRoofData.
 void ClearBuildingModel();

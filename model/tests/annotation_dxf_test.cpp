@@ -12,7 +12,7 @@
 #include "model/generation/dxf_underlays.h"
 #include "model/tables/annotation_figures.h"
 #include "platform/dialogs.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

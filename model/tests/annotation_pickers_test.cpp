@@ -3,6 +3,7 @@
 #include "model/picking/annotation_pickers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/record_types.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "model/generation/joist_placement.h"
 #include "model/outlines/member_line_list.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "model/tests/beam_spans.h"
 
 namespace beam_placement_test {

@@ -4,6 +4,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "model/access/board_labels.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "model/generation/braces_anchor_bolts.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "tests/support/scoped_global.h"

@@ -9,6 +9,7 @@
 
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/scoped_model_testing.h"
 
 constexpr double kMm = 100.0;
 inline double mm(double v) { return v * kMm; }

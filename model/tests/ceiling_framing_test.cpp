@@ -7,7 +7,8 @@
 #include "model/generation/ceiling_framing.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
-#include "platform/scripted_dialogs.h"
+#include "model/tables/scoped_model_testing.h"
+#include "platform/scripted_dialogs_testing.h"
 
 namespace {
 

@@ -6,9 +6,10 @@
 #include "model/generation/column_placement.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/scoped_model_testing.h"
 #include "model/tests/beam_spans.h"
 #include "model/tests/edit_fakes.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 
 namespace column_placement_test {
 

@@ -6,6 +6,7 @@
 #include "model/edits/wall_framing_links.h"
 #include "model/numbering/opening_numbers.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "model/generation/derived_refresh.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

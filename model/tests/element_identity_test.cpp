@@ -7,9 +7,11 @@
 #include <set>
 
 #include "model/access/element_address.h"
+#include "model/access/model_assertion_hook_testing.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"

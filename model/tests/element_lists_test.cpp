@@ -6,6 +6,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "model/picking/element_pick.h"
 #include "model/picking/input_snap.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/scoped_model_testing.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {

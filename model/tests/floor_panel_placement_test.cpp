@@ -3,6 +3,7 @@
 #include "model/generation/floor_panel_placement.h"
 #include "model/outlines/member_line_list.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace floor_panel_placement_test {
 

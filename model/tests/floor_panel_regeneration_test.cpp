@@ -16,7 +16,7 @@
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/tests/two_bay_fixture.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 
 // Floor panels on the two-bay frame. Level 1 lies at 45000, level 2 at
 // 300000; the 105 mm columns stand from level 1 to level 2, so a 24 mm panel

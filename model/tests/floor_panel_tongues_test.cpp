@@ -8,6 +8,7 @@
 #include "core/masters/timber_stock.h"
 #include "model/outlines/floor_panel_tongues.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/exceptions.h"
 
 namespace floor_panel_tongues_test {

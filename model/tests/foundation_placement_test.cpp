@@ -6,6 +6,7 @@
 #include "model/generation/foundation_bases.h"
 #include "model/generation/foundation_placement.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace foundation_placement_test {
 

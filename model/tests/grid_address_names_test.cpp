@@ -13,6 +13,7 @@
 #include "geometry/tolerance.h"
 #include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/ini_cache.h"
 #include "platform/ini_file.h"
 #include "platform/streams.h"

@@ -11,7 +11,8 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
-#include "platform/scripted_dialogs.h"
+#include "model/tables/scoped_model_testing.h"
+#include "platform/scripted_dialogs_testing.h"
 
 namespace groove_and_frame_placement_test {
 

@@ -8,6 +8,7 @@
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "model/tables/id_counter_rebuild.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "model/generation/insulation_boards.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

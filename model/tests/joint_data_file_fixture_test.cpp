@@ -6,6 +6,7 @@
 #include "model/files/joint_data_file.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "model/tables/strip_plates.h"
 #include "platform/files.h"
 #include "platform/streams.h"

@@ -15,6 +15,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "model/tables/strip_plates.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

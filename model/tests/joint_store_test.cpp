@@ -24,6 +24,7 @@
 #include "model/access/member_type_codes.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/scoped_model_testing.h"
 #include "model/tables/strip_plates.h"
 #include "tests/support/scoped_global.h"
 

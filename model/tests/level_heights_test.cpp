@@ -3,6 +3,7 @@
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "model/edits/marked_deletion.h"
 #include "model/picking/selection_marks.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/scoped_model_testing.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {

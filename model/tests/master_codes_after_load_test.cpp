@@ -6,6 +6,7 @@
 #include "model/edits/master_codes_after_load.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

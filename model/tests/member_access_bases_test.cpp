@@ -14,6 +14,7 @@
 #include "model/picking/element_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/exceptions.h"
 
 namespace member_access_test {

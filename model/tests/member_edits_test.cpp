@@ -18,10 +18,11 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/scoped_model_testing.h"
 #include "model/tables/strip_plates.h"
 #include "model/tests/edit_fakes.h"
 #include "model/tests/two_bay_fixture.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 
 namespace {
 

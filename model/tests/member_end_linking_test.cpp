@@ -2,6 +2,7 @@
 
 #include "model/edits/member_end_linking.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace member_end_linking_test {
 

@@ -9,6 +9,7 @@
 #include "model/access/joint_store.h"
 #include "model/outlines/member_end_shape.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace member_end_shape_test {
 

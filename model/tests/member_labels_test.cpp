@@ -10,6 +10,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {

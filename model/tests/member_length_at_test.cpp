@@ -2,6 +2,7 @@
 
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

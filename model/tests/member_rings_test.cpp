@@ -6,6 +6,7 @@
 #include "core/shapes/polygon_boolean.h"
 #include "model/generation/member_rings.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace member_rings_test {
 

@@ -9,6 +9,7 @@
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "core/settings/roof_settings.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/roof_tables.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/ini_file.h"
 #include "tests/support/scratch_folder.h"
 

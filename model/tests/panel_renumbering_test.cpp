@@ -7,6 +7,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
 

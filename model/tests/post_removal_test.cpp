@@ -7,6 +7,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace post_removal_test {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/edits/rect_selection_attrs.h"
+#include "model/tables/scoped_model_testing.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "model/edits/region_cutting.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace region_cutting_test {
 

@@ -8,6 +8,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

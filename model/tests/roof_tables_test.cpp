@@ -5,6 +5,7 @@
 #include "model/files/roof_data_tables.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_tables.h"
+#include "model/tables/scoped_model_testing.h"
 
 TEST(RoofTables, StrutTableGrowsWhenFull) {
     TScopedModel m;

@@ -11,6 +11,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "model/tables/scoped_model_testing.h"
 #include "model/tables/table_growth.h"
 
 namespace roof_upkeep_test {

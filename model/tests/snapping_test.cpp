@@ -7,6 +7,7 @@
 #include "model/picking/object_snap.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {

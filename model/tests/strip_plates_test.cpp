@@ -4,6 +4,7 @@
 
 #include "model/edits/joint_bolt_updates.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 #include "model/tables/strip_plates.h"
 #include "platform/streams.h"
 

@@ -10,6 +10,7 @@
 #include "model/access/timber_master_match.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

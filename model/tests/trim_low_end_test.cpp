@@ -3,6 +3,7 @@
 #include "model/generation/joist_placement.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/scoped_model_testing.h"
 
 class TFakeEditor : public IModelEditorServices {
 public:

@@ -12,7 +12,8 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
-#include "platform/scripted_dialogs.h"
+#include "model/tables/scoped_model_testing.h"
+#include "platform/scripted_dialogs_testing.h"
 
 namespace {
 

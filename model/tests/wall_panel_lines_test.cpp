@@ -13,6 +13,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "tests/support/scratch_folder.h"

@@ -155,7 +155,7 @@ std::string BoardNominalSizeProblem(const BuildingModel& Building, const std::st
         for (int s = 1; s <= 3; ++s) {
             const TMastSheet& sheet = gMastSet->GetSheet(s);
             // A sheet with no rows is one the program has not read (a test of
-            // parts); a negative code is none chosen, the Part's nominal 0.
+            // parts); a negative code is none chosen, written as 0 mm.
             const Integer code = codes[s];
             if (sheet.Rows.Count() == 0 || code < 0) continue;
             TStringList parts;

@@ -9,7 +9,7 @@
 #include "core/settings/program_ini.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/screenshots.h"

@@ -8,6 +8,7 @@
 #include "core/paths/program_paths.h"
 #include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 #include "nc/common/grid_axis_labels.h"
 #include "platform/ini_file.h"
 #include "platform/ui/qt_text.h"

@@ -22,6 +22,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/scoped_model_testing.h"
 #include "nc/OU002/ou002_writer.h"
 #include "nc/OU006/ou006_writer.h"
 #include "nc/common/kako_fields.h"

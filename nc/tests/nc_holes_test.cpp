@@ -22,6 +22,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/scoped_model_testing.h"
 #include "nc/OU002/ou002_writer.h"
 #include "nc/OU008/ou008_writer.h"
 #include "nc/nc_writers.h"
@@ -30,7 +31,7 @@
 #include "nc/tests/kako_builder.h"
 #include "nc/tests/nc_test_helpers.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "tests/support/scoped_global.h"
 

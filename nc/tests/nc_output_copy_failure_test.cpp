@@ -19,6 +19,7 @@
 #include "machining/nc_dispatch.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/scoped_model_testing.h"
 #include "nc/OU006/ou006_writer.h"
 #include "nc/OU013/ou013_writer.h"
 #include "nc/tests/nc_test_helpers.h"

@@ -15,6 +15,7 @@
 #include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/scoped_model_testing.h"
 #include "nc/OU002/ou002_writer.h"
 #include "nc/nc_writers.h"
 #include "nc/tests/nc_test_helpers.h"

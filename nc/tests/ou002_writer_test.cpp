@@ -1,4 +1,5 @@
 #include "core/paths/open_project_testing.h"
+#include "model/tables/scoped_model_testing.h"
 #include "nc/OU002/ou002_writer.h"
 
 #include <gtest/gtest.h>

@@ -29,6 +29,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/scoped_model_testing.h"
 #include "nc/OU013/ou013_writer.h"
 #include "nc/tests/nc_test_helpers.h"
 #include "platform/files.h"

@@ -15,7 +15,7 @@
 #include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
 

@@ -1,4 +1,5 @@
 #include "core/paths/open_project_testing.h"
+#include "model/tables/scoped_model_testing.h"
 #include "nc/OU014/ou014_writer.h"
 
 #include <gtest/gtest.h>
@@ -887,7 +888,7 @@ TEST_F(OU014Writer, AKakoSetValueNoKeyHoldsOrACutFileStopsTheRunBeforeItsDialog)
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 
 namespace {
 // The whole-building run asks before collecting: the same kinds the collect

@@ -4,7 +4,7 @@
 
 #include "core/paths/program_paths.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "tests/support/scoped_global.h"
 

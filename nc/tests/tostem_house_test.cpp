@@ -43,6 +43,7 @@
 #include "model/tables/model_appends.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "model/tables/scoped_model_testing.h"
 #include "nc/OU003/ou003_writer.h"
 #include "nc/OU005/ou005_writer.h"
 #include "nc/OU002/ou002_writer.h"

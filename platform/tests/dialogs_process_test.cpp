@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/progress.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_text.h"
 

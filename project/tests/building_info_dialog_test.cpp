@@ -8,7 +8,7 @@
 #include "core/masters/material_masters.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/sysutils.h"
 #include "project/building_info_dialog_model.h"
 #include "project/building_info_file.h"

@@ -11,8 +11,9 @@
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/exceptions.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "project/building_info_file.h"
 #include "tests/support/scratch_folder.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/masters/master_catalogue.h"
 #include "platform/ini_file.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/string_list.h"
 #include "project/building_info_dialog_model.h"
 #include "project/building_presets.h"

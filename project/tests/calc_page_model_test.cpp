@@ -11,7 +11,7 @@
 #include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
 #include "platform/mbcs.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "project/calc_page_model.h"
 #include "project/tests/dialog_test_folders.h"
 

@@ -13,6 +13,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "project/load_conversion.h"

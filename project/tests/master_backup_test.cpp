@@ -18,7 +18,7 @@
 #include "platform/files.h"
 #include "platform/lzh_archive.h"
 #include "platform/process.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "project/master_backup.h"
 #include "project/ui/master_backup_dialog.h"

@@ -6,7 +6,7 @@
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "project/opening_maker_choice.h"
 #include "project/tests/dialog_test_folders.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/sysutils.h"
 #include "project/owner_dialog_model.h"
 #include "project/tests/dialog_test_folders.h"

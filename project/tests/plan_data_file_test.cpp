@@ -1,4 +1,5 @@
 #include "core/paths/open_project_testing.h"
+#include "model/tables/scoped_model_testing.h"
 #include "project/tests/plan_data_fixture.h"
 
 namespace {

@@ -23,6 +23,7 @@
 #include "model/tables/fix_id.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"

@@ -1,3 +1,4 @@
+#include "model/tables/scoped_model_testing.h"
 #include "project/tests/plan_data_fixture.h"
 #include "tests/support/scratch_folder.h"
 

@@ -1,3 +1,4 @@
+#include "model/tables/scoped_model_testing.h"
 #include "platform/streams.h"
 #include "project/plan_data_records.h"
 #include "project/tests/plan_data_fixture.h"

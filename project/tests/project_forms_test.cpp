@@ -19,7 +19,7 @@
 #include "core/masters/master_catalogue.h"
 #include "core/paths/open_project_testing.h"
 #include "core/settings/project_settings.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "project/tests/dialog_test_folders.h"
 #include "project/ui/building_info_dialog.h"

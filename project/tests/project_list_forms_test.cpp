@@ -15,7 +15,7 @@
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "project/building_info_file.h"
 #include "project/owner_dialog_model.h"

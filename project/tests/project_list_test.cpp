@@ -10,7 +10,7 @@
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"

@@ -10,7 +10,7 @@
 
 #include "core/paths/program_paths.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_transfer_dialog.h"

@@ -12,7 +12,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/removable_media.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "project/project_transfer.h"
 #include "tests/support/folder_tree.h"

@@ -8,6 +8,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "project/roof_data_file.h"
 #include "tests/support/byte_builder.h"
 

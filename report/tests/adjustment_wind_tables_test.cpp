@@ -7,6 +7,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/scoped_model_testing.h"
 #include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"
 #include "tests/support/scoped_global.h"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "calc/driver/calc_phases_testing.h"
 #include "calc/driver/keisan_driver.h"
 #include "calc/horizontal/keisan_as_route.h"
 #include "core/settings/project_settings.h"

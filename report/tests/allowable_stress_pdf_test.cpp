@@ -20,7 +20,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "report/output/page_painting.h"
 #include "report/output/report_figures.h"

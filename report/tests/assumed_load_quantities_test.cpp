@@ -8,6 +8,7 @@
 
 #include "calc/results/main/keisan_main.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 #include "report/tags/assumed_load_quantities.h"
 #include "report/filler/kinds/table_filler.h"
 #include "report/pages/report_format.h"

@@ -9,6 +9,7 @@
 #include "core/keisan/keisan_env.h"
 #include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 #include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"
 

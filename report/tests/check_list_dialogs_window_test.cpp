@@ -1,3 +1,4 @@
+#include "model/tables/scoped_model_testing.h"
 #include "report/ui/check_list_dialogs.h"
 
 #include <gtest/gtest.h>

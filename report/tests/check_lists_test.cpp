@@ -1,3 +1,4 @@
+#include "model/tables/scoped_model_testing.h"
 #include "report/check_lists/check_lists.h"
 
 #include <gtest/gtest.h>

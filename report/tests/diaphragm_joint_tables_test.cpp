@@ -7,6 +7,7 @@
 #include "core/keisan/keisan_env.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_services.h"
+#include "model/tables/scoped_model_testing.h"
 #include "report/filler/walls/girth_joint_tables.h"
 #include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"

@@ -1,3 +1,4 @@
+#include "model/tables/scoped_model_testing.h"
 #include "report/filler/summaries/foundation_materials.h"
 
 #include <gtest/gtest.h>

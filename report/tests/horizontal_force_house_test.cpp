@@ -12,7 +12,7 @@
 #include "core/masters/master_catalogue.h"
 #include "core/settings/project_settings.h"
 #include "model/tables/element_bases.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "report/filler/kinds/table_filler.h"
 #include "report/tests/allowable_route_stand_ins.h"
 #include "report/tables/report_work.h"

@@ -9,6 +9,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_services.h"
+#include "model/tables/scoped_model_testing.h"
 #include "report/filler/rows/material_rows.h"
 #include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"

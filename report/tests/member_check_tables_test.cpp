@@ -18,6 +18,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "report/filler/kinds/table_filler.h"

@@ -1,3 +1,4 @@
+#include "model/tables/scoped_model_testing.h"
 #include "report/filler/rows/member_sorts.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 
 #include "calc/results/main/keisan_main.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 #include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"
 

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "calc/driver/calc_phases_testing.h"
 #include "calc/driver/keisan_driver.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/masters/master_catalogue.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "report/tags/material_quantities.h"
 #include "report/tags/outline_quantities.h"
 #include "report/tests/tag_expansion_support.h"

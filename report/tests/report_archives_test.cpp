@@ -14,7 +14,7 @@
 #include "platform/lzh_archive.h"
 #include "platform/progress.h"
 #include "platform/streams.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/string_list.h"
 #include "report/tests/report_test_folder.h"
 #include "tests/support/file_size_limit.h"

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 
 inline void AddReportAxis(TRecordTable<TAxisPosRec>& Table, const std::string& Label, double Coord) {
     TAxisPosRec a{};

@@ -1,5 +1,6 @@
 // A report page with a plan figure of the fixture house, painted the way the
 // report window paints it; with NUPERAKU_REPORT_SHOT set the page is kept.
+#include "model/tables/scoped_model_testing.h"
 #include "report/output/report_figures.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "calc/results/main/keisan_main.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "report/tests/report_pdf_text.h"
 #include "report/ui/report_window.h"
 #include "tests/support/test_results.h"

@@ -25,7 +25,7 @@
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"

@@ -1,3 +1,4 @@
+#include "model/tables/scoped_model_testing.h"
 #include "report/tables/report_work.h"
 
 #include <gtest/gtest.h>

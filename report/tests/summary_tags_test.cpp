@@ -1,4 +1,5 @@
 #include "core/paths/open_project_testing.h"
+#include "model/tables/scoped_model_testing.h"
 #include "report/tags/summary_tags.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "report/tests/report_test_folder.h"
 #include "report/template/template_run.h"
 #include "report/tests/tag_expansion_support.h"

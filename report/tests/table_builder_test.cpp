@@ -1,3 +1,4 @@
+#include "report/filler/kinds/table_filler_testing.h"
 #include "report/template/table_builder.h"
 
 #include <gtest/gtest.h>

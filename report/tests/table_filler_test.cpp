@@ -4,6 +4,7 @@
 
 #include "model/tables/building_model.h"
 #include "platform/exceptions.h"
+#include "report/filler/kinds/table_filler_testing.h"
 #include "report/tables/report_work.h"
 
 namespace {

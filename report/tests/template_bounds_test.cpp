@@ -15,7 +15,7 @@
 #include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "report/pages/report_page.h"
 #include "report/composition/report_tags.h"
 #include "report/template/template_run.h"

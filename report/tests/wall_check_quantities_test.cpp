@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "calc/driver/calc_phases_testing.h"
 #include "calc/driver/keisan_driver.h"
 #include "calc/performance/keisan_perf_route.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/masters/master_catalogue.h"
 #include "model/tables/building_model.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"

@@ -7,7 +7,7 @@
 #include "calc/performance/keisan_perf_route.h"
 #include "tests/support/houses/two_storey_box_house.h"
 #include "core/settings/project_settings.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"

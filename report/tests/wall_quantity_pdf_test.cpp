@@ -15,7 +15,7 @@
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "report/tags/assumed_load_quantities.h"
 #include "report/tags/material_quantities.h"

@@ -4,18 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "calc/driver/calc_phases_testing.h"
 #include "calc/driver/keisan_driver.h"
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/master_columns.h"
 #include "joints/runs/model_joint_rules.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/settings/project_settings.h"
 #include "model/access/joint_store.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/model_services.h"
 #include "model/tables/level_heights.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "report/filler/walls/column_joint_tables.h"
 #include "report/filler/kinds/table_filler.h"
 #include "report/tables/report_work.h"

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "calc/driver/calc_phases_testing.h"
 #include "calc/driver/keisan_driver.h"
 #include "calc/performance/keisan_perf_route.h"
 #include "calc/results/main/keisan_main.h"

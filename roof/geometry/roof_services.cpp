@@ -39,10 +39,3 @@ void InstallRoofGeometryServices() {
     InstallLoadConversionServices(s);
 }
 
-void RemoveRoofGeometryServices() {
-    if (&RoofNumberingServices() == &gNumbering) SetRoofNumberingServices(nullptr);
-    TLoadConversionServices s = CurrentLoadConversionServices();
-    s.ClassifyRoofEdge = nullptr;
-    s.AddRoofLine = nullptr;
-    InstallLoadConversionServices(s);
-}

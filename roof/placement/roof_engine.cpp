@@ -42,4 +42,3 @@ TRoofPlacementEngine gEngine;
 }  // namespace
 
 void InstallRoofPlacementEngine() { SetModelRoofEngine(&gEngine); }
-void RemoveRoofPlacementEngine() { SetModelRoofEngine(nullptr); }

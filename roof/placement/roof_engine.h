@@ -5,4 +5,3 @@
 // flags, the roof strut placement and the framing shape update after a
 // roof change.
 void InstallRoofPlacementEngine();
-void RemoveRoofPlacementEngine();

@@ -10,6 +10,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "model/tables/scoped_model_testing.h"
 #include "roof/geometry/flat_roof.h"
 #include "tests/support/scoped_global.h"
 

@@ -8,7 +8,7 @@
 
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "model/edits/roof_upkeep.h"
 #include "roof/geometry/post_snapshot.h"
 #include "roof/placement/roof_barge_rafters.h"

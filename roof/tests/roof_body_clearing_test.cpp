@@ -6,6 +6,7 @@
 #include "core/settings/roof_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "roof/geometry/roof_body_clearing.h"
 #include "tests/support/scoped_global.h"
 

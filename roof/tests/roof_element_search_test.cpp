@@ -11,6 +11,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/string_list.h"
 #include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_orphan_marks.h"

@@ -8,6 +8,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/string_list.h"
 #include "roof/geometry/roof_face_heights.h"
 #include "roof/geometry/roof_face_relations.h"

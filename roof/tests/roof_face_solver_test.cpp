@@ -1,3 +1,4 @@
+#include "model/tables/scoped_model_testing.h"
 #include "roof/geometry/roof_face_solver.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "model/outlines/roof_plane_height.h"
+#include "model/tables/scoped_model_testing.h"
 #include "roof/geometry/roof_faces.h"
 
 struct TRoofFixture {

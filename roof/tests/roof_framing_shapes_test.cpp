@@ -12,6 +12,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/progress.h"
 #include "roof/framing/framing_outline.h"
 #include "roof/framing/hip_valley_outlines.h"

@@ -15,7 +15,7 @@
 #include "roof/placement/roof_grid_layout.h"
 #include "roof/geometry/roof_lines.h"
 #include "roof/tests/roof_fixture.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 
 namespace {
 

@@ -14,8 +14,10 @@
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "model/tables/scoped_model_testing.h"
 #include "roof/commands/roof_split_commands.h"
 #include "roof/geometry/roof_member_split.h"
+#include "roof/placement/roof_engine_testing.h"
 #include "tests/support/harness/command_harness.h"
 
 namespace {

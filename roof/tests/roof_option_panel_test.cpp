@@ -1,4 +1,5 @@
 #include "core/paths/open_project_testing.h"
+#include "model/tables/scoped_model_testing.h"
 #include "roof/panel/roof_option_panel.h"
 #include "tests/support/scripted_panel_view.h"
 
@@ -20,7 +21,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/radio_group.h"
 #include "tests/support/scoped_global.h"

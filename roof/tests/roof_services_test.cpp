@@ -7,11 +7,13 @@
 #include "core/paths/program_paths.h"
 #include "model/numbering/roof_numbering.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/scoped_model_testing.h"
 #include "model/tests/numbering_fixture.h"
 #include "project/load_conversion.h"
 #include "roof/geometry/roof_faces.h"
 #include "roof/geometry/roof_lines.h"
 #include "roof/geometry/roof_services.h"
+#include "roof/geometry/roof_services_testing.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "roof/geometry/roof_sheathing_rafters.h"
 #include "roof/tests/roof_fixture.h"
 

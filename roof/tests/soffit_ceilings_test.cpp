@@ -6,7 +6,7 @@
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "roof/geometry/soffit_ceilings.h"
 #include "roof/tests/roof_fixture.h"
 

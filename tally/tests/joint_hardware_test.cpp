@@ -9,6 +9,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"

@@ -13,6 +13,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/string_list.h"
 #include "tally/member_takeoff.h"
 #include "tally/stock_selection.h"

@@ -6,7 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/progress.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "tally/tally_csv.h"
 #include "tally/tests/tally_fixture.h"

@@ -2,7 +2,7 @@
 
 #include "core/settings/feature_switches.h"
 #include "platform/exceptions.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/sysutils.h"
 #include "tally/tally_csv.h"
 #include "tally/tally_item_texts.h"

@@ -18,7 +18,7 @@
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tally/tally_item_texts.h"
 #include "tally/tally_layout.h"
 #include "tally/tally_services.h"

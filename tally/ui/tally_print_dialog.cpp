@@ -1,5 +1,7 @@
 #include "tally/ui/tally_print_dialog.h"
 
+#include "tally/tally_print_answer_test_slot.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -18,23 +20,15 @@
 #include "platform/ui/qt_text.h"
 #include "project/work_copy.h"
 
-namespace {
-
-// Tests answer the dialog without showing it.
-std::function<bool(int, int, int&, int&)> gScriptedAnswer;
-
-}  // namespace
-
 void KeepTallyPdf() {
     const std::string file = Printer().FileName();
     if (file.empty() || KeepOutputInWorkCopy(file)) return;
     MessageDlg(file + "\n作業用コピーに反映できなかったため、保存しないで閉じるとこの出力は消えます。", mtWarning, {mbOK});
 }
 
-void SetTallyPrintAnswer(std::function<bool(int, int, int&, int&)> Answer) { gScriptedAnswer = std::move(Answer); }
-
 bool AskTallyPrint(QWidget* Parent, int PageCount, int CurrentPage, int& From, int& To) {
-    if (gScriptedAnswer) return gScriptedAnswer(PageCount, CurrentPage, From, To);
+    // Tests answer the dialog without showing it.
+    if (const auto& answer = tally_print_answer::sAnswer) return answer(PageCount, CurrentPage, From, To);
     QDialog dlg(Parent);
     dlg.setWindowTitle(QStringLiteral("印刷"));
     auto* form = new QFormLayout(&dlg);

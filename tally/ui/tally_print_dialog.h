@@ -14,5 +14,3 @@ bool AskTallyPrint(QWidget* Parent, int PageCount, int CurrentPage, int& From, i
 // could not be).
 void KeepTallyPdf();
 
-// Replaces the dialog by an answer (nullptr shows it again).
-void SetTallyPrintAnswer(std::function<bool(int PageCount, int CurrentPage, int& From, int& To)> Answer);

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/process.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/sysutils.h"
 
 namespace {

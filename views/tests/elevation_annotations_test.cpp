@@ -26,6 +26,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "tests/support/recording_canvas.h"

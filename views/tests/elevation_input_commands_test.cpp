@@ -18,7 +18,7 @@
 #include "drawing/texts/member_texts.h"
 #include "views/elevation/section_window_model.h"
 #include "platform/dialogs.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/string_list.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/element_records.h"

@@ -7,6 +7,7 @@
 
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/recording_canvas.h"
 #include "views/elevation/elevation_member_labels.h"
 

@@ -19,6 +19,7 @@
 #include "core/settings/section_view_settings.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/printer.h"
 #include "geometry/segment_list.h"
 #include "model/tables/building_model.h"

@@ -5,6 +5,7 @@
 
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "views/pers/persp_build.h"
 #include "views/pers/persp_patterns.h"
 #include "views/pers/persp_scene.h"

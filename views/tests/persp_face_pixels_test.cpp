@@ -22,6 +22,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/canvas.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"

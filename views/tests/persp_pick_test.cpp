@@ -13,6 +13,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/string_list.h"
 #include "tests/support/scoped_global.h"
 #include "views/elevation/section_window_host.h"

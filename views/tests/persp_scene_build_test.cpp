@@ -11,6 +11,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/exceptions.h"
 #include "tests/support/scoped_global.h"
 #include "views/pers/persp_build.h"

@@ -31,6 +31,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"

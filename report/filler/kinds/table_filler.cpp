@@ -1,5 +1,7 @@
 #include "report/filler/kinds/table_filler.h"
 
+#include "report/filler/kinds/report_handler_test_slot.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -9,15 +11,9 @@
 #include "report/filler/kinds/report_table_kinds.h"
 #include "report/tables/report_work.h"
 
-namespace {
-
-// The tests' stand-ins, latest last.
-std::vector<TReportHandlerOverride::TSlot>& Overrides() {
-    static std::vector<TReportHandlerOverride::TSlot> v;
-    return v;
-}
-
-}  // namespace
+namespace report_handler_stand_ins {
+std::vector<TReportHandlerStandIn> sStandIns;
+}  // namespace report_handler_stand_ins
 
 bool ReportKindHasHandler(uint8_t ReportMode, int32_t TableKind) {
     const TReportTableKindRow* row = FindReportTableKind(ReportMode, TableKind);
@@ -27,30 +23,10 @@ bool ReportKindHasHandler(uint8_t ReportMode, int32_t TableKind) {
 TReportTableHandler FindReportTableHandler(uint8_t ReportMode, int32_t TableKind) {
     const TReportTableKindRow* row = FindReportTableKind(ReportMode, TableKind);
     if (!row || !row->Filler) return nullptr;
-    const auto& o = Overrides();
+    const auto& o = report_handler_stand_ins::sStandIns;
     for (auto it = o.rbegin(); it != o.rend(); ++it)
         if (it->ReportMode == ReportMode && it->TableKind == TableKind) return it->Handler;
     return row->Filler;
-}
-
-TReportHandlerOverride::TReportHandlerOverride(uint8_t ReportMode, int32_t TableKind, TReportTableHandler Handler)
-    : TReportHandlerOverride(std::vector<TSlot>{{ReportMode, TableKind, Handler}}) {}
-
-TReportHandlerOverride::TReportHandlerOverride(std::vector<TSlot> Slots) {
-    for (const TSlot& s : Slots)
-        if (!ReportKindHasHandler(s.ReportMode, s.TableKind))
-            throw ERangeError("帳票 " + std::to_string(s.ReportMode) + " の表種類 " + std::to_string(s.TableKind) +
-                              " には表の作成処理がありません");
-    auto& o = Overrides();
-    fFirst = o.size();
-    fCount = Slots.size();
-    o.insert(o.end(), Slots.begin(), Slots.end());
-}
-
-TReportHandlerOverride::~TReportHandlerOverride() {
-    // Scoped objects end in the reverse order of their start.
-    auto& o = Overrides();
-    o.erase(o.begin() + static_cast<std::ptrdiff_t>(fFirst), o.begin() + static_cast<std::ptrdiff_t>(fFirst + fCount));
 }
 
 void FillReportTable(TStatement_Work& Work, const TReportFillContext& Context) {

@@ -16,27 +16,7 @@
 // True when the kind's row gives it a handler in the report of the mode.
 bool ReportKindHasHandler(uint8_t ReportMode, int32_t TableKind);
 // The handler the kind's row names in the report of the mode (or a test's
-// stand-in); nullptr for a kind without one.
+// stand-in, table_filler_testing.h); nullptr for a kind without one.
 TReportTableHandler FindReportTableHandler(uint8_t ReportMode, int32_t TableKind);
-
-// For tests: while it lives, the kinds' handlers are Handler (nullptr: none)
-// in the place of their rows' ones. ERangeError for a mode and kind whose row
-// names no handler. The latest override of a kind wins.
-class TReportHandlerOverride {
-public:
-    struct TSlot {
-        uint8_t ReportMode;
-        int32_t TableKind;
-        TReportTableHandler Handler;
-    };
-    TReportHandlerOverride(uint8_t ReportMode, int32_t TableKind, TReportTableHandler Handler);
-    explicit TReportHandlerOverride(std::vector<TSlot> Slots);
-    ~TReportHandlerOverride();
-    TReportHandlerOverride(const TReportHandlerOverride&) = delete;
-    TReportHandlerOverride& operator=(const TReportHandlerOverride&) = delete;
-
-private:
-    size_t fFirst, fCount;
-};
 
 void FillReportTable(TStatement_Work& Work, const TReportFillContext& Context);

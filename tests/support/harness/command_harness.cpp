@@ -9,7 +9,7 @@
 #include "model/outlines/member_line_list.h"
 #include "platform/ini_file.h"
 #include "platform/menus.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "roof/commands/roof_area_input.h"
 #include "roof/commands/roof_panel_commands.h"
 #include "roof/geometry/roof_panel_edits.h"

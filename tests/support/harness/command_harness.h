@@ -21,6 +21,7 @@
 #include "geometry/paint_box.h"
 #include "geometry/vector_math.h"
 #include "model/tables/building_model.h"
+#include "model/tables/scoped_model_testing.h"
 #include "platform/graphics.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scripted_panel.h"

@@ -19,6 +19,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/scoped_model_testing.h"
 #include "tests/support/scoped_global.h"
 
 inline double mm(double v) { return v * 100.0; }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/driver/calc_phases_testing.h"
 #include "calc/foundations/keisan_as_foundations.h"
 #include "calc/horizontal/keisan_as_joints.h"
 #include "calc/horizontal/keisan_as_route.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-// A dialog service for tests: records every message and answers from a queue.
+// A dialog service for tests and benchmarks only (nuperaku_platform_testing,
+// which the program does not link): records every message and answers from a queue.
 // With the queue empty it answers as a user who declines: Cancel, else No,
 // else OK (or the answer given to SetDefaultAnswer).
 

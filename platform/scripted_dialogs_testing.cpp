@@ -1,4 +1,4 @@
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 
 TModalResult TScriptedDialogs::Show(const TMessageRequest& request) {
     TModalResult answer;
