@@ -281,7 +281,8 @@ void DrawHiuchiPass(TExCanvas& Canvas, const TDrawParam& P) {
 
 void DrawCornerBraces(TVCLCanvas& Canvas, const TDrawParam& P) {
     BuildingModel& m = DrawnBuilding(P);
-    ClearFlag(m.AnkBolts, cFlagDrawn);
+    // The anchor bolts keep the mark the foundations pass gave them: their
+    // commands and the object snap take only marked bolts.
     ClearFlag(m.Hiuchi, cFlagDrawn);
     if (DrawItemShown(P, 126)) DrawHiuchiPass(Canvas, P);
 }

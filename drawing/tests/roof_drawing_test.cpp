@@ -495,7 +495,8 @@ TEST_F(TRoofFixture, RoofPlanSetsDrawnFlagsOfTheStoreyOnly) {
     EXPECT_TRUE(M->Rosu[1].Flags & cFlagDrawn);
     EXPECT_TRUE(M->Tuka[1].Flags & cFlagDrawn);
     EXPECT_TRUE(M->Taru[1].Flags & cFlagDrawn);
-    EXPECT_FALSE(M->AnkBolts[1].Flags & cFlagDrawn);
+    // The anchor bolts keep the foundations pass's mark: their commands pick by it.
+    EXPECT_TRUE(M->AnkBolts[1].Flags & cFlagDrawn);
     // With the eave lines hidden they lose the flag at the next redraw.
     P.PtnData.Params[106].Visible = false;
     DrawRoofPlan(canvas, P);
