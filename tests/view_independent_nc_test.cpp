@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
@@ -27,6 +28,7 @@
 #include "core/paths/open_project_testing.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
+#include "core/settings/feature_switches.h"
 #include "editor/commands/editor_project.h"
 #include "editor/commands/output_commands.h"
 #include "editor/ui/plan_editor_window.h"
