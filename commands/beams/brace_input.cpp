@@ -1,6 +1,9 @@
 #include "commands/beams/brace_input.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 #include <limits>
 
 #include "core/operations/input_state.h"
@@ -468,6 +471,43 @@ uint8_t Cmd_HiuchiInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
     return PlaceBrace(Form, Box, Op, Floor, InpVar);
 }
 
+namespace {
+
+// The brace's length lines as its page shows them, read as a designer reads
+// them: lengths to a tenth of a millimetre, the brace named by its hardware
+// where the machining gives it no number, and each end's distance from the
+// corner its two members make, along the member it sits on.
+std::vector<std::string> BraceLengthLines(const THiuchiRec& Brace, const TPoint2D& Corner, const TPoint2D& FootStart,
+                                          const TPoint2D& FootEnd, const TStringList& Lines) {
+    auto tenths = [](double Internal) { return FloatToStrTrim(std::round(Internal / 10) / 10); };
+    auto mmTenths = [](double Mm) { return FloatToStrTrim(std::round(Mm * 10) / 10); };
+    std::vector<std::string> out;
+    for (int i = 0; i < Lines.Count(); ++i) {
+        std::string line = Lines.Strings(i);
+        const size_t comma = line.find(',');
+        const std::string head = comma == std::string::npos ? line : line.substr(0, comma);
+        const std::string value = comma == std::string::npos ? std::string() : line.substr(comma + 1);
+        if (head == "材番") {
+            std::string name = value;
+            if (name.size() >= 2 && name.compare(name.size() - 2, 2, "()") == 0) name.resize(name.size() - 2);
+            if (name.empty() && gMastHiuchi) name = gMastHiuchi->GetNameOfCode(Brace.MasterCode);
+            line = head + "," + name;
+        } else if (head == "全長" || head == "胴付長") {
+            char* end = nullptr;
+            const double mm = std::strtod(value.c_str(), &end);
+            if (!value.empty() && end && *end == 0) line = head + "," + mmTenths(mm);
+        } else if (head.rfind("始点距離", 0) == 0 || head.rfind("終点距離", 0) == 0) {
+            // Offsets from the grid tell nothing of a brace's slanting ends.
+            const TPoint2D& e = head.rfind("始点距離", 0) == 0 ? FootStart : FootEnd;
+            line = head + "," + tenths(Pt_Dist(Corner.X, Corner.Y, e.X, e.Y));
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+}  // namespace
+
 uint8_t ChangeBraceDetail(TEditorServices& Form, Integer Brace, uint8_t Floor) {
     BuildingModel& m = Form.Building();
     if (Brace < 1 || Brace > m.Hiuchi.Count()) return crNothing;
@@ -514,7 +554,7 @@ uint8_t ChangeBraceDetail(TEditorServices& Form, Integer Brace, uint8_t Floor) {
     call.Y = at.Y;
     TStringList lengths;
     ListMemberLengthInfo(m, OfsBaseValue(kBaseHiuchi) + old.ID, lengths);
-    for (int i = 0; i < lengths.Count(); ++i) call.PropertyLines.push_back(lengths.Strings(i));
+    for (const std::string& line : BraceLengthLines(old, corner, projA, projB, lengths)) call.PropertyLines.push_back(line);
     if (!panel->ReadHiuchiInp(call, v)) return crNothing;
 
     double d = v.Distance;

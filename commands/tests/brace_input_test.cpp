@@ -231,4 +231,38 @@ TEST_F(BraceInputTest, DetailChangeKeepingEveryValueKeepsTheEnds) {
     EXPECT_NEAR(moved.Outline[0].X, after.Outline[0].X, 1e-9);
 }
 
+// 火打ち[詳細変更]'s page reads as a designer's: the lengths to a tenth of a
+// millimetre at most, the brace named (never 「()」), and each end's
+// distance from the corner along its beam. Hand figures: the steel brace at
+// 400 mm between the 120 mm beams ends at (460, 60) and (60, 460) mm, so
+// both ends lie 460 mm from the corner along their beams.
+TEST_F(BraceInputTest, DetailChangePageShowsTheBracesLengthsReadably) {
+    H.Start(cOpHiuchi_Inp, kKindHiuchi);
+    H.Panel.Queue(Brace(kSteel, 400));
+    PlaceAt({20000, 20000});
+    ASSERT_EQ(H.Model->Hiuchi.Count(), 1);
+    H.Start(cOpHiuchi_Dtl, kKindHiuchi);
+    H.Panel.QueueCancel();
+    Show();
+    H.Click({26000, 26000});
+    ASSERT_FALSE(H.Panel.Calls.empty());
+    const std::vector<std::string> lines = H.Panel.Calls.back().Call.PropertyLines;
+    ASSERT_GE(lines.size(), 5u) << ::testing::PrintToString(lines);
+    auto value = [&](const std::string& Head) {
+        for (const std::string& l : lines)
+            if (l.rfind(Head, 0) == 0) return l.substr(l.find(',') + 1);
+        ADD_FAILURE() << "no line " << Head;
+        return std::string();
+    };
+    const std::string number = value("材番");
+    EXPECT_TRUE(number.find("()") == std::string::npos) << number;
+    for (const char* head : {"全長", "胴付長"}) {
+        const std::string v = value(head);
+        const size_t dot = v.find('.');
+        EXPECT_TRUE(dot == std::string::npos || v.size() - dot - 1 <= 1) << head << " " << v;
+    }
+    EXPECT_EQ(value("始点距離"), "460");
+    EXPECT_EQ(value("終点距離"), "460");
+}
+
 }  // namespace

@@ -1,13 +1,17 @@
 #include "drawing/elements/other_element_drawing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/shapes/cad_records.h"
 #include "core/shapes/point_helpers.h"
 #include "drawing/pass/element_drawing_common.h"
 #include "drawing/pass/plan_draw_pass.h"
 #include "drawing/params/styled_lines.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/ex_canvas.h"
+#include "geometry/geometry_routines.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
@@ -63,4 +67,121 @@ void DrawPlan_Canopy(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     } else {
         DrawStyledLine(Canvas, r.P1, r.P2, &it, it.Values[0], it.Values[1]);
     }
+}
+
+namespace {
+
+// The plan ring of a piece's outline, closed; empty when a point is not sane.
+std::vector<TPoint2D> PieceRing(const std::vector<TPoint3D>& Outline) {
+    std::vector<TPoint2D> ring;
+    for (const TPoint3D& q : Outline) {
+        if (!PlanValueSane(q.X) || !PlanValueSane(q.Y)) return {};
+        ring.push_back({q.X, q.Y});
+    }
+    if (ring.size() >= 2 && (ring.front().X != ring.back().X || ring.front().Y != ring.back().Y))
+        ring.push_back(ring.front());
+    return ring;
+}
+
+// A dot at every crossing of the 100 mm grid inside the ring, as far as
+// the view reaches.
+void DotGridInside(TExCanvas& Canvas, const TDrawParam& P, const std::vector<TPoint2D>& Ring, TColor Colour) {
+    constexpr double kPitch = 10000;
+    if (Ring.size() < 4) return;
+    double x1 = Ring[0].X, x2 = x1, y1 = Ring[0].Y, y2 = y1;
+    for (const TPoint2D& q : Ring) {
+        x1 = std::min(x1, q.X), x2 = std::max(x2, q.X);
+        y1 = std::min(y1, q.Y), y2 = std::max(y2, q.Y);
+    }
+    x1 = std::max(x1, std::min(P.WorldRect.X1, P.WorldRect.X2));
+    x2 = std::min(x2, std::max(P.WorldRect.X1, P.WorldRect.X2));
+    y1 = std::max(y1, std::min(P.WorldRect.Y1, P.WorldRect.Y2));
+    y2 = std::min(y2, std::max(P.WorldRect.Y1, P.WorldRect.Y2));
+    if (x1 > x2 || y1 > y2 || (x2 - x1) / kPitch > 5000 || (y2 - y1) / kPitch > 5000) return;
+    const int32_t edges = static_cast<int32_t>(Ring.size()) - 1;
+    for (double y = std::ceil(y1 / kPitch) * kPitch; y <= y2; y += kPitch) {
+        std::vector<double> row;
+        for (double x = std::ceil(x1 / kPitch) * kPitch; x <= x2; x += kPitch)
+            if (Poly_PointInside({x, y}, Ring.data(), edges) == 3) row.push_back(x);
+        DrawDotRow(Canvas, Colour, row, y);
+    }
+}
+
+}  // namespace
+
+void DrawPlan_DanNet(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const TDanNet& d = DrawnBuilding(P).Lists.DanNet.GetItem(Index);
+    const int32_t entry = d.PieceKind == kPieceFloorOutside ? 103 : d.PieceKind == kPieceCeiling ? 104 : 102;
+    const TColor colour = ElementColour(P, entry, 0, static_cast<uint32_t>(d.Flags));
+    SetPenColour(Canvas, colour);
+    const int32_t style = ItemStyle(P, 94), width = ItemWidth(P, 94);
+    if (d.PieceKind <= kPieceCeiling) {
+        const std::vector<TPoint2D> ring = PieceRing(d.Outline);
+        if (ring.size() < 2) return;
+        DrawStyledPolyline(Canvas, ring, nullptr, style, width);
+        DotGridInside(Canvas, P, ring, colour);
+        return;
+    }
+    if (d.PieceKind > kPieceGableWall || d.Outline.empty()) return;
+    // A standing piece: the strip of its thickness beside the line between
+    // its extreme points, on the side the reference line turns to.
+    TBox3D b;
+    Box3DInit(b);
+    Box3DExtend(b, d.Outline.data(), static_cast<int>(d.Outline.size()));
+    const TPoint2D lo{b.Min.X, b.Min.Y}, hi{b.Max.X, b.Max.Y};
+    if (!PlanPointSane(lo) || !PlanPointSane(hi) || !PlanValueSane(d.Thickness)) return;
+    const double phi = Pt_Angle(d.BaseLine.P1.X, d.BaseLine.P1.Y, d.BaseLine.P2.X, d.BaseLine.P2.Y);
+    const TPoint2D strip[5] = {lo, hi, Pt_Polar(hi, phi + kPi / 2, d.Thickness), Pt_Polar(lo, phi + kPi / 2, d.Thickness),
+                               lo};
+    DrawStyledPolyline(Canvas, strip, nullptr, style, width);
+}
+
+void DrawPlan_Gohan(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const TGohan& g = DrawnBuilding(P).Lists.Gohan.GetItem(Index);
+    SetPenColour(Canvas, ElementColour(P, 105, 0, static_cast<uint32_t>(g.Flags)));
+    std::vector<TPoint2D> pts;
+    for (const TPoint3D& q : g.Outline) {
+        if (!PlanValueSane(q.X) || !PlanValueSane(q.Y)) return;
+        pts.push_back({q.X, q.Y});
+    }
+    if (pts.size() < 2) return;
+    DrawStyledPolyline(Canvas, pts, nullptr, ItemStyle(P, 95), ItemWidth(P, 95));
+}
+
+void DrawPlan_AdjstPos(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const TAdjstPos& a = DrawnBuilding(P).Lists.AdjstPos.GetItem(Index);
+    if (!PlanPointSane(a.Pos)) return;
+    SetPenColour(Canvas, ElementColour(P, 126, 0, static_cast<uint32_t>(a.Flags)));
+    const int32_t style = ItemStyle(P, 146), width = ItemWidth(P, 146);
+    const double r = cAdjstPosRadius;
+    DrawArcWithPen(Canvas, style, width, a.Pos.X, a.Pos.Y, r, 0, 2 * kPi);
+    DrawStyledLine(Canvas, {a.Pos.X - r, a.Pos.Y - r}, {a.Pos.X + r, a.Pos.Y + r}, nullptr, style, width);
+    DrawStyledLine(Canvas, {a.Pos.X - r, a.Pos.Y + r}, {a.Pos.X + r, a.Pos.Y - r}, nullptr, style, width);
+}
+
+void DrawPlan_AdjstLine(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const TAdjstLine& a = DrawnBuilding(P).Lists.AdjstLine.GetItem(Index);
+    if (!PlanPointSane(a.Seg.P1) || !PlanPointSane(a.Seg.P2)) return;
+    SetPenColour(Canvas, ElementColour(P, 126, 0, static_cast<uint32_t>(a.Flags)));
+    const int32_t style = ItemStyle(P, 147), width = ItemWidth(P, 147);
+    DrawStyledLine(Canvas, a.Seg.P1, a.Seg.P2, nullptr, style, width);
+    // Short ticks across both ends tell the adjusted stretch from the member under it.
+    const double phi = Pt_Angle(a.Seg.P1.X, a.Seg.P1.Y, a.Seg.P2.X, a.Seg.P2.Y) + kPi / 2;
+    for (const TPoint2D& e : {a.Seg.P1, a.Seg.P2})
+        DrawStyledLine(Canvas, Pt_Polar(e, phi, cAdjstPosRadius), Pt_Polar(e, phi + kPi, cAdjstPosRadius), nullptr,
+                       style, width);
+}
+
+void DrawPlan_AdjstFace(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const TAdjstFace& a = DrawnBuilding(P).Lists.AdjstFace.GetItem(Index);
+    const int32_t n = std::min<int32_t>(a.VertexCount, static_cast<int32_t>(a.Vertices.size()) - 1);
+    std::vector<TPoint2D> ring;
+    for (int32_t i = 0; i < n; ++i) {
+        if (!PlanPointSane(a.Vertices[static_cast<size_t>(i)])) return;
+        ring.push_back(a.Vertices[static_cast<size_t>(i)]);
+    }
+    if (ring.size() < 2) return;
+    if (ring.front().X != ring.back().X || ring.front().Y != ring.back().Y) ring.push_back(ring.front());
+    SetPenColour(Canvas, ElementColour(P, 126, 0, static_cast<uint32_t>(a.Flags)));
+    DrawStyledPolyline(Canvas, ring, nullptr, ItemStyle(P, 148), ItemWidth(P, 148));
 }

@@ -12,7 +12,10 @@
 #include "drawing/texts/member_texts.h"
 #include "drawing/params/styled_lines.h"
 #include "geometry/ex_canvas.h"
+#include "model/generation/foundations.h"
+#include "model/outlines/load_flows.h"
 #include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
 #include "platform/service_seams.h"
 
 namespace {
@@ -174,4 +177,49 @@ void DrawPlan_Annotation(TExCanvas& Canvas, Integer Index, const TDrawParam& P) 
             }
         }
     }
+}
+
+void DrawPlan_KouzouBlockLine(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const TKouzouBlockLine& l = DrawnBuilding(P).Lists.KouzouBlockLine.GetItem(Index);
+    if (!PlanPointSane(l.Seg.P1) || !PlanPointSane(l.Seg.P2)) return;
+    SetPenColour(Canvas, ElementColour(P, 31, 0, static_cast<uint32_t>(l.Flags)));
+    DrawStyledLine(Canvas, l.Seg.P1, l.Seg.P2, nullptr, ItemStyle(P, 141), ItemWidth(P, 141));
+}
+
+void DrawPlan_KouzouBlock(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const TKouzouBlock& b = DrawnBuilding(P).Lists.KouzouBlock.GetItem(Index);
+    std::vector<TPoint2D> ring;
+    for (const TPoint3D& q : b.Outline) {
+        if (!PlanValueSane(q.X) || !PlanValueSane(q.Y)) return;
+        ring.push_back({q.X, q.Y});
+    }
+    if (ring.size() >= 2 && (ring.front().X != ring.back().X || ring.front().Y != ring.back().Y))
+        ring.push_back(ring.front());
+    SetPenColour(Canvas, ElementColour(P, 32, 0, static_cast<uint32_t>(b.Flags)));
+    const TDrawPtnParam& it = DrawItem(P, 142);
+    if (ring.size() >= 2) DrawStyledPolyline(Canvas, ring, nullptr, it.Values[0], it.Values[1]);
+    const TPoint2D a = b.LabelSeg.P1, c = b.LabelSeg.P2;
+    if (!PlanPointSane(a) || !PlanPointSane(c)) return;
+    if (it.Values[2] == 0) {
+        DrawStyledLine(Canvas, a, c, nullptr, it.Values[3], it.Values[4]);
+        DrawStyledLine(Canvas, {a.X, c.Y}, {c.X, a.Y}, nullptr, it.Values[3], it.Values[4]);
+    }
+    if (!DrawItemShown(P, 285)) return;
+    const TDrawPtnParam& t = DrawItem(P, 285);
+    const TColor colour = ElementColour(P, 32, b.Mark, static_cast<uint32_t>(b.Flags));
+    SetPenColour(Canvas, colour);
+    DrawFramedLabel(Canvas, {(a.X + c.X) / 2, (a.Y + c.Y) / 2}, t.Values[0], P.Scale, t.Values[1], t.Values[4],
+                    t.Values[3], colour, t.Values[2], 0, 0, KouzouBlockDirectionText(b.LayoutDir));
+}
+
+void DrawPlan_FlplBeamLoad(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const TFlplBeamLoad& f = DrawnBuilding(P).Lists.FlplBeamLoad.GetItem(Index);
+    // The corners the picker tests, closed.
+    std::vector<TPoint2D> ring = FloorBeamLoadCorners(f);
+    for (const TPoint2D& q : ring)
+        if (!PlanPointSane(q)) return;
+    if (ring.size() < 2) return;
+    ring.push_back(ring.front());
+    SetPenColour(Canvas, ElementColour(P, 125, 0, static_cast<uint32_t>(f.Flags)));
+    DrawStyledPolyline(Canvas, ring, nullptr, ItemStyle(P, 145), ItemWidth(P, 145));
 }

@@ -18,6 +18,11 @@ void DrawRoomName(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam,
 void DrawPlan_PerimeterRegion(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 void DrawPlan_KerabaArea(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 void DrawPlan_Annotation(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+// Structure-block lines, structure blocks and floor-beam loads: Index is
+// the 0-based list position.
+void DrawPlan_KouzouBlockLine(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+void DrawPlan_KouzouBlock(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+void DrawPlan_FlplBeamLoad(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 
 // The room-name master (code to name) as the main window holds it; none
 // installed or no such code: the room shows no name.

@@ -106,7 +106,8 @@ void DrawPlan_FloorOpening(TExCanvas& Canvas, Integer Index, const TDrawParam& P
     const TPoint2D c2{r.Corner.X + r.SizeX, r.Corner.Y + r.SizeY};
     if (!BoxInView(P, r.Corner, c2)) return;
     SetPenColour(Canvas, ElementColour(P, r.ShapeFlag ? 96 : 93, r.Mark, r.Flags));
-    const int32_t n = std::clamp<int32_t>(r.PointCount, 0, static_cast<int32_t>(r.Outline.size()) - 1);
+    const int32_t count = r.PointCount;  // a packed field: read before clamping
+    const int32_t n = std::clamp<int32_t>(count, 0, static_cast<int32_t>(r.Outline.size()) - 1);
     for (int32_t i = 0; i < n; ++i)
         DrawStyledSegment(Canvas, r.Outline[static_cast<size_t>(i)], r.Outline[static_cast<size_t>(i + 1)], 0, 1);
     DrawStyledSegment(Canvas, r.Corner, c2, 0, 1);

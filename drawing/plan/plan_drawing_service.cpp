@@ -125,6 +125,9 @@ void InstallPlanDrawing() {
     on(spWalls, DrawWallsPass);
     on(spBraces, DrawBracesPass);
     on(spWallFraming, DrawWallFramingPass);
+    on(spInsulationBoards, DrawInsulationBoardsPass);
+    on(spStructureBlocks, DrawStructureBlocksPass);
+    on(spLoadItems, DrawLoadItemsPass);
     const std::pair<TPlanSubPass, Byte> regions[] = {{spRegionVoid, 2},      {spRegionFloorArea, 3},
                                                      {spRegionWallPlane, 4}, {spRegionBracePlane, 5},
                                                      {spRegionMatSlab, 7},   {spRegionSeparateFloor, 6}};

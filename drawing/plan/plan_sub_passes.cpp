@@ -23,6 +23,8 @@
 #include "drawing/pass/text_move_picks.h"
 #include "drawing/elements/wall_drawing.h"
 #include "geometry/ex_canvas.h"
+#include "model/access/element_address.h"
+#include "model/access/member_access.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
@@ -541,4 +543,70 @@ void DrawWallFramingPass(TExCanvas& Canvas, const TDrawParam& P) {
             MarkDrawn(m.OpeningFrames[i]);
             DrawPlan_OpeningFrame(Canvas, i, P);
         }
+}
+
+namespace {
+
+// Every item of an object list the predicate takes, marked and drawn.
+template <class List, class Take>
+void DrawListItems(TExCanvas& Canvas, const TDrawParam& P, List& L, Take Wanted,
+                   void (*Draw)(TExCanvas&, Integer, const TDrawParam&)) {
+    for (int32_t i = 0; i < L.Count(); ++i) {
+        auto& item = L.GetItem(i);
+        if (!Wanted(item)) continue;
+        MarkDrawn(item);
+        Draw(Canvas, i, P);
+    }
+}
+
+// The storey of the member an adjustment lies on; one whose member is gone
+// shows on every plan, so that it can still be picked and deleted.
+bool OnMemberOfStorey(const BuildingModel& m, Integer Member, Byte Floor) {
+    if (ResolveMemberId(m, Member) < 1) return true;
+    Byte floor = 0;
+    GetMemberFloor(m, Member, 0, floor);
+    return floor == Floor;
+}
+
+}  // namespace
+
+void DrawLoadItemsPass(TExCanvas& Canvas, const TDrawParam& P) {
+    BrushClear(Canvas);
+    BuildingModel& m = DrawnBuilding(P);
+    const Byte floor = P.Floor;
+    if (DrawItemShown(P, 145))
+        DrawListItems(Canvas, P, m.Lists.FlplBeamLoad, [&](const TFlplBeamLoad& f) { return f.Storey == floor; },
+                      DrawPlan_FlplBeamLoad);
+    if (DrawItemShown(P, 146))
+        DrawListItems(Canvas, P, m.Lists.AdjstPos,
+                      [&](const TAdjstPos& a) { return OnMemberOfStorey(m, a.Element, floor); }, DrawPlan_AdjstPos);
+    if (DrawItemShown(P, 147))
+        DrawListItems(Canvas, P, m.Lists.AdjstLine,
+                      [&](const TAdjstLine& a) { return OnMemberOfStorey(m, a.Element, floor); }, DrawPlan_AdjstLine);
+    if (DrawItemShown(P, 148))
+        DrawListItems(Canvas, P, m.Lists.AdjstFace, [&](const TAdjstFace& a) { return a.Storey == floor; },
+                      DrawPlan_AdjstFace);
+}
+
+void DrawStructureBlocksPass(TExCanvas& Canvas, const TDrawParam& P) {
+    BrushClear(Canvas);
+    BuildingModel& m = DrawnBuilding(P);
+    const Byte floor = P.Floor;
+    if (DrawItemShown(P, 141))
+        DrawListItems(Canvas, P, m.Lists.KouzouBlockLine, [&](const TKouzouBlockLine& l) { return l.Storey == floor; },
+                      DrawPlan_KouzouBlockLine);
+    // A block carries no storey of its own: it shows on every plan, as its
+    // direction command takes it on any.
+    if (DrawItemShown(P, 142))
+        DrawListItems(Canvas, P, m.Lists.KouzouBlock, [](const TKouzouBlock&) { return true; }, DrawPlan_KouzouBlock);
+}
+
+void DrawInsulationBoardsPass(TExCanvas& Canvas, const TDrawParam& P) {
+    BrushClear(Canvas);
+    BuildingModel& m = DrawnBuilding(P);
+    const Byte floor = P.Floor;
+    if (DrawItemShown(P, 94))
+        DrawListItems(Canvas, P, m.Lists.DanNet, [&](const TDanNet& d) { return d.Storey == floor; }, DrawPlan_DanNet);
+    if (DrawItemShown(P, 95))
+        DrawListItems(Canvas, P, m.Lists.Gohan, [&](const TGohan& g) { return g.Storey == floor; }, DrawPlan_Gohan);
 }

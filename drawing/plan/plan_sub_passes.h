@@ -49,6 +49,13 @@ void DrawLeadersPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
 void DrawFoundationsPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
 void DrawFloorFramingPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
 void DrawWallFramingPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
+// The lists the calculation's input commands pick from: the floor-beam
+// loads and the load adjustments of the storey, the structure-block lines
+// of the storey and the blocks, and the insulation and board pieces of the
+// storey.
+void DrawLoadItemsPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
+void DrawStructureBlocksPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
+void DrawInsulationBoardsPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
 
 // Where the axis labels and dimensions stand, read by the axis-lines pass
 // (the editor installs the project's "X方向表記", "Y方向表記"; none: 0, 0).

@@ -8,6 +8,7 @@
 
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
+#include "drawing/elements/bolt_drawing.h"
 #include "drawing/params/draw_primitives.h"
 #include "drawing/pass/element_drawing_common.h"
 #include "drawing/texts/member_texts.h"
@@ -244,24 +245,33 @@ void DrawPlan_Hiuchi(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const TDrawPtnParam& it = DrawItem(P, 126);
     if (it.Values[2] == 0) {
         DrawStyledLine(Canvas, r.Line.P1, r.Line.P2, nullptr, it.Values[0], it.Values[1]);
-        return;
+    } else {
+        // The outline is built from the members the brace meets, as every
+        // other reader of a brace builds it: the record's own outline holds
+        // the two member faces it was entered against, not the brace.
+        if (r.Floor > 6 || !PlanPointSane(r.Line.P1) || !PlanPointSane(r.Line.P2)) return;
+        Integer count = 0;
+        std::array<TPoint2D, 10> ring{};
+        std::array<TPoint2D, 2> line{};
+        THiuchiEndData ends;
+        BuildHiuchiShape(DrawnBuilding(P), Index, 1, 0, count, ring, line, ends);
+        for (Integer k = 0; k <= count; ++k)
+            if (!PlanPointSane(ring[static_cast<size_t>(k)])) return;
+        DrawRing(Canvas, std::span<const TPoint2D>(ring.data(), static_cast<size_t>(count) + 1), it.Values[0],
+                 it.Values[1]);
+        for (size_t e = 0; e < 2; ++e)
+            if (ends.HousingCounts[e] > 1)
+                DrawRing(Canvas, std::span<const TPoint2D>(ends.HousingOutlines[e].data(), ends.HousingCounts[e]),
+                         it.Values[0], it.Values[1]);
     }
-    // The outline is built from the members the brace meets, as every
-    // other reader of a brace builds it: the record's own outline holds the
-    // two member faces it was entered against, not the brace.
-    if (r.Floor > 6 || !PlanPointSane(r.Line.P1) || !PlanPointSane(r.Line.P2)) return;
-    Integer count = 0;
-    std::array<TPoint2D, 10> ring{};
-    std::array<TPoint2D, 2> line{};
-    THiuchiEndData ends;
-    BuildHiuchiShape(DrawnBuilding(P), Index, 1, 0, count, ring, line, ends);
-    for (Integer k = 0; k <= count; ++k)
-        if (!PlanPointSane(ring[static_cast<size_t>(k)])) return;
-    DrawRing(Canvas, std::span<const TPoint2D>(ring.data(), static_cast<size_t>(count) + 1), it.Values[0], it.Values[1]);
-    for (size_t e = 0; e < 2; ++e)
-        if (ends.HousingCounts[e] > 1)
-            DrawRing(Canvas, std::span<const TPoint2D>(ends.HousingOutlines[e].data(), ends.HousingCounts[e]),
-                     it.Values[0], it.Values[1]);
+    // The member ends (座彫) 火打ち[座堀入力] sets, at the ends they belong to.
+    if (DrawItemShown(P, 129) && r.Floor <= 6 && PlanPointSane(r.Line.P1) && PlanPointSane(r.Line.P2)) {
+        const double level = DrawnBuilding(P).LevelHeight(r.Floor) - r.Drop;
+        DrawPlan_LineMemberEnds(r.Counterbore1, Canvas, r.Mark == 1 || (r.Flags & 4u), r.Floor, r.Line.P1, r.Line.P2,
+                                level, r.Depth2, P);
+        DrawPlan_LineMemberEnds(r.Counterbore2, Canvas, r.Mark == 1 || (r.Flags & 8u), r.Floor, r.Line.P2, r.Line.P1,
+                                level, r.Depth2, P);
+    }
 }
 
 void DrawHiuchiPass(TExCanvas& Canvas, const TDrawParam& P) {
@@ -281,7 +291,8 @@ void DrawHiuchiPass(TExCanvas& Canvas, const TDrawParam& P) {
 
 void DrawCornerBraces(TVCLCanvas& Canvas, const TDrawParam& P) {
     BuildingModel& m = DrawnBuilding(P);
-    ClearFlag(m.AnkBolts, cFlagDrawn);
+    // The anchor bolts keep the mark the foundations pass gave them: their
+    // commands and the object snap take only marked bolts.
     ClearFlag(m.Hiuchi, cFlagDrawn);
     if (DrawItemShown(P, 126)) DrawHiuchiPass(Canvas, P);
 }

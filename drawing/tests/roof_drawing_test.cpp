@@ -496,7 +496,8 @@ TEST_F(TRoofFixture, RoofPlanSetsDrawnFlagsOfTheStoreyOnly) {
     EXPECT_TRUE(M->Rosu[1].Flags & cFlagDrawn);
     EXPECT_TRUE(M->Tuka[1].Flags & cFlagDrawn);
     EXPECT_TRUE(M->Taru[1].Flags & cFlagDrawn);
-    EXPECT_FALSE(M->AnkBolts[1].Flags & cFlagDrawn);
+    // The anchor bolts keep the foundations pass's mark: their commands pick by it.
+    EXPECT_TRUE(M->AnkBolts[1].Flags & cFlagDrawn);
     // With the eave lines hidden they lose the flag at the next redraw.
     P.PtnData.Params[106].Visible = false;
     DrawRoofPlan(canvas, P);
@@ -610,6 +611,7 @@ TEST_F(TRoofFixture, CornerBraceIsDrawnAsItsOwnOutlineOnItsStorey) {
     M->Hiuchi[h].Width = 9000;
     M->Hiuchi[h].Depth2 = 9000;
     M->Hiuchi[h].JointNo1 = M->Hiuchi[h].JointNo2 = -1;
+    M->Hiuchi[h].Counterbore1 = M->Hiuchi[h].Counterbore2 = 0xFF;  // no counterbore, as the input leaves it
     M->Hiuchi[h].Line = TSegment2D{{35000, 5000}, {5000, 35000}};
     const TPoint2D faces[5] = {{0, 5000}, {200000, 5000}, {5000, 0}, {5000, 200000}, {0, 0}};
     for (size_t k = 0; k < 5; ++k) M->Hiuchi[h].Outline.set(k, faces[k]);
@@ -644,6 +646,21 @@ TEST_F(TRoofFixture, CornerBraceIsDrawnAsItsOwnOutlineOnItsStorey) {
     DrawHiuchiPass(C, P);
     EXPECT_EQ(C.Count("Line"), 1);
     EXPECT_TRUE(HasLine({35000, 5000}, {5000, 35000}));
+    // 火打ち[座堀入力] at the first end: its counterbore mark (座彫) is drawn
+    // there in the counterbore colour, with "座彫" shown, and not without.
+    M->Hiuchi[h].Counterbore1 = 1;
+    P.PtnData.Params[129].Visible = true;
+    C.Clear();
+    DrawHiuchiPass(C, P);
+    int marks = 0;
+    for (const auto& l : C.CallsOf("Line"))
+        if (l.PenColor == gEnvColors[176]) ++marks;
+    EXPECT_EQ(marks, 3) << "the triangle of one counterbore";
+    P.PtnData.Params[129].Visible = false;
+    C.Clear();
+    DrawHiuchiPass(C, P);
+    EXPECT_EQ(C.Count("Line"), 1);
+    M->Hiuchi[h].Counterbore1 = 0xFF;
     // Storey 1's layer, given or not.
     P.Floor = 1;
     for (const Integer layer : {0, 1}) {

@@ -217,7 +217,8 @@ void CollectKind(const BuildingModel& m, Byte kind, const TPickBox& box, bool in
     } else if (kind == kKindHiuchi) {
         for (Integer i = 1; i <= m.Hiuchi.Count(); ++i) {
             const THiuchiRec& r = m.Hiuchi[i];
-            if (!Displayed(r.Flags)) continue;
+            const TSegment2D l = r.Line;  // a packed field: copied before the references bind
+            if (!Displayed(r.Flags) || !box.Near(l.P1, l.P2, r.Width / 2)) continue;
             Add(out, list, kBaseHiuchi, r.ID, i, [&] {
                 Double v = -r.Length;  // the length field is in millimetres
                 std::string s = FloatToStrTrim(std::round(v));

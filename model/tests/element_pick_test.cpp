@@ -9,7 +9,10 @@
 #include "model/picking/element_pick.h"
 #include "model/picking/input_snap.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/scoped_model_testing.h"
+#include "platform/string_list.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {
@@ -111,6 +114,40 @@ TEST(ElementPick, EqualHitsWithListSortHighestFirst) {
     got = PickElementAt(Model(), true, false, {182000, 182000}, 15000, {1, 2}, side, &list, nullptr, false);
     EXPECT_EQ(got, 0);
     EXPECT_EQ(list.Count(), 3) << "the column and both beam ends";
+}
+
+// The brace pick of 火打ち[詳細変更] and [座堀入力] (whole length, the
+// candidate list kept): a click on one brace lists that brace alone, a
+// click beside none lists nothing, however many braces the storey holds.
+// Hand figures: the fixture's brace runs from (0, 1365) to (455, 1820) mm;
+// the others stand 2,730 mm and more east of it, beyond any 150 mm reach.
+TEST(ElementPick, TheBraceListHoldsOnlyTheBracesNearTheClick) {
+    TTwoBayModel f;
+    BuildingModel& m = Model();
+    for (int k = 1; k <= 3; ++k) {
+        THiuchiRec h = m.Hiuchi[1];
+        h.ID = 1 + k;
+        h.Line = {{k * 273000.0, 136500}, {k * 273000.0 + 45500, 182000}};
+        m.Hiuchi.Append(h);
+    }
+    const struct {
+        const char* What;
+        TPoint2D At;
+        int Listed;
+        Integer Brace;  // the one listed, its ID
+    } cases[] = {
+        {"on the first brace's middle", {22750, 159250}, 1, 1},
+        {"on the third brace's middle", {2 * 273000.0 + 22750, 159250}, 1, 3},
+        {"151 mm beside the first brace's start, square to it", {-10677, 147177}, 0, 0},
+        {"open floor between the braces", {140000, 159250}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        TStringList list;
+        Byte side = 0;
+        const Integer got = PickElementAt(m, true, true, c.At, 15000, {kKindHiuchi}, side, &list, nullptr, false);
+        EXPECT_EQ(list.Count(), c.Listed) << c.What;
+        EXPECT_EQ(got, c.Brace == 0 ? 0 : OfsBaseValue(kBaseHiuchi) + c.Brace) << c.What;
+    }
 }
 
 TEST(ElementPick, CheckFunctionAndMarkGiveTheCheckDigit) {
