@@ -342,6 +342,10 @@ TEST_F(SettingsValueFit, NcOutputRefusesAMachineSettingsValueItsFieldCannotHold)
 // The commands that read a settings file again at their run: a suite of
 // its own, so that ctest runs it beside the opens.
 class SettingsValueFitCommands : public SettingsValueFit {};
+// The same by topic, each a suite of its own beside it: the machine
+// settings and the NC writers' settings; the roof settings.
+class SettingsValueFitMachineSettings : public SettingsValueFitCommands {};
+class SettingsValueFitRoofSettings : public SettingsValueFitCommands {};
 
 // The names of the files that differ between two trees.
 std::string Changed(const std::map<std::string, std::string>& Before, const std::map<std::string, std::string>& After) {
@@ -409,7 +413,7 @@ void ExpectEachValueRefused(TPF900& Window, TUser& User, const std::vector<TMenu
 // it numbers, places or writes anything; the file stays byte for byte.
 // A length its page shows as typed and the machining reads by its digits
 // (隅半径, 残し幅) is unfit in an exponent form or past its hundredths.
-TEST_F(SettingsValueFitCommands, EveryCommandReadingTheMachineSettingsRefusesAValueNoFieldHolds) {
+TEST_F(SettingsValueFitMachineSettings, EveryCommandReadingTheMachineSettingsRefusesAValueNoFieldHolds) {
     const std::vector<TMenuCommand> commands = {
         {"出力", {"NC出力"}, "NC出力"},
         {"図面・計算", {"NCCheck", "１部材"}, "NCCheck １部材"},
@@ -445,7 +449,7 @@ TEST_F(SettingsValueFitCommands, EveryCommandReadingTheMachineSettingsRefusesAVa
 // machine settings: with a value there no field holds, 構造計算[計算]
 // refuses, naming it, before it stores its settings or clears the last
 // results; with the file put back it calculates.
-TEST_F(SettingsValueFitCommands, TheAllowableStressCalculationRefusesAMachineSettingsValueNoFieldHolds) {
+TEST_F(SettingsValueFitMachineSettings, TheAllowableStressCalculationRefusesAMachineSettingsValueNoFieldHolds) {
     // One roofing product in the calculation master, which the route asks for.
     {
         TStringList roofing;
@@ -942,7 +946,7 @@ TEST_F(SettingsValueFit, APlacementRuleNoJointCodeIsIsSaidAtTheOpen) {
 // as 1.51 mm). A row that is not "0" or "1" and two lengths refuses every
 // command that reads the machine settings, and 機械設定 stores nothing
 // over it; a cut file does the same, and the open does not write it.
-TEST_F(SettingsValueFitCommands, TheMachineSettingsNaburiRowsAndACutFileRefuseTheCommands) {
+TEST_F(SettingsValueFitMachineSettings, TheMachineSettingsNaburiRowsAndACutFileRefuseTheCommands) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
@@ -999,7 +1003,7 @@ TEST_F(SettingsValueFitCommands, TheMachineSettingsNaburiRowsAndACutFileRefuseTh
 // another number ("1e3" as 13 mm, "1.5e1" as 1.51 mm). NC出力 refuses
 // before its dialog shows, naming the file and the value, writes nothing,
 // and leaves the file byte for byte; put back, it writes the members.
-TEST_F(SettingsValueFitCommands, NcOutputRefusesItsWritersSettingsNoFieldHolds) {
+TEST_F(SettingsValueFitMachineSettings, NcOutputRefusesItsWritersSettingsNoFieldHolds) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
@@ -2649,7 +2653,7 @@ TEST_F(SettingsValueFit, ADataWorkSwitchNeitherOneNorZeroIsSaidAndNothingStoredO
 // conversion error naming no key, or went unread. Every command reading the
 // machine settings refuses it at the menu, naming the file and the row,
 // and writes nothing; the rows in range run.
-TEST_F(SettingsValueFitCommands, TheMakerRowsTheWritersConvertStrictlyRefuseTheCommandsNamingTheRow) {
+TEST_F(SettingsValueFitMachineSettings, TheMakerRowsTheWritersConvertStrictlyRefuseTheCommandsNamingTheRow) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
@@ -2712,7 +2716,7 @@ TEST_F(SettingsValueFitCommands, TheMakerRowsTheWritersConvertStrictlyRefuseTheC
 
 // KakoSet.ini's switches are stored as 1 or 0 by NC出力設定's 初期値に設定;
 // 2 or -1 read as on. NC出力 refuses before its dialog, naming the key.
-TEST_F(SettingsValueFitCommands, AKakoSetSwitchNeitherOneNorZeroRefusesNcOutput) {
+TEST_F(SettingsValueFitMachineSettings, AKakoSetSwitchNeitherOneNorZeroRefusesNcOutput) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
@@ -2755,7 +2759,7 @@ TEST_F(SettingsValueFitCommands, AKakoSetSwitchNeitherOneNorZeroRefusesNcOutput)
 // refuse naming the row; 機械設定 says it and its OK leaves the file byte
 // for byte; its 定数設定 refuses before its table opens (its 確定 stores
 // the set); a row in plain numbers runs.
-TEST_F(SettingsValueFitCommands, AnAbcRowNoFieldHoldsRefusesTheCommandsAndTheTableButton) {
+TEST_F(SettingsValueFitMachineSettings, AnAbcRowNoFieldHoldsRefusesTheCommandsAndTheTableButton) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
@@ -4194,7 +4198,7 @@ TEST_F(SettingsValueFit, TheOpensListOfCommandsADamagedJointSettingsFileRefusesN
 // gooseneck splices, 延び返り of the post bearing) hold 0 or 1: another
 // number is refused by the commands that read them, naming the key, and
 // 機械設定 stores nothing over it; the other choice runs.
-TEST_F(SettingsValueFitCommands, TheMachineSettingsSwitchesRefuseANumberNotZeroOrOne) {
+TEST_F(SettingsValueFitMachineSettings, TheMachineSettingsSwitchesRefuseANumberNotZeroOrOne) {
     const std::vector<TMenuCommand> commands = {
         {"出力", {"NC出力"}, "NC出力"},
         {"図面・計算", {"NCCheck", "１部材"}, "NCCheck １部材"},
@@ -4247,7 +4251,7 @@ TEST_F(SettingsValueFitCommands, TheMachineSettingsSwitchesRefuseANumberNotZeroO
 // to 255). The open says the file, the section and the key; the commands
 // that read the roof refuse it; no dialog's OK nor 上書保存 writes the
 // file; the largest byte runs.
-TEST_F(SettingsValueFitCommands, ARoofSettingValueNoByteHoldsIsSaidAtTheOpenAndRefusedByTheRoofReaders) {
+TEST_F(SettingsValueFitRoofSettings, ARoofSettingValueNoByteHoldsIsSaidAtTheOpenAndRefusedByTheRoofReaders) {
     const std::string path = gMastDir + "/TClear.ini";
     ASSERT_TRUE(FileExists(path)) << path;
     const std::string shipped = LoadFileBytes(path);
@@ -4395,7 +4399,7 @@ std::vector<TMenuCommand> RoofSettingReaders() {
 // commands with rows refuse naming the file and the row, before any page
 // opens; 上書保存 and every settings dialog leave the file byte for byte.
 // A plain row opens without a word and lets 桁[入力] start.
-TEST_F(SettingsValueFitCommands, ARoofSettingOffsetRowOrCutIsSaidAtTheOpenAndRefusedByTheRoofCommands) {
+TEST_F(SettingsValueFitRoofSettings, ARoofSettingOffsetRowOrCutIsSaidAtTheOpenAndRefusedByTheRoofCommands) {
     const std::string path = gMastDir + "/TClear.ini";
     ASSERT_TRUE(FileExists(path)) << path;
     const std::string shipped = LoadFileBytes(path);
@@ -5277,7 +5281,7 @@ TEST_F(MasterCodesKeptValues, ThePartialWallBulkChangeKeepsAStoredKindNoButtonCa
 // letter, two letters, a digit or an empty cell refuses the commands that
 // read the machine settings, naming the row, and 機械設定 says it at its
 // open and stores nothing over it; the shipped tables run.
-TEST_F(SettingsValueFitCommands, ACodeTableCellThatIsNoLetterIsSaidAndRefusedByTheCommands) {
+TEST_F(SettingsValueFitMachineSettings, ACodeTableCellThatIsNoLetterIsSaidAndRefusedByTheCommands) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
