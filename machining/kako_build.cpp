@@ -115,20 +115,13 @@ void TKakoBuild::AddHoleRec(Byte Mode, const THoleRec& Rec) {
 
 namespace {
 
-// The project's grid positions along one direction nearest to V: the axes,
-// each gap between neighbouring axes cut into 1 to cGridDivisionMax equal
-// parts and the module so cut beyond the outer axes (from 0 without two
-// axes), so every point a designer can snap to at any grid division.
-// Ties go to the coarser division.
-double NearestGridPosition(const TRecordTable<TAxisPosRec>& Axes, double Module, double V) {
-    std::vector<double> axes;
-    for (int32_t i = 1; i <= Axes.Count(); ++i) {
-        const double at = Axes[i].Coord;  // a packed field: copied, never bound
-        axes.push_back(at);
-    }
-    std::sort(axes.begin(), axes.end());
-    axes.erase(std::unique(axes.begin(), axes.end(), [](double A, double B) { return std::fabs(A - B) < 1e-4; }),
-               axes.end());
+// The project's grid positions along one direction nearest to V: the axes
+// (Axes, ascending and distinct), each gap between neighbouring axes cut
+// into 1 to cGridDivisionMax equal parts and the module so cut beyond the
+// outer axes (from 0 without two axes), so every point a designer can snap
+// to at any grid division. Ties go to the coarser division.
+double NearestGridPosition(const TAxisPositions& Positions, double Module, double V) {
+    const std::vector<double>& axes = Positions.At;
     double best = V, bestDist = -1;
     const auto take = [&](double P) {
         const double d = std::fabs(V - P);
@@ -136,10 +129,21 @@ double NearestGridPosition(const TRecordTable<TAxisPosRec>& Axes, double Module,
     };
     const size_t n = axes.size();
     const double tol = 1e-4;
+    const bool inside = n >= 2 && axes.front() - tol <= V && V <= axes.back() + tol;
+    // The gap: the first axis from the second on that V does not pass (by
+    // more than tol) ends it, the last gap when V passes all but the last.
+    // Ascending axes pass in a run from the first, so a halving search finds
+    // it; a NaN among them breaks the order, and the walk decides.
+    size_t i = 0;
+    if (inside && !Positions.NaN) {
+        i = static_cast<size_t>(std::partition_point(axes.begin() + 1, axes.end() - 1,
+                                                     [&](double A) { return V > A + tol; }) -
+                                (axes.begin() + 1));
+    } else if (inside) {
+        while (i + 2 < n && V > axes[i + 1] + tol) ++i;
+    }
     for (int32_t div = 1; div <= cGridDivisionMax; ++div) {
-        if (n >= 2 && axes.front() - tol <= V && V <= axes.back() + tol) {
-            size_t i = 0;
-            while (i + 2 < n && V > axes[i + 1] + tol) ++i;
+        if (inside) {
             const double a = axes[i], step = (axes[i + 1] - a) / div;
             take(a + step * static_cast<double>(std::clamp<int64_t>(RoundHalfUp((V - a) / step), 0, div)));
             continue;
@@ -157,8 +161,10 @@ double NearestGridPosition(const TRecordTable<TAxisPosRec>& Axes, double Module,
 void SnapPointToGrid(const BuildingModel& Building, const TPoint2D& P, Byte Level, TPoint2D& Q) {
     // The project's grid as stored, never the window's grid division: the
     // machine files are the same whatever the plan shows.
-    Q.X = NearestGridPosition(Building.AxisPosX, Building.ModuleLength, P.X);
-    Q.Y = NearestGridPosition(Building.AxisPosY, Building.ModuleLength, P.Y);
+    // A whole-house run holds the axes gathered once (TGridCrossingsHeld).
+    TAxisPositions ownX, ownY;
+    Q.X = NearestGridPosition(DistinctAxisPositions(Building, false, ownX), Building.ModuleLength, P.X);
+    Q.Y = NearestGridPosition(DistinctAxisPositions(Building, true, ownY), Building.ModuleLength, P.Y);
     TPoint2D g{};
     if (NearestGridIntersection(Building, P, g, TAxisKindSet{}, 2147483647.0, Level, false) &&
         LessEps(Pt_Dist(P.X, P.Y, g.X, g.Y), Pt_Dist(P.X, P.Y, Q.X, Q.Y), 1e-4))

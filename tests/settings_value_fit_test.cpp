@@ -342,6 +342,10 @@ TEST_F(SettingsValueFit, NcOutputRefusesAMachineSettingsValueItsFieldCannotHold)
 // The commands that read a settings file again at their run: a suite of
 // its own, so that ctest runs it beside the opens.
 class SettingsValueFitCommands : public SettingsValueFit {};
+// The same by topic, each a suite of its own beside it: the machine
+// settings and the NC writers' settings; the roof settings.
+class SettingsValueFitMachineSettings : public SettingsValueFitCommands {};
+class SettingsValueFitRoofSettings : public SettingsValueFitCommands {};
 
 // The names of the files that differ between two trees.
 std::string Changed(const std::map<std::string, std::string>& Before, const std::map<std::string, std::string>& After) {
@@ -409,7 +413,7 @@ void ExpectEachValueRefused(TPF900& Window, TUser& User, const std::vector<TMenu
 // it numbers, places or writes anything; the file stays byte for byte.
 // A length its page shows as typed and the machining reads by its digits
 // (隅半径, 残し幅) is unfit in an exponent form or past its hundredths.
-TEST_F(SettingsValueFitCommands, EveryCommandReadingTheMachineSettingsRefusesAValueNoFieldHolds) {
+TEST_F(SettingsValueFitMachineSettings, EveryCommandReadingTheMachineSettingsRefusesAValueNoFieldHolds) {
     const std::vector<TMenuCommand> commands = {
         {"出力", {"NC出力"}, "NC出力"},
         {"図面・計算", {"NCCheck", "１部材"}, "NCCheck １部材"},
@@ -445,7 +449,7 @@ TEST_F(SettingsValueFitCommands, EveryCommandReadingTheMachineSettingsRefusesAVa
 // machine settings: with a value there no field holds, 構造計算[計算]
 // refuses, naming it, before it stores its settings or clears the last
 // results; with the file put back it calculates.
-TEST_F(SettingsValueFitCommands, TheAllowableStressCalculationRefusesAMachineSettingsValueNoFieldHolds) {
+TEST_F(SettingsValueFitMachineSettings, TheAllowableStressCalculationRefusesAMachineSettingsValueNoFieldHolds) {
     // One roofing product in the calculation master, which the route asks for.
     {
         TStringList roofing;
@@ -942,7 +946,7 @@ TEST_F(SettingsValueFit, APlacementRuleNoJointCodeIsIsSaidAtTheOpen) {
 // as 1.51 mm). A row that is not "0" or "1" and two lengths refuses every
 // command that reads the machine settings, and 機械設定 stores nothing
 // over it; a cut file does the same, and the open does not write it.
-TEST_F(SettingsValueFitCommands, TheMachineSettingsNaburiRowsAndACutFileRefuseTheCommands) {
+TEST_F(SettingsValueFitMachineSettings, TheMachineSettingsNaburiRowsAndACutFileRefuseTheCommands) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
@@ -999,7 +1003,7 @@ TEST_F(SettingsValueFitCommands, TheMachineSettingsNaburiRowsAndACutFileRefuseTh
 // another number ("1e3" as 13 mm, "1.5e1" as 1.51 mm). NC出力 refuses
 // before its dialog shows, naming the file and the value, writes nothing,
 // and leaves the file byte for byte; put back, it writes the members.
-TEST_F(SettingsValueFitCommands, NcOutputRefusesItsWritersSettingsNoFieldHolds) {
+TEST_F(SettingsValueFitMachineSettings, NcOutputRefusesItsWritersSettingsNoFieldHolds) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
@@ -1321,6 +1325,21 @@ TEST_F(SettingsValueFitCommands, AReportOnAFullDiskSaysWhatWasLostAndLeavesNoWor
 // value of the record's Reals); the shipped file and a beam end's last
 // hardware row run them.
 class MasterCodes : public SettingsValueFit {};
+// The same cases by topic, each a suite of its own, so that ctest runs them
+// side by side: the machine and opening makers; the members' materials and
+// grades; the roof faces' and the brace master's; the foundation posts'
+// grade; the size rows read as millimetres; the opening and NC names; the
+// change pages' stored codes; the roof pages'; the values the detail
+// changes keep.
+class MasterCodesMakers : public MasterCodes {};
+class MasterCodesMaterials : public MasterCodes {};
+class MasterCodesRoofAndBraceMaterials : public MasterCodes {};
+class MasterCodesFoundationPosts : public MasterCodes {};
+class MasterCodesSizes : public MasterCodes {};
+class MasterCodesNames : public MasterCodes {};
+class MasterCodesChangePages : public MasterCodes {};
+class MasterCodesRoofPages : public MasterCodes {};
+class MasterCodesKeptValues : public MasterCodes {};
 
 // The joint record of JointNo in the joint data file's bytes: past the
 // 64-byte header, the sections of the anchor bolts and the braces, then the
@@ -1728,7 +1747,7 @@ TEST_F(MasterCodes, AJointSettingsCodeNoMasterRowCarriesIsSaidAndNothingStoredOv
 // settings refuses, naming the file, the key and the name, and leaves every
 // project file as it was; NC出力 stays greyed and says why. The shipped
 // maker runs them, and no name at all is no machine (NC出力 greyed as ever).
-TEST_F(MasterCodes, AMachineMakerTheMakerTableLacksRefusesEveryCommandThatReadsTheMachineSettings) {
+TEST_F(MasterCodesMakers, AMachineMakerTheMakerTableLacksRefusesEveryCommandThatReadsTheMachineSettings) {
     const std::vector<TCodeCommand> commands = {
         {"自動配置", "仕口[全自動]"}, {"自動配置", "仕口[自動]"},   {"出力", "加工エラー一覧"},
         {"出力", "集計"},             {"出力", "集計(軸組)"},     {"出力", "集計(羽柄)"},
@@ -1795,7 +1814,7 @@ TEST_F(MasterCodes, AMachineMakerTheMakerTableLacksRefusesEveryCommandThatReadsT
 // master, refuse NC出力 of the kind whose summary names every opening
 // (トステム), naming the file, the opening and the code, and leave every
 // project file as it was; a kind that never reads the names runs.
-TEST_F(MasterCodes, AnOpeningMakerWithoutItsMasterIsSaidAtTheOpenAndAnOpeningNameNoRowCarriesRefusesNcOutput) {
+TEST_F(MasterCodesMakers, AnOpeningMakerWithoutItsMasterIsSaidAtTheOpenAndAnOpeningNameNoRowCarriesRefusesNcOutput) {
     ServeNcMaker("トステム");
     const std::string work = Folder() + "/DataWork.ini", plan = Folder() + "/" + cPlanDataFileName;
     const std::string shippedWork = LoadFileBytes(work), shippedPlan = LoadFileBytes(plan);
@@ -1935,7 +1954,7 @@ int32_t BeamGradeAfterOpen(int32_t Stored) {
 // A width code the master lacks is taken again at the open from
 // the beam's width, as the shipped file stores it, and every command runs;
 // the file is not rewritten by the open.
-TEST_F(MasterCodes, AMemberMaterialCodeNoMasterRowCarriesRefusesTheCommandsThatReadIt) {
+TEST_F(MasterCodesMaterials, AMemberMaterialCodeNoMasterRowCarriesRefusesTheCommandsThatReadIt) {
     ServeNcMaker("城南製作所");
     const std::string plan = Folder() + "/" + cPlanDataFileName;
     const std::string shipped = LoadFileBytes(plan);
@@ -2028,7 +2047,7 @@ TEST_F(MasterCodes, AMemberMaterialCodeNoMasterRowCarriesRefusesTheCommandsThatR
 // results and every file; the last row runs, and so does −1, the grade
 // the run itself warns of as none. The wall-quantity route reads no
 // grade and runs on 999.
-TEST_F(MasterCodes, AMemberGradeNoMasterRowCarriesRefusesTheCalculationOfTheRoutesThatReadIt) {
+TEST_F(MasterCodesMaterials, AMemberGradeNoMasterRowCarriesRefusesTheCalculationOfTheRoutesThatReadIt) {
     {
         TStringList roofing;  // one roofing product, which route 1 asks for
         roofing.Add("10003");
@@ -2114,7 +2133,7 @@ TEST_F(MasterCodes, AMemberGradeNoMasterRowCarriesRefusesTheCalculationOfTheRout
 // store it for the master's last row (21), with the code as it was. A name
 // chosen on the page, and a width typed with the name left alone, are
 // stored.
-TEST_F(MasterCodes, AnOpeningNameNoRowCarriesIsSaidOnItsPageAndItsOkKeepsIt) {
+TEST_F(MasterCodesNames, AnOpeningNameNoRowCarriesIsSaidOnItsPageAndItsOkKeepsIt) {
     const std::string work = Folder() + "/DataWork.ini", plan = Folder() + "/" + cPlanDataFileName;
     const std::string shippedWork = LoadFileBytes(work), shippedPlan = LoadFileBytes(plan);
     std::string text = shippedWork;
@@ -2353,7 +2372,7 @@ std::string CsvField(const std::string& Text, size_t LineStart, int Field) {
 // project file byte for byte; the next plain size runs. トステムＴＳ's
 // NC出力, which tallies and writes the roof boards' nominal sizes, refuses
 // too; a kind that reads no size (城南製作所) runs.
-TEST_F(MasterCodes, ASizeRowNameThatIsNoSizeRefusesTheCommandsThatReadItAsMillimetres) {
+TEST_F(MasterCodesSizes, ASizeRowNameThatIsNoSizeRefusesTheCommandsThatReadItAsMillimetres) {
     ServeNcMaker("城南製作所");
     const std::string zai = gAppPath + "Master/QMT/";
     const std::string widths = zai + "MastSet1.CSV", depths = zai + "MastSet2.CSV", lengths = zai + "MastSet3.CSV",
@@ -2514,7 +2533,7 @@ TEST_F(MasterCodes, ASizeRowNameThatIsNoSizeRefusesTheCommandsThatReadItAsMillim
 // the menu, naming the file, the section, its rows and the name, with no
 // NC file written; the file absent (or the section) is the format's "00"
 // and runs, and so does a list that holds the name.
-TEST_F(MasterCodes, AnInnerOuterNcNameItsCodeFileLacksRefusesNcOutput) {
+TEST_F(MasterCodesNames, AnInnerOuterNcNameItsCodeFileLacksRefusesNcOutput) {
     ServeNcMaker("内外羽柄");
     const std::string path = gMastDir + "/NaigaiNC.ini";
     ASSERT_FALSE(FileExists(path));
@@ -2634,7 +2653,7 @@ TEST_F(SettingsValueFit, ADataWorkSwitchNeitherOneNorZeroIsSaidAndNothingStoredO
 // conversion error naming no key, or went unread. Every command reading the
 // machine settings refuses it at the menu, naming the file and the row,
 // and writes nothing; the rows in range run.
-TEST_F(SettingsValueFitCommands, TheMakerRowsTheWritersConvertStrictlyRefuseTheCommandsNamingTheRow) {
+TEST_F(SettingsValueFitMachineSettings, TheMakerRowsTheWritersConvertStrictlyRefuseTheCommandsNamingTheRow) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
@@ -2697,7 +2716,7 @@ TEST_F(SettingsValueFitCommands, TheMakerRowsTheWritersConvertStrictlyRefuseTheC
 
 // KakoSet.ini's switches are stored as 1 or 0 by NC出力設定's 初期値に設定;
 // 2 or -1 read as on. NC出力 refuses before its dialog, naming the key.
-TEST_F(SettingsValueFitCommands, AKakoSetSwitchNeitherOneNorZeroRefusesNcOutput) {
+TEST_F(SettingsValueFitMachineSettings, AKakoSetSwitchNeitherOneNorZeroRefusesNcOutput) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
@@ -2740,7 +2759,7 @@ TEST_F(SettingsValueFitCommands, AKakoSetSwitchNeitherOneNorZeroRefusesNcOutput)
 // refuse naming the row; 機械設定 says it and its OK leaves the file byte
 // for byte; its 定数設定 refuses before its table opens (its 確定 stores
 // the set); a row in plain numbers runs.
-TEST_F(SettingsValueFitCommands, AnAbcRowNoFieldHoldsRefusesTheCommandsAndTheTableButton) {
+TEST_F(SettingsValueFitMachineSettings, AnAbcRowNoFieldHoldsRefusesTheCommandsAndTheTableButton) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
@@ -3085,7 +3104,7 @@ TFaceRecords RoofFaceRecords(const std::string& Bytes) {
 // window and every project file byte for byte. The other commands read no
 // roof face and run; so do the last row (24) and the shipped file, whose
 // faces use the placed rafters and hold −1.
-TEST_F(MasterCodes, ARoofFacesRafterGradeNoMasterRowCarriesRefusesTheReportAndThePdf) {
+TEST_F(MasterCodesRoofAndBraceMaterials, ARoofFacesRafterGradeNoMasterRowCarriesRefusesTheReportAndThePdf) {
     ServeNcMaker("城南製作所");
     const std::string roof = Folder() + "/" + cRoofDataFileName;
     const std::string shipped = LoadFileBytes(roof);
@@ -3171,7 +3190,7 @@ TEST_F(MasterCodes, ARoofFacesRafterGradeNoMasterRowCarriesRefusesTheReportAndTh
 // no window opens and every project file and the master stay byte for
 // byte. A steel brace is weighed by nothing: the calculation runs on it.
 // The shipped row (0) and the last row (24) run everywhere.
-TEST_F(MasterCodes, ABraceMastersMaterialNoMasterRowCarriesRefusesTheCommandsThatReadIt) {
+TEST_F(MasterCodesRoofAndBraceMaterials, ABraceMastersMaterialNoMasterRowCarriesRefusesTheCommandsThatReadIt) {
     ServeNcMaker("城南製作所");
     const std::string master = gMastDir + "/QMT/MastHiuchi.CSV";
     const std::string shippedMaster = LoadFileBytes(master);
@@ -3320,7 +3339,7 @@ TEST_F(MasterCodes, ABraceMastersMaterialNoMasterRowCarriesRefusesTheCommandsTha
 // with every file kept and the last results kept; −1 refuses the report,
 // which would print no grade, while the calculation warns of it itself and
 // runs. The last row (24) and the shipped file run everywhere.
-TEST_F(MasterCodes, AFoundationPostsGradeNoMasterRowCarriesRefusesTheReportAndTheCalculation) {
+TEST_F(MasterCodesFoundationPosts, AFoundationPostsGradeNoMasterRowCarriesRefusesTheReportAndTheCalculation) {
     ServeNcMaker("城南製作所");
     {
         TStringList roofing;  // one roofing product, which route 1 asks for
@@ -3551,7 +3570,7 @@ QWidget* PanelWindow() {
 // 「番号N（一覧にない番号です）」, and the page's OK and 上書保存 store the
 // project file as they store it for the reference code, with the code as it
 // was. A line chosen in the window is stored.
-TEST_F(MasterCodes, AStoredCodeNoLineOfItsChangePageCarriesIsKeptByItsOk) {
+TEST_F(MasterCodesChangePages, AStoredCodeNoLineOfItsChangePageCarriesIsKeptByItsOk) {
     struct TPick {
         std::string Record;  // the record's bytes in the model
         QString Storey;
@@ -3713,7 +3732,7 @@ TEST_F(MasterCodes, AStoredCodeNoLineOfItsChangePageCarriesIsKeptByItsOk) {
 // row and the name as it stands, before anything changes (the lenient
 // reader framed it at 10.5, 1 or 0 mm); every project file stays byte for
 // byte. The shipped master, and the next plain size, change the opening.
-TEST_F(MasterCodes, AFrameSizeRowNameThatIsNoSizeRefusesTheOpeningDetailChange) {
+TEST_F(MasterCodesSizes, AFrameSizeRowNameThatIsNoSizeRefusesTheOpeningDetailChange) {
     const std::string widths = gAppPath + "Master/QMT/MastSet1.CSV";
     const std::string shippedWidths = LoadFileBytes(widths);
     // The first opening that has a lintel, sill or mullion: its middle, its
@@ -3799,7 +3818,7 @@ TEST_F(MasterCodes, AFrameSizeRowNameThatIsNoSizeRefusesTheOpeningDetailChange) 
 // untouched (before, -1 went over the grade, and over the
 // depth code with a depth of 0). Choosing the lines of the shipped grade's
 // row stores that code through 上書保存.
-TEST_F(MasterCodes, TheMaterialChangePagesOkWithNothingChosenAsksAndStoresNothing) {
+TEST_F(MasterCodesChangePages, TheMaterialChangePagesOkWithNothingChosenAsksAndStoresNothing) {
     const std::string plan = Folder() + "/" + cPlanDataFileName;
     const std::string shipped = LoadFileBytes(plan);
     std::string record;
@@ -3934,7 +3953,7 @@ TEST_F(MasterCodes, TheMaterialChangePagesOkWithNothingChosenAsksAndStoresNothin
 // for the listed code, with the code as it was (before, -1 went over it).
 // -1 ("none") is stored as -1. A diaphragm line chosen in the window is
 // stored.
-TEST_F(MasterCodes, TheRoofFacesChangePageKeepsAStoredCodeNoLineCarries) {
+TEST_F(MasterCodesRoofPages, TheRoofFacesChangePageKeepsAStoredCodeNoLineCarries) {
     const std::string roof = Folder() + "/" + cRoofDataFileName;
     const std::string shipped = LoadFileBytes(roof);
     const TFaceRecords faces = RoofFaceRecords(shipped);
@@ -4179,7 +4198,7 @@ TEST_F(SettingsValueFit, TheOpensListOfCommandsADamagedJointSettingsFileRefusesN
 // gooseneck splices, 延び返り of the post bearing) hold 0 or 1: another
 // number is refused by the commands that read them, naming the key, and
 // 機械設定 stores nothing over it; the other choice runs.
-TEST_F(SettingsValueFitCommands, TheMachineSettingsSwitchesRefuseANumberNotZeroOrOne) {
+TEST_F(SettingsValueFitMachineSettings, TheMachineSettingsSwitchesRefuseANumberNotZeroOrOne) {
     const std::vector<TMenuCommand> commands = {
         {"出力", {"NC出力"}, "NC出力"},
         {"図面・計算", {"NCCheck", "１部材"}, "NCCheck １部材"},
@@ -4232,7 +4251,7 @@ TEST_F(SettingsValueFitCommands, TheMachineSettingsSwitchesRefuseANumberNotZeroO
 // to 255). The open says the file, the section and the key; the commands
 // that read the roof refuse it; no dialog's OK nor 上書保存 writes the
 // file; the largest byte runs.
-TEST_F(SettingsValueFitCommands, ARoofSettingValueNoByteHoldsIsSaidAtTheOpenAndRefusedByTheRoofReaders) {
+TEST_F(SettingsValueFitRoofSettings, ARoofSettingValueNoByteHoldsIsSaidAtTheOpenAndRefusedByTheRoofReaders) {
     const std::string path = gMastDir + "/TClear.ini";
     ASSERT_TRUE(FileExists(path)) << path;
     const std::string shipped = LoadFileBytes(path);
@@ -4380,7 +4399,7 @@ std::vector<TMenuCommand> RoofSettingReaders() {
 // commands with rows refuse naming the file and the row, before any page
 // opens; 上書保存 and every settings dialog leave the file byte for byte.
 // A plain row opens without a word and lets 桁[入力] start.
-TEST_F(SettingsValueFitCommands, ARoofSettingOffsetRowOrCutIsSaidAtTheOpenAndRefusedByTheRoofCommands) {
+TEST_F(SettingsValueFitRoofSettings, ARoofSettingOffsetRowOrCutIsSaidAtTheOpenAndRefusedByTheRoofCommands) {
     const std::string path = gMastDir + "/TClear.ini";
     ASSERT_TRUE(FileExists(path)) << path;
     const std::string shipped = LoadFileBytes(path);
@@ -4582,7 +4601,7 @@ TEST_F(SettingsValueFitCommands, TheCalculationsSwitchesEditedSinceTheOpenRefuse
 // as 「番号N（一覧にない番号です）」; the page's OK and 上書保存 store the
 // roof file as they store it for the listed kind, with the kind as it was
 // (before, kind 0 「軒」 went over it). A line chosen in the window is stored.
-TEST_F(MasterCodes, TheRoofLineKindChangeKeepsAStoredKindNoLineCarries) {
+TEST_F(MasterCodesRoofPages, TheRoofLineKindChangeKeepsAStoredKindNoLineCarries) {
     const std::string roof = Folder() + "/" + cRoofDataFileName;
     const std::string shipped = LoadFileBytes(roof);
     // The roof lines' table: after the eave lines, the roof bodies, the
@@ -4692,7 +4711,7 @@ TEST_F(MasterCodes, TheRoofLineKindChangeKeepsAStoredKindNoLineCarries) {
 // without a widget; its OK and 上書保存 store RoofData.prs as they store it
 // for the listed code 4, with the code as it was and the width's 45 mm
 // beside it (before, -1 and 0 went over every face's rafter unseen).
-TEST_F(MasterCodes, TheRoofFacesChangePageKeepsAStoredRafterWidthNoMasterRowCarries) {
+TEST_F(MasterCodesRoofPages, TheRoofFacesChangePageKeepsAStoredRafterWidthNoMasterRowCarries) {
     const std::string roof = Folder() + "/" + cRoofDataFileName;
     const std::string shipped = LoadFileBytes(roof);
     const TFaceRecords faces = RoofFaceRecords(shipped);
@@ -4803,7 +4822,7 @@ TEST_F(MasterCodes, TheRoofFacesChangePageKeepsAStoredRafterWidthNoMasterRowCarr
 // its row; the saved wall keeps both bits, every other bit as the listed
 // case's save has it, and the wall two braces on that face. Before, ／ was
 // checked and the ＼ brace dropped.
-TEST_F(MasterCodes, TheWallDetailChangeKeepsBothBracesOfAFace) {
+TEST_F(MasterCodesKeptValues, TheWallDetailChangeKeepsBothBracesOfAFace) {
     const std::string path = Folder() + "/" + cPlanDataFileName;
     const std::string shipped = LoadFileBytes(path);
     constexpr uint32_t kBraces = 0x7800;
@@ -4928,7 +4947,7 @@ TEST_F(MasterCodes, TheWallDetailChangeKeepsBothBracesOfAFace) {
 // 火打ち → 詳細変更, a click on the brace, OK on its page (whose finish row
 // every metal hides) and 上書保存 store the file as they store it for 0,
 // with the finish as it was (before, 0 went over it).
-TEST_F(MasterCodes, TheBraceDetailChangeKeepsTheFinishItsPageHides) {
+TEST_F(MasterCodesKeptValues, TheBraceDetailChangeKeepsTheFinishItsPageHides) {
     const std::string kana = Folder() + "/" + cKanaDataFileName;
     const std::string shippedKana = LoadFileBytes(kana);
     TPoint2D inside{};
@@ -5046,7 +5065,7 @@ TEST_F(MasterCodes, TheBraceDetailChangeKeepsTheFinishItsPageHides) {
 // buttons; the saved file equals the listed case's save but for that byte,
 // which keeps the shape. Before, 形状１ was checked and 0 saved, and the
 // opening took a lintel a shape other than 0 does not have.
-TEST_F(MasterCodes, TheOpeningDetailChangeKeepsAStoredShapeNoButtonCarries) {
+TEST_F(MasterCodesKeptValues, TheOpeningDetailChangeKeepsAStoredShapeNoButtonCarries) {
     const std::string path = Folder() + "/" + cPlanDataFileName;
     const std::string shipped = LoadFileBytes(path);
     std::string record;
@@ -5150,7 +5169,7 @@ TEST_F(MasterCodes, TheOpeningDetailChangeKeepsAStoredShapeNoButtonCarries) {
 // checked and the buttons say the number; the saved file equals the file
 // saved as opened, the kind kept. With 腰壁 clicked the wall becomes 3.
 // Before, 垂れ壁 was checked and 2 saved.
-TEST_F(MasterCodes, ThePartialWallBulkChangeKeepsAStoredKindNoButtonCarries) {
+TEST_F(MasterCodesKeptValues, ThePartialWallBulkChangeKeepsAStoredKindNoButtonCarries) {
     const std::string path = Folder() + "/" + cPlanDataFileName;
     const std::string shipped = LoadFileBytes(path);
     std::string record;
@@ -5262,7 +5281,7 @@ TEST_F(MasterCodes, ThePartialWallBulkChangeKeepsAStoredKindNoButtonCarries) {
 // letter, two letters, a digit or an empty cell refuses the commands that
 // read the machine settings, naming the row, and 機械設定 says it at its
 // open and stores nothing over it; the shipped tables run.
-TEST_F(SettingsValueFitCommands, ACodeTableCellThatIsNoLetterIsSaidAndRefusedByTheCommands) {
+TEST_F(SettingsValueFitMachineSettings, ACodeTableCellThatIsNoLetterIsSaidAndRefusedByTheCommands) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
@@ -5315,7 +5334,7 @@ TEST_F(SettingsValueFitCommands, ACodeTableCellThatIsNoLetterIsSaidAndRefusedByT
 // 環境.ini placement limits (窓まぐさ_, 窓台_, 方立て_配置限界値) raised past
 // any wall, the change stands no lintel, sill or mullion, reads none of
 // their rows and runs; at the shipped limits the same row refuses it.
-TEST_F(MasterCodes, TheOpeningDetailChangeReadsNoSizeRowOfFramingItDoesNotStand) {
+TEST_F(MasterCodesSizes, TheOpeningDetailChangeReadsNoSizeRowOfFramingItDoesNotStand) {
     const std::string widths = gAppPath + "Master/QMT/MastSet1.CSV";
     const std::string shippedWidths = LoadFileBytes(widths);
     const std::string env = Folder() + "/環境.ini";
@@ -5395,7 +5414,7 @@ TEST_F(MasterCodes, TheOpeningDetailChangeReadsNoSizeRowOfFramingItDoesNotStand)
 // input, and the wall the user chose is let go: no wall stays marked, and
 // the project and its folder are as they were. With the master put back the
 // same steps place the studs again.
-TEST_F(MasterCodes, StudInputRefusedLetsTheChosenWallGoAndPlacesOnceTheMasterIsMended) {
+TEST_F(MasterCodesSizes, StudInputRefusedLetsTheChosenWallGoAndPlacesOnceTheMasterIsMended) {
     const std::string widths = gAppPath + "Master/QMT/MastSet1.CSV";
     const std::string shippedWidths = LoadFileBytes(widths);
     TPoint2D a{}, b{};

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "calc/members/keyed_places.h"
 #include "calc/members/section_members.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/records/keisan_section_checks.h"
@@ -88,9 +89,12 @@ void UpdateSectionLoadDirections(TSectionRunContext& Run) {
     std::vector<int32_t> pending, settled;
     for (int32_t i = 0; i < n; ++i) pending.push_back(i);
 
-    // Roots: sills, posts on the ground, members with one connection.
-    for (int32_t p = static_cast<int32_t>(pending.size()) - 1; p >= 0; --p) {
-        const int32_t i = pending[static_cast<size_t>(p)];
+    // Roots: sills, posts on the ground, members with one connection. The
+    // list is walked from the back and each root taken out of it as it is
+    // found; the others stay in their order.
+    std::vector<int32_t> rest;
+    for (size_t p = pending.size(); p-- > 0;) {
+        const int32_t i = pending[p];
         const uint8_t kind = r.Info[static_cast<size_t>(i)].Info.Kind;
         TDSantei& m = r.M(i);
         bool root = kind == kKindSill;
@@ -104,10 +108,10 @@ void UpdateSectionLoadDirections(TSectionRunContext& Run) {
             TDSanteiConnect& k = *m.Connects.GetItem(0);
             if (k.LoadDirection == dIn) r.FlipOut(i, k);
         }
-        if (!root) continue;
-        settled.push_back(i);
-        pending.erase(pending.begin() + p);
+        if (root) settled.push_back(i);
+        else rest.push_back(i);
     }
+    pending.assign(rest.rbegin(), rest.rend());
 
     // The heights by member index, read once: the sorts and the insertions
     // below ask them over and over.
@@ -126,12 +130,16 @@ void UpdateSectionLoadDirections(TSectionRunContext& Run) {
         [](double P, double H) { return LessEps(H, P, kEps); }, [](size_t) {});
 
     std::vector<bool> isSettled(static_cast<size_t>(n), false);
-    for (int32_t i : settled) isSettled[static_cast<size_t>(i)] = true;
+    // The settled list by place, found by the tree of places.
+    TKeyedPlaces order(topHeight);
+    for (int32_t i : settled) isSettled[static_cast<size_t>(i)] = true, order.Insert(order.Size(), i);
     bool changed = true;
     while (changed) {
         changed = false;
-        for (int32_t p = static_cast<int32_t>(pending.size()) - 1; p >= 0; --p) {
-            const int32_t m = pending[static_cast<size_t>(p)];
+        // Walked from the back, each member settled taken out as it goes.
+        rest.clear();
+        for (size_t p = pending.size(); p-- > 0;) {
+            const int32_t m = pending[p];
             const bool vertical = IsVerticalKind(r.Info[static_cast<size_t>(m)].Info.Kind);
             // The settled members it touches, in the order of the settled list.
             std::vector<std::pair<size_t, int32_t>> touched;
@@ -139,7 +147,7 @@ void UpdateSectionLoadDirections(TSectionRunContext& Run) {
             for (int32_t c = 0; c < own.Count(); ++c) {
                 const int32_t s = r.IndexOf(own.GetItem(c)->TargetOfsIndex);
                 if (s < 0 || !isSettled[static_cast<size_t>(s)]) continue;
-                const size_t at = static_cast<size_t>(std::find(settled.begin(), settled.end(), s) - settled.begin());
+                const size_t at = order.PlaceOf(s);
                 if (std::none_of(touched.begin(), touched.end(), [&](const auto& t) { return t.second == s; }))
                     touched.emplace_back(at, s);
             }
@@ -156,20 +164,17 @@ void UpdateSectionLoadDirections(TSectionRunContext& Run) {
                 if (w == 0 && vertical && k.LoadDirection == dIn) r.FlipOut(m, k), ++w;
                 if ((vertical && w > 0) || (!vertical && w > 1)) break;
             }
-            if (!connected) continue;
-            const double top = topHeight[static_cast<size_t>(m)];
-            size_t at = settled.size();
-            for (size_t j = 0; j + 1 < settled.size(); ++j)
-                if (LessEqEps(topHeight[static_cast<size_t>(settled[j])], top, kEps) &&
-                    LessEqEps(top, topHeight[static_cast<size_t>(settled[j + 1])], kEps)) {
-                    at = j;
-                    break;
-                }
-            settled.insert(settled.begin() + static_cast<std::ptrdiff_t>(at), m);
+            if (!connected) {
+                rest.push_back(m);
+                continue;
+            }
+            // Before the first settled member at or below its top whose next
+            // lies at or above it; last when none.
+            order.Insert(order.InsertionPlace(topHeight[static_cast<size_t>(m)], kEps), m);
             isSettled[static_cast<size_t>(m)] = true;
-            pending.erase(pending.begin() + p);
             changed = true;
         }
+        pending.assign(rest.rbegin(), rest.rend());
     }
 
     // Members joined end to end: the one nearer its support carries.

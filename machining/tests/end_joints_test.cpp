@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/masters/master_catalogue.h"
 #include "drawing/elements/grid_drawing.h"
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/scoped_model_testing.h"
 #include "tests/support/scoped_global.h"
@@ -143,6 +146,39 @@ TEST(SnapPointToGrid, TheNearestPointOfTheProjectsGridAtAnyViewDivision) {
             EXPECT_NEAR(q.X, c.QX * 100, 1e-6);
             EXPECT_NEAR(q.Y, c.QY * 100, 1e-6);
         }
+}
+
+// The same snap over axes stored out of order, one twice, in a whole-house
+// run that holds them (the NC output, the tally) and outside one: each
+// point finds its gap among the axes 0, 1,820, 3,640 and 5,460 mm. By hand
+// (the nearest cut of each division n = 1..6, the nearest of those):
+// 2,500 mm, 680 into the second gap: 1,820 + 2 x 1,820 / 5 = 2,548, 48 off
+// (n = 3 and 6 leave 73.3); 4,000 mm, 360 into the third: 3,640 + 1,820 / 5
+// = 4,004, 4 off (n = 6 leaves 56.7); 5,000 mm, 1,360 into it: 3,640 +
+// 3 x 1,820 / 4 = 5,005, 5 off (n = 5 leaves 96); 6,000 mm, 540 beyond the
+// last axis, the module cut: 5,460 + 3 x 910 / 5 = 6,006, 6 off (n = 3 and
+// 6 leave 66.7); −150 mm before the first: −910 / 6, 1.67 off (n = 5
+// leaves 32); on an axis, the axis.
+TEST(SnapPointToGrid, AxesOutOfOrderInAHeldRun) {
+    struct TCase {
+        double X, QX;  // mm
+    } const cases[] = {{2500, 2548}, {4000, 4004}, {5000, 5005}, {6000, 6006}, {1820, 1820}, {-150, -910.0 / 6}};
+    for (const bool held : {false, true}) {
+        TScopedModel model;
+        for (const double x : {546000.0, 182000.0, 0.0, 364000.0, 182000.00005}) {
+            TAxisPosRec a{};
+            a.Coord = x;
+            model->AxisPosX.Append(a);
+        }
+        std::optional<TGridCrossingsHeld> hold;
+        if (held) hold.emplace(Model());
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::to_string(c.X) + (held ? " mm, held" : " mm"));
+            TPoint2D q{};
+            SnapPointToGrid(Model(), {c.X * 100, 0}, 1, q);
+            EXPECT_NEAR(q.X, c.QX * 100, 1e-6);
+        }
+    }
 }
 
 }  // namespace

@@ -354,6 +354,7 @@ struct TGridCrossingsHold {
         }
     };
     std::map<TKey, std::unique_ptr<TCrossingIndex>> Indexes;
+    std::unique_ptr<TAxisPositions> Axes[2];
 };
 
 TGridCrossingsHold* gGridCrossingsHold = nullptr;
@@ -361,7 +362,7 @@ TGridCrossingsHold* gGridCrossingsHold = nullptr;
 }  // namespace
 
 TGridCrossingsHeld::TGridCrossingsHeld(const BuildingModel& Building) : fSaved(gGridCrossingsHold) {
-    fHold = new TGridCrossingsHold{&Building, {}};
+    fHold = new TGridCrossingsHold{&Building, {}, {}};
     gGridCrossingsHold = static_cast<TGridCrossingsHold*>(fHold);
 }
 
@@ -382,6 +383,37 @@ bool NearestGridIntersection(const BuildingModel& m, const TPoint2D& Point, TPoi
     }
     Cross = CrossingIndexOf(GridLinesOf(m, withLines, Storey, OnlyShown)).Nearest(Point, Dist, found, Cross);
     return found;
+}
+
+namespace {
+
+template <class TTable>
+void GatherAxisPositions(const TTable& Axes, TAxisPositions& Out) {
+    Out.At.clear();
+    for (int32_t i = 1; i <= Axes.Count(); ++i) {
+        const double at = Axes[i].Coord;  // a packed field: copied, never bound
+        Out.At.push_back(at);
+    }
+    Out.NaN = std::any_of(Out.At.begin(), Out.At.end(), [](double A) { return std::isnan(A); });
+    std::sort(Out.At.begin(), Out.At.end());
+    Out.At.erase(std::unique(Out.At.begin(), Out.At.end(), [](double A, double B) { return std::fabs(A - B) < 1e-4; }),
+                 Out.At.end());
+}
+
+}  // namespace
+
+const TAxisPositions& DistinctAxisPositions(const BuildingModel& Building, bool Y, TAxisPositions& Own) {
+    const bool held = gGridCrossingsHold && gGridCrossingsHold->Building == &Building;
+    TAxisPositions* out = &Own;
+    if (held) {
+        std::unique_ptr<TAxisPositions>& kept = gGridCrossingsHold->Axes[Y ? 1 : 0];
+        if (kept) return *kept;
+        kept = std::make_unique<TAxisPositions>();
+        out = kept.get();
+    }
+    if (Y) GatherAxisPositions(Building.AxisPosY, *out);
+    else GatherAxisPositions(Building.AxisPosX, *out);
+    return *out;
 }
 
 Double GridRecZ(const BuildingModel& Building, Integer Line) {

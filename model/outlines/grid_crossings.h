@@ -59,6 +59,16 @@ private:
     void* fHold;
 };
 
+// The positions of the X (Y) axis table, ascending, each within 1e-4 of
+// the one kept before it left out; NaN tells whether a NaN is among them.
+// Under a TGridCrossingsHeld of Building gathered once; otherwise into Own,
+// which is then the answer.
+struct TAxisPositions {
+    std::vector<double> At;
+    bool NaN = false;
+};
+const TAxisPositions& DistinctAxisPositions(const BuildingModel& Building, bool Y, TAxisPositions& Own);
+
 // Height lines. Kind kAnyLevelKind means any kind, floor lines preferred on a tie.
 constexpr Integer kAnyLevelKind = -1;
 Integer NearestGridRecByHeight(const BuildingModel& Building, Byte Storey, Double& Difference, Integer Kind,

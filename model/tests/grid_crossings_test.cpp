@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"
@@ -112,6 +113,38 @@ TEST_F(GridCrossings, AxisMovedBetweenRuns) {
     TPoint2D cross{-1, -1};
     ASSERT_TRUE(NearestGridIntersection(Model(), p, cross, {}, 1e9, 0, false));
     EXPECT_DOUBLE_EQ(cross.X, 182500);
+}
+
+// The axis positions the grid snap reads: ascending, a position within
+// 0.0001 of the one kept before it left out, a NaN told; a run's hold
+// gathers them at its first ask and a new run afresh.
+TEST_F(GridCrossings, DistinctAxisPositionsAscending) {
+    // The fixture's X axes 0, 182000, 364000, with 91000.00005 (a duplicate
+    // within the tolerance of 91000) and 91000 put before them.
+    for (const double at : {91000.00005, 91000.0}) {
+        TAxisPosRec a{};
+        a.Coord = at;
+        f.M->AxisPosX.Append(a);
+    }
+    TAxisPositions own;
+    const TAxisPositions& x = DistinctAxisPositions(Model(), false, own);
+    EXPECT_EQ(&x, &own);
+    EXPECT_EQ(x.At, (std::vector<double>{0, 91000, 182000, 364000}));
+    EXPECT_FALSE(x.NaN);
+    TAxisPositions ownY;
+    EXPECT_EQ(DistinctAxisPositions(Model(), true, ownY).At, (std::vector<double>{0, 182000}));
+    {
+        const TGridCrossingsHeld hold(Model());
+        TAxisPositions unused;
+        const TAxisPositions& held = DistinctAxisPositions(Model(), false, unused);
+        EXPECT_NE(&held, &unused);
+        EXPECT_EQ(held.At, x.At);
+        EXPECT_EQ(&DistinctAxisPositions(Model(), false, unused), &held);
+        EXPECT_TRUE(unused.At.empty());
+    }
+    f.M->AxisPosX[1].Coord = std::nan("");
+    TAxisPositions again;
+    EXPECT_TRUE(DistinctAxisPositions(Model(), false, again).NaN);
 }
 
 // Every pair of lines in order, a crossing taking the best's place when
