@@ -137,6 +137,7 @@
 #include "tally/ui/tally_forms.h"
 #include "model/outlines/load_flows.h"
 #include "project/ui/project_list_window.h"
+#include "tests/support/chain_answers.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/house_figures.h"
 #include "tests/support/menu_command.h"
@@ -4986,10 +4987,10 @@ std::vector<std::string> InstalledMakers() {
     return makers;
 }
 
-// The hardware lists a factory fills in for each maker: every hardware name
-// of the project's masters (column, beam and fitting hardware, anchor
-// bolts), with its label, its name and the fittings' codes below and above
-// (one small number each).
+// The hardware lists a factory fills in for each maker, as its writer reads
+// them: every hardware name of the project's masters (column, beam and
+// fitting hardware, anchor bolts), with its label, its name and the
+// fittings' codes below and above (one small number each).
 void WriteMakerHardwareLists() {
     std::vector<std::string> names;
     for (const TList_MetalData* l : {gMastColmMetal.get(), gMastBeamMetal.get(), gMastApplMetal.get()})
@@ -5003,8 +5004,10 @@ void WriteMakerHardwareLists() {
             if (name.empty()) continue;
             ++k;
             const std::string n = std::to_string(k % 100 + 1);
-            // Quoted: a name holds spaces, which the list's fields part at.
-            const std::string quoted = "\"" + name + "\"";
+            // A name holds spaces: quoted where the maker's writer reads its
+            // rows as comma text, as it is where 丸仲Kuretec's cuts them at
+            // their commas alone.
+            const std::string quoted = maker == "丸仲Kuretec" ? name : "\"" + name + "\"";
             ini.WriteString(maker + "_金物", std::to_string(k), quoted + ",K" + std::to_string(k) + "," + quoted + "," + n + "," + n);
         }
         ini.WriteString(maker + "_金物", "数", std::to_string(k));
@@ -5012,54 +5015,6 @@ void WriteMakerHardwareLists() {
     ini.UpdateFile();
 }
 
-// The windows the commands open, answered as a user does: the project list
-// with the house chosen, the settings of 羽子板ﾎﾞﾙﾄ[自動] and the parameter
-// panel with their OK, kind 13's settings as they stand, the NC kinds'
-// stock dialogs with 確定; any other closed and named.
-class TPinnedAnswers {
-public:
-    explicit TPinnedAnswers(std::string Project)
-        : fProject(std::move(Project)), fChanges([this] {
-              if (fAnswering.OnTop([this] { Answer(); })) fChanges.Post();
-          }) {
-        fChanges.Start();
-    }
-    std::vector<std::string> Unexpected;
-    bool Chosen = false;
-
-private:
-    void Answer() {
-        QWidget* top = QApplication::activeModalWidget();
-        if (!top || !top->isVisible() || qobject_cast<QProgressDialog*>(top)) return;
-        if (auto* list = dynamic_cast<TPF100*>(top)) {
-            const int row = list->Model.FindRow(fProject);
-            if (row < 0) {
-                Unexpected.push_back("the list lacks " + fProject);
-                return list->reject();
-            }
-            Chosen = true;
-            list->grdData2->setCurrentCell(row, 0);
-            list->btnOk->click();
-            return;
-        }
-        if (top->objectName() == QStringLiteral("PF399") || top->objectName() == QStringLiteral("PF301")) {
-            if (auto* ok = top->findChild<QPushButton*>(QStringLiteral("btnOk"))) return ok->click();
-        }
-        if (top->objectName() == QStringLiteral("OF014_Dlg")) {
-            for (QPushButton* b : top->findChildren<QPushButton*>())
-                if (b->text() == QStringLiteral("OK")) return b->click();
-        }
-        if (auto* stocks = dynamic_cast<TSF000*>(top)) {
-            for (QPushButton* b : stocks->findChildren<QPushButton*>())
-                if (b->text() == QStringLiteral("確定") && b->isVisible()) return b->click();
-        }
-        Unexpected.push_back(FromQString(top->objectName() + QStringLiteral(" ") + top->windowTitle()));
-        if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
-    }
-    std::string fProject;
-    TAnswering fAnswering;
-    TWindowChanges fChanges;
-};
 
 // A report's text as pdftotext lays it out, its lines' words joined by one
 // space, without the line stamping each page with the time of writing.
@@ -5149,7 +5104,7 @@ protected:
         TStartedWindow started;
         TPF900& window = started.Window;
         out.Folders = {gTmpPath, gDataPath, gAppPath};
-        TPinnedAnswers answers(House);
+        TChainAnswers answers(House, {QStringLiteral("PF399"), QStringLiteral("PF301")});
         const auto open = [&] {
             answers.Chosen = false;
             QAction* entry = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("開く")});

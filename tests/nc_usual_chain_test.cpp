@@ -43,6 +43,7 @@
 #include "project/ui/project_list_window.h"
 #include "startup/ui/program_services.h"
 #include "tally/ui/tally_forms.h"
+#include "tests/support/chain_answers.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/house_beside_sample.h"
 #include "tests/support/houses/two_storey_box_house.h"
@@ -168,52 +169,7 @@ protected:
         owner.Save(gDataPath + House);
     }
 
-    // The windows the commands open, answered as the user does: the project
-    // list with the house chosen, the settings of 羽子板ﾎﾞﾙﾄ[自動], kind 13's
-    // settings and the stock dialogs confirmed; any other closed and counted.
-    class TAnswerer {
-    public:
-        explicit TAnswerer(const std::string& Project) : fProject(Project), fChanges([this] {
-                  if (fAnswering.OnTop([this] { Answer(); })) fChanges.Post();
-              }) {
-            fChanges.Start();
-        }
-        std::vector<std::string> Unexpected;
-        bool Chosen = false;
-
-    private:
-        void Answer() {
-            QWidget* top = QApplication::activeModalWidget();
-            if (!top || !top->isVisible() || qobject_cast<QProgressDialog*>(top)) return;
-            if (auto* list = dynamic_cast<TPF100*>(top)) {
-                const int row = list->Model.FindRow(fProject);
-                if (row < 0) {
-                    Unexpected.push_back("the list lacks " + fProject);
-                    return list->reject();
-                }
-                Chosen = true;
-                list->grdData2->setCurrentCell(row, 0);
-                list->btnOk->click();
-                return;
-            }
-            if (top->objectName() == QStringLiteral("PF399")) {
-                if (auto* ok = top->findChild<QPushButton*>(QStringLiteral("btnOk"))) return ok->click();
-            }
-            if (top->objectName() == QStringLiteral("OF014_Dlg")) {
-                for (QPushButton* b : top->findChildren<QPushButton*>())
-                    if (b->text() == QStringLiteral("OK")) return b->click();
-            }
-            if (auto* stocks = dynamic_cast<TSF000*>(top)) {
-                for (QPushButton* b : stocks->findChildren<QPushButton*>())
-                    if (b->text() == QStringLiteral("確定") && b->isVisible()) return b->click();
-            }
-            Unexpected.push_back(FromQString(top->objectName() + QStringLiteral(" ") + top->windowTitle()));
-            if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
-        }
-        std::string fProject;
-        TAnswering fAnswering;
-        TWindowChanges fChanges;
-    };
+    using TAnswerer = TChainAnswers;
 
     static void Open(TPF900& Window, TAnswerer& Answerer, const std::string& House) {
         QAction* open = MenuAction(Window, {QStringLiteral("ファイル"), QStringLiteral("開く")});

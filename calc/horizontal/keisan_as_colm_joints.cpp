@@ -859,7 +859,7 @@ void FillColumnEndHardware(const BuildingModel& Building, const TDSantei& Member
         if (R.HoldDownIds.Count() > 0) {
             R.SetTa(holdDownSum);
         } else {
-            const int32_t cls = JointKindClass(R.JointKind);
+            const int32_t cls = ColumnEndJointClass(R.JointKind);
             if (cls >= 0 && gMastShikuSetu)
                 for (int i = 0; i < gMastShikuSetu->Count(); ++i) {
                     const TMastGeneral& row = *gMastShikuSetu->Get(i);

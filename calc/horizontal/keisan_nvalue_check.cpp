@@ -92,7 +92,7 @@ void ColumnEndJoint(const BuildingModel& Building, const TNValueStoreyIndex& Ind
                                  OfsAddress(kBaseColumn, Column), K == 0 ? c.FloorLo : c.FloorHi, {}, {}, 0, -1);
         }
     } else if (Joint.AuxHardware.Count() == 0) {
-        const int32_t cls = JointKindClass(Joint.JointKind);
+        const int32_t cls = ColumnEndJointClass(Joint.JointKind);
         if (cls >= 0 && gMastShikuSetu)
             for (int i = 0; i < gMastShikuSetu->Count(); ++i) {
                 const TMastGeneral& row = *gMastShikuSetu->Get(i);
@@ -450,6 +450,15 @@ int32_t JointKindClass(int32_t Kind) {
     const TJointKindClassTable& t = joint_kind_classes::sTable;
     if (Kind < 0 || Kind >= static_cast<int32_t>(t.size())) return -1;
     return t[static_cast<size_t>(Kind)];
+}
+
+int32_t ColumnEndJointClass(int32_t Kind) {
+    // The column joint master's classes are the notice's (い) to (ぬ); a
+    // post end cut to a tenon (平ホゾ, 角ホゾ, ２枚ホゾ, 短ホゾ) is a short
+    // tenon, class (い), and holds no tension: never the class its number
+    // has in the beams' joint table.
+    if ((Kind >= 20 && Kind <= 26) || Kind == 43 || Kind == 59 || Kind == 60) return 0;
+    return JointKindClass(Kind);
 }
 
 void SharesByWeight(int32_t Mode, const TPoint2D& Centre, const std::vector<TPoint2D>& Candidates,

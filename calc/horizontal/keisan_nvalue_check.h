@@ -84,3 +84,5 @@ using TJointKindClassTable = std::vector<int32_t>;
 TJointKindClassTable DefaultJointKindClasses();
 // The joint class of a joint kind (-1 for a kind the table does not know).
 int32_t JointKindClass(int32_t Kind);
+// The class of the column joint master a post end of this joint kind takes.
+int32_t ColumnEndJointClass(int32_t Kind);

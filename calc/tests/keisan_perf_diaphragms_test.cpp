@@ -801,6 +801,18 @@ TEST(JointKindClasses, FixedTable) {
         EXPECT_EQ(t[static_cast<size_t>(c.Kind)], c.Class) << c.Kind;
 }
 
+// A post end cut to a tenon is the notice's (い) 短ほぞ差し, the column
+// joint master's class 0 (N value 0.0), whatever class the kind has among
+// the beams' joints: 20 平ホゾ would otherwise read row 9, (ぬ) 5.6. The
+// other kinds keep the table's class.
+TEST(JointKindClasses, APostEndCutToATenonIsAShortTenon) {
+    for (int32_t kind : {20, 21, 22, 23, 24, 25, 26, 43, 59, 60}) EXPECT_EQ(ColumnEndJointClass(kind), 0) << kind;
+    for (int32_t kind : {0, 1, 2, 3, 19, 27, 58, 64})
+        EXPECT_EQ(ColumnEndJointClass(kind), JointKindClass(kind)) << kind;
+    EXPECT_EQ(ColumnEndJointClass(-1), -1);
+    EXPECT_EQ(ColumnEndJointClass(65), -1);
+}
+
 }  // namespace
 
 }  // namespace keisan_perf_diaphragms_test

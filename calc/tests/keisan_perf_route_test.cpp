@@ -383,7 +383,7 @@ public:
         for (Integer no : {1, 2}) {
             TKanaRec k{};
             k.JointNo = no;
-            k.Code = 20;
+            k.Code = 19;
             M->Kana.Append(k);
         }
     }
@@ -403,7 +403,7 @@ TEST_F(PerfRoute, ColumnBetweenAFacedAndAnOpenBay) {
         for (const bool toFaces : {false, true}) {
             TBayRow h(toFaces);
             TJointKindClassTable table(65, -1);
-            table[20] = c.Class;
+            table[19] = c.Class;
             SetJointKindClasses(table);
             TList_Point3D none;
             CalcColumnNValue(Model(), 1, 2, none, h.Work, &h.Warnings, h.Root, none, h.Env);
@@ -487,17 +487,17 @@ TEST_F(PerfRoute, ColumnEndCapacityByJointKind) {
     const TCase cases[] = {
         {"hardware with a hold-down", 1, 2, {1}, 1.0, "は", 0},
         {"hardware alone", 1, 2, {}, 1.0, "は", 0},
-        {"hold-down only", 20, -1, {1}, 2.8, "", 0},
-        {"two hold-downs", 20, -1, {0, 1}, 4.6, "", 0},
-        {"joint class only", 20, -1, {}, 0.65, "", 0},
+        {"hold-down only", 19, -1, {1}, 2.8, "", 0},
+        {"two hold-downs", 19, -1, {0, 1}, 4.6, "", 0},
+        {"joint class only", 19, -1, {}, 0.65, "", 0},
         {"missing hardware row", 1, 99, {1}, 0, "", 1},
-        {"through head", 20, -1, {}, 0.65, "", 0, 3, 18.722},
+        {"through head", 19, -1, {}, 0.65, "", 0, 3, 18.722},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TBayRow h;
         TJointKindClassTable table(65, -1);
-        table[20] = 1;
+        table[19] = 1;
         SetJointKindClasses(table);
         TKanaRec foot = h.M->Kana[1];
         foot.Code = c.Code;
@@ -521,7 +521,7 @@ TEST_F(PerfRoute, ColumnEndCapacityByJointKind) {
         EXPECT_NEAR(f.JointRatio, c.Foot, 1e-9);
         EXPECT_EQ(f.HardwareMark, c.Mark);
         EXPECT_EQ(f.AuxHardware.Count(), static_cast<int32_t>(c.HoldDowns.size()));
-        EXPECT_EQ(d.GetShiku(1)->JointKind, c.TopLevel == 3 ? -1 : 20);
+        EXPECT_EQ(d.GetShiku(1)->JointKind, c.TopLevel == 3 ? -1 : 19);
         EXPECT_NEAR(d.GetShiku(1)->JointRatio, c.Head, 1e-9);
         // N 0.65 in X: judged against the foot's capacity.
         EXPECT_NEAR(d.DirX->GetJudgeValue(0), c.Foot > 0 ? 0.65 / c.Foot : 9999, 1e-4);
@@ -599,7 +599,7 @@ TEST_F(PerfRoute, RecalcAfterHardwareReplacesOnlyTheNValues) {
     // The placement puts (ぬ) joints of 5.6 on every column end.
     TKanaRec k{};
     k.JointNo = 1;
-    k.Code = 20;
+    k.Code = 19;
     h.M->Kana.Append(k);
     for (int32_t i = 1; i <= h.M->Columns.Count(); ++i) {
         TColmRec c = h.M->Columns[i];
@@ -607,7 +607,7 @@ TEST_F(PerfRoute, RecalcAfterHardwareReplacesOnlyTheNValues) {
         h.M->Columns[i] = c;
     }
     TJointKindClassTable table(65, -1);
-    table[20] = 9;
+    table[19] = 9;
     SetJointKindClasses(table);
     RecalcNValueJoints(Model(), h.Root, &h.Warnings);
 
