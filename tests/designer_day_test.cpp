@@ -3616,8 +3616,18 @@ INSTANTIATE_TEST_SUITE_P(
                                   29.8116,
                                   {9.9372, 9.9372, 9.9372, 9.9372},
                                   {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}},
-                                              -1, -1, "", "", {60, 80}},
-                                   TMovedPost{"west side post", 0, 2730, 0,
+                                              -1, -1, "", "", {60, 80}}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+// The same house's side post, as a suite of its own so that the two run
+// side by side.
+INSTANTIATE_TEST_SUITE_P(
+    DesignersDayBoxSidePost, PostsOffTheirWalls,
+    ::testing::Values(TMovedHouse{"Box",
+                                  TMovedHouseKind::Box,
+                                  39.7488,
+                                  29.8116,
+                                  {9.9372, 9.9372, 9.9372, 9.9372},
+                                  {TMovedPost{"west side post", 0, 2730, 0,
                                               {{0.1, true}, {1, false}, {5, false}, {20, true}}, -1, 0,
                                               kNoWordForAPostOffItsWall, "", {60, 80}}}}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -3642,11 +3652,16 @@ INSTANTIATE_TEST_SUITE_P(
     DesignersDayLShaped, PostsOffTheirWalls,
     ::testing::Values(LShapedHouse(
         {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, -1, -1, "", "",
-                    {60, 80}},
-         TMovedPost{"south side post", 2730, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, 0, -1,
-                    kNoWordForAPostOffItsWall, "", {60, 80}}},
+                    {60, 80}}},
         {TKnownStop{0, -1, -1, kDiaphragmNamesTheBeam}, TKnownStop{0, -1, 1, kDiaphragmNamesTheBeam},
          TKnownStop{0, 1, -1, kDiaphragmNamesTheBeam}})),
+    [](const auto& info) { return std::string(info.param.Name); });
+// Its south side post, as a suite of its own.
+INSTANTIATE_TEST_SUITE_P(
+    DesignersDayLShapedSidePost, PostsOffTheirWalls,
+    ::testing::Values(LShapedHouse({TMovedPost{"south side post", 2730, 0, 0,
+                                               {{0.1, true}, {1, false}, {5, false}, {20, true}}, 0, -1,
+                                               kNoWordForAPostOffItsWall, "", {60, 80}}})),
     [](const auto& info) { return std::string(info.param.Name); });
 // Moved 78.75 mm north-east, out of the house beyond its square, the post
 // stands off the walls' inner corner: the run stops naming it.
