@@ -3307,12 +3307,17 @@ TPlanFigures DesignersDaySample::MovedFigures(const std::function<void(BuildingM
     return out;
 }
 
+// The sample's longer cases, as suites of their own so that ctest runs them
+// beside the rest: posts turned, and members a hair or a millimetre off.
+class DesignersDaySampleTurnedPosts : public DesignersDaySample {};
+class DesignersDaySampleOffSquare : public DesignersDaySample {};
+
 // A post's walls do not turn with it: the shipped sample with every post
 // turned 2, 30, 45, 90, 135, 180 and 270 degrees, or its post 4 alone off
 // square, gives the N values, the column hardware, the 壁量計算書's joint
 // tables and the route-1 tensions of its posts at 0 degrees; and its post
 // K1001 as 105 x 210 turned a quarter is the post 210 x 105 at 0 degrees.
-TEST_F(DesignersDaySample, TurnedPostsKeepTheirNValuesTensionsAndHardware) {
+TEST_F(DesignersDaySampleTurnedPosts, TurnedPostsKeepTheirNValuesTensionsAndHardware) {
     RoofingProduct();
     EveryAngleAsUnturned({}, 10500);
 }
@@ -3681,7 +3686,7 @@ INSTANTIATE_TEST_SUITE_P(DesignersDayLShapedInnerCorner, PostsOffTheirWalls,
 // - 910 = 0.0137). By hand the 1F Y walls' centre is 3.640 m (see the
 // rooms' test). Moved 0.1 mm in, the sliver its end cut on the post's edge
 // stopped the floor area.
-TEST_F(DesignersDaySample, AWallALittleOffSquareKeepsTheEccentricities) {
+TEST_F(DesignersDaySampleOffSquare, AWallALittleOffSquareKeepsTheEccentricities) {
     RoofingProduct();
     Integer wall = 0;
     std::vector<double> figures[2];
@@ -3749,7 +3754,7 @@ TEST_F(DesignersDaySample, AWallALittleOffSquareKeepsTheEccentricities) {
 // by sqrt(1707.5^2 + 1^2) - 1707.5 = 0.0003 mm, so the figures hold to
 // 1e-6 m. The corner post's and every other post's N values are the square
 // house's (to the 3 places they are stored with), and route 1 runs.
-TEST_F(DesignersDaySample, AWallAHairOffSquareIsAlongItsAxisAndCountsWhole) {
+TEST_F(DesignersDaySampleOffSquare, AWallAHairOffSquareIsAlongItsAxisAndCountsWhole) {
     RoofingProduct();
     struct TCase {
         bool AlongX;
@@ -3833,7 +3838,7 @@ TEST_F(DesignersDaySample, AWallAHairOffSquareIsAlongItsAxisAndCountsWhole) {
 // short, the tensions of the post the beam ends at change by some 5.5 kN:
 // the beam's load no longer reaches that post, a rule of the members'
 // meeting apart from the outlines.)
-TEST_F(DesignersDaySample, ABeamCutShortOfAThickerPostsFaceClosesItsDiaphragm) {
+TEST_F(DesignersDaySampleOffSquare, ABeamCutShortOfAThickerPostsFaceClosesItsDiaphragm) {
     RoofingProduct();
     struct TEnd {
         Integer Beam = 0;
@@ -3912,7 +3917,7 @@ TEST_F(DesignersDaySample, ABeamCutShortOfAThickerPostsFaceClosesItsDiaphragm) {
 // 7.295 x 5.475 = 39.9401 and 5.475^2 = 29.9756), every 1F quarter 7.28 x
 // 1.365 = 1.82 x 5.46 = 9.9372 m2; the walls keep their lengths, so the
 // existing walls are the sample's (see the first house's test).
-TEST_F(DesignersDaySample, OuterWallsFlushWithThickerPostsKeepTheFloorAreaOnThePosts) {
+TEST_F(DesignersDaySampleOffSquare, OuterWallsFlushWithThickerPostsKeepTheFloorAreaOnThePosts) {
     RoofingProduct();
     int shifted = 0;
     const TPlanFigures flush = MovedFigures(
