@@ -722,7 +722,8 @@ bool ElevationBaseLine(const BuildingModel& Building, Byte Direction, TSegment2D
     range(m.AxisPosY, y0, y1);
     // A house standing off its grid keeps the line a module outside itself:
     // which members run across the view is judged on this line's extent, so
-    // a line short of the house would show another house.
+    // a line short of the house would show another house. A house within
+    // its grid's line keeps that line.
     double px0 = kBig, px1 = -kBig, py0 = kBig, py1 = -kBig;
     EachElevationMember(m, [&](const TBuzaiInfoRec& d) {
         for (const TPoint2D& p : {d.P1, d.P2}) {
@@ -731,8 +732,10 @@ bool ElevationBaseLine(const BuildingModel& Building, Byte Direction, TSegment2D
         }
     });
     if (px0 <= px1) {
-        x0 = std::min(x0, px0 - m.Info.Module), x1 = std::max(x1, px1 + m.Info.Module);
-        y0 = std::min(y0, py0 - m.Info.Module), y1 = std::max(y1, py1 + m.Info.Module);
+        if (px0 < x0) x0 = px0 - m.Info.Module;
+        if (px1 > x1) x1 = px1 + m.Info.Module;
+        if (py0 < y0) y0 = py0 - m.Info.Module;
+        if (py1 > y1) y1 = py1 + m.Info.Module;
     }
     switch (Direction) {
         case 0: Line = {{x0, y0}, {x1, y0}}; break;
