@@ -235,10 +235,13 @@ void MoveEach(Table& T, Each&& E) {
     }
 }
 
-std::vector<std::string> MoveHouse(BuildingModel& M, double Dx, double Dy) {
+// Grid false leaves the grid where it was, as a house drawn off its grid.
+std::vector<std::string> MoveHouse(BuildingModel& M, double Dx, double Dy, bool Grid = true) {
     const TMove mv{Dx, Dy};
-    MoveEach(M.AxisPosX, [&](TAxisPosRec& a) { a.Coord += Dx; });
-    MoveEach(M.AxisPosY, [&](TAxisPosRec& a) { a.Coord += Dy; });
+    if (Grid) {
+        MoveEach(M.AxisPosX, [&](TAxisPosRec& a) { a.Coord += Dx; });
+        MoveEach(M.AxisPosY, [&](TAxisPosRec& a) { a.Coord += Dy; });
+    }
     MoveEach(M.Columns, [&](TColmRec& c) {
         TPoint2D p = c.Pos, q = c.RefPoint;
         mv(p), mv(q);
@@ -719,6 +722,48 @@ protected:
         return differing;
     }
 
+    // The projected areas (見付面積) of each storey the wall route takes,
+    // from the south (X) and the east (Y), m2, of the house moved by
+    // (Dx, Dy) (0.01 mm) with its grid or without.
+    std::vector<double> ProjectedAreas(const std::string& House, double Dx, double Dy, bool Grid) {
+        std::vector<double> r;
+        if (!MakeHouse(House)) {
+            ADD_FAILURE() << "the house was not saved";
+            return r;
+        }
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TAnswers answers(House);
+        if (!OpenFromTheList(window, House, answers)) {
+            ADD_FAILURE() << "the project list did not open " << House;
+            return r;
+        }
+        Save(window);
+        EXPECT_TRUE(OpenFromTheList(window, House, answers));
+        if (Dx != 0 || Dy != 0) {
+            // A house holding records the move here cannot carry gives none.
+            if (!MoveHouse(Model(), Dx, Dy, Grid).empty()) {
+                window.Core().SetModified(false);
+                return r;
+            }
+            Save(window);
+            EXPECT_TRUE(OpenFromTheList(window, House, answers));
+        }
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
+        const TKeisanMain& k = window.Core().Results();
+        for (int s = 1; s <= Model().Info.FloorCount; ++s) {
+            r.push_back(k.Build.GetElevAreaX(s));
+            r.push_back(k.Build.GetElevAreaY(s));
+        }
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+        window.Core().SetModified(false);
+        return r;
+    }
+
     // The outputs each change is known to change (an expectation list:
     // each entry is a divergence of the program, named in the test's
     // cases below with where it lies).
@@ -808,6 +853,40 @@ TEST_F(SameHouseBox, TheBoxGivesTheSameOutputsSavedAgainReversedAndMoved) {
 }
 TEST_F(SameHouseGrid, TheGridHouseGivesTheSameOutputsSavedAgainReversedAndMoved) {
     ExpectTheSameHouse(kGrid, {{}, {"構造計算書"}, {}});
+}
+
+// A house drawn off its grid is the same house: its projected areas are
+// those of the house on its grid, for the three houses. The box's storey 2
+// from the south, by hand: above FL 3350 + 1350 = 4700 mm up to the beam
+// tops at 6250 mm, over the 7280 mm beams and half a 105 mm post past each
+// end: 7.385 x 1.55 = 11.44675 m2.
+TEST_F(SameHouse, AHouseOffItsGridHasTheSameProjectedAreas) {
+    for (const char* house : {kBox, kGrid, kSample}) {
+        SCOPED_TRACE(house);
+        const std::vector<double> on = ProjectedAreas(house, 0, 0, true);
+        ASSERT_FALSE(on.empty());
+        if (std::string(house) == kBox) {
+            EXPECT_NEAR(on.at(2), 11.44675, 1e-4);
+        }
+        struct TCase {
+            double Dx, Dy;  // mm
+            bool Grid;
+        } cases[] = {{1000, 0, false}, {123456.7, -98765.4, false}, {1000000, 1000000, false}, {1000, 0, true},
+                     {1000000, 1000000, true}};
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::to_string(c.Dx) + "," + std::to_string(c.Dy) + (c.Grid ? " with its grid" : ""));
+            const std::vector<double> off = ProjectedAreas(house, c.Dx * 100, c.Dy * 100, c.Grid);
+            if (off.empty() && std::string(house) == kSample) {
+                std::cout << house << " holds records the move here cannot carry\n";
+                break;
+            }
+            ASSERT_EQ(off.size(), on.size());
+            // The figures are kept to 1e-6 m2; a kilometre out the last
+            // digit may round the other way (grid carried or not).
+            for (size_t i = 0; i < on.size(); ++i)
+                EXPECT_NEAR(off[i], on[i], 1.5e-6) << "storey " << i / 2 + 1 << (i % 2 ? " Y" : " X");
+        }
+    }
 }
 
 // After 元に戻す every project file is as before the command: the results,

@@ -105,27 +105,32 @@ void Rect(TList_Point3D& f, double a1, double a2, double h1, double h2, double d
     f.AddPoint(a1, h1, depth, 0);
 }
 
+// The members an elevation shows, in list order.
+template <class Each>
+void EachElevationMember(const BuildingModel& m, Each&& E) {
+    auto each = [&](int base, int32_t count) {
+        for (int32_t i = 1; i <= count; ++i) {
+            TBuzaiInfoRec d;
+            FillMemberInfo(m, base * kOfsBaseStep + i, d);
+            E(d);
+        }
+    };
+    each(0, m.Sills.Count());
+    each(1, m.Sleepers.Count());
+    each(2, m.Beams.Count());
+    each(3, m.Rosu.Count());
+    each(6, m.Columns.Count());
+    each(7, m.Tuka.Count());
+    each(19, m.Walls.Count());
+}
+
 class TElevationBuilder {
 public:
     TElevationBuilder(const BuildingModel& building, const TBase& base, int32_t widthRule, double finishExtra)
         : fBuilding(building), fBase(base), fRule(widthRule), fExtra(finishExtra) {}
 
     void AddMembers() {
-        const BuildingModel& m = fBuilding;
-        auto each = [&](int base, int32_t count) {
-            for (int32_t i = 1; i <= count; ++i) {
-                TBuzaiInfoRec d;
-                FillMemberInfo(m, base * kOfsBaseStep + i, d);
-                AddMember(d);
-            }
-        };
-        each(0, m.Sills.Count());
-        each(1, m.Sleepers.Count());
-        each(2, m.Beams.Count());
-        each(3, m.Rosu.Count());
-        each(6, m.Columns.Count());
-        each(7, m.Tuka.Count());
-        each(19, m.Walls.Count());
+        EachElevationMember(fBuilding, [&](const TBuzaiInfoRec& d) { AddMember(d); });
     }
 
     void AddRoofs() {
@@ -715,6 +720,23 @@ bool ElevationBaseLine(const BuildingModel& Building, Byte Direction, TSegment2D
     double x0, x1, y0, y1;
     range(m.AxisPosX, x0, x1);
     range(m.AxisPosY, y0, y1);
+    // A house standing off its grid keeps the line a module outside itself:
+    // which members run across the view is judged on this line's extent, so
+    // a line short of the house would show another house. A house within
+    // its grid's line keeps that line.
+    double px0 = kBig, px1 = -kBig, py0 = kBig, py1 = -kBig;
+    EachElevationMember(m, [&](const TBuzaiInfoRec& d) {
+        for (const TPoint2D& p : {d.P1, d.P2}) {
+            px0 = std::min(px0, p.X), px1 = std::max(px1, p.X);
+            py0 = std::min(py0, p.Y), py1 = std::max(py1, p.Y);
+        }
+    });
+    if (px0 <= px1) {
+        if (px0 < x0) x0 = px0 - m.Info.Module;
+        if (px1 > x1) x1 = px1 + m.Info.Module;
+        if (py0 < y0) y0 = py0 - m.Info.Module;
+        if (py1 > y1) y1 = py1 + m.Info.Module;
+    }
     switch (Direction) {
         case 0: Line = {{x0, y0}, {x1, y0}}; break;
         case 1: Line = {{x1, y0}, {x1, y1}}; break;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "geometry/geometry_routines.h"
@@ -560,4 +563,194 @@ TEST_F(GableHouse, OneSideGivesEveryLimitAsAFreshOne) {
     kept.AddPoints(ring, 5);
     TElevationSide(Model(), 0, 0, 9, 0).Faces(&kept, cNoLowerLimit, cNoUpperLimit);
     EXPECT_EQ(kept.Count(), 1);
+}
+
+// ---------------------------------------------------------------- the same house anywhere
+
+namespace anywhere {
+
+// A plan place: turned Quarter times 90 degrees counter-clockwise about the
+// origin, then moved by (Dx, Dy) mm.
+struct TPlace {
+    int Quarter;
+    double Dx, Dy;
+    int Grid = 0;  // 0 the grid carried along, 1 left where it was, 2 none
+    std::pair<double, double> operator()(double x, double y) const {
+        for (int q = 0; q < Quarter; ++q) std::tie(x, y) = std::pair{-y, x};
+        return {x + Dx, y + Dy};
+    }
+    // A x + B y + C z + D = 0 (mm) of the plane carried along.
+    std::array<double, 4> Plane(std::array<double, 4> p) const {
+        for (int q = 0; q < Quarter; ++q) p = {-p[1], p[0], p[2], p[3]};
+        p[3] -= p[0] * Dx + p[1] * Dy;
+        return p;
+    }
+};
+
+void PlacedAxes(TCalcHouse& h, TPlace P, std::vector<double> xs, std::vector<double> ys) {
+    if (P.Grid == 2) return;
+    if (P.Grid == 1) P = {0, 0, 0};
+    // A turned grid: the X axes (x = c) of a quarter turn are Y axes (y = c),
+    // the Y axes (y = c) X axes (x = -c).
+    for (int q = 0; q < P.Quarter; ++q) {
+        std::vector<double> nx, ny = xs;
+        for (double y : ys) nx.push_back(-y);
+        xs = nx, ys = ny;
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    for (double x : xs) {
+        TAxisPosRec a{};
+        a.Coord = mm(x + P.Dx);
+        h.M->AxisPosX.Append(a);
+    }
+    for (double y : ys) {
+        TAxisPosRec a{};
+        a.Coord = mm(y + P.Dy);
+        h.M->AxisPosY.Append(a);
+    }
+}
+
+void PlacedRing(TCalcHouse& h, const TPlace& P, std::vector<std::pair<double, double>> pts, Byte storey) {
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const auto a = P(pts[i].first, pts[i].second), b = P(pts[(i + 1) % pts.size()].first,
+                                                                pts[(i + 1) % pts.size()].second);
+        h.Wall(a.first, a.second, b.first, b.second, storey);
+        h.Column(a.first, a.second, storey, static_cast<Byte>(storey + 1));
+    }
+}
+
+// The L house of the hand-worked test above, placed.
+void LHouse(TCalcHouse& h, const TPlace& P) {
+    OpenBuildInfo().FloorCount = 2;
+    PlacedAxes(h, P, {0, 3640, 7280}, {0, 3640, 7280});
+    PlacedRing(h, P, {{0, 0}, {7280, 0}, {7280, 3640}, {3640, 3640}, {3640, 7280}, {0, 7280}}, 1);
+    PlacedRing(h, P, {{0, 0}, {3640, 0}, {3640, 7280}, {0, 7280}}, 2);
+}
+
+// The gable house of the fixture above, placed.
+void GableRoofHouse(TCalcHouse& h, const TPlace& P) {
+    PlacedAxes(h, P, {0, 7280}, {0, 5460});
+    PlacedRing(h, P, {{0, 0}, {7280, 0}, {7280, 5460}, {0, 5460}}, 1);
+    const auto gable = [&](double x1, double y1, double x2, double y2, double z1, double z2) {
+        const auto a = P(x1, y1), b = P(x2, y2);
+        const int32_t w = h.Wall(a.first, a.second, b.first, b.second, 2, 5);
+        THagaraRec f{};
+        f.WallID = h.M->Walls[w].ID;
+        f.FrameKind = 6;
+        f.FloorLo = f.FloorHi = 2;
+        f.Z1 = mm(z1);
+        f.Z2 = mm(z2);
+        f.P1 = {mm(a.first), mm(a.second)};
+        f.P2 = {mm(b.first), mm(b.second)};
+        h.M->Hagara.Append(f);
+    };
+    gable(7280, 0, 7280, 2730, -45, 1047);
+    gable(7280, 2730, 7280, 5460, 1047, -45);
+    gable(0, 5460, 0, 2730, -45, 1047);
+    gable(0, 2730, 0, 0, 1047, -45);
+    const auto keta = [&](Byte id, double x1, double y1, double x2, double y2) {
+        const auto a = P(x1, y1), b = P(x2, y2);
+        TKetaRec k{};
+        k.ID = id;
+        k.P1 = {mm(a.first), mm(a.second)};
+        k.P2 = {mm(b.first), mm(b.second)};
+        h.M->Keta.Append(k);
+    };
+    keta(1, 0, 0, 7280, 0);
+    keta(2, 7280, 5460, 0, 5460);
+    const auto face = [&](Byte layer, Word no, Byte k, std::array<double, 4> plane,
+                          std::vector<std::pair<double, double>> pts) {
+        TRoofFaceRec f{};
+        f.Layer = layer;
+        f.FaceNo = no;
+        f.KetaID = k;
+        f.Floor = 2;
+        const std::array<double, 4> q = P.Plane(plane);
+        f.PlaneA = q[0], f.PlaneB = q[1], f.PlaneC = q[2], f.PlaneD = q[3];
+        std::vector<TPoint2D> o;
+        for (auto [x, y] : pts) {
+            const auto p = P(x, y);
+            o.push_back({mm(p.first), mm(p.second)});
+        }
+        AddRoofFace(Model(), f, o);
+    };
+    for (Byte layer : {1, 2}) {
+        face(layer, 1, 1, {0, 0.4, -1, 0}, {{0, 0}, {7280, 0}, {7280, 2730}, {0, 2730}});
+        face(layer, 2, 2, {0, 0.4, 1, -2184}, {{0, 2730}, {7280, 2730}, {7280, 5460}, {0, 5460}});
+    }
+}
+
+// Per side (the four directions): the whole elevation in both modes and the
+// projected-area pieces of each storey, m2.
+struct TSideFigures {
+    double Union = 0, Visible = 0, Storey[3] = {0, 0, 0};
+};
+
+TSideFigures Side(Byte Dir) {
+    TSideFigures r;
+    TSegment2D base;
+    if (!ElevationBaseLine(Model(), Dir, base)) return r;
+    TList_Face3D faces;
+    ElevationFaces(Model(), 0, 1, Dir, 0, &faces, cNoLowerLimit, cNoUpperLimit);
+    r.Union = TotalM2(faces, base);
+    TList_Face3D visible;
+    ElevationFaces(Model(), 0, 0, Dir, 0, &visible, cNoLowerLimit, cNoUpperLimit);
+    r.Visible = TotalM2(visible, base);
+    std::vector<TWallLineList> lines(3);
+    TWallLineList other;
+    for (Byte st = 1; st <= OpenBuildInfo().FloorCount; ++st)
+        SearchWallLines(Model(), 0, st, Dir % 2 == 0 ? &lines[st] : &other, Dir % 2 == 0 ? &other : &lines[st],
+                        mm(500));
+    TWindAreaPieceList pieces;
+    const std::array<double, 4> b4 = Base4(base);
+    WindAreaFaces(Model(), b4.data(), visible, lines, &pieces);
+    for (Byte st = 1; st <= 2; ++st) r.Storey[st] = PiecesM2(pieces, base, st);
+    return r;
+}
+
+}  // namespace anywhere
+
+// Moved anywhere (its grid with it) and turned, a house shows the same
+// faces: a side d of the house turned a quarter q is its side (d + q) mod 4.
+// The gable house's south side above 1,800 mm is worked by hand in the
+// fixture's test above: 7385 x (4242 - 1800) = 18.03417 m2, from the east
+// 10.49391 m2; the L house's storey 2 from the south 3745 x (5950 - 4500)
+// = 5.43025 m2.
+TEST(ElevationFaces, AHouseMovedAnywhereAndTurnedShowsTheSameFaces) {
+    using namespace anywhere;
+    struct THouse {
+        const char* Name;
+        void (*Build)(TCalcHouse&, const TPlace&);
+        double South1, South2;  // by hand
+    } houses[] = {{"gable", GableRoofHouse, 18.03417, 0}, {"L", LHouse, 15.0255, 5.43025}};
+    const TPlace places[] = {{0, 1000, 0},      {0, 123456.7, -98765.4}, {0, 1000000, 1000000},
+                             {1, 0, 0},         {2, 0, 0},               {3, 0, 0},
+                             {1, 123456.7, -98765.4}, {0, 1000, 0, 1},     {0, 123456.7, -98765.4, 1},
+                             {0, 1000000, 1000000, 1}, {1, 0, 0, 1},     {2, 0, 0, 1},
+                             {3, 0, 0, 1},      {0, 1000, 0, 2},         {1, 123456.7, -98765.4, 2}};
+    for (const THouse& house : houses) {
+        TSideFigures at[4];
+        {
+            TCalcHouse h;
+            house.Build(h, {0, 0, 0});
+            for (Byte d = 0; d < 4; ++d) at[d] = Side(d);
+        }
+        EXPECT_NEAR(at[0].Storey[1], house.South1, 1e-6) << house.Name;
+        EXPECT_NEAR(at[0].Storey[2], house.South2, 1e-6) << house.Name;
+        for (const TPlace& p : places) {
+            TCalcHouse h;
+            house.Build(h, p);
+            for (Byte d = 0; d < 4; ++d) {
+                const TSideFigures got = Side(static_cast<Byte>((d + p.Quarter) % 4)), want = at[d];
+                const std::string what = std::string(house.Name) + " side " + std::to_string(d) + " turned " +
+                                         std::to_string(p.Quarter) + " moved " + std::to_string(p.Dx) + "," +
+                                         std::to_string(p.Dy) + " grid " + std::to_string(p.Grid);
+                EXPECT_NEAR(got.Union, want.Union, 1e-6) << what;
+                EXPECT_NEAR(got.Visible, want.Visible, 1e-6) << what;
+                EXPECT_NEAR(got.Storey[1], want.Storey[1], 1e-6) << what;
+                EXPECT_NEAR(got.Storey[2], want.Storey[2], 1e-6) << what;
+            }
+        }
+    }
 }
