@@ -5480,6 +5480,94 @@ TEST_F(MasterCodes, StudInputRefusedLetsTheChosenWallGoAndPlacesOnceTheMasterIsM
     SaveFileBytes(widths, shippedWidths);
 }
 
+
+// ---------------------------------------------------------------- view settings
+
+// The plan window's paper box (its 24 papers, A3横 the seventh).
+QComboBox* PaperBox(TPF900& Window) {
+    for (QComboBox* c : Window.findChildren<QComboBox*>())
+        if (c->count() == 24 && c->itemText(6) == QStringLiteral("A3横")) return c;
+    return nullptr;
+}
+
+// DataWork.ini's plan view as a hand edit leaves it: 縮尺サイズ and グリッド設定
+// at whole numbers no entry of their boxes carries (1/1 to 1/500 in 16
+// entries, 1 to 6), the largest and the smallest Integer and 21474837. The
+// window shows the shipped 1/50 and 2, the open says the key and the value,
+// and no writer stores the shown value over it: every settings dialog's OK
+// leaves the file byte for byte, and after the paper is changed 上書保存
+// stores the paper alone, the file as the same steps leave the shipped one
+// but for the value typed. The offsets' boxes take any whole number: at
+// the extremes they open without a word and are kept likewise.
+TEST_F(SettingsValueFit, AViewValueNoBoxTakesIsSaidAtTheOpenAndNoWriterStoresOverIt) {
+    const std::string path = Folder() + "/DataWork.ini";
+    const std::string shipped = LoadFileBytes(path);
+    // The steps on one file: open, every dialog's OK, paper to A2横, 上書保存.
+    const auto steps = [&](const std::string& Text, const std::string& Named, bool Said) {
+        SaveFileBytes(path, Text);
+        std::string saved;
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            if (Said) {
+                EXPECT_TRUE(user.Said(path)) << user.All();
+                EXPECT_TRUE(user.Said(Named)) << user.All();
+                EXPECT_TRUE(user.Said("画面では選べません")) << user.All();
+            } else {
+                EXPECT_FALSE(user.Said("DataWork.ini")) << user.All();
+            }
+            for (const char* d : kDialogs) {
+                SCOPED_TRACE(d);
+                QAction* a = MenuAction(window, {QStringLiteral("設定"), Q(d)});
+                if (!a || !a->isEnabled()) continue;
+                user.Play([a] { a->trigger(); });
+                EXPECT_EQ(LoadFileBytes(path), Text) << user.All();
+            }
+            QComboBox* paper = PaperBox(window);
+            EXPECT_NE(paper, nullptr);
+            if (paper) {
+                user.Play([paper] { paper->setCurrentIndex(4); });
+                QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+                EXPECT_TRUE(save && save->isEnabled());
+                if (save && save->isEnabled()) user.Play([save] { save->trigger(); });
+                saved = LoadFileBytes(path);
+                // Saved again, and every dialog's OK: nothing more changes.
+                for (const char* d : kDialogs) {
+                    SCOPED_TRACE(d);
+                    QAction* a = MenuAction(window, {QStringLiteral("設定"), Q(d)});
+                    if (!a || !a->isEnabled()) continue;
+                    user.Play([a] { a->trigger(); });
+                    EXPECT_EQ(LoadFileBytes(path), saved) << user.All();
+                }
+            }
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        SaveFileBytes(path, shipped);
+        return saved;
+    };
+    // The shipped file: the paper stored as its index 4, the rest as shipped.
+    const std::string savedShipped = steps(shipped, "", false);
+    ASSERT_NE(savedShipped.find("\r\n用紙サイズ=4\r\n"), std::string::npos);
+    const TValue cases[] = {
+        {"表示環境", "縮尺サイズ", "2147483647"},   {"表示環境", "縮尺サイズ", "-2147483648"},
+        {"表示環境", "縮尺サイズ", "21474837"},     {"表示環境", "グリッド設定", "2147483647"},
+        {"表示環境", "グリッド設定", "-2147483648"}, {"表示環境", "グリッド設定", "21474837"},
+        {"表示環境", "オフセットＸ", "2147483647"}, {"表示環境", "オフセットＹ", "-2147483648"},
+    };
+    for (const TValue& v : cases) {
+        const std::string named = std::string("[") + v.Section + "] " + v.Key + "=" + v.Value;
+        SCOPED_TRACE(named);
+        const bool offset = std::string(v.Key).starts_with("オフセット");
+        std::string text = shipped, expected = savedShipped;
+        SetValue(text, v.Section, v.Key, v.Value);
+        SetValue(expected, v.Section, v.Key, v.Value);
+        EXPECT_EQ(steps(text, named, !offset), expected);
+    }
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test
