@@ -5568,6 +5568,101 @@ TEST_F(SettingsValueFit, AViewValueNoBoxTakesIsSaidAtTheOpenAndNoWriterStoresOve
     }
 }
 
+// ---------------------------------------------------------------- machine settings cut between tables
+
+// The machine settings file (標準.ini) as a full disk or an editor leaves
+// it: emptied, or cut at the end of a line where a table ends, so that
+// every table left reads whole: after [7_ABCテーブル] (sets 8 to 15 gone),
+// before the last table [15_ABCテーブル], and before the first set (the
+// tool sizes alone). Each loses tables its writer stores; read as built
+// in, the open wrote the built-in sets into it (0 B became 13,488 B).
+struct TMachineCut {
+    const char* Name;
+    std::function<std::string(const std::string&)> Apply;
+    std::string Named;
+};
+
+std::vector<TMachineCut> MachineSettingsCuts() {
+    const auto before = [](const char* Section) {
+        return [Section](const std::string& Shipped) {
+            const size_t at = Shipped.find(std::string("\r\n[") + Section + "]");
+            return at == std::string::npos ? Shipped : Shipped.substr(0, at + 2);
+        };
+    };
+    return {{"emptied", [](const std::string&) { return std::string(); }, "ファイルが空です"},
+            {"after set 7", before("8_File"), "[8_File] がありません"},
+            {"before the last table", before("15_ABCテーブル"), "[15_ABCテーブル] がありません"},
+            {"before the first set", before("0_File"), "[0_File] がありません"}};
+}
+
+const std::vector<TMenuCommand> kMachineSettingsJointAndNc = {
+    {"自動配置", {"仕口[全自動]"}, "仕口[全自動]"},
+    {"出力", {"NC出力"}, "NC出力"},
+};
+
+// Found so at the open: the open says the file and the table it lacks and
+// leaves it byte for byte, so do 上書保存 and every settings dialog's OK;
+// 仕口[全自動] and NC出力 refuse, naming the file and the table.
+TEST_F(SettingsValueFit, AMachineSettingsFileCutBetweenTablesOrEmptiedIsSaidAndNotRewritten) {
+    const std::string path = gAppPath + "Master/Zairai/標準.ini";
+    ASSERT_TRUE(FileExists(path)) << path;
+    const std::string shipped = LoadFileBytes(path);
+    for (const TMachineCut& c : MachineSettingsCuts()) {
+        SCOPED_TRACE(c.Name);
+        const std::string text = c.Apply(shipped);
+        ASSERT_NE(text, shipped);
+        SaveFileBytes(path, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            EXPECT_TRUE(user.Said("機械設定のファイルが読み込めません\n" + path + "\n")) << user.All();
+            EXPECT_TRUE(user.Said(c.Named)) << user.All();
+            EXPECT_EQ(LoadFileBytes(path), text);
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            ASSERT_NE(save, nullptr);
+            if (save->isEnabled()) user.Play([save] { save->trigger(); });
+            EXPECT_EQ(LoadFileBytes(path), text) << "上書保存";
+            for (const char* d : kDialogs) {
+                SCOPED_TRACE(d);
+                QAction* a = MenuAction(window, {QStringLiteral("設定"), Q(d)});
+                if (!a || !a->isEnabled()) continue;
+                user.Play([a] { a->trigger(); });
+                EXPECT_EQ(LoadFileBytes(path), text) << user.All();
+            }
+            window.Core().SetModified(false);
+            ExpectRefusals(window, user, kMachineSettingsJointAndNc,
+                           "は、機械設定のファイルが読み込めないため、実行できません。", {path, c.Named}, Folder());
+            EXPECT_EQ(LoadFileBytes(path), text);
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        SaveFileBytes(path, shipped);
+    }
+}
+
+// The same cuts made while the project is open: 仕口[全自動] and NC出力
+// refuse, naming the file and the table, and 機械設定's OK stores nothing
+// over it.
+TEST_F(SettingsValueFitCommands, AMachineSettingsFileCutBetweenTablesSinceTheOpenRefusesTheCommands) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string path = gIniMFile;
+    ASSERT_TRUE(FileExists(path)) << path;
+    const std::string shipped = LoadFileBytes(path);
+    const std::string cut = "は、機械設定のファイルが読み込めないため、実行できません。";
+    std::vector<std::pair<TMenuCommand, std::string>> commands;
+    for (const TMenuCommand& c : kMachineSettingsJointAndNc) commands.push_back({c, c.Caption + cut});
+    std::vector<TEdit> edits;
+    for (const TMachineCut& c : MachineSettingsCuts()) edits.push_back({c.Name, c.Apply, c.Named});
+    ExpectEachEditRefused(window, user, commands, path, shipped, edits, {"機械設定"}, Folder());
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test
