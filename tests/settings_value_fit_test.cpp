@@ -5663,6 +5663,81 @@ TEST_F(SettingsValueFitCommands, AMachineSettingsFileCutBetweenTablesSinceTheOpe
     OpenProjectFolder("");
 }
 
+// ---------------------------------------------------------------- page standard emptied, cut before its chapters
+
+// The report's page standard emptied, cut at a line's end before its
+// [内容] section or just after its heading (every chapter gone), and a
+// font whose gap below its line no page holds (1e300, NAN, and a line of
+// -3 mm: 3.5 mm type less 6.5): 壁量計算書出力 made 0 pages without a word,
+// and 121 pages for 30 at 1e300. It refuses, naming the file and what it
+// lacks or the key, before its old pages go; the file stays byte for byte
+// through the refusal, 上書保存 and every settings dialog's OK. The
+// shipped file composes.
+TEST_F(SettingsValueFitCommands, AReportRefusesAPageStandardWithoutChaptersOrAFontGapNoPageHolds) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    ASSERT_TRUE(calc && calc->isEnabled());
+    user.Play([calc] { calc->trigger(); });
+    ASSERT_NE(window.Core().Results().Calculated, 0) << user.All();
+    const std::string ini = gHekryoStatementDir + "/壁量計算書（基準）.ini";
+    const std::string shipped = LoadFileBytes(ini);
+    const size_t contents = shipped.find("\r\n[内容]\r\n");
+    ASSERT_NE(contents, std::string::npos);
+    struct TCase {
+        const char* Name;
+        std::string Text, Named;
+    };
+    std::vector<TCase> cases = {
+        {"emptied", "", "ファイルが空です"},
+        {"cut before [内容]", shipped.substr(0, contents + 2), "[内容] がありません"},
+        {"cut after [内容]", shipped.substr(0, contents + std::strlen("\r\n[内容]\r\n")), "[内容] に章がひとつもありません"},
+    };
+    for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{
+             {"フォント1", "1e300"}, {"フォント2", "NAN"}, {"フォント1", "-6.5"}}) {
+        std::string t = shipped;
+        SetValue(t, key, "隙間", value);
+        cases.push_back({key, t, std::string("[") + key + "] 隙間=" + value});
+    }
+    QAction* report = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")});
+    ASSERT_TRUE(report && report->isEnabled());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SaveFileBytes(ini, c.Text);
+        const std::map<std::string, std::string> before = FolderTree(Folder());
+        user.Play([report] { report->trigger(); });
+        EXPECT_TRUE(user.Said("計算書を作成できません")) << user.All();
+        EXPECT_TRUE(user.Said(ini)) << user.All();
+        EXPECT_TRUE(user.Said(c.Named)) << user.All();
+        EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+        EXPECT_EQ(LoadFileBytes(ini), c.Text);
+        QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+        ASSERT_NE(save, nullptr);
+        if (save->isEnabled()) user.Play([save] { save->trigger(); });
+        for (const char* d : kDialogs) {
+            SCOPED_TRACE(d);
+            QAction* a = MenuAction(window, {QStringLiteral("設定"), Q(d)});
+            if (!a || !a->isEnabled()) continue;
+            user.Play([a] { a->trigger(); });
+            EXPECT_EQ(LoadFileBytes(ini), c.Text) << user.All();
+        }
+    }
+    // The shipped file composes; a gap of 0 too.
+    SaveFileBytes(ini, shipped);
+    user.Play([report] { report->trigger(); });
+    EXPECT_FALSE(user.Said("計算書を作成できません")) << user.All();
+    std::string zero = shipped;
+    SetValue(zero, "フォント1", "隙間", "0");
+    SaveFileBytes(ini, zero);
+    user.Play([report] { report->trigger(); });
+    EXPECT_FALSE(user.Said("計算書を作成できません")) << user.All();
+    SaveFileBytes(ini, shipped);
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test

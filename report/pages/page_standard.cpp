@@ -391,10 +391,24 @@ void NoteUnfitPaper(const TStatement_Kijun_Paper& Paper, const TMemIniFile& Ini)
     note(percent >= cMinScalePercent && percent <= cMaxScalePercent, "縮尺");
 }
 
+// A font's line, its size and the gap below it (mm), that no page holds:
+// not a number, none at all, or taller than the printable height (the
+// report would run a line to a page). Noted on Ini.
+void NoteUnfitFontGaps(const TStatement_Kijun_Paper& Paper, const TMemIniFile& Ini) {
+    const double printable = Paper.SheetHeight() - Paper.MarginTop - Paper.MarginBottom;
+    for (int k = 1; k <= cMaxIniSections; ++k) {
+        const std::string s = "フォント" + IntToStr(k);
+        if (!Ini.SectionExists(s)) break;
+        const double line = Ini.ReadFloat(s, "サイズ", 10) + Ini.ReadFloat(s, "隙間", 1);
+        if (!(line > 0 && line <= printable)) Ini.NoteUnfit(s, "隙間");
+    }
+}
+
 void ReadPageStandardIni(TStatement_Kijun& Kijun, const TMemIniFile& Ini, uint8_t ReportKind) {
     Kijun.Paper.LoadFromIni(Ini, "用紙", ReportKind);
     NoteUnfitPaper(Kijun.Paper, Ini);
     Kijun.Fonts.LoadFromIni(Ini, "フォント");
+    NoteUnfitFontGaps(Kijun.Paper, Ini);
     Kijun.Headers.LoadFromIni(Ini, "ヘッダー", Kijun.Fonts.Count());
     Kijun.Footers.LoadFromIni(Ini, "フッター", Kijun.Fonts.Count());
     Kijun.Contents.LoadFromIni(Ini, "内容");
@@ -422,6 +436,10 @@ void RefuseCutPageStandard(const TStatement_Kijun& Kijun, const TMemIniFile& Ini
     if (!ReadReportFile(Ini.FileName(), bytes)) return;
     std::string lost;
     if (!bytes.empty() && bytes.back() != '\n') lost = "最後の行が途中で切れています";
+    // Emptied, or cut before its chapters: a report of no page.
+    else if (bytes.empty()) lost = "ファイルが空です（0 バイト）。[内容] の章がひとつもありません";
+    else if (!Ini.SectionExists("内容")) lost = "[内容] がありません（章がひとつもありません）";
+    else if (Kijun.Contents.Count() == 0) lost = "[内容] に章がひとつもありません（1= の行がありません）";
     std::vector<int> named, listed;
     for (int c = 0; c < Kijun.Contents.Count(); ++c) named.push_back(Kijun.Contents.GetItem(c)->Kind);
     for (int c = 0; c < Kijun.Contents.Count() && lost.empty(); ++c) {
