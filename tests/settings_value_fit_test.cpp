@@ -5576,13 +5576,7 @@ TEST_F(SettingsValueFit, AViewValueNoBoxTakesIsSaidAtTheOpenAndNoWriterStoresOve
 // before the last table [15_ABCテーブル], and before the first set (the
 // tool sizes alone). Each loses tables its writer stores; read as built
 // in, the open wrote the built-in sets into it (0 B became 13,488 B).
-struct TMachineCut {
-    const char* Name;
-    std::function<std::string(const std::string&)> Apply;
-    std::string Named;
-};
-
-std::vector<TMachineCut> MachineSettingsCuts() {
+std::vector<TEdit> MachineSettingsCuts() {
     const auto before = [](const char* Section) {
         return [Section](const std::string& Shipped) {
             const size_t at = Shipped.find(std::string("\r\n[") + Section + "]");
@@ -5607,7 +5601,7 @@ TEST_F(SettingsValueFit, AMachineSettingsFileCutBetweenTablesOrEmptiedIsSaidAndN
     const std::string path = gAppPath + "Master/Zairai/標準.ini";
     ASSERT_TRUE(FileExists(path)) << path;
     const std::string shipped = LoadFileBytes(path);
-    for (const TMachineCut& c : MachineSettingsCuts()) {
+    for (const TEdit& c : MachineSettingsCuts()) {
         SCOPED_TRACE(c.Name);
         const std::string text = c.Apply(shipped);
         ASSERT_NE(text, shipped);
@@ -5656,9 +5650,7 @@ TEST_F(SettingsValueFitCommands, AMachineSettingsFileCutBetweenTablesSinceTheOpe
     const std::string cut = "は、機械設定のファイルが読み込めないため、実行できません。";
     std::vector<std::pair<TMenuCommand, std::string>> commands;
     for (const TMenuCommand& c : kMachineSettingsJointAndNc) commands.push_back({c, c.Caption + cut});
-    std::vector<TEdit> edits;
-    for (const TMachineCut& c : MachineSettingsCuts()) edits.push_back({c.Name, c.Apply, c.Named});
-    ExpectEachEditRefused(window, user, commands, path, shipped, edits, {"機械設定"}, Folder());
+    ExpectEachEditRefused(window, user, commands, path, shipped, MachineSettingsCuts(), {"機械設定"}, Folder());
     window.Core().SetModified(false);
     OpenProjectFolder("");
 }
