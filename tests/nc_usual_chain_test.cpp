@@ -38,7 +38,7 @@
 #include "model/tables/joint_records.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "startup/ui/program_services.h"

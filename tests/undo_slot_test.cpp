@@ -36,7 +36,7 @@
 #include "editor/ui/plan_editor_window.h"
 #include "model/tables/building_model.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
