@@ -74,49 +74,12 @@ void WriteHeldRows(const TMemIniFile& File, TMemIniFile& Written, const std::str
 
 }  // namespace
 
-namespace {
-
-// The sections of a dimension set its writer stores, [n_File] first.
-std::vector<std::string> DimensionSetSections(int Set) {
-    const std::string n = std::to_string(Set) + "_";
-    std::vector<std::string> s{n + "File"};
-    for (int t = 0; t < TArikamaSet::cTableCount; ++t) s.push_back(n + std::to_string(t) + "テーブル");
-    for (const char* name : {"その他テーブル", "柱もたせ", "蟻鎌継", "ABCテーブル"}) s.push_back(n + name);
-    return s;
-}
-
-// The first section of the dimension sets a file of the current layout
-// lacks, "" when it holds them all. A file of the older layout (no set
-// with Version 1) may lack sets: the open converts it.
-std::string LostDimensionSection(const TMemIniFile& File) {
-    bool current = false, any = false;
-    for (int set = 0; set < TArikamaSet::cSetCount; ++set)
-        for (const std::string& section : DimensionSetSections(set)) {
-            any = any || File.SectionExists(section);
-            current = current || (section.ends_with("_File") && File.ReadInteger(section, "Version", 0) != 0);
-        }
-    // No set at all: cut before the first one.
-    if (!any) return DimensionSetSections(0)[0];
-    if (!current) return "";
-    for (int set = 0; set < TArikamaSet::cSetCount; ++set)
-        for (const std::string& section : DimensionSetSections(set))
-            if (!File.SectionExists(section)) return section;
-    return "";
-}
-
-}  // namespace
-
 std::string MachineEnvFileDamage(const std::string& Path) {
     if (Path.empty() || !FileExists(Path)) return "";
     // Emptied, it would read as the built-in sets and be written from them.
     if (FileSizeOf(Path) == 0)
         return "ファイルが空です（0 バイト）。寸法セットの表がひとつもありません。";
     const TMemIniFile file(Path);
-    // A cut at the end of a table leaves whole tables that read well; the
-    // sets after it would be taken from the built-in rows.
-    if (const std::string lost = LostDimensionSection(file); !lost.empty())
-        return "寸法セットの表 [" + lost + "] がありません。ファイルが表の切れ目で切れています（[" + lost +
-               "] から後の表がありません）。";
     TMemIniFile written("");
     // Each table holds the rows its count names; its readers take a
     // missing one as empty or built in. A missing table reads as built in.

@@ -436,10 +436,6 @@ void RefuseCutPageStandard(const TStatement_Kijun& Kijun, const TMemIniFile& Ini
     if (!ReadReportFile(Ini.FileName(), bytes)) return;
     std::string lost;
     if (!bytes.empty() && bytes.back() != '\n') lost = "最後の行が途中で切れています";
-    // Emptied, or cut before its chapters: a report of no page.
-    else if (bytes.empty()) lost = "ファイルが空です（0 バイト）。[内容] の章がひとつもありません";
-    else if (!Ini.SectionExists("内容")) lost = "[内容] がありません（章がひとつもありません）";
-    else if (Kijun.Contents.Count() == 0) lost = "[内容] に章がひとつもありません（1= の行がありません）";
     std::vector<int> named, listed;
     for (int c = 0; c < Kijun.Contents.Count(); ++c) named.push_back(Kijun.Contents.GetItem(c)->Kind);
     for (int c = 0; c < Kijun.Contents.Count() && lost.empty(); ++c) {
@@ -475,6 +471,16 @@ void CheckPageStandardIni(std::string_view TemplateSetFolder, uint8_t ReportKind
     ReadPageStandardIni(k, ini, ReportKind);
     RefuseUnfitValues(ini, "計算書を作成");
     RefuseCutPageStandard(k, ini, TemplateFolderOf(TemplateSetFolder, IniName));
+    // Emptied, or cut before its chapters: the report would have no page.
+    std::string bytes;
+    if (!ReadReportFile(ini.FileName(), bytes)) return;
+    const std::string lost = bytes.empty() ? "ファイルが空です（0 バイト）。[内容] の章がひとつもありません"
+                             : !ini.ValueExists("内容", "1")
+                                 ? "[内容] に章がひとつもありません（[内容] の 1= の行がありません）"
+                                 : "";
+    if (!lost.empty())
+        throw EInOutError("計算書の基準ファイルが途中で切れているため、計算書を作成できません。\n" + ini.FileName() +
+                          "\n" + lost + "\nファイルを元に戻してから、もう一度実行してください。");
 }
 
 int LoadPageStandard(TStatement_Kijun& Kijun, std::string_view ReportFolder, std::string_view TemplateSetFolder,
