@@ -5499,6 +5499,253 @@ TEST_F(MasterCodesSizes, StudInputRefusedLetsTheChosenWallGoAndPlacesOnceTheMast
     SaveFileBytes(widths, shippedWidths);
 }
 
+
+// ---------------------------------------------------------------- view settings
+
+// The plan window's paper box (its 24 papers, A3横 the seventh).
+QComboBox* PaperBox(TPF900& Window) {
+    for (QComboBox* c : Window.findChildren<QComboBox*>())
+        if (c->window() == &Window && c->count() == 24 && c->itemText(6) == QStringLiteral("A3横")) return c;
+    return nullptr;
+}
+
+// DataWork.ini's plan view as a hand edit leaves it: 縮尺サイズ and グリッド設定
+// at whole numbers no entry of their boxes carries (1/1 to 1/500 in 16
+// entries, 1 to 6), the largest and the smallest Integer and 21474837. The
+// window shows the shipped 1/50 and 2, the open says the key and the value,
+// and no writer stores the shown value over it: every settings dialog's OK
+// leaves the file byte for byte, and after the paper is changed 上書保存
+// stores the paper alone, the file as the same steps leave the shipped one
+// but for the value typed. The offsets' boxes take any whole number: at
+// the extremes they open without a word and are kept likewise.
+TEST_F(SettingsValueFit, AViewValueNoBoxTakesIsSaidAtTheOpenAndNoWriterStoresOverIt) {
+    const std::string path = Folder() + "/DataWork.ini";
+    const std::string shipped = LoadFileBytes(path);
+    // The steps on one file: open, every dialog's OK, paper to A2横, 上書保存
+    // and every dialog's OK again; the file after each.
+    const auto steps = [&](const std::string& Text, const std::string& Named, bool Said) {
+        SaveFileBytes(path, Text);
+        std::vector<std::string> after;
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            if (Said) {
+                EXPECT_TRUE(user.Said(path)) << user.All();
+                EXPECT_TRUE(user.Said(Named)) << user.All();
+                EXPECT_TRUE(user.Said("画面では選べません")) << user.All();
+            } else {
+                EXPECT_FALSE(user.Said("DataWork.ini")) << user.All();
+            }
+            const auto dialogs = [&] {
+                for (const char* d : kDialogs) {
+                    QAction* a = MenuAction(window, {QStringLiteral("設定"), Q(d)});
+                    if (a && a->isEnabled()) user.Play([a] { a->trigger(); });
+                    after.push_back(LoadFileBytes(path));
+                }
+            };
+            dialogs();
+            QComboBox* paper = PaperBox(window);
+            EXPECT_NE(paper, nullptr);
+            if (paper) user.Play([paper] { paper->setCurrentIndex(4); });
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            EXPECT_TRUE(save && save->isEnabled());
+            user.OkTo = "データを保存しますか";
+            if (save && save->isEnabled()) user.Play([save] { save->trigger(); });
+            user.OkTo.clear();
+            after.push_back(LoadFileBytes(path));
+            dialogs();
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        SaveFileBytes(path, shipped);
+        return after;
+    };
+    // The shipped file: the paper stored as its index 4, the rest as the
+    // writers store it.
+    const std::vector<std::string> base = steps(shipped, "", false);
+    ASSERT_EQ(base.size(), 2 * std::size(kDialogs) + 1);
+    const std::string& saved = base[std::size(kDialogs)];
+    EXPECT_NE(saved.find("\r\n用紙サイズ=4\r\n"), std::string::npos) << saved.substr(saved.find("[表示環境]"), 60);
+    const TValue cases[] = {
+        {"表示環境", "縮尺サイズ", "2147483647"},   {"表示環境", "縮尺サイズ", "-2147483648"},
+        {"表示環境", "縮尺サイズ", "21474837"},     {"表示環境", "グリッド設定", "2147483647"},
+        {"表示環境", "グリッド設定", "-2147483648"}, {"表示環境", "グリッド設定", "21474837"},
+        {"表示環境", "オフセットＸ", "2147483647"}, {"表示環境", "オフセットＹ", "-2147483648"},
+    };
+    for (const TValue& v : cases) {
+        const std::string named = std::string("[") + v.Section + "] " + v.Key + "=" + v.Value;
+        SCOPED_TRACE(named);
+        const bool offset = std::string(v.Key).starts_with("オフセット");
+        std::string text = shipped;
+        SetValue(text, v.Section, v.Key, v.Value);
+        const std::vector<std::string> after = steps(text, named, !offset);
+        ASSERT_EQ(after.size(), base.size());
+        for (size_t i = 0; i < after.size(); ++i) {
+            SCOPED_TRACE(i);
+            std::string expected = base[i];
+            SetValue(expected, v.Section, v.Key, v.Value);
+            EXPECT_EQ(after[i], expected);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- machine settings emptied
+
+// The machine settings file (標準.ini) emptied, as a full disk or an editor
+// leaves it: read as the built-in sets, the open wrote them into it (0 B
+// became 13,488 B) and the joints and the NC data were made from them.
+std::vector<TEdit> MachineSettingsCuts() {
+    return {{"emptied", [](const std::string&) { return std::string(); }, "ファイルが空です"}};
+}
+
+const std::vector<TMenuCommand> kMachineSettingsJointAndNc = {
+    {"自動配置", {"仕口[全自動]"}, "仕口[全自動]"},
+    {"出力", {"NC出力"}, "NC出力"},
+};
+
+// Found so at the open: the open says the file and that it is empty and
+// leaves it byte for byte, so do 上書保存 and every settings dialog's OK;
+// 仕口[全自動] and NC出力 refuse, naming the file and why.
+TEST_F(SettingsValueFit, AnEmptiedMachineSettingsFileIsSaidAndNotRewritten) {
+    const std::string path = gAppPath + "Master/Zairai/標準.ini";
+    ASSERT_TRUE(FileExists(path)) << path;
+    const std::string shipped = LoadFileBytes(path);
+    for (const TEdit& c : MachineSettingsCuts()) {
+        SCOPED_TRACE(c.Name);
+        const std::string text = c.Apply(shipped);
+        ASSERT_NE(text, shipped);
+        SaveFileBytes(path, text);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TUser user;
+            Open(window, user);
+            EXPECT_TRUE(user.Said("機械設定のファイルが読み込めません\n" + path + "\n")) << user.All();
+            EXPECT_TRUE(user.Said(c.Named)) << user.All();
+            EXPECT_EQ(LoadFileBytes(path), text);
+            QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+            ASSERT_NE(save, nullptr);
+            if (save->isEnabled()) user.Play([save] { save->trigger(); });
+            EXPECT_EQ(LoadFileBytes(path), text) << "上書保存";
+            for (const char* d : kDialogs) {
+                SCOPED_TRACE(d);
+                QAction* a = MenuAction(window, {QStringLiteral("設定"), Q(d)});
+                if (!a || !a->isEnabled()) continue;
+                user.Play([a] { a->trigger(); });
+                EXPECT_EQ(LoadFileBytes(path), text) << user.All();
+            }
+            window.Core().SetModified(false);
+            ExpectRefusals(window, user, kMachineSettingsJointAndNc,
+                           "は、機械設定のファイルが読み込めないため、実行できません。", {path, c.Named}, Folder());
+            EXPECT_EQ(LoadFileBytes(path), text);
+            window.Core().SetModified(false);
+        }
+        OpenProjectFolder("");
+        SaveFileBytes(path, shipped);
+    }
+}
+
+// Emptied while the project is open: 仕口[全自動] and NC出力 refuse, naming
+// the file and why, and 機械設定's OK stores nothing over it.
+TEST_F(SettingsValueFitCommands, AMachineSettingsFileEmptiedSinceTheOpenRefusesTheCommands) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string path = gIniMFile;
+    ASSERT_TRUE(FileExists(path)) << path;
+    const std::string shipped = LoadFileBytes(path);
+    const std::string cut = "は、機械設定のファイルが読み込めないため、実行できません。";
+    std::vector<std::pair<TMenuCommand, std::string>> commands;
+    for (const TMenuCommand& c : kMachineSettingsJointAndNc) commands.push_back({c, c.Caption + cut});
+    ExpectEachEditRefused(window, user, commands, path, shipped, MachineSettingsCuts(), {"機械設定"}, Folder());
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
+// ---------------------------------------------------------------- page standard emptied, cut before its chapters
+
+// The report's page standard emptied, cut at a line's end before its
+// [内容] section or just after its heading (every chapter gone), and a
+// font whose gap below its line no page holds (1e300, NAN, and a line of
+// -3 mm: 3.5 mm type less 6.5): 壁量計算書出力 made 0 pages without a word,
+// and 121 pages for 30 at 1e300. It refuses, naming the file and what it
+// lacks or the key, before its old pages go; the file stays byte for byte
+// through the refusal, 上書保存 and every settings dialog's OK. The
+// shipped file composes.
+TEST_F(SettingsValueFitCommands, AReportRefusesAPageStandardWithoutChaptersOrAFontGapNoPageHolds) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    ASSERT_TRUE(calc && calc->isEnabled());
+    user.Play([calc] { calc->trigger(); });
+    ASSERT_NE(window.Core().Results().Calculated, 0) << user.All();
+    const std::string ini = gHekryoStatementDir + "/壁量計算書（基準）.ini";
+    const std::string shipped = LoadFileBytes(ini);
+    const size_t contents = shipped.find("\r\n[内容]\r\n");
+    ASSERT_NE(contents, std::string::npos);
+    struct TCase {
+        const char* Name;
+        std::string Text, Named;
+    };
+    std::vector<TCase> cases = {
+        {"emptied", "", "ファイルが空です"},
+        {"cut before [内容]", shipped.substr(0, contents + 2), "[内容] に章がひとつもありません"},
+        {"cut after [内容]", shipped.substr(0, contents + std::strlen("\r\n[内容]\r\n")), "[内容] に章がひとつもありません"},
+    };
+    for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{
+             {"フォント1", "1e300"}, {"フォント2", "NAN"}, {"フォント1", "-6.5"}}) {
+        std::string t = shipped;
+        SetValue(t, key, "隙間", value);
+        cases.push_back({key, t, std::string("[") + key + "] 隙間=" + value});
+    }
+    QAction* report = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")});
+    ASSERT_TRUE(report && report->isEnabled());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SaveFileBytes(ini, c.Text);
+        const std::map<std::string, std::string> before = FolderTree(Folder());
+        user.Play([report] { report->trigger(); });
+        EXPECT_TRUE(user.Said("計算書を作成できません")) << user.All();
+        EXPECT_TRUE(user.Said(ini)) << user.All();
+        EXPECT_TRUE(user.Said(c.Named)) << user.All();
+        EXPECT_EQ(Changed(before, FolderTree(Folder())), "");
+        EXPECT_EQ(LoadFileBytes(ini), c.Text);
+    }
+    // The shipped file composes; a gap of 0 too.
+    SaveFileBytes(ini, shipped);
+    user.Play([report] { report->trigger(); });
+    EXPECT_FALSE(user.Said("計算書を作成できません")) << user.All();
+    std::string zero = shipped;
+    SetValue(zero, "フォント1", "隙間", "0");
+    SaveFileBytes(ini, zero);
+    user.Play([report] { report->trigger(); });
+    EXPECT_FALSE(user.Said("計算書を作成できません")) << user.All();
+    // No save or settings dialog writes the page standard (建物情報's OK
+    // leaves the results to calculate again, so this comes last).
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SaveFileBytes(ini, c.Text);
+        QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+        ASSERT_NE(save, nullptr);
+        if (save->isEnabled()) user.Play([save] { save->trigger(); });
+        for (const char* d : kDialogs) {
+            SCOPED_TRACE(d);
+            QAction* a = MenuAction(window, {QStringLiteral("設定"), Q(d)});
+            if (!a || !a->isEnabled()) continue;
+            user.Play([a] { a->trigger(); });
+            EXPECT_EQ(LoadFileBytes(ini), c.Text) << user.All();
+        }
+    }
+    SaveFileBytes(ini, shipped);
+    window.Core().SetModified(false);
+    OpenProjectFolder("");
+}
+
 }  // namespace
 
 }  // namespace settings_value_fit_test

@@ -75,8 +75,10 @@ void WriteHeldRows(const TMemIniFile& File, TMemIniFile& Written, const std::str
 }  // namespace
 
 std::string MachineEnvFileDamage(const std::string& Path) {
-    // Empty, it holds nothing to lose and reads as the built-in sets.
-    if (Path.empty() || !FileExists(Path) || FileSizeOf(Path) == 0) return "";
+    if (Path.empty() || !FileExists(Path)) return "";
+    // Emptied, it would read as the built-in sets and be written from them.
+    if (FileSizeOf(Path) == 0)
+        return "ファイルが空です（0 バイト）。寸法セットの表がひとつもありません。";
     const TMemIniFile file(Path);
     TMemIniFile written("");
     // Each table holds the rows its count names; its readers take a

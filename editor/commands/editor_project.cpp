@@ -266,6 +266,7 @@ void TEditorProject::LoadProjectIntoEditor() {
         v.OffsetX = std::to_string(settings.OffsetX);
         v.OffsetY = std::to_string(settings.OffsetY);
         fView.ShowViewControls(v);
+        SayViewValuesNotTaken(v, fView.ViewControls());
     }
     FrameFileName = settings.FilePath;
     fCore.Building().CalcKind = static_cast<uint8_t>(
@@ -419,11 +420,14 @@ void TEditorProject::WriteViewSettings() {
     settings.Read(gDataDir);
     TEditorProjectView::TViewControls v = fView.ViewControls();
     settings.FilePath = FrameFileName;
-    settings.PaperSize = v.Paper;
-    settings.ScaleSize = IntOf(v.CutSize, settings.ScaleSize);
-    settings.GridSetting = IntOf(v.Grid, settings.GridSetting);
-    settings.OffsetX = IntOf(v.OffsetX, settings.OffsetX);
-    settings.OffsetY = IntOf(v.OffsetY, settings.OffsetY);
+    // Only a control changed since the open or the last save goes over the
+    // file: a value the view could not show stays as the file holds it.
+    const bool all = !fViewKnown;
+    if (all || v.Paper != fStoredView.Paper) settings.PaperSize = v.Paper;
+    if (all || v.CutSize != fStoredView.CutSize) settings.ScaleSize = IntOf(v.CutSize, settings.ScaleSize);
+    if (all || v.Grid != fStoredView.Grid) settings.GridSetting = IntOf(v.Grid, settings.GridSetting);
+    if (all || v.OffsetX != fStoredView.OffsetX) settings.OffsetX = IntOf(v.OffsetX, settings.OffsetX);
+    if (all || v.OffsetY != fStoredView.OffsetY) settings.OffsetY = IntOf(v.OffsetY, settings.OffsetY);
     settings.Kolvanta = gEditorVersionText;
     settings.PanelLayout = settings.PanelWallName;
     settings.DeleteAllPanels = false;
@@ -434,6 +438,29 @@ void TEditorProject::WriteViewSettings() {
     } catch (const Exception& E) {
         MessageDlg("表示設定を保存できませんでした。\n" + E.Message(), mtWarning, {mbOK});
     }
+}
+
+void TEditorProject::SayViewValuesNotTaken(const TEditorProjectView::TViewControls& File,
+                                           const TEditorProjectView::TViewControls& Shown) {
+    // The paper's index is said with the file's other values it cannot hold.
+    struct TControl {
+        const char* Key;
+        const std::string &Held, &Shown;
+        const char* Prefix;
+    };
+    const TControl controls[] = {{"縮尺サイズ", File.CutSize, Shown.CutSize, "1/"},
+                                 {"グリッド設定", File.Grid, Shown.Grid, ""},
+                                 {"オフセットＸ", File.OffsetX, Shown.OffsetX, ""},
+                                 {"オフセットＹ", File.OffsetY, Shown.OffsetY, ""}};
+    std::string lines;
+    for (const TControl& c : controls)
+        if (c.Held != c.Shown)
+            lines += "\n  [表示環境] " + std::string(c.Key) + "=" + c.Held + "（画面では選べません。" + c.Prefix +
+                     c.Shown + " で表示します）";
+    if (lines.empty()) return;
+    MessageDlg("物件の表示設定に、画面で選べない値があります。\n" + TDataWorkFile::FileNameIn(gDataDir) + lines +
+                   "\nファイルの値は、画面でその欄を選び直して保存するまで書き換えません。",
+               mtWarning, {mbOK});
 }
 
 void TEditorProject::CloseCurrentProject() {

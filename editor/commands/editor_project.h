@@ -166,6 +166,9 @@ private:
     TEditorProjectView& fView;
     TUndoSnapshots fUndo;
     bool fLoading = false;
+    // The open says each value of the file the view shows otherwise.
+    void SayViewValuesNotTaken(const TEditorProjectView::TViewControls& File,
+                               const TEditorProjectView::TViewControls& Shown);
     // The view controls as loaded or last saved.
     TEditorProjectView::TViewControls fStoredView;
     bool fViewKnown = false;  // a project's view has been loaded

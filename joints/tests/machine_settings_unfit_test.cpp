@@ -45,8 +45,9 @@ TEST(MachineSettingsUnfit, ValuesTheFieldsCannotHoldRefuseTheSaveOverTheFile) {
         SCOPED_TRACE(c.line);
         TScratchFolder folder;
         const std::string path = folder.Path() + "標準.ini";
-        // A file as 確定 writes it, then the one value typed over.
-        SaveFileBytes(path, "");
+        // A file as 確定 writes it from one tenon row (an emptied file is
+        // refused), then the one value typed over.
+        SaveFileBytes(path, "[ホゾ設定]\r\nCount=1\r\n1=90,79,30,55,30\r\n");
         {
             TMachineSettingsValues first;
             first.Load(path);

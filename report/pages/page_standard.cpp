@@ -391,10 +391,24 @@ void NoteUnfitPaper(const TStatement_Kijun_Paper& Paper, const TMemIniFile& Ini)
     note(percent >= cMinScalePercent && percent <= cMaxScalePercent, "縮尺");
 }
 
+// A font's line, its size and the gap below it (mm), that no page holds:
+// not a number, none at all, or taller than the printable height (the
+// report would run a line to a page). Noted on Ini.
+void NoteUnfitFontGaps(const TStatement_Kijun_Paper& Paper, const TMemIniFile& Ini) {
+    const double printable = Paper.SheetHeight() - Paper.MarginTop - Paper.MarginBottom;
+    for (int k = 1; k <= cMaxIniSections; ++k) {
+        const std::string s = "フォント" + IntToStr(k);
+        if (!Ini.SectionExists(s)) break;
+        const double line = Ini.ReadFloat(s, "サイズ", 10) + Ini.ReadFloat(s, "隙間", 1);
+        if (!(line > 0 && line <= printable)) Ini.NoteUnfit(s, "隙間");
+    }
+}
+
 void ReadPageStandardIni(TStatement_Kijun& Kijun, const TMemIniFile& Ini, uint8_t ReportKind) {
     Kijun.Paper.LoadFromIni(Ini, "用紙", ReportKind);
     NoteUnfitPaper(Kijun.Paper, Ini);
     Kijun.Fonts.LoadFromIni(Ini, "フォント");
+    NoteUnfitFontGaps(Kijun.Paper, Ini);
     Kijun.Headers.LoadFromIni(Ini, "ヘッダー", Kijun.Fonts.Count());
     Kijun.Footers.LoadFromIni(Ini, "フッター", Kijun.Fonts.Count());
     Kijun.Contents.LoadFromIni(Ini, "内容");
@@ -457,6 +471,16 @@ void CheckPageStandardIni(std::string_view TemplateSetFolder, uint8_t ReportKind
     ReadPageStandardIni(k, ini, ReportKind);
     RefuseUnfitValues(ini, "計算書を作成");
     RefuseCutPageStandard(k, ini, TemplateFolderOf(TemplateSetFolder, IniName));
+    // Emptied, or cut before its chapters: the report would have no page.
+    std::string bytes;
+    if (!ReadReportFile(ini.FileName(), bytes)) return;
+    const std::string lost = bytes.empty() ? "ファイルが空です（0 バイト）。[内容] の章がひとつもありません"
+                             : !ini.ValueExists("内容", "1")
+                                 ? "[内容] に章がひとつもありません（[内容] の 1= の行がありません）"
+                                 : "";
+    if (!lost.empty())
+        throw EInOutError("計算書の基準ファイルが途中で切れているため、計算書を作成できません。\n" + ini.FileName() +
+                          "\n" + lost + "\nファイルを元に戻してから、もう一度実行してください。");
 }
 
 int LoadPageStandard(TStatement_Kijun& Kijun, std::string_view ReportFolder, std::string_view TemplateSetFolder,
