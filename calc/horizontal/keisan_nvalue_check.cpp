@@ -457,7 +457,19 @@ int32_t ColumnEndJointClass(int32_t Kind) {
     // post end cut to a tenon (平ホゾ, 角ホゾ, ２枚ホゾ, 短ホゾ) is a short
     // tenon, class (い), and holds no tension: never the class its number
     // has in the beams' joint table.
-    if ((Kind >= 20 && Kind <= 26) || Kind == 43 || Kind == 59 || Kind == 60) return 0;
+    switch (Kind) {
+        case kJointHiraHozo:
+        case kJointHiraHozoLow:
+        case kJointHiraHozoHigh:
+        case kJointHiraHozo2:
+        case kJointHiraHozoRight:
+        case kJointHiraHozoLeft:
+        case kJointKakuHozo:
+        case kJointNimaiHozo:
+        case kJointTanHozo1:
+        case kJointTanHozo2: return 0;
+        default: break;
+    }
     return JointKindClass(Kind);
 }
 
