@@ -25,6 +25,7 @@
 #include "editor/ui/plan_editor_window.h"
 #include "model/tables/building_model.h"
 #include "platform/files.h"
+#include "platform/streams.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
@@ -153,8 +154,21 @@ protected:
 struct TCase {
     const char* Name;
     bool Calculate;  // 構造計算[計算] before the save, so the results are this program's
+    bool KeyLess;    // the result file as versions before the key wrote it
     bool Reversed;   // the plan file written again last record first
 };
+
+// The project's result file without the record-order key: its info block of
+// 19 bytes, as the versions before the key wrote it.
+void DropTheKey() {
+    const std::string file = gDataPath + kSample + "/Keisan.dat";
+    const std::string bytes = LoadFileBytes(file);
+    TKeisanMain r;
+    ASSERT_TRUE(r.LoadFromBytes(bytes));
+    ASSERT_NE(r.PlanKey, 0u) << "the shipped results hold a key";
+    r.SetPlanKey(0);
+    SaveFileBytes(file, r.SaveToBytes());
+}
 
 // What 仕口[全自動] does on the sample opened again after Case; then,
 // after 構造計算[計算], the joints a second 仕口[全自動] places.
@@ -200,22 +214,28 @@ TSeen RunCase(const TCase& Case) {
 
 }  // namespace
 
-// The shipped results hold no key of the record order: they are judged by
-// what each N-value record keeps of its post (the storeys it stands in, its
-// section), which the reversed order breaks. Results calculated here carry
-// the key of the order they were calculated on.
+// Results carry the key of the record order they were calculated on (the
+// shipped ones and those calculated here). A result file without one, as
+// the versions before it wrote, is judged by what each N-value record keeps
+// of its post (the storeys it stands in, its section), which the reversed
+// order breaks.
 TEST_F(ReorderedPlanResults, JointsAreNotPlacedFromResultsOfAnotherRecordOrder) {
     const TCase cases[] = {
-        {"shipped results, plan as shipped", false, false},
-        {"shipped results, plan reversed", false, true},
-        {"results calculated here, plan as saved", true, false},
-        {"results calculated here, plan reversed", true, true},
+        {"shipped results, plan as shipped", false, false, false},
+        {"shipped results, plan reversed", false, false, true},
+        {"results without the key, plan as shipped", false, true, false},
+        {"results without the key, plan reversed", false, true, true},
+        {"results calculated here, plan as saved", true, false, false},
+        {"results calculated here, plan reversed", true, false, true},
     };
     std::vector<std::string> plain;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data/" + kSample,
                                    gDataPath + kSample));
+        if (c.KeyLess) {
+            ASSERT_NO_FATAL_FAILURE(DropTheKey());
+        }
         const TSeen seen = RunCase(c);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(seen.Refused, c.Reversed);
