@@ -551,6 +551,18 @@ protected:
         ScriptedDialogs().Reset();
         ScriptedDialogs().SetDefaultAnswer(mrYes);
         ChooseMenuEntry(window, "自動配置", "仕口[全自動]");
+        // Results calculated on the plan's other record order are not used:
+        // the command asks for the calculation, and the user gives it.
+        bool asked = false;
+        for (const std::string& t : ScriptedDialogs().Texts())
+            asked = asked || t.find("構造計算[計算]を実行してから") != std::string::npos;
+        EXPECT_EQ(asked, Change == TChange::Reversed && House == kSample);
+        if (asked) {
+            ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
+            ScriptedDialogs().Reset();
+            ScriptedDialogs().SetDefaultAnswer(mrYes);
+            ChooseMenuEntry(window, "自動配置", "仕口[全自動]");
+        }
         ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
         CollectJoints(Model(), frame, r);
         CollectNValues(window.Core().Results(), Model(), frame, r);

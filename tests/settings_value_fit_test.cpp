@@ -45,6 +45,7 @@
 #include "model/files/joint_data_file.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
 #include "machining/building_nc_output.h"
 #include "platform/files.h"
 #include "platform/string_list.h"

@@ -25,6 +25,7 @@
 #include "calc/extraction/keisan_wall_multipliers.h"
 #include "calc/extraction/keisan_wind_pressure.h"
 #include "calc/results/main/keisan_main.h"
+#include "model/access/record_order_key.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "calc/wall_quantity/keisan_quarter_balance.h"
 #include "calc/wall_quantity/keisan_wall_quantity.h"
@@ -1043,6 +1044,7 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
             Root->SetCalculated(255);
             Root->SetNeedsRecalc(0);
             Root->SetCalcDate(Now());
+            Root->SetPlanKey(RecordOrderKey(Building));
             result = true;
         } catch (const TCalcStopped&) {
             result = false;

@@ -479,6 +479,38 @@ TEST_F(KeisanFile, LongerInfoBlockAndLongerItemsAreSkipped) {
     EXPECT_EQ(back.BeamDecs.Count(), 1);
 }
 
+// The record-order key of the plan the results were calculated on rides
+// in the info block after the date (8 more bytes, the block 19 + 8 = 27
+// long); results without one keep the 19-byte block, and a 19-byte block
+// reads as no key.
+TEST_F(KeisanFile, ThePlanKeyIsKeptInTheInfoBlock) {
+    TKeisanMain filled;
+    FillRoot(filled);
+    const std::string plain = filled.SaveToBytes();
+    int32_t length = 0;
+    std::memcpy(&length, plain.data() + 64, 4);
+    EXPECT_EQ(length, 19);
+    for (const uint64_t key : {uint64_t{1}, uint64_t{0x8000000000000001ull}, ~uint64_t{0}}) {
+        filled.SetPlanKey(key);
+        const std::string keyed = filled.SaveToBytes();
+        std::memcpy(&length, keyed.data() + 64, 4);
+        EXPECT_EQ(length, 27);
+        EXPECT_EQ(keyed.size(), plain.size() + 8);
+        TKeisanMain back;
+        ASSERT_TRUE(back.LoadFromBytes(keyed));
+        EXPECT_EQ(back.PlanKey, key);
+        EXPECT_EQ(back.Calculated, 255);
+        EXPECT_EQ(back.Rooms.Count(), 2);
+        EXPECT_TRUE(back.SaveToBytes() == keyed);
+        back.Clear();
+        EXPECT_EQ(back.PlanKey, 0u);
+    }
+    TKeisanMain old;
+    old.SetPlanKey(5);
+    ASSERT_TRUE(old.LoadFromBytes(plain));
+    EXPECT_EQ(old.PlanKey, 0u);
+}
+
 TEST_F(KeisanFile, DamagedFilesLoadAsNotCalculatedWithAMessage) {
     TKeisanMain filled;
     FillRoot(filled);

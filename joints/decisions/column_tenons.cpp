@@ -15,6 +15,7 @@
 #include "joints/decisions/joint_environment.h"
 #include "joints/decisions/joint_work_record.h"
 #include "model/access/element_address.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/member_plan_index.h"
@@ -159,14 +160,56 @@ double LargerSide(const BuildingModel& m, Integer Id) {
     return std::max<double>(w, d);
 }
 
+// Whether an end of Upper lying in Lower's outline is jointed into Lower:
+// there Upper's end rests on Lower (a dovetail or a helmet dovetail over
+// it), so Lower is the member under the post.
+bool EndJointedInto(const BuildingModel& m, const TTenonHostItem& Upper, const TTenonHostItem& Lower) {
+    const auto outline = HostOutline(Lower);
+    for (Byte e = 0; e <= 1; ++e) {
+        if (!InsideOrOn(e == 0 ? Upper.LineStart : Upper.LineEnd, outline)) continue;
+        Integer no = -1;
+        GetMemberEndJointNo(m, Upper.HostId, e, no);
+        if (no <= 0) continue;
+        TKanaRec k{};
+        CopyKanaRec(m, no, k);
+        if (k.Code != 0 && k.Partner == Lower.HostId) return true;
+    }
+    return false;
+}
+
+// The member the end goes into among those that hold it. Where two hold it
+// (an X and a Y sill meeting under the post) the plan decides, not which
+// record comes first: the one the other's end is jointed into, the member
+// below, as the machining takes a post's tenon partner under a dovetailed
+// end; failing that the one of the lowest identifier, which the record
+// keeps wherever it stands in its table.
+const TTenonHostItem* ReceivingHost(const BuildingModel& m, const std::vector<const TTenonHostItem*>& Holding) {
+    if (Holding.empty()) return nullptr;
+    if (Holding.size() == 1) return Holding.front();
+    std::vector<const TTenonHostItem*> below;
+    for (const TTenonHostItem* lower : Holding)
+        for (const TTenonHostItem* upper : Holding)
+            if (upper != lower && EndJointedInto(m, *upper, *lower)) {
+                below.push_back(lower);
+                break;
+            }
+    const std::vector<const TTenonHostItem*>& from = below.size() == 1 ? below : Holding;
+    return *std::min_element(from.begin(), from.end(), [](const TTenonHostItem* A, const TTenonHostItem* B) {
+        return A->HostId < B->HostId;
+    });
+}
+
 bool DecideOnHorizontal(const BuildingModel& m, Integer MemberId, Byte End, const TPoint2D& Centre,
                         const TMetalPlaceSettings& Settings, const TMetalMaker& Maker, double Shift, double H,
                         TShikuWorkRec& W, bool PartnerOnly) {
     // The index reaches past every host's outline, so the point alone finds them.
-    for (const TTenonHostItem& e : HostsAround(m, End, Centre, 0)) {
-        if (!Val_Differ10(e.ContactHeight, H)) continue;
+    const std::vector<TTenonHostItem> hosts = HostsAround(m, End, Centre, 0);
+    std::vector<const TTenonHostItem*> holding;
+    for (const TTenonHostItem& e : hosts)
+        if (Val_Differ10(e.ContactHeight, H) && StrictlyInside(Centre, HostOutline(e))) holding.push_back(&e);
+    if (const TTenonHostItem* found = ReceivingHost(m, holding)) {
+        const TTenonHostItem& e = *found;
         const auto outline = HostOutline(e);
-        if (!StrictlyInside(Centre, outline)) continue;
         W.MemberID = e.HostId;
         if (PartnerOnly) return true;
         TBuzaiInfoRec info;

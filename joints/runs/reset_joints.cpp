@@ -7,6 +7,7 @@
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "joints/runs/auto_place_joints.h"
+#include "joints/hardware/hardware_choice.h"
 #include "joints/decisions/joint_environment.h"
 #include "joints/services/placement_services.h"
 #include "joints/runs/post_placement.h"
@@ -160,6 +161,14 @@ bool ResetJointsCommand(BuildingModel& Building, bool KeepExisting, Byte Floor, 
                         bool ColumnsOnly, TStringList* ErrorLines, TKeisanMain& Results,
                         TList_KeisanWarning& Warnings) {
     BuildingModel& md = Building;
+    // Results name columns and beams by record number: when the plan's
+    // records are no longer in the order they were calculated on (a plan
+    // file written again by another program), their forces would land on
+    // other members. They are not used; the user calculates again.
+    if (!ResultsBelongToPlan(md, Results)) {
+        ShowJointNotice("仕口自動配置", cResultsOfAnotherPlanNote);
+        return false;
+    }
     TStringList kept;
     bool hasJoints = ScanExistingJoints(md, Floor);
     if (KeepExisting) hasJoints = false;

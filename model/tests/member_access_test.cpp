@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
+#include "model/access/record_order_key.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
@@ -299,3 +301,99 @@ TEST(MemberInfo, ViewKindWithoutTheViewIsTheViewsKind) {
             EXPECT_EQ(kind, viewKind) << "base " << base << " index " << i;
         }
 }
+
+namespace record_order_key_test {
+
+namespace {
+
+// Three posts and two beams of a 3,640 mm bay (0.01 mm units).
+void House(BuildingModel& m) {
+    const struct {
+        double X, Y;
+        Byte Lo, Hi;
+    } posts[] = {{0, 0, 1, 3}, {364000, 0, 1, 2}, {364000, 364000, 2, 3}};
+    for (const auto& p : posts) {
+        TColmRec c{};
+        c.ID = m.Columns.Count() + 1;
+        c.Width = c.Depth = 10500;
+        c.Pos = {p.X, p.Y};
+        c.FloorLo = p.Lo, c.FloorHi = p.Hi;
+        m.Columns.Append(c);
+    }
+    for (const TSegment2D& l : {TSegment2D{{0, 0}, {364000, 0}}, TSegment2D{{364000, 0}, {364000, 364000}}}) {
+        TBeamRec b{};
+        b.ID = m.Beams.Count() + 1;
+        b.Floor = 2;
+        b.Line = l;
+        m.Beams.Append(b);
+    }
+}
+
+}  // namespace
+
+// The key follows the order of the records the results name by number and
+// where each stands, not the place of the whole house nor what the records
+// hold besides.
+TEST(RecordOrderKey, ChangesWithTheRecordOrderOnly) {
+    BuildingModel plain;
+    House(plain);
+    const uint64_t key = RecordOrderKey(plain);
+    EXPECT_NE(key, 0u);
+    struct TCase {
+        const char* Name;
+        void (*Change)(BuildingModel&);
+        bool Same;
+    };
+    const TCase cases[] = {
+        {"as it was", [](BuildingModel&) {}, true},
+        {"moved by (123,456.7, -98,765.4) mm",
+         [](BuildingModel& m) {
+             for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+                 TColmRec c = m.Columns[i];
+                 c.Pos = {c.Pos.X + 12345670, c.Pos.Y - 9876540};
+                 m.Columns[i] = c;
+             }
+             for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+                 TBeamRec b = m.Beams[i];
+                 b.Line = {{b.Line.P1.X + 12345670, b.Line.P1.Y - 9876540},
+                           {b.Line.P2.X + 12345670, b.Line.P2.Y - 9876540}};
+                 m.Beams[i] = b;
+             }
+         },
+         true},
+        {"a post's section changed",
+         [](BuildingModel& m) {
+             TColmRec c = m.Columns[2];
+             c.Width = 12000;
+             m.Columns[2] = c;
+         },
+         true},
+        {"the posts last to first", [](BuildingModel& m) { std::swap(m.Columns.Rec(1), m.Columns.Rec(3)); }, false},
+        {"two posts exchanged", [](BuildingModel& m) { std::swap(m.Columns.Rec(2), m.Columns.Rec(3)); }, false},
+        {"the beams exchanged", [](BuildingModel& m) { std::swap(m.Beams.Rec(1), m.Beams.Rec(2)); }, false},
+        {"a post 0.1 mm over",
+         [](BuildingModel& m) {
+             TColmRec c = m.Columns[2];
+             c.Pos = {c.Pos.X + 10, c.Pos.Y};
+             m.Columns[2] = c;
+         },
+         false},
+        {"a post on another storey",
+         [](BuildingModel& m) {
+             TColmRec c = m.Columns[2];
+             c.FloorHi = 3;
+             m.Columns[2] = c;
+         },
+         false},
+        {"a post more", [](BuildingModel& m) { m.Columns.Append(TColmRec(m.Columns[1])); }, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BuildingModel m;
+        House(m);
+        c.Change(m);
+        EXPECT_EQ(RecordOrderKey(m) == key, c.Same);
+    }
+}
+
+}  // namespace record_order_key_test

@@ -174,6 +174,7 @@ void TKeisanMain::ClearMembers() {
 void TKeisanMain::Clear() {
     Calculated = ReportCurrent = NeedsRecalc = 0;
     CalcDate = 0;
+    PlanKey = 0;
     ClearMembers();
 }
 
@@ -219,6 +220,10 @@ std::string TKeisanMain::SaveToBytes() const {
     stream.WriteUInt8(NeedsRecalc);
     stream.WriteInt32(RoundingMode);
     stream.WriteDouble(CalcDate);
+    // The plan's record-order key, when the results hold one, inside the
+    // block's length: a reader that knows only the fields before skips it,
+    // and results without one keep the block as it always was.
+    if (PlanKey != 0) stream.WriteInt64(static_cast<int64_t>(PlanKey));
     const Int64 end = stream.Position();
     stream.SetPosition(start);
     stream.WriteInt32(static_cast<int32_t>(end - start));
@@ -238,6 +243,7 @@ void TKeisanMain::ReportDamagedFile() {
     ClearMembers();
     Calculated = ReportCurrent = NeedsRecalc = 0;
     CalcDate = 0;
+    PlanKey = 0;
     MessageDlg(
         "計算結果ファイル(Keisan.dat)が壊れているため、計算結果を読み込めませんでした。\n"
         "再度計算を行う必要があります",
@@ -269,6 +275,7 @@ bool TKeisanMain::LoadFromBytes(const std::string& Bytes) {
         const uint8_t needsRecalc = stream.ReadUInt8();
         const int32_t roundingMode = stream.ReadInt32();
         const double calcDate = stream.ReadDouble();
+        const uint64_t planKey = length >= cInfoBlockLength + 8 ? static_cast<uint64_t>(stream.ReadInt64()) : 0;
         stream.SetPosition(start + length);
 
         Calculated = calculated;
@@ -276,6 +283,7 @@ bool TKeisanMain::LoadFromBytes(const std::string& Bytes) {
         NeedsRecalc = needsRecalc;
         RoundingMode = roundingMode;
         CalcDate = calcDate;
+        PlanKey = planKey;
         if (Calculated == 0) return true;
 
         if (version != cKeisanFileVersion) {

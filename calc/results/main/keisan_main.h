@@ -61,6 +61,9 @@ public:
     uint8_t NeedsRecalc = 0;
     int32_t RoundingMode = 0;
     TDateTime CalcDate = 0;
+    // The record-order key of the plan the results were calculated on
+    // (RecordOrderKey); 0 when the file holds none.
+    uint64_t PlanKey = 0;
 
     TKeisanBuild Build;                    // 1
     TList_KeisanRoom Rooms;                // 2
@@ -106,6 +109,7 @@ public:
     void SetCalculated(uint8_t V) { Calculated = V; }
     void SetAuxFlag(uint8_t V) { ReportCurrent = V; }
     void SetNeedsRecalc(uint8_t V) { NeedsRecalc = V; }
+    void SetPlanKey(uint64_t V) { PlanKey = V; }
     void SetCalcDate(TDateTime V) { CalcDate = V; }
     void SetRoundingMode(int32_t Mode);
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+class BuildingModel;
+
+// A number for the order of the member records the calculation results
+// name by record number (columns and beams: where each stands, in table
+// order, from the least corner of the posts, so that moving the whole house
+// keeps it). Results carry the key of the plan they were calculated on, so a
+// plan whose records were reordered or exchanged outside the program is
+// told from the one the results belong to. Never 0.
+uint64_t RecordOrderKey(const BuildingModel& Building);

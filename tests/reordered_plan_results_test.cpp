@@ -1,0 +1,255 @@
+// 仕口[全自動] from the window's menu on the shipped sample whose plan file
+// another program wrote again with its records in reverse order, while the
+// result file stayed as it was. The results name columns and beams by their
+// record number, so read as they stand they give each post the N value of
+// another one. Results that do not belong to the plan's records are not
+// used: the command places nothing and asks for 構造計算[計算]; after the
+// calculation it places the joints the plain order gets.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+#include "calc/results/main/keisan_main.h"
+#include "core/paths/open_project_testing.h"
+#include "core/paths/program_paths.h"
+#include "editor/commands/editor_project.h"
+#include "editor/ui/plan_editor_window.h"
+#include "model/tables/building_model.h"
+#include "platform/files.h"
+#include "platform/streams.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/ui/qt_text.h"
+#include "project/ui/project_list_window.h"
+#include "tests/support/folder_tree.h"
+#include "tests/support/house_figures.h"
+#include "tests/support/kept_program_globals.h"
+#include "tests/support/menu_command.h"
+#include "tests/support/started_window.h"
+#include "tests/support/test_results.h"
+#include "tests/support/when_shown.h"
+#include "tests/support/window_menu.h"
+
+namespace reordered_plan_results_test {
+
+namespace {
+
+constexpr const char* kSample = "サンプル住宅";
+constexpr const char* kNote = "構造計算[計算]を実行してから、もう一度実行してください。";
+
+// Each table of the plan file with its records the other way round, as a
+// program that writes its tables last to first hands the file back.
+template <class Table>
+void Reverse(Table& T) {
+    for (int32_t i = 1, j = T.Count(); i < j; ++i, --j) {
+        std::swap(T.Rec(i), T.Rec(j));
+        if constexpr (requires { T.Par(i); }) std::swap(T.Par(i), T.Par(j));
+    }
+}
+
+void ReversePlanTables(BuildingModel& M) {
+    Reverse(M.Rooms), Reverse(M.Grids), Reverse(M.AxisPosX), Reverse(M.AxisPosY), Reverse(M.AxisLines);
+    Reverse(M.Columns), Reverse(M.Beams), Reverse(M.Sills), Reverse(M.Sleepers), Reverse(M.NunoKiso);
+    Reverse(M.BetaKiso), Reverse(M.KisoBlocks), Reverse(M.Dampers), Reverse(M.KisoTuka), Reverse(M.GroundBeams);
+    Reverse(M.Joists), Reverse(M.JoistLedgers), Reverse(M.Floors), Reverse(M.FloorOpenings);
+    Reverse(M.FloorSpacers), Reverse(M.Walls), Reverse(M.Hagara), Reverse(M.Openings), Reverse(M.NukiInfo);
+    Reverse(M.Nuki), Reverse(M.KerabaAreas), Reverse(M.HoldDowns), Reverse(M.DummyMembers);
+    Reverse(M.WallGrooves), Reverse(M.Canopies), Reverse(M.OpeningFrames), Reverse(M.TempGrids);
+    Reverse(M.Perimeters), Reverse(M.Annotations);
+}
+
+// The project list answered with the sample, a command's parameter panel
+// confirmed; any other window closed and counted.
+struct TAnswers {
+    TAnswers() : fShown([this](QWidget* W) { return Answer(W); }) {}
+    std::vector<std::string> Unexpected;
+    bool Chosen = false;
+
+private:
+    bool Answer(QWidget* W) {
+        if (!qobject_cast<QDialog*>(W) || !W->isModal() || qobject_cast<QProgressDialog*>(W)) return false;
+        if (auto* list = dynamic_cast<TPF100*>(W)) {
+            const int row = list->Model.FindRow(kSample);
+            if (row < 0) {
+                Unexpected.push_back("the list lacks the sample");
+                list->reject();
+                return true;
+            }
+            Chosen = true;
+            list->grdData2->setCurrentCell(row, 0);
+            list->btnOk->click();
+            return true;
+        }
+        // The parameter panel a command asks through, confirmed as offered.
+        if (W->objectName() == QStringLiteral("PF301")) {
+            for (QPushButton* b : W->findChildren<QPushButton*>())
+                if (b->isVisible() && b->objectName() == QStringLiteral("btnOk")) {
+                    b->click();
+                    return true;
+                }
+        }
+        Unexpected.push_back(FromQString(W->objectName() + QStringLiteral(" ") + W->windowTitle()));
+        static_cast<QDialog*>(W)->reject();
+        return true;
+    }
+    TWhenShown fShown;
+};
+
+bool Open(TPF900& Window, TAnswers& Answers) {
+    Answers.Chosen = false;
+    QAction* open = MenuAction(Window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
+    if (!open || !open->isEnabled()) return false;
+    open->trigger();
+    TakePostedCommands();
+    return Answers.Chosen && gDataDir == gDataPath + kSample;
+}
+
+void Save(TPF900& Window) {
+    Window.Core().SetModified(true);
+    Window.Project().RefreshCommandStates();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    ChooseMenuEntry(Window, "ファイル", "上書保存");
+}
+
+std::vector<std::string> Joints(const BuildingModel& M) {
+    house_figures::THouseFigures f;
+    house_figures::CollectJoints(M, {}, f);
+    return f.Joints;
+}
+
+bool Said(const std::string& Text) {
+    for (const std::string& t : ScriptedDialogs().Texts())
+        if (t.find(Text) != std::string::npos) return true;
+    return false;
+}
+
+class ReorderedPlanResults : public ::testing::Test {
+protected:
+    TKeptProgramGlobals fKeptGlobals;
+    QTemporaryDir fDir;
+
+    void SetUp() override {
+        ASSERT_TRUE(fDir.isValid());
+        const std::string app = FromQString(fDir.path()) + "/";
+        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app));
+        InitProgramGlobals(app, {});
+        InitDataPath();
+    }
+    void TearDown() override {
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+        for (std::string* s : {&gDataTmp, &gTmpPath}) s->clear();
+        ClearOpenProjectNamesForTest();
+        TestResults().Clear();
+    }
+};
+
+struct TCase {
+    const char* Name;
+    bool Calculate;  // 構造計算[計算] before the save, so the results are this program's
+    bool KeyLess;    // the result file as versions before the key wrote it
+    bool Reversed;   // the plan file written again last record first
+};
+
+// The project's result file without the record-order key: its info block of
+// 19 bytes, as the versions before the key wrote it.
+void DropTheKey() {
+    const std::string file = gDataPath + kSample + "/Keisan.dat";
+    const std::string bytes = LoadFileBytes(file);
+    TKeisanMain r;
+    ASSERT_TRUE(r.LoadFromBytes(bytes));
+    ASSERT_NE(r.PlanKey, 0u) << "the shipped results hold a key";
+    r.SetPlanKey(0);
+    SaveFileBytes(file, r.SaveToBytes());
+}
+
+// What 仕口[全自動] does on the sample opened again after Case; then,
+// after 構造計算[計算], the joints a second 仕口[全自動] places.
+struct TSeen {
+    bool Refused = false;
+    bool Unchanged = false;  // the joints as they were before the command
+    std::vector<std::string> Recalculated;
+    std::vector<std::string> Unexpected;
+};
+
+TSeen RunCase(const TCase& Case) {
+    TSeen seen;
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    EXPECT_TRUE(Open(window, answers));
+    if (Case.Calculate) ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
+    EXPECT_NE(window.Core().Results().Calculated, 0);
+    Save(window);
+    if (Case.Reversed) {
+        ReversePlanTables(Model());
+        Save(window);
+    }
+    EXPECT_TRUE(Open(window, answers));
+    const std::vector<std::string> before = Joints(Model());
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    ChooseMenuEntry(window, "自動配置", "仕口[全自動]");
+    seen.Refused = Said(kNote);
+    seen.Unchanged = Joints(Model()) == before;
+    ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    ChooseMenuEntry(window, "自動配置", "仕口[全自動]");
+    EXPECT_FALSE(Said(kNote)) << "refused after the calculation";
+    seen.Recalculated = Joints(Model());
+    window.Core().SetModified(false);
+    seen.Unexpected = answers.Unexpected;
+    return seen;
+}
+
+}  // namespace
+
+// Results carry the key of the record order they were calculated on (the
+// shipped ones and those calculated here). A result file without one, as
+// the versions before it wrote, is judged by what each N-value record keeps
+// of its post (the storeys it stands in, its section), which the reversed
+// order breaks.
+TEST_F(ReorderedPlanResults, JointsAreNotPlacedFromResultsOfAnotherRecordOrder) {
+    const TCase cases[] = {
+        {"shipped results, plan as shipped", false, false, false},
+        {"shipped results, plan reversed", false, false, true},
+        {"results without the key, plan as shipped", false, true, false},
+        {"results without the key, plan reversed", false, true, true},
+        {"results calculated here, plan as saved", true, false, false},
+        {"results calculated here, plan reversed", true, false, true},
+    };
+    std::vector<std::string> plain;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data/" + kSample,
+                                   gDataPath + kSample));
+        if (c.KeyLess) {
+            ASSERT_NO_FATAL_FAILURE(DropTheKey());
+        }
+        const TSeen seen = RunCase(c);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(seen.Refused, c.Reversed);
+        if (c.Reversed) {
+            EXPECT_TRUE(seen.Unchanged) << "the refused run placed joints";
+        }
+        // Once calculated on the order it has, the house gets the plain
+        // order's joints whatever order its records stand in.
+        ASSERT_FALSE(seen.Recalculated.empty());
+        if (plain.empty()) plain = seen.Recalculated;
+        else EXPECT_EQ(seen.Recalculated, plain);
+        EXPECT_EQ(seen.Unexpected, std::vector<std::string>{});
+    }
+}
+
+}  // namespace reordered_plan_results_test
+
