@@ -34,7 +34,7 @@
 #include "model/tables/model_appends.h"
 #include "model/tables/roof_records.h"
 #include "platform/files.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "tally/ui/tally_forms.h"

@@ -26,7 +26,7 @@
 #include "model/tables/building_model.h"
 #include "platform/files.h"
 #include "platform/streams.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "tests/support/folder_tree.h"
