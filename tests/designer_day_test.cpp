@@ -3603,8 +3603,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   39.7488,
                                   29.8116,
                                   {9.9372, 9.9372, 9.9372, 9.9372},
-                                  {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, true}, {5, true}, {20, true}}},
-                                   TMovedPost{"post 4 (north-west)", 0, 0, 4, {{1, true}, {20, true}}, -1, 1},
+                                  {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, true}, {5, true}, {20, true}}}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+// Its post 4, as a suite of its own.
+INSTANTIATE_TEST_SUITE_P(
+    DesignersDaySamplePost4, PostsOffTheirWalls,
+    ::testing::Values(TMovedHouse{"Sample",
+                                  TMovedHouseKind::Sample,
+                                  39.7488,
+                                  29.8116,
+                                  {9.9372, 9.9372, 9.9372, 9.9372},
+                                  {TMovedPost{"post 4 (north-west)", 0, 0, 4, {{1, true}, {20, true}}, -1, 1},
                                    // Beyond its square the other way: the walls
                                    // that met at it open, and it is the one named.
                                    TMovedPost{"post 4 south-west", 0, 0, 4, {}, -1, -1}}}),

@@ -833,6 +833,8 @@ protected:
 
 class SameHouseBox : public SameHouse {};
 class SameHouseGrid : public SameHouse {};
+// The projected areas off the grid, as a suite of its own beside the houses' runs.
+class SameHouseOffItsGrid : public SameHouse {};
 
 }  // namespace
 
@@ -872,7 +874,7 @@ TEST_F(SameHouseGrid, TheGridHouseGivesTheSameOutputsSavedAgainReversedAndMoved)
 // from the south, by hand: above FL 3350 + 1350 = 4700 mm up to the beam
 // tops at 6250 mm, over the 7280 mm beams and half a 105 mm post past each
 // end: 7.385 x 1.55 = 11.44675 m2.
-TEST_F(SameHouse, AHouseOffItsGridHasTheSameProjectedAreas) {
+TEST_F(SameHouseOffItsGrid, AHouseOffItsGridHasTheSameProjectedAreas) {
     for (const char* house : {kBox, kGrid, kSample}) {
         SCOPED_TRACE(house);
         const std::vector<double> on = ProjectedAreas(house, 0, 0, true);

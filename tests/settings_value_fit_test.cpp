@@ -343,6 +343,8 @@ TEST_F(SettingsValueFit, NcOutputRefusesAMachineSettingsValueItsFieldCannotHold)
 // The commands that read a settings file again at their run: a suite of
 // its own, so that ctest runs it beside the opens.
 class SettingsValueFitCommands : public SettingsValueFit {};
+// The view values and the emptied machine settings, beside the rest.
+class SettingsValueFitKept : public SettingsValueFit {};
 // The same by topic, each a suite of its own beside it: the machine
 // settings and the NC writers' settings; the roof settings.
 class SettingsValueFitMachineSettings : public SettingsValueFitCommands {};
@@ -1243,7 +1245,7 @@ TEST_F(SettingsValueFitCommands, AReportRefusesAPageStandardNoPageHoldsOrCut) {
 // 建物情報 確定 with a storey height changed writes BUILD.DAT, the settings,
 // the plan, the roof and the results together. On a full disk none of them
 // changes and the message names the level change; with room it goes through.
-TEST_F(SettingsValueFit, ALevelChangeOnAFullDiskWritesNoFileOfTheProject) {
+TEST_F(SettingsValueFitKept, ALevelChangeOnAFullDiskWritesNoFileOfTheProject) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
@@ -5519,7 +5521,7 @@ QComboBox* PaperBox(TPF900& Window) {
 // stores the paper alone, the file as the same steps leave the shipped one
 // but for the value typed. The offsets' boxes take any whole number: at
 // the extremes they open without a word and are kept likewise.
-TEST_F(SettingsValueFit, AViewValueNoBoxTakesIsSaidAtTheOpenAndNoWriterStoresOverIt) {
+TEST_F(SettingsValueFitKept, AViewValueNoBoxTakesIsSaidAtTheOpenAndNoWriterStoresOverIt) {
     const std::string path = Folder() + "/DataWork.ini";
     const std::string shipped = LoadFileBytes(path);
     // The steps on one file: open, every dialog's OK, paper to A2横, 上書保存
@@ -5609,7 +5611,7 @@ const std::vector<TMenuCommand> kMachineSettingsJointAndNc = {
 // Found so at the open: the open says the file and that it is empty and
 // leaves it byte for byte, so do 上書保存 and every settings dialog's OK;
 // 仕口[全自動] and NC出力 refuse, naming the file and why.
-TEST_F(SettingsValueFit, AnEmptiedMachineSettingsFileIsSaidAndNotRewritten) {
+TEST_F(SettingsValueFitKept, AnEmptiedMachineSettingsFileIsSaidAndNotRewritten) {
     const std::string path = gAppPath + "Master/Zairai/標準.ini";
     ASSERT_TRUE(FileExists(path)) << path;
     const std::string shipped = LoadFileBytes(path);
