@@ -835,6 +835,10 @@ class SameHouseBox : public SameHouse {};
 class SameHouseGrid : public SameHouse {};
 // The projected areas off the grid, as a suite of its own beside the houses' runs.
 class SameHouseOffItsGrid : public SameHouse {};
+// Every menu command undone, a suite a house of its own.
+class SameHouseUndone : public SameHouse {};
+class SameHouseBoxUndone : public SameHouse {};
+class SameHouseGridUndone : public SameHouse {};
 
 }  // namespace
 
@@ -906,13 +910,13 @@ TEST_F(SameHouseOffItsGrid, AHouseOffItsGridHasTheSameProjectedAreas) {
 // After 元に戻す every project file is as before the command: the results,
 // the settings the command stored and the plan's own order of its section
 // marks included.
-TEST_F(SameHouse, EveryMenuCommandOfTheSampleUndoneLeavesItsFiles) {
+TEST_F(SameHouseUndone, EveryMenuCommandOfTheSampleUndoneLeavesItsFiles) {
     EXPECT_EQ(EveryCommandUndone(kSample), std::vector<std::string>{});
 }
-TEST_F(SameHouseBox, EveryMenuCommandOfTheBoxUndoneLeavesItsFiles) {
+TEST_F(SameHouseBoxUndone, EveryMenuCommandOfTheBoxUndoneLeavesItsFiles) {
     EXPECT_EQ(EveryCommandUndone(kBox), std::vector<std::string>{});
 }
-TEST_F(SameHouseGrid, EveryMenuCommandOfTheGridHouseUndoneLeavesItsFiles) {
+TEST_F(SameHouseGridUndone, EveryMenuCommandOfTheGridHouseUndoneLeavesItsFiles) {
     EXPECT_EQ(EveryCommandUndone(kGrid), std::vector<std::string>{});
 }
 
