@@ -49,31 +49,13 @@
 #include "tests/support/test_results.h"
 #include "tests/support/when_shown.h"
 #include "tests/support/window_menu.h"
+#include "tests/support/reversed_plan.h"
 
 namespace crossing_sill_tenons_test {
 
 namespace {
 
 constexpr const char* kHouse = "土台の交差";
-
-template <class Table>
-void Reverse(Table& T) {
-    for (int32_t i = 1, j = T.Count(); i < j; ++i, --j) {
-        std::swap(T.Rec(i), T.Rec(j));
-        if constexpr (requires { T.Par(i); }) std::swap(T.Par(i), T.Par(j));
-    }
-}
-
-void ReversePlanTables(BuildingModel& M) {
-    Reverse(M.Rooms), Reverse(M.Grids), Reverse(M.AxisPosX), Reverse(M.AxisPosY), Reverse(M.AxisLines);
-    Reverse(M.Columns), Reverse(M.Beams), Reverse(M.Sills), Reverse(M.Sleepers), Reverse(M.NunoKiso);
-    Reverse(M.BetaKiso), Reverse(M.KisoBlocks), Reverse(M.Dampers), Reverse(M.KisoTuka), Reverse(M.GroundBeams);
-    Reverse(M.Joists), Reverse(M.JoistLedgers), Reverse(M.Floors), Reverse(M.FloorOpenings);
-    Reverse(M.FloorSpacers), Reverse(M.Walls), Reverse(M.Hagara), Reverse(M.Openings), Reverse(M.NukiInfo);
-    Reverse(M.Nuki), Reverse(M.KerabaAreas), Reverse(M.HoldDowns), Reverse(M.DummyMembers);
-    Reverse(M.WallGrooves), Reverse(M.Canopies), Reverse(M.OpeningFrames), Reverse(M.TempGrids);
-    Reverse(M.Perimeters), Reverse(M.Annotations);
-}
 
 // The project list answered with the house, a command's parameter panel
 // and the NC kinds' stock dialogs confirmed; any other closed and counted.

@@ -37,6 +37,7 @@
 #include "tests/support/test_results.h"
 #include "tests/support/when_shown.h"
 #include "tests/support/window_menu.h"
+#include "tests/support/reversed_plan.h"
 
 namespace reordered_plan_results_test {
 
@@ -47,25 +48,6 @@ constexpr const char* kNote = "構造計算[計算]を実行してから、も�
 
 // Each table of the plan file with its records the other way round, as a
 // program that writes its tables last to first hands the file back.
-template <class Table>
-void Reverse(Table& T) {
-    for (int32_t i = 1, j = T.Count(); i < j; ++i, --j) {
-        std::swap(T.Rec(i), T.Rec(j));
-        if constexpr (requires { T.Par(i); }) std::swap(T.Par(i), T.Par(j));
-    }
-}
-
-void ReversePlanTables(BuildingModel& M) {
-    Reverse(M.Rooms), Reverse(M.Grids), Reverse(M.AxisPosX), Reverse(M.AxisPosY), Reverse(M.AxisLines);
-    Reverse(M.Columns), Reverse(M.Beams), Reverse(M.Sills), Reverse(M.Sleepers), Reverse(M.NunoKiso);
-    Reverse(M.BetaKiso), Reverse(M.KisoBlocks), Reverse(M.Dampers), Reverse(M.KisoTuka), Reverse(M.GroundBeams);
-    Reverse(M.Joists), Reverse(M.JoistLedgers), Reverse(M.Floors), Reverse(M.FloorOpenings);
-    Reverse(M.FloorSpacers), Reverse(M.Walls), Reverse(M.Hagara), Reverse(M.Openings), Reverse(M.NukiInfo);
-    Reverse(M.Nuki), Reverse(M.KerabaAreas), Reverse(M.HoldDowns), Reverse(M.DummyMembers);
-    Reverse(M.WallGrooves), Reverse(M.Canopies), Reverse(M.OpeningFrames), Reverse(M.TempGrids);
-    Reverse(M.Perimeters), Reverse(M.Annotations);
-}
-
 // The project list answered with the sample, a command's parameter panel
 // confirmed; any other window closed and counted.
 struct TAnswers {

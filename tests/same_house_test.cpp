@@ -85,6 +85,7 @@
 #include "tests/support/test_results.h"
 #include "tests/support/when_shown.h"
 #include "tests/support/window_menu.h"
+#include "tests/support/reversed_plan.h"
 
 namespace same_house_test {
 
@@ -184,26 +185,6 @@ struct TDivergence {
 
 
 // ---------------------------------------------------------------- the changes of the file
-
-// Each table of the plan file with its records the other way round.
-template <class Table>
-void Reverse(Table& T) {
-    for (int32_t i = 1, j = T.Count(); i < j; ++i, --j) {
-        std::swap(T.Rec(i), T.Rec(j));
-        if constexpr (requires { T.Par(i); }) std::swap(T.Par(i), T.Par(j));
-    }
-}
-
-void ReversePlanTables(BuildingModel& M) {
-    Reverse(M.Rooms), Reverse(M.Grids), Reverse(M.AxisPosX), Reverse(M.AxisPosY), Reverse(M.AxisLines);
-    Reverse(M.Columns), Reverse(M.Beams), Reverse(M.Sills), Reverse(M.Sleepers), Reverse(M.NunoKiso);
-    Reverse(M.BetaKiso), Reverse(M.KisoBlocks), Reverse(M.Dampers), Reverse(M.KisoTuka), Reverse(M.GroundBeams);
-    Reverse(M.Joists), Reverse(M.JoistLedgers), Reverse(M.Floors), Reverse(M.FloorOpenings);
-    Reverse(M.FloorSpacers), Reverse(M.Walls), Reverse(M.Hagara), Reverse(M.Openings), Reverse(M.NukiInfo);
-    Reverse(M.Nuki), Reverse(M.KerabaAreas), Reverse(M.HoldDowns), Reverse(M.DummyMembers);
-    Reverse(M.WallGrooves), Reverse(M.Canopies), Reverse(M.OpeningFrames), Reverse(M.TempGrids);
-    Reverse(M.Perimeters), Reverse(M.Annotations);
-}
 
 // The whole house moved by (Dx, Dy): every point of the tables the houses
 // here hold. The names of the tables that hold records but are not moved
