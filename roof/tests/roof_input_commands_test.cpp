@@ -292,6 +292,46 @@ TEST_F(RoofInput, StrutTakesTheFaceHeightAsItsTopAndIsRefusedOverAnother) {
     EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crNothing);
 }
 
+// With no member above or below to meet, the page's heights stand as typed:
+// a foot not below its head places nothing, and the designer is told both
+// heights from the floor, in millimetres, and what to look at.
+TEST_F(RoofInput, AStrutWhoseFootIsNotBelowItsHeadIsRefusedSayingBothHeights) {
+    struct TCase {
+        double Bottom, Top;  // internal units, 0.01 mm
+        bool Placed;
+        const char* Heights;
+    };
+    const TCase cases[] = {
+        {20000, 1000, false, "下端 200 mm、上端 10 mm"},
+        {150000, 150000, false, "下端 1500 mm、上端 1500 mm"},
+        {149900, 150000, true, ""},
+        {0, 150000, true, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Bottom << " / " << c.Top);
+        const Integer before = Model().Tuka.Count();
+        h.ClearRecords();
+        h.Start(cOpTuka_Inp, kKindStrut);
+        roof.QueueEdit<TStrutInputValues>([&](TStrutInputValues& v) {
+            v.Bottom = c.Bottom;
+            v.Top = c.Top;
+            v.Section.Width = v.Section.Height = 10500;
+        });
+        h.Click({200000.0 + 100000.0 * before, 150000});
+        EXPECT_EQ(Model().Tuka.Count(), before + (c.Placed ? 1 : 0));
+        EXPECT_EQ(h.CallsOf(ceRelease).back().Result, c.Placed ? crModelChanged : crNothing);
+        if (c.Placed) {
+            EXPECT_TRUE(h.Messages().empty());
+            continue;
+        }
+        ASSERT_EQ(h.Messages().size(), 1u);
+        const std::string said = h.Messages().back();
+        EXPECT_EQ(said.rfind("小屋束の下端が上端より下にならないため配置できません。", 0), 0u) << said;
+        EXPECT_NE(said.find(c.Heights), std::string::npos) << said;
+        EXPECT_NE(said.find("1階の床から"), std::string::npos) << said;
+    }
+}
+
 TEST_F(RoofInput, PurlinOffsetWithinHalfItsWidthKeepsItOnTheDrawnLine) {
     // Offset (0.1 mm) -> where the purlin runs.
     const struct {
