@@ -236,6 +236,19 @@ protected:
                 size_t written = 0;
                 for (const auto& [path, bytes] : files) written += bytes != "/";
                 EXPECT_GT(written, 0u);
+                // The count said is the members the files hold: kind 1 writes
+                // one CSV line per member with a type name, kind 10 one "#"
+                // line per column, beam, sill, sleeper, ridge, purlin and
+                // roof strut; the joists and the rest leave none.
+                const std::string m(maker);
+                if (m == "城南製作所" || m == "丸仲鐵工所") {
+                    int members = 0;
+                    for (const std::string& l : FileTreeLines(files)) {
+                        const std::string row = l.substr(l.find(": ") + 2);
+                        members += m == "城南製作所" ? row.rfind("NAM=", 0) == 0 : row.rfind("#", 0) == 0;
+                    }
+                    EXPECT_EQ(said.substr(0, said.find("部材のNCデータ")), std::to_string(members)) << said;
+                }
                 // Kind 3's listing counts the mortises the post tenons need
                 // in the beams: the sample's 13 post ends no force pulls keep
                 // their flat tenons into the floor beams (the shipped results'
