@@ -6,7 +6,8 @@
 // 仕口[全自動], 構造計算[計算], then NC出力 for every maker of the installed
 // NCMaker.ini with the processing and hardware lists a factory fills in.
 // The plan decides every hole, tenon and row, so each maker's files are the
-// same in both orders, byte for byte, and so is what NC出力 said.
+// same in both orders, byte for byte, and so is what NC出力 said; every
+// member's holes lie within it and no kind refuses what a factory sends.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,9 @@
 #include <vector>
 
 #include "core/masters/master_catalogue.h"
+#include "errorcheck/machining_checks.h"
+#include "machining/kako_build.h"
+#include "model/access/element_address.h"
 #include "core/paths/open_project_testing.h"
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
@@ -50,10 +54,40 @@ constexpr const char* kSample = "サンプル住宅";
 constexpr const char* kBox = "総二階";
 constexpr const char* kMidBeams = "総二階中梁";
 
+// Every hole of the members' machining within its member: the sills,
+// sleepers, beams, joists and posts, built as the one-member check builds
+// them. "member: hole at x of length" for each one outside.
+std::vector<std::string> HolesOutside(const BuildingModel& M) {
+    std::vector<std::string> out;
+    const std::unique_ptr<TNCSet> set = NewCheckNCSet();
+    auto kako = std::make_unique<TKakoData>();
+    const std::pair<int, int32_t> tables[] = {{kBaseSill, M.Sills.Count()},
+                                              {kBaseSleeper, M.Sleepers.Count()},
+                                              {kBaseBeam, M.Beams.Count()},
+                                              {kBaseJoist, M.Joists.Count()},
+                                              {kBaseColumn, M.Columns.Count()}};
+    for (const auto& [base, count] : tables)
+        for (int32_t i = 1; i <= count; ++i) {
+            const Integer id = MemberIdFromIndex(M, OfsAddress(base, i));
+            if (!BuildCheckKakoData(M, KakoMode({0}), *set, id, *kako)) {
+                out.push_back(std::to_string(id) + ": not built");
+                continue;
+            }
+            for (int h = 1; h <= kako->HoleCount; ++h) {
+                const double x = kako->Holes[h].X;
+                if (x < -1e-4 || x > kako->Length + 1e-4)
+                    out.push_back(kako->Name + ": hole " + std::to_string(h) + " at " + std::to_string(x / 100) +
+                                  " of " + std::to_string(double{kako->Length} / 100));
+            }
+        }
+    return out;
+}
+
 struct TRun {
     std::map<std::string, std::string> Files;  // maker + path -> bytes
     std::vector<std::string> Said;             // per maker, NC出力's last message
     std::vector<std::string> Unexpected;
+    std::vector<std::string> HolesOutside;
 };
 
 class NcRecordOrder : public ::testing::Test {
@@ -139,6 +173,7 @@ protected:
             run("自動配置", "羽子板ﾎﾞﾙﾄ[自動]", mrOk);
             run("自動配置", "仕口[全自動]");
             run("図面・計算", "構造計算[計算]");
+            r.HolesOutside = HolesOutside(Model());
             for (const std::string& maker : InstalledMakers()) {
                 ServeNcMaker(maker);
                 window.Project().RefreshCommandStates();
@@ -196,6 +231,17 @@ protected:
         const TRun reversed = Run(House, true);
         ASSERT_FALSE(plain.Files.empty());
         EXPECT_EQ(plain.Said, reversed.Said);
+        // Every member built, nothing cut short, every fitting coded, no
+        // value refused; only kind 13 passes over the members of the kinds
+        // it has no records for, and kinds without their factory's
+        // processing list say so.
+        for (const std::string& said : plain.Said) {
+            for (const char* refusal : {"作成できなかった", "入りきらなかった", "加工コードがない", "NCデータの欄", "出力できません"})
+                EXPECT_EQ(said.find(PathToUtf8(refusal)), std::string::npos) << said;
+            if (said.rfind(PathToUtf8("丸仲Kuretec"), 0) != 0) {
+                EXPECT_EQ(said.find(PathToUtf8("出力対象ではない")), std::string::npos) << said;
+            }
+        }
         for (const auto& [path, bytes] : plain.Files) {
             const auto other = reversed.Files.find(path);
             if (other == reversed.Files.end()) {
@@ -206,6 +252,8 @@ protected:
         }
         for (const auto& [path, bytes] : reversed.Files)
             EXPECT_TRUE(plain.Files.count(path)) << PathToUtf8(path) << " written only in the reversed order";
+        EXPECT_EQ(plain.HolesOutside, std::vector<std::string>{});
+        EXPECT_EQ(reversed.HolesOutside, std::vector<std::string>{});
         EXPECT_EQ(plain.Unexpected, std::vector<std::string>{});
         EXPECT_EQ(reversed.Unexpected, std::vector<std::string>{});
     }
