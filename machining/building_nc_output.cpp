@@ -174,6 +174,8 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
         throw EInOutError("NCデータを出力できる部材がありません。" + NoteLines(result.Failed) +
                           NoteLines(result.Refused));
     }
+    // The count the files hold: a format may write nothing for a member it took.
+    if (const int n = WrittenMemberCountByKind(run, kind); n >= 0) result.Written = n;
 
     Progress.SetCaption("NCデータ書込中");
     const std::string target = ExcludeTrailingPathDelimiter(Target);

@@ -33,7 +33,7 @@ struct TNcMemberNote {
 };
 
 struct TBuildingNcResult {
-    int Written = 0;                      // members collected and written
+    int Written = 0;                      // members the files hold
     std::vector<TNcMemberNote> Failed;    // no machining record
     std::vector<TNcMemberNote> Refused;   // a kind the maker's writer does not take
     std::vector<TNcMemberNote> LeftOut;   // written, but a full table left items out

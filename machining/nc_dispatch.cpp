@@ -110,6 +110,13 @@ std::vector<std::string> TakeUncodedHardwareByKind(TNcOutputRun& Run, uint8_t Ki
     return ends;
 }
 
+int WrittenMemberCountByKind(TNcOutputRun& Run, uint8_t Kind) {
+    if (!NcKindRow(Kind)) return -1;
+    const std::vector<std::string> forms = NcWriterFormsOfKind(Kind, Run.MetalMakerType());
+    INcWriter* w = forms.empty() ? nullptr : Run.Writer(forms.front());
+    return w ? w->WrittenMemberCount() : -1;
+}
+
 void WriteNcFilesByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, std::string& Path, uint8_t Flag) {
     if (!NcKindRow(Kind)) return;
     for (const std::string& f : NcWriterFormsOfKind(Kind, Run.MetalMakerType()))

@@ -38,6 +38,10 @@ public:
     // each "柱脚：<fitting>"; the list is emptied. Writers whose every
     // fitting has a code keep this.
     virtual std::vector<std::string> TakeUncodedHardware() { return {}; }
+    // How many of the members collected so far the files will hold, where
+    // the format writes nothing for some members it takes (a kind it has no
+    // line for); -1 from writers that write every member they take.
+    virtual int WrittenMemberCount() const { return -1; }
     // Path may be changed by the writer (the folder it really wrote into).
     virtual void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) = 0;
     // Called once the run's output is saved: a file a writer keeps beside
@@ -103,6 +107,8 @@ int MemberNumberOfName(const std::string& Name);
 std::string NcMemberRefusedByKind(TNcOutputRun& Run, uint8_t Kind, const TKakoData& Kako);
 // Every writer's TakeUncodedHardware, in calling order; empty outside 1..20.
 std::vector<std::string> TakeUncodedHardwareByKind(TNcOutputRun& Run, uint8_t Kind);
+// The first writer's WrittenMemberCount; -1 outside 1..20.
+int WrittenMemberCountByKind(TNcOutputRun& Run, uint8_t Kind);
 void WriteNcFilesByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, std::string& Path, uint8_t Flag);
 // After the output of the run is saved; kinds outside 1..20 call nothing.
 void CommitNcOutputByKind(TNcOutputRun& Run, uint8_t Kind);

@@ -5003,48 +5003,6 @@ TEST_F(DesignersDayBayHouse, ABayPostOrRootPostALittleOffKeepsTheHouse) {
 
 namespace {
 
-// The machine makers of the installed NCMaker.ini, in its list's order.
-std::vector<std::string> InstalledMakers() {
-    std::vector<std::string> makers;
-    TMemIniFile ini(gMastDir + "/NCMaker.ini");
-    const int n = ini.ReadInteger("機械メーカー", "リスト数", 0);
-    TStringList items;
-    for (int i = 1; i <= n; ++i) {
-        items.SetCommaText(ini.ReadString("機械メーカー", "リスト" + std::to_string(i), ""));
-        if (items.Count() >= 2) makers.push_back(items[0]);
-    }
-    return makers;
-}
-
-// The hardware lists a factory fills in for each maker, as its writer reads
-// them: every hardware name of the project's masters (column, beam and
-// fitting hardware, anchor bolts), with its label, its name and the
-// fittings' codes below and above (one small number each).
-void WriteMakerHardwareLists() {
-    std::vector<std::string> names;
-    for (const TList_MetalData* l : {gMastColmMetal.get(), gMastBeamMetal.get(), gMastApplMetal.get()})
-        for (int i = 0; l && i < l->Count(); ++i) names.push_back(l->Get(i)->Name);
-    for (int i = 0; gMastAnkBoltHiki && i < gMastAnkBoltHiki->Count(); ++i)
-        names.push_back(gMastAnkBoltHiki->Get(i)->Name);
-    TMemIniFile ini(gMastDir + "/NCMaker.ini");
-    for (const std::string& maker : InstalledMakers()) {
-        int k = 0;
-        for (const std::string& name : names) {
-            if (name.empty()) continue;
-            ++k;
-            const std::string n = std::to_string(k % 100 + 1);
-            // A name holds spaces: quoted where the maker's writer reads its
-            // rows as comma text, as it is where 丸仲Kuretec's cuts them at
-            // their commas alone.
-            const std::string quoted = maker == "丸仲Kuretec" ? name : "\"" + name + "\"";
-            ini.WriteString(maker + "_金物", std::to_string(k), quoted + ",K" + std::to_string(k) + "," + quoted + "," + n + "," + n);
-        }
-        ini.WriteString(maker + "_金物", "数", std::to_string(k));
-    }
-    ini.UpdateFile();
-}
-
-
 // A report's text as pdftotext lays it out, its lines' words joined by one
 // space, without the line stamping each page with the time of writing.
 std::string PinnedReport(TPF900& Window, uint8_t Mode, const std::string& Pdf) {

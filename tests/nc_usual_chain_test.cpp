@@ -31,6 +31,7 @@
 #include "errorcheck/machining_checks.h"
 #include "machining/kako_build.h"
 #include "model/access/element_address.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
@@ -138,6 +139,32 @@ void ExpectHolesInTheirMembers(const BuildingModel& m, int& Straps) {
     }
 }
 
+// The post ends with a tenon (codes 20 to 26): "column index, end, code".
+std::vector<std::string> PostTenons(const BuildingModel& M) {
+    std::vector<std::string> ends;
+    for (Integer i = 1; i <= M.Columns.Count(); ++i) {
+        const TColmRec c = M.Columns[i];
+        for (const auto& [end, no] : {std::pair{"foot", c.JointNo1}, std::pair{"head", c.JointNo2}}) {
+            const Integer at = no < 0 ? 0 : FindKanaRec(M, no);
+            if (at <= 0) continue;
+            const Byte code = M.Kana[at].Code;
+            if (code >= 20 && code <= 26) ends.push_back(std::to_string(i) + " " + end + " " + std::to_string(+code));
+        }
+    }
+    return ends;
+}
+
+// The count a kind-3 listing line "<name> = n" gives.
+std::string ListedCount(const std::vector<std::string>& Lines, const std::string& Name) {
+    for (const std::string& l : Lines)
+        if (l.find(Name) != std::string::npos) {
+            std::string count = l.substr(l.rfind('=') + 1);
+            count.erase(0, count.find_first_not_of(' '));
+            return count;
+        }
+    return "none";
+}
+
 class NcUsualChain : public ::testing::Test {
 protected:
     TKeptProgramGlobals fKeptGlobals;
@@ -222,7 +249,17 @@ protected:
             TPF900& window = started.Window;
             TAnswerer answerer(House);
             ASSERT_NO_FATAL_FAILURE(Open(window, answerer, House));
+            const std::vector<std::string> tenons = PostTenons(Model());
             Chain(window);
+            // The chain keeps every post tenon the plan had: the sample's
+            // 13 are the 1F heads of the posts at (0, 2,730) and (7,280,
+            // 2,730), both ends of the 2F posts at (1,820, 0), (3,640, 0),
+            // (1,820, 5,460), (3,640, 5,460) and (0, 2,730), and the head of
+            // the 2F post at (5,460, 2,730); the rest carry hardware.
+            EXPECT_EQ(PostTenons(Model()), tenons);
+            if (House == kSample) {
+                EXPECT_EQ(tenons.size(), 13u);
+            }
             int straps = 0;
             ExpectHolesInTheirMembers(Model(), straps);
             EXPECT_GE(straps, WantStraps);
@@ -236,17 +273,36 @@ protected:
                 size_t written = 0;
                 for (const auto& [path, bytes] : files) written += bytes != "/";
                 EXPECT_GT(written, 0u);
+                // The count said is the members the files hold: kind 1 writes
+                // one CSV line per member with a type name, kind 10 one "#"
+                // line per column, beam, sill, sleeper, ridge, purlin and
+                // roof strut; the joists and the rest leave none.
+                const std::string m(maker);
+                if (m == "城南製作所" || m == "丸仲鐵工所") {
+                    int members = 0;
+                    for (const std::string& l : FileTreeLines(files)) {
+                        const std::string row = l.substr(l.find(": ") + 2);
+                        members += m == "城南製作所" ? row.rfind("NAM=", 0) == 0 : row.rfind("#", 0) == 0;
+                    }
+                    EXPECT_EQ(said.substr(0, said.find("部材のNCデータ")), std::to_string(members)) << said;
+                }
                 // Kind 3's listing counts the mortises the post tenons need
                 // in the beams: the sample's 13 post ends no force pulls keep
                 // their flat tenons into the floor beams (the shipped results'
                 // N values of 0 or below), each a mortise.
-                if (House == kSample && std::string(maker) == "シンクス") {
-                    std::string mortises;
-                    for (const std::string& l : FileTreeLines(files))
-                        if (l.find("横架材 柱ホゾ穴(♀)") != std::string::npos) mortises = l;
-                    std::string count = mortises.substr(mortises.rfind('=') + 1);
-                    count.erase(0, count.find_first_not_of(' '));
-                    EXPECT_EQ(count, "13") << mortises;
+                // Each tenon is a post's 木口ホゾ♂ in kind 3 and a "0500" or
+                // "0501" row in kind 16.
+                if (House == kSample && m == "シンクス") {
+                    EXPECT_EQ(ListedCount(FileTreeLines(files), "横架材 柱ホゾ穴(♀)"), "13");
+                    EXPECT_EQ(ListedCount(FileTreeLines(files), "柱束材 木口ホゾ♂"), "13");
+                }
+                if (House == kSample && m == "フンデガー(ダイテック)") {
+                    size_t rows = 0;
+                    for (const std::string& l : FileTreeLines(files)) {
+                        const std::string row = l.substr(l.find(": ") + 2);
+                        rows += row.size() > 11 && (row.compare(7, 4, "0500") == 0 || row.compare(7, 4, "0501") == 0);
+                    }
+                    EXPECT_EQ(rows, tenons.size());
                 }
             }
             EXPECT_EQ(answerer.Unexpected, std::vector<std::string>{});

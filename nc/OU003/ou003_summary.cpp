@@ -160,9 +160,22 @@ double RafterVolumeM3(double Length, double Width, double Height) {
     return (Length / 100 / 1000) * (Width / 100 / 1000) * (Height / 100 / 1000);
 }
 
+// The record places of a table in the order of the records' identifiers:
+// the order in which this program appends them, so that a plan file whose
+// records another program wrote in another order gives the same rows.
+template <class Table>
+std::vector<int32_t> ByIdentifier(const Table& T) {
+    std::vector<int32_t> at(static_cast<size_t>(T.Count()));
+    for (int32_t i = 1; i <= T.Count(); ++i) at[static_cast<size_t>(i - 1)] = i;
+    std::stable_sort(at.begin(), at.end(), [&](int32_t A, int32_t B) { return T[A].ID < T[B].ID; });
+    return at;
+}
+
 void BuildBuildingSummary(const BuildingModel& Building, TNCSet&, const std::string& ProjectCode, TStringList& Lines) {
     const BuildingModel& m = Building;
     const int top = Building.Info.FloorCount + 1;
+    const std::vector<int32_t> perimeters = ByIdentifier(m.Perimeters), openings = ByIdentifier(m.Openings),
+                               walls = ByIdentifier(m.Walls);
     std::unique_ptr<TNCSet> rafterSet;
     std::unique_ptr<TKakoData> kako;
     for (int s = 1; s <= top; ++s) {
@@ -170,13 +183,13 @@ void BuildBuildingSummary(const BuildingModel& Building, TNCSet&, const std::str
         TSummaryTable t;
 
         std::vector<std::vector<TPoint2D>> outlines;
-        for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
+        for (const int32_t i : perimeters) {
             const TPerimeterRec r = m.Perimeters[i];
             if (IsFloorOutline(r, s)) outlines.push_back(PerimeterRing(r));
         }
 
         // Openings on the outline and inside.
-        for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
+        for (const int32_t i : openings) {
             const TOpeningRec o = m.Openings[i];
             if (o.Level != s) continue;
             bool outer = false;
@@ -212,7 +225,7 @@ void BuildBuildingSummary(const BuildingModel& Building, TNCSet&, const std::str
         }
 
         // Walls by master name.
-        for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+        for (const int32_t i : walls) {
             const TWallRec w = m.Walls[i];
             if (w.FloorLo != s || !gMastWall) continue;
             const std::string name = gMastWall->GetNameOfCode(w.Attr65);
@@ -244,7 +257,7 @@ void BuildBuildingSummary(const BuildingModel& Building, TNCSet&, const std::str
 
         {
             double bn = 0;
-            for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+            for (const int32_t i : walls) {
                 const TWallRec w = m.Walls[i];
                 if (w.FloorLo == s && w.WallType == kWallBalcony) bn += Pt_Dist(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y);
             }

@@ -60,6 +60,8 @@ public:
     bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
                           void* Extra) override;
     void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) override;
+    // A member without a type name leaves no line.
+    int WrittenMemberCount() const override { return static_cast<int>(fRecords.size()); }
 
     // The records collected so far (for the tests and the dispatch).
     const std::vector<std::unique_ptr<TNCData>>& Records() const { return fRecords; }

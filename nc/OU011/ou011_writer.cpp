@@ -98,6 +98,7 @@ std::string ColumnHardwareLabel(const TNCSet& Set, double Code) {
 
 void TOU011Writer::PrepareNcOutput(TNCSet&) {
     fNotes.clear();
+    fWrittenMembers = 0;
     fSawKerf = 1500;
     if (!gIniFile.empty() && FileExists(gIniFile)) {
         TMemIniFile ini(gIniFile);
@@ -161,6 +162,7 @@ bool TOU011Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKak
     if (!fPrepared) PrepareNcOutput(Set);
     const int kind = Kako.KakoKind;
     if (kind < kKakoColumn || kind > kKakoTuka) return true;
+    ++fWrittenMembers;
     Kako.Length = NcInt32(Kako.Length);
     WriteMemberHeader(Kako, false);
     if (IsVertical(kind))

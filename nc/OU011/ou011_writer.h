@@ -66,6 +66,8 @@ public:
     bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
                           void* Extra) override;
     void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) override;
+    // A member of a kind outside column to roof strut leaves no line.
+    int WrittenMemberCount() const override { return fWrittenMembers; }
     // Writes "NCKID.DAT", once the run's output is saved.
     void CommitNcOutput() override;
 
@@ -114,6 +116,7 @@ private:
     void WriteKidFile();
 
     bool fPrepared = false;
+    int fWrittenMembers = 0;
     bool fKidDue = false;  // written, not yet committed
     std::string fWorkFolder;
     std::string fOwnerLabel;

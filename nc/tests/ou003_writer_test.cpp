@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
@@ -580,6 +581,50 @@ TEST_F(OU003Summary, LOutlineOnTheSecondFloorAndTheRoofLevel) {
 TEST_F(OU003Summary, RafterVolumeAndAmountTexts) {
     EXPECT_NEAR(RafterVolumeM3(400000, 4500, 9000), 0.0162, 1e-12);
     EXPECT_EQ(FloatToStrTrim(RafterVolumeM3(400000, 4500, 9000)), "0.0162");
+}
+
+// The named rows follow the records' identifiers, the order the program
+// appends them: openings 1 (窓B) and 2 (窓A) on the outline, walls 1 (壁B)
+// and 2 (壁A); a plan file holding them the other way round, as another
+// program may write it, gives the same rows.
+TEST_F(OU003Summary, NamedRowsFollowTheIdentifiersWhateverTheRecordOrder) {
+    OpenBuildInfo().FloorCount = 1;
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> open{gMastOpen, std::make_unique<TList_MastGeneral>()};
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> walls{gMastWall, std::make_unique<TList_MastGeneral>()};
+    gMastOpen->NextCode = 4;
+    gMastWall->NextCode = 1;
+    for (const char* name : {"窓A", "窓B"}) {
+        TMastGeneral g;
+        g.SetName(name);
+        gMastOpen->Append(g);
+    }
+    for (const char* name : {"壁A", "壁B"}) {
+        TMastGeneral g;
+        g.SetName(name);
+        gMastWall->Append(g);
+    }
+    AddOutline({{0, 0}, {910000, 0}, {910000, 728000}, {0, 728000}});
+    for (Integer id : {1, 2}) {
+        TOpeningRec o{};
+        o.ID = id;
+        o.Level = 1;
+        o.NameCode = id == 1 ? 5 : 4;
+        o.P1 = {100000.0 * (2 * id - 1), 0};
+        o.P2 = {100000.0 * (2 * id), 0};
+        model->Openings.Append(o);
+        TWallRec w{};
+        w.ID = id;
+        w.FloorLo = 1;
+        w.Attr65 = id == 1 ? 2 : 1;
+        model->Walls.Append(w);
+    }
+    // 32,760 mm of outline, no column on it: Trunc(32760 / 455) = 72.
+    const std::string want = "ABC12345,GK,1,窓B,1\r\nABC12345,GK,1,窓A,1\r\nABC12345,GM,1,,72\r\n"
+                             "ABC12345,TH,1,壁B,1\r\nABC12345,TH,1,壁A,1\r\nABC12345,GI,1,,32760\r\n";
+    EXPECT_EQ(Summary(), want);
+    std::swap(model->Openings.Rec(1), model->Openings.Rec(2));
+    std::swap(model->Walls.Rec(1), model->Walls.Rec(2));
+    EXPECT_EQ(Summary(), want);
 }
 
 TEST_F(OU003Summary, WallsOfTypeFourAndManyNamesOnOneFloor) {

@@ -1,0 +1,272 @@
+// The designer's whole chain from the window's menu on the NC test houses
+// (the shipped sample, the two-storey box and the box with a beam across),
+// once as the program saved each and once with every table of its plan file
+// written last record first, as another program may write it: 構造計算[計算]
+// on the order the file has, 柱段[自動], 羽子板ﾎﾞﾙﾄ[自動] (answered OK),
+// 仕口[全自動], 構造計算[計算], then NC出力 for every maker of the installed
+// NCMaker.ini with the processing and hardware lists a factory fills in.
+// The plan decides every hole, tenon and row, so each maker's files are the
+// same in both orders, byte for byte, and so is what NC出力 said; every
+// member's holes lie within it and no kind refuses what a factory sends.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/masters/master_catalogue.h"
+#include "errorcheck/machining_checks.h"
+#include "machining/kako_build.h"
+#include "model/access/element_address.h"
+#include "core/paths/open_project_testing.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/feature_switches.h"
+#include "editor/commands/editor_project.h"
+#include "editor/ui/plan_editor_window.h"
+#include "model/tables/building_model.h"
+#include "platform/files.h"
+#include "platform/scripted_dialogs_testing.h"
+#include "platform/ui/qt_text.h"
+#include "tests/support/chain_answers.h"
+#include "tests/support/folder_tree.h"
+#include "tests/support/house_beside_sample.h"
+#include "tests/support/houses/two_storey_box_house.h"
+#include "tests/support/kept_program_globals.h"
+#include "tests/support/menu_command.h"
+#include "tests/support/nc_maker_settings.h"
+#include "tests/support/reversed_plan.h"
+#include "tests/support/started_window.h"
+#include "tests/support/test_results.h"
+#include "tests/support/window_menu.h"
+
+namespace nc_record_order_test {
+
+namespace {
+
+constexpr const char* kSample = "サンプル住宅";
+constexpr const char* kBox = "総二階";
+constexpr const char* kMidBeams = "総二階中梁";
+
+// Every hole of the members' machining within its member: the sills,
+// sleepers, beams, joists and posts, built as the one-member check builds
+// them. "member: hole at x of length" for each one outside.
+std::vector<std::string> HolesOutside(const BuildingModel& M) {
+    std::vector<std::string> out;
+    const std::unique_ptr<TNCSet> set = NewCheckNCSet();
+    auto kako = std::make_unique<TKakoData>();
+    const std::pair<int, int32_t> tables[] = {{kBaseSill, M.Sills.Count()},
+                                              {kBaseSleeper, M.Sleepers.Count()},
+                                              {kBaseBeam, M.Beams.Count()},
+                                              {kBaseJoist, M.Joists.Count()},
+                                              {kBaseColumn, M.Columns.Count()}};
+    for (const auto& [base, count] : tables)
+        for (int32_t i = 1; i <= count; ++i) {
+            const Integer id = MemberIdFromIndex(M, OfsAddress(base, i));
+            if (!BuildCheckKakoData(M, KakoMode({0}), *set, id, *kako)) {
+                out.push_back(std::to_string(id) + ": not built");
+                continue;
+            }
+            for (int h = 1; h <= kako->HoleCount; ++h) {
+                const double x = kako->Holes[h].X;
+                if (x < -1e-4 || x > kako->Length + 1e-4)
+                    out.push_back(kako->Name + ": hole " + std::to_string(h) + " at " + std::to_string(x / 100) +
+                                  " of " + std::to_string(double{kako->Length} / 100));
+            }
+        }
+    return out;
+}
+
+struct TRun {
+    std::map<std::string, std::string> Files;  // maker + path -> bytes
+    std::vector<std::string> Said;             // per maker, NC出力's last message
+    std::vector<std::string> Unexpected;
+    std::vector<std::string> HolesOutside;
+};
+
+class NcRecordOrder : public ::testing::Test {
+protected:
+    TKeptProgramGlobals fKeptGlobals;
+
+    // A fresh installation with House in its data folder.
+    static bool Install(QTemporaryDir& Dir, const std::string& House) {
+        const std::string app = FromQString(Dir.path()) + "/";
+        if (!CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app)) return false;
+        InitProgramGlobals(app, {});
+        InitDataPath();
+        if (House != kSample) {
+            // The box of 7,280 x 3,640 mm, beams drawn axis to axis at
+            // levels 2 and 3; the other with a beam across on X3.
+            TTwoStoreyBoxHouse house;
+            if (House == kMidBeams)
+                for (Byte level : {Byte(2), Byte(3)}) house.Beam(3640, 0, 3640, 3640, level, 240);
+            if (!SaveHouseBesideSample(House, *house.M, false)) return false;
+        }
+        // Kind 13 takes a house code of at most five digits.
+        TBuilder owner;
+        owner.Load(gDataPath + House);
+        owner.SetItem(9, "12345");
+        owner.Save(gDataPath + House);
+        WriteMakerProcessingLists();
+        return true;
+    }
+
+    static void Close() {
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+        for (std::string* s : {&gDataTmp, &gTmpPath}) s->clear();
+        ClearOpenProjectNamesForTest();
+        TestResults().Clear();
+    }
+
+    static TRun Run(const std::string& House, bool Reversed) {
+        TRun r;
+        QTemporaryDir dir;
+        if (!Install(dir, House)) {
+            ADD_FAILURE() << "not installed: " << ScriptedDialogs().LastText();
+            return r;
+        }
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        {
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            TChainAnswers answers(House, {QStringLiteral("PF399"), QStringLiteral("PF301")});
+            const auto open = [&] {
+                answers.Chosen = false;
+                QAction* entry = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
+                if (!entry || !entry->isEnabled()) return false;
+                entry->trigger();
+                TakePostedCommands();
+                return answers.Chosen && gDataDir == gDataPath + House;
+            };
+            const auto save = [&] {
+                window.Core().SetModified(true);
+                window.Project().RefreshCommandStates();
+                ScriptedDialogs().SetDefaultAnswer(mrYes);
+                ChooseMenuEntry(window, "ファイル", "上書保存");
+            };
+            const auto run = [&](const char* Menu, const char* Entry, TModalResult Answer = mrYes) {
+                ScriptedDialogs().Reset();
+                ScriptedDialogs().SetDefaultAnswer(Answer);
+                ChooseMenuEntry(window, Menu, Entry);
+            };
+            EXPECT_TRUE(open());
+            // The first save numbers the members; the other program keeps
+            // the numbers as it writes the records back.
+            save();
+            if (Reversed) {
+                ReversePlanTables(Model());
+                save();
+            }
+            EXPECT_TRUE(open());
+            for (TList_MetalData* l : {gMastColmMetal.get(), gMastBeamMetal.get(), gMastApplMetal.get()})
+                l->LoadFromFolder(gMetalPath);
+            WriteMakerHardwareLists();
+            run("図面・計算", "構造計算[計算]");
+            run("自動配置", "柱段[自動]");
+            run("自動配置", "羽子板ﾎﾞﾙﾄ[自動]", mrOk);
+            run("自動配置", "仕口[全自動]");
+            run("図面・計算", "構造計算[計算]");
+            r.HolesOutside = HolesOutside(Model());
+            for (const std::string& maker : InstalledMakers()) {
+                ServeNcMaker(maker);
+                window.Project().RefreshCommandStates();
+                run("出力", "NC出力");
+                // Without the run's own folder.
+                std::string said = PathToUtf8(maker + ": " + ScriptedDialogs().LastText());
+                const std::string app = PathToUtf8(gAppPath);
+                for (size_t at = said.find(app); at != std::string::npos; at = said.find(app, at))
+                    said.replace(at, app.size(), "<app>/");
+                r.Said.push_back(said);
+                for (const auto& [path, bytes] : FolderTree(gDataDir + "/NC"))
+                    if (bytes != "/") r.Files[maker + path] = bytes;
+                DeletePermanently(gDataDir + "/NC", gDataDir);
+            }
+            window.Core().SetModified(false);
+            r.Unexpected = answers.Unexpected;
+        }
+        Close();
+        return r;
+    }
+
+    // Where two files first differ: the line of a text file (as UTF-8), the
+    // offset and the bytes from there of a binary one.
+    static std::string FirstDifference(const std::string& A, const std::string& B) {
+        const bool binary = A.find('\0') != std::string::npos || B.find('\0') != std::string::npos;
+        if (binary) {
+            size_t at = 0;
+            while (at < A.size() && at < B.size() && A[at] == B[at]) ++at;
+            const auto hex = [at](const std::string& S) {
+                static const char* digits = "0123456789abcdef";
+                std::string out;
+                for (size_t k = at; k < at + 48 && k < S.size(); ++k) {
+                    const auto u = static_cast<unsigned char>(S[k]);
+                    out += digits[u >> 4];
+                    out += digits[u & 15];
+                    out += ' ';
+                }
+                return out;
+            };
+            return "byte " + std::to_string(at) + ":\n  plain    " + hex(A) + "\n  reversed " + hex(B);
+        }
+        std::istringstream a(A), b(B);
+        std::string la, lb;
+        for (int n = 1;; ++n) {
+            const bool ga = static_cast<bool>(std::getline(a, la)), gb = static_cast<bool>(std::getline(b, lb));
+            if (!ga && !gb) return "same lines, other bytes";
+            if (la != lb || ga != gb)
+                return "line " + std::to_string(n) + ":\n  plain    " + PathToUtf8(la) + "\n  reversed " + PathToUtf8(lb);
+        }
+    }
+
+    static void ExpectTheSame(const std::string& House) {
+        const TRun plain = Run(House, false);
+        ASSERT_FALSE(HasFatalFailure());
+        const TRun reversed = Run(House, true);
+        ASSERT_FALSE(plain.Files.empty());
+        EXPECT_EQ(plain.Said, reversed.Said);
+        // Every member built, nothing cut short, every fitting coded, no
+        // value refused; only kind 13 passes over the members of the kinds
+        // it has no records for, and kinds without their factory's
+        // processing list say so.
+        for (const std::string& said : plain.Said) {
+            for (const char* refusal : {"作成できなかった", "入りきらなかった", "加工コードがない", "NCデータの欄", "出力できません"})
+                EXPECT_EQ(said.find(PathToUtf8(refusal)), std::string::npos) << said;
+            if (said.rfind(PathToUtf8("丸仲Kuretec"), 0) != 0) {
+                EXPECT_EQ(said.find(PathToUtf8("出力対象ではない")), std::string::npos) << said;
+            }
+        }
+        for (const auto& [path, bytes] : plain.Files) {
+            const auto other = reversed.Files.find(path);
+            if (other == reversed.Files.end()) {
+                ADD_FAILURE() << PathToUtf8(path) << " not written in the reversed order";
+                continue;
+            }
+            EXPECT_TRUE(bytes == other->second) << PathToUtf8(path) << " " << FirstDifference(bytes, other->second);
+        }
+        for (const auto& [path, bytes] : reversed.Files)
+            EXPECT_TRUE(plain.Files.count(path)) << PathToUtf8(path) << " written only in the reversed order";
+        EXPECT_EQ(plain.HolesOutside, std::vector<std::string>{});
+        EXPECT_EQ(reversed.HolesOutside, std::vector<std::string>{});
+        EXPECT_EQ(plain.Unexpected, std::vector<std::string>{});
+        EXPECT_EQ(reversed.Unexpected, std::vector<std::string>{});
+    }
+};
+
+}  // namespace
+
+// Each house a suite of its own, so that ctest runs them side by side.
+class NcRecordOrderBox : public NcRecordOrder {};
+class NcRecordOrderMidBeams : public NcRecordOrder {};
+
+TEST_F(NcRecordOrder, TheSampleWritesTheSameNcDataWhateverTheRecordOrder) { ExpectTheSame(kSample); }
+TEST_F(NcRecordOrderBox, TheBoxWritesTheSameNcDataWhateverTheRecordOrder) { ExpectTheSame(kBox); }
+TEST_F(NcRecordOrderMidBeams, TheBoxWithAMidBeamWritesTheSameNcDataWhateverTheRecordOrder) { ExpectTheSame(kMidBeams); }
+
+}  // namespace nc_record_order_test
