@@ -5388,6 +5388,32 @@ TEST_F(PinnedOutputsBay, TheBayHouseGivesItsKeptOutputs) { ExpectHouseKept(&Pinn
 // directions they turned into).
 class MovedHouse : public PinnedOutputs {
 protected:
+    // The figures word by word, a number allowed one unit of its last digit:
+    // a place kept to a micrometre from the plan's origin (a centre of
+    // gravity) rounds its last digit either way a kilometre out.
+    static bool SameFigures(const std::string& A, const std::string& B) {
+        std::istringstream a(A), b(B);
+        std::string x, y;
+        while (true) {
+            const bool ha = static_cast<bool>(a >> x), hb = static_cast<bool>(b >> y);
+            if (!ha || !hb) return ha == hb;
+            if (x == y) continue;
+            const size_t eqx = x.find('='), eqy = y.find('=');
+            if (x.substr(0, eqx == std::string::npos ? 0 : eqx + 1) != y.substr(0, eqy == std::string::npos ? 0 : eqy + 1))
+                return false;
+            const std::string nx = eqx == std::string::npos ? x : x.substr(eqx + 1);
+            const std::string ny = eqy == std::string::npos ? y : y.substr(eqy + 1);
+            const size_t dot = nx.find('.');
+            if (dot == std::string::npos || ny.find('.') == std::string::npos) return false;
+            char* ex = nullptr;
+            char* ey = nullptr;
+            const double vx = std::strtod(nx.c_str(), &ex), vy = std::strtod(ny.c_str(), &ey);
+            if (*ex || *ey) return false;
+            const double unit = std::pow(10.0, -static_cast<double>(nx.size() - dot - 1));
+            if (std::fabs(vx - vy) > 1.01 * unit) return false;
+        }
+    }
+
     void ExpectTheSameHouse(TMakeHouse Make, const std::string& Kept, const TPlanPlace& Place, const char* How) {
         std::string name;
         TWallCheck check;
@@ -5402,6 +5428,7 @@ protected:
             std::ostringstream kept;
             kept << in.rdbuf();
             if (kept.str() == text) continue;
+            if (path.rfind("figures/", 0) == 0 && SameFigures(kept.str(), text)) continue;
             std::vector<std::string> a, b;
             std::istringstream ka(kept.str()), kb(text);
             for (std::string l; std::getline(ka, l);) a.push_back(l);

@@ -134,8 +134,8 @@ inline std::vector<std::string> PlaceHouse(BuildingModel& M, const TPlanPlace& P
         const auto put = [](auto& Table, std::vector<TAxisPosRec> Recs) {
             std::stable_sort(Recs.begin(), Recs.end(),
                              [](const TAxisPosRec& A, const TAxisPosRec& B) { return A.Coord < B.Coord; });
-            if (Table.Count() != static_cast<int32_t>(Recs.size())) Table.SetCount(static_cast<int32_t>(Recs.size()));
-            for (size_t i = 0; i < Recs.size(); ++i) Table.Rec(static_cast<int32_t>(i + 1)) = Recs[i];
+            Table.SetCount(0);
+            for (const TAxisPosRec& a : Recs) Table.Append(a);
         };
         put(M.AxisPosX, xs);
         put(M.AxisPosY, ys);
@@ -154,6 +154,15 @@ inline std::vector<std::string> PlaceHouse(BuildingModel& M, const TPlanPlace& P
         mv.Point(r, &R::P1), mv.Point(r, &R::P2);
     };
     EachRec(M.Beams, lines);
+    // Temporary axes: one at an X turned a quarter stands at a Y.
+    EachRec(M.AxisLines, [&](TAxisLineRec& a) {
+        ends(a);
+        if (a.Direction == 0 || a.Direction == 1) {
+            const TPoint2D p = Place(a.Direction == 0 ? TPoint2D{a.Coord, Place.Cy} : TPoint2D{Place.Cx, a.Coord});
+            if (Place.Odd()) a.Direction = static_cast<Byte>(1 - a.Direction);
+            a.Coord = a.Direction == 0 ? p.X : p.Y;
+        }
+    });
     EachRec(M.Sills, lines);
     EachRec(M.Sleepers, lines);
     EachRec(M.Joists, line);
@@ -207,7 +216,6 @@ inline std::vector<std::string> PlaceHouse(BuildingModel& M, const TPlanPlace& P
     };
     unmoved("Dimensions", M.CoreLists.Dimensions->Count());
     unmoved("Flpb", M.CoreLists.Flpb->Count());
-    unmoved("AxisLines", M.AxisLines.Count());
     unmoved("BetaKiso", M.BetaKiso.Count());
     unmoved("Dampers", M.Dampers.Count());
     unmoved("KisoTuka", M.KisoTuka.Count());
