@@ -5439,8 +5439,19 @@ protected:
                 const std::string x = i < a.size() ? a[i] : "(end)", y = i < b.size() ? b[i] : "(end)";
                 if (x == y) continue;
                 ++shown;
-                lines += "  line " + std::to_string(i + 1) + "\n    there: " + x.substr(0, 600) +
-                         "\n    here:  " + y.substr(0, 600) + "\n";
+                // The words that differ, with their neighbours' names.
+                std::istringstream wa(x), wb(y);
+                std::vector<std::string> xa, xb;
+                for (std::string w; wa >> w;) xa.push_back(w);
+                for (std::string w; wb >> w;) xb.push_back(w);
+                std::string there, here;
+                for (size_t k = 0; k < std::max(xa.size(), xb.size()); ++k) {
+                    const std::string u = k < xa.size() ? xa[k] : "(end)", v = k < xb.size() ? xb[k] : "(end)";
+                    if (u == v || SameFigures(u, v)) continue;
+                    there += " [" + std::to_string(k + 1) + "] " + u, here += " [" + std::to_string(k + 1) + "] " + v;
+                }
+                lines += "  line " + std::to_string(i + 1) + ": " + x.substr(0, 40) + "\n    there:" +
+                         there.substr(0, 900) + "\n    here: " + here.substr(0, 900) + "\n";
             }
             ADD_FAILURE() << Kept << " " << How << ": " << path << " differs\n" << lines;
         }
