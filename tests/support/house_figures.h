@@ -96,6 +96,34 @@ inline std::string JointText(const BuildingModel& M, Integer No) {
            Fixed(k.Values.get(2));
 }
 
+// A post end's tenon code names the way it lies in the plan (20 across an
+// east-west beam's..., 23 along it; 24 and 25 shifted west and east, 22 and
+// 21 south and north): the code where the house stood of one of the house
+// turned by the frame's quarters.
+inline Integer TenonCodeBack(Integer Code, const TFrame& F) {
+    for (int q = ((F.Quarter % 4) + 4) % 4; q > 0; --q) switch (Code) {
+            case 20: Code = 23; break;
+            case 23: Code = 20; break;
+            // A quarter turn anticlockwise takes west to south, south to
+            // east, east to north and north to west.
+            case 22: Code = 24; break;
+            case 25: Code = 22; break;
+            case 21: Code = 25; break;
+            case 24: Code = 21; break;
+            default: break;
+        }
+    return Code;
+}
+
+inline std::string ColumnJointText(const BuildingModel& M, Integer No, const TFrame& F) {
+    const Integer at = No < 0 ? 0 : FindKanaRec(M, No);
+    if (at <= 0) return " -";
+    TKanaRec k = M.Kana[at];
+    k.Code = TenonCodeBack(k.Code, F);
+    return " " + std::to_string(k.Code) + ":" + Fixed(k.Values.get(0)) + "/" + Fixed(k.Values.get(1)) + "/" +
+           Fixed(k.Values.get(2));
+}
+
 inline std::string ColumnAt(const BuildingModel& M, Integer Index, const TFrame& F) {
     if (Index < 1 || Index > M.Columns.Count()) return "column ?" + std::to_string(Index);
     const TColmRec c = M.Columns[Index];
@@ -111,7 +139,7 @@ inline std::string ColumnById(const BuildingModel& M, Integer Id, const TFrame& 
 inline void CollectJoints(const BuildingModel& M, const TFrame& F, THouseFigures& R) {
     for (Integer i = 1; i <= M.Columns.Count(); ++i) {
         const TColmRec c = M.Columns[i];
-        R.Joints.push_back(ColumnAt(M, i, F) + JointText(M, c.JointNo1) + JointText(M, c.JointNo2));
+        R.Joints.push_back(ColumnAt(M, i, F) + ColumnJointText(M, c.JointNo1, F) + ColumnJointText(M, c.JointNo2, F));
     }
     for (Integer i = 1; i <= M.Beams.Count(); ++i) {
         const TBeamRec b = M.Beams[i];
@@ -144,7 +172,7 @@ inline void CollectNValues(const TKeisanMain& K, const BuildingModel& M, const T
                               Fixed3(x->NValue) + " Y " + Fixed3(y->NValue);
             for (int end = 0; end < 2; ++end) {
                 const TKeisanNValueShiku& j = *d->GetShiku(end);
-                row += " | " + std::to_string(j.JointKind) + " " + PathToUtf8(j.HardwareName) + " " +
+                row += " | " + std::to_string(TenonCodeBack(j.JointKind, F)) + " " + PathToUtf8(j.HardwareName) + " " +
                        Fixed3(j.JointRatio);
             }
             R.NValues.push_back(row);
@@ -268,8 +296,26 @@ inline void CollectAllowableFigures(const TKeisanMain& K, const BuildingModel& M
             }
             std::string row = "storey " + std::to_string(s) + (y ? " Y " : " X ") + Fixed6(e.SeismicWeight) + " " +
                               Fixed6(e.CumSeismicWeight) + " " + Fixed6(stood(y, e.SeismicWeightCentroid));
+            // The spans' sides lie across the lines: a turn that takes the
+            // side axis where the house stood against the placed one's
+            // exchanges α1 and α2 (so Cα becomes 1 − Cα) and turns the
+            // torsion's sense.
+            const TPoint2D side = F.TurnBack(placedY ? TPoint2D{1, 0} : TPoint2D{0, 1});
+            const bool swapped = side.X + side.Y < 0;
             for (int sense = 0; sense < 2; ++sense) {
-                const auto add = [&](const char* Name, double V) { row += std::string(" ") + Name + "=" + Fixed6(V); };
+                const auto add = [&](const char* Name, double V) {
+                    const std::string n = Name;
+                    if (swapped) {
+                        if (n == "Alpha1") V = e.GetAlpha2(sense);
+                        else if (n == "Alpha2") V = e.GetAlpha1(sense);
+                        else if (n == "WindAlpha1") V = e.GetWindAlpha2(sense);
+                        else if (n == "WindAlpha2") V = e.GetWindAlpha1(sense);
+                        else if (n == "CAlpha" || n == "WindCAlpha") V = 1 - V;
+                        else if (n.find("TorsionMe") != std::string::npos || n.find("CorrectionDQ") != std::string::npos)
+                            V = -V;
+                    }
+                    row += std::string(" ") + Name + "=" + Fixed6(V);
+                };
 #define SAME_HOUSE_FIELD(Field, Setter, Digit) add(#Field, e.Get##Field(sense));
                 KEISAN_ECCENT_SENSE_A(SAME_HOUSE_FIELD)
                 KEISAN_ECCENT_SENSE_B(SAME_HOUSE_FIELD)
