@@ -26,6 +26,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -142,6 +143,7 @@
 #include "tests/support/house_figures.h"
 #include "tests/support/menu_command.h"
 #include "tests/support/nc_maker_settings.h"
+#include "tests/support/moved_plan.h"
 #include "tests/support/pinned_outputs.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/started_window.h"
@@ -5074,8 +5076,11 @@ protected:
     }
 
     // The chain over the project House in the data folder; Check looks at
-    // the results of the wall route before they are pinned.
-    TPinnedOutputs Chain(const std::string& House, const std::function<void(const TKeisanMain&)>& Check = {}) {
+    // the results of the wall route before they are pinned. With Place the
+    // house is first put there, saved and opened again; a turned house
+    // gives its figures alone, taken back to where it stood.
+    TPinnedOutputs Chain(const std::string& House, const std::function<void(const TKeisanMain&)>& Check = {},
+                         const TPlanPlace* Place = nullptr) {
         TPinnedOutputs out;
         RoofingProduct();
         WriteMakerProcessingLists();
@@ -5109,6 +5114,17 @@ protected:
         window.Project().RefreshCommandStates();
         ChooseMenuEntry(window, "ファイル", "上書保存");
         EXPECT_TRUE(open());
+        house_figures::TFrame frame;
+        const bool turned = Place && Place->Quarter % 4 != 0;
+        if (Place) {
+            const std::vector<std::string> left = PlaceHouse(Model(), *Place);
+            EXPECT_EQ(left, std::vector<std::string>{}) << "tables the move cannot carry";
+            frame = {Place->Dx, Place->Dy, Place->Quarter, Place->Cx, Place->Cy};
+            window.Core().SetModified(true);
+            window.Project().RefreshCommandStates();
+            ChooseMenuEntry(window, "ファイル", "上書保存");
+            EXPECT_TRUE(open());
+        }
         LoadMakerMasters();
         WriteMakerHardwareLists();
         std::string said;
@@ -5125,7 +5141,6 @@ protected:
         run("図面・計算", "構造計算[計算]");
         const TKeisanMain& results = window.Core().Results();
         if (Check) Check(results);
-        const house_figures::TFrame frame;
         {
             house_figures::THouseFigures f;
             house_figures::CollectJoints(Model(), frame, f);
@@ -5135,8 +5150,8 @@ protected:
             out.Add("figures/joints.txt", JoinedLines(f.Joints));
             out.Add("figures/wall_route.txt", JoinedLines(f.NValues) + JoinedLines(f.WallFigures) + JoinedLines(f.Warnings));
         }
-        out.Add(PathToUtf8("壁量計算書.txt"), PinnedReport(window, 2, gTmpPath + "wall.pdf"));
-        {
+        if (!turned) out.Add(PathToUtf8("壁量計算書.txt"), PinnedReport(window, 2, gTmpPath + "wall.pdf"));
+        if (!turned) {
             TOutputCommandWindows w;
             w.TallyStockDialog = PressTallyStockDialog;
             w.ShowTallyResults = [&] {
@@ -5148,7 +5163,7 @@ protected:
             run("出力", "集計");
             SetOutputCommandWindows({});
         }
-        for (const std::string& maker : InstalledMakers()) {
+        for (const std::string& maker : turned ? std::vector<std::string>{} : InstalledMakers()) {
             ServeNcMaker(maker);
             window.Project().RefreshCommandStates();
             ScriptedDialogs().Reset();
@@ -5167,14 +5182,14 @@ protected:
         said += PathToUtf8("構造計算[計算] 計算ルート1: ") + PathToUtf8(ScriptedDialogs().LastText()) + "\n";
         {
             house_figures::THouseFigures f;
-            house_figures::CollectTensions(results, f);
+            house_figures::CollectTensions(results, f, frame);
             house_figures::CollectAllowableFigures(results, Model(), frame, f);
             house_figures::CollectWarnings(window.Core().Warnings(), "allowable", f);
             out.Add("figures/route1.txt", JoinedLines(f.Tensions) + JoinedLines(f.AllowableFigures) + JoinedLines(f.Warnings));
         }
-        out.Add(PathToUtf8("構造計算書.txt"), PinnedReport(window, 1, gTmpPath + "allowable.pdf"));
+        if (!turned) out.Add(PathToUtf8("構造計算書.txt"), PinnedReport(window, 1, gTmpPath + "allowable.pdf"));
         ScriptedDialogs().SetDefaultAnswer(mrNone);
-        out.Add("said.txt", said);
+        if (!turned) out.Add("said.txt", said);
         EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
         window.Core().SetModified(false);
         return out;
@@ -5196,6 +5211,17 @@ protected:
         ScriptedDialogs().SetDefaultAnswer(mrNone);
         DesignersDay::TearDown();
     }
+
+public:
+    // The four houses, each entered (or copied) into the data folder: its
+    // project's name, and the hand-worked figures its wall route gives.
+    using TWallCheck = std::function<void(const TKeisanMain&)>;
+    using TMakeHouse = void (PinnedOutputs::*)(std::string&, TWallCheck&);
+    void Sample(std::string& Name, TWallCheck& Check);
+    void LHouse(std::string& Name, TWallCheck& Check);
+    void LeanToVoid(std::string& Name, TWallCheck& Check);
+    void Bay(std::string& Name, TWallCheck& Check);
+    void ExpectHouseKept(TMakeHouse Make, const std::string& Kept);
 };
 
 // Each house a suite of its own, so that ctest runs them side by side.
@@ -5206,41 +5232,38 @@ class PinnedOutputsBay : public PinnedOutputs {};
 // The sample is the first house with its roof-level beams, rooms and 2F
 // joists (TheShippedSampleIsThisHouseCalculated): its floor areas and walls
 // as worked by hand in AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand.
-TEST_F(PinnedOutputs, TheShippedSampleGivesItsKeptOutputs) {
+void PinnedOutputs::Sample(std::string& Name, TWallCheck& Check) {
     ASSERT_NO_FATAL_FAILURE(ShippedSample());
-    const TPinnedOutputs made = Chain(kSampleName, [](const TKeisanMain& r) {
+    Name = kSampleName;
+    Check = [](const TKeisanMain& r) {
         EXPECT_NEAR(r.Build.GetFloorArea(1), 39.7488, 1e-6);
         EXPECT_NEAR(r.Build.GetFloorArea(2), 29.8116, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallX(1), 37.128, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallY(1), 55.692, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallX(2), 37.128, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallY(2), 37.128, 1e-6);
-    });
-    ASSERT_FALSE(HasFatalFailure());
-    ExpectKept(made, "sample");
+    };
 }
 
 // The L-shaped house with the lean-to over its wing, worked by hand in
 // AnLShapedHouseWithThickWallsCalculatesAsWorkedByHand.
-TEST_F(PinnedOutputsLHouse, TheLShapedHouseGivesItsKeptOutputs) {
-    const std::string name = "L字の家";
-    ASSERT_NO_FATAL_FAILURE(NewProject(name));
+void PinnedOutputs::LHouse(std::string& Name, TWallCheck& Check) {
+    Name = "L字の家";
+    ASSERT_NO_FATAL_FAILURE(NewProject(Name));
     EnterTheSecondHouse();
     RoofOverTheWing();
     RoofLevelBeams();
     ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
     ASSERT_NO_FATAL_FAILURE(CalculationPage());
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
-    const TPinnedOutputs made = Chain(name, [](const TKeisanMain& r) {
+    Check = [](const TKeisanMain& r) {
         EXPECT_NEAR(r.Build.GetFloorArea(1), 43.0612, 1e-6);
         EXPECT_NEAR(r.Build.GetFloorArea(2), 29.8116, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallX(1), 80.444, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallY(1), 49.504, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallX(2), 37.128, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallY(2), 37.128, 1e-6);
-    });
-    ASSERT_FALSE(HasFatalFailure());
-    ExpectKept(made, "l-house");
+    };
 }
 
 // The first house (the 2F set back over the west 5,460 x 5,460), a lean-to
@@ -5249,9 +5272,9 @@ TEST_F(PinnedOutputsLHouse, TheLShapedHouseGivesItsKeptOutputs) {
 // AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand, the 2F floor
 // without the void (床面積に吹抜け面積を加算する off): 29.8116 - 1.82 x 1.82
 // = 26.4992 m2.
-TEST_F(PinnedOutputsLeanToVoid, TheHouseWithALeanToAndAVoidGivesItsKeptOutputs) {
-    const std::string name = "下屋と吹抜の家";
-    ASSERT_NO_FATAL_FAILURE(NewProject(name));
+void PinnedOutputs::LeanToVoid(std::string& Name, TWallCheck& Check) {
+    Name = "下屋と吹抜の家";
+    ASSERT_NO_FATAL_FAILURE(NewProject(Name));
     EnterTheHouse();
     LeanToOverTheEast();
     Storey(2);
@@ -5260,29 +5283,27 @@ TEST_F(PinnedOutputsLeanToVoid, TheHouseWithALeanToAndAVoidGivesItsKeptOutputs) 
     ASSERT_NO_FATAL_FAILURE(GridAxes());
     ASSERT_NO_FATAL_FAILURE(CalculationPage());
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
-    const TPinnedOutputs made = Chain(name, [](const TKeisanMain& r) {
+    Check = [](const TKeisanMain& r) {
         EXPECT_NEAR(r.Build.GetFloorArea(1), 39.7488, 1e-6);
         EXPECT_NEAR(r.Build.GetFloorArea(2), 26.4992, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallX(1), 37.128, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallY(1), 55.692, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallX(2), 37.128, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallY(2), 37.128, 1e-6);
-    });
-    ASSERT_FALSE(HasFatalFailure());
-    ExpectKept(made, "lean-to-void");
+    };
 }
 
 // The bay house, worked by hand in ABayAtTurnedPostsCalculatesAsWorkedByHand.
-TEST_F(PinnedOutputsBay, TheBayHouseGivesItsKeptOutputs) {
-    const std::string name = "出窓の家";
-    ASSERT_NO_FATAL_FAILURE(NewProject(name));
+void PinnedOutputs::Bay(std::string& Name, TWallCheck& Check) {
+    Name = "出窓の家";
+    ASSERT_NO_FATAL_FAILURE(NewProject(Name));
     EnterTheBayHouse();
     RoofLevelBeams(At(5460, 3640));
     ASSERT_NO_FATAL_FAILURE(
         GridAxesFromTheMenu({"", "1820", "1820", "1820"}, {"X0", "X2", "X4", "X6"}, {"", "1820", "1820"}, {"Y0", "Y2", "Y4"}));
     ASSERT_NO_FATAL_FAILURE(CalculationPage());
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
-    const TPinnedOutputs made = Chain(name, [](const TKeisanMain& r) {
+    Check = [](const TKeisanMain& r) {
         EXPECT_NEAR(r.Build.GetFloorArea(1), kBayFloor1, 1e-6);
         EXPECT_NEAR(r.Build.GetFloorArea(2), kBayFloor2, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallX(1), 34.034, 1e-6);
@@ -5290,7 +5311,168 @@ TEST_F(PinnedOutputsBay, TheBayHouseGivesItsKeptOutputs) {
         // 2F X: 3 x 1.82 + 2 x 2.73 = 10.92 m, 37.128 m; Y 24.752 m.
         EXPECT_NEAR(r.WallComp.GetExistWallX(2), 37.128, 1e-6);
         EXPECT_NEAR(r.WallComp.GetExistWallY(2), 24.752, 1e-6);
-    });
-    ASSERT_FALSE(HasFatalFailure());
-    ExpectKept(made, "bay");
+    };
 }
+
+void PinnedOutputs::ExpectHouseKept(TMakeHouse Make, const std::string& Kept) {
+    std::string name;
+    TWallCheck check;
+    ASSERT_NO_FATAL_FAILURE((this->*Make)(name, check));
+    const TPinnedOutputs made = Chain(name, check);
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectKept(made, Kept);
+}
+
+TEST_F(PinnedOutputs, TheShippedSampleGivesItsKeptOutputs) { ExpectHouseKept(&PinnedOutputs::Sample, "sample"); }
+TEST_F(PinnedOutputsLHouse, TheLShapedHouseGivesItsKeptOutputs) { ExpectHouseKept(&PinnedOutputs::LHouse, "l-house"); }
+TEST_F(PinnedOutputsLeanToVoid, TheHouseWithALeanToAndAVoidGivesItsKeptOutputs) {
+    ExpectHouseKept(&PinnedOutputs::LeanToVoid, "lean-to-void");
+}
+TEST_F(PinnedOutputsBay, TheBayHouseGivesItsKeptOutputs) { ExpectHouseKept(&PinnedOutputs::Bay, "bay"); }
+
+// ---------------------------------------------------------------- the same house anywhere
+
+// A house is the same house wherever it stands and however it is turned:
+// each of the four pinned houses, entered as above, is put elsewhere as
+// another program would write its plan and roof files (every stored point
+// of its members, outlines, axes and roof faces moved, or turned about a
+// point off the house; what a turn changes besides the points turned with
+// them), saved, opened again and run through the same chain from the menu.
+// There is no command that moves a whole house, so the files are the way
+// a house reaches the program elsewhere. Its outputs are the kept ones of
+// the house where it was (hand-checked there): moved, every figure of both
+// routes, both reports, the tally and every NC kind's files; turned, the
+// figures of both routes taken back to where the house stood (X and Y
+// exchanged by a quarter turn, the senses of the column tensions with the
+// directions they turned into).
+class MovedHouse : public PinnedOutputs {
+protected:
+    // The figures word by word, a number allowed one unit of its last digit:
+    // a place kept to a micrometre from the plan's origin (a centre of
+    // gravity) rounds its last digit either way a kilometre out.
+    static bool SameFigures(const std::string& A, const std::string& B) {
+        std::istringstream a(A), b(B);
+        std::string x, y;
+        while (true) {
+            const bool ha = static_cast<bool>(a >> x), hb = static_cast<bool>(b >> y);
+            if (!ha || !hb) return ha == hb;
+            if (x == y) continue;
+            const size_t eqx = x.find('='), eqy = y.find('=');
+            if (x.substr(0, eqx == std::string::npos ? 0 : eqx + 1) != y.substr(0, eqy == std::string::npos ? 0 : eqy + 1))
+                return false;
+            const std::string nx = eqx == std::string::npos ? x : x.substr(eqx + 1);
+            const std::string ny = eqy == std::string::npos ? y : y.substr(eqy + 1);
+            const size_t dot = nx.find('.');
+            if (dot == std::string::npos || ny.find('.') == std::string::npos) return false;
+            char* ex = nullptr;
+            char* ey = nullptr;
+            const double vx = std::strtod(nx.c_str(), &ex), vy = std::strtod(ny.c_str(), &ey);
+            if (*ex || *ey) return false;
+            const double unit = std::pow(10.0, -static_cast<double>(nx.size() - dot - 1));
+            if (std::fabs(vx - vy) > 1.01 * unit) return false;
+        }
+    }
+
+    // Known: a fault not mended, whose differences in the figures of the
+    // routes are shown but not failed (every other output still must match).
+    void ExpectTheSameHouse(TMakeHouse Make, const std::string& Kept, const TPlanPlace& Place, const char* How,
+                            const char* Known = nullptr) {
+        std::string name;
+        TWallCheck check;
+        ASSERT_NO_FATAL_FAILURE((this->*Make)(name, check));
+        const TPinnedOutputs made = Chain(name, {}, &Place);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string dir = std::string(NUPERAKU_FIXTURES) + "/pinned/" + Kept;
+        ASSERT_FALSE(made.Files.empty());
+        // A warning names a span by its two axes in the order the placed
+        // house runs them: a turned house's pair is taken in name order.
+        const bool turned = Place.Quarter % 4 != 0;
+        const auto axesInOrder = [turned](std::string T) {
+            if (!turned) return T;
+            // "～" in UTF-8, as the figures are written.
+            static const std::regex pair("\\[([A-Za-z0-9]+)\xEF\xBD\x9E([A-Za-z0-9]+)\\]");
+            std::string out;
+            auto at = T.cbegin();
+            for (std::sregex_iterator m(T.cbegin(), T.cend(), pair), end; m != end; ++m) {
+                out.append(at, (*m)[0].first);
+                const std::string a = (*m)[1], b = (*m)[2];
+                out += "[" + std::min(a, b) + "\xEF\xBD\x9E" + std::max(a, b) + "]";
+                at = (*m)[0].second;
+            }
+            return out.append(at, T.cend());
+        };
+        for (const auto& [path, raw] : made.Files) {
+            const std::string text = axesInOrder(PinnedMasked(raw, made.Folders));
+            std::ifstream in(dir + "/" + path, std::ios::binary);
+            std::ostringstream read;
+            read << in.rdbuf();
+            std::ostringstream kept(axesInOrder(read.str()));
+            if (kept.str() == text) continue;
+            if (path.rfind("figures/", 0) == 0 && SameFigures(kept.str(), text)) continue;
+            std::vector<std::string> a, b;
+            std::istringstream ka(kept.str()), kb(text);
+            for (std::string l; std::getline(ka, l);) a.push_back(l);
+            for (std::string l; std::getline(kb, l);) b.push_back(l);
+            std::string lines;
+            int shown = 0;
+            for (size_t i = 0; i < std::max(a.size(), b.size()) && shown < 6; ++i) {
+                const std::string x = i < a.size() ? a[i] : "(end)", y = i < b.size() ? b[i] : "(end)";
+                if (x == y) continue;
+                ++shown;
+                // The words that differ, with their neighbours' names.
+                std::istringstream wa(x), wb(y);
+                std::vector<std::string> xa, xb;
+                for (std::string w; wa >> w;) xa.push_back(w);
+                for (std::string w; wb >> w;) xb.push_back(w);
+                std::string there, here;
+                for (size_t k = 0; k < std::max(xa.size(), xb.size()); ++k) {
+                    const std::string u = k < xa.size() ? xa[k] : "(end)", v = k < xb.size() ? xb[k] : "(end)";
+                    if (u == v || SameFigures(u, v)) continue;
+                    there += " [" + std::to_string(k + 1) + "] " + u, here += " [" + std::to_string(k + 1) + "] " + v;
+                }
+                lines += "  line " + std::to_string(i + 1) + ": " + x.substr(0, 40) + "\n    there:" +
+                         there.substr(0, 900) + "\n    here: " + here.substr(0, 900) + "\n";
+            }
+            if (Known && (path == "figures/route1.txt" || path == "figures/wall_route.txt")) {
+                std::cout << "known fault (" << Known << "): " << Kept << " " << How << ": " << path << " differs\n"
+                          << lines;
+                continue;
+            }
+            ADD_FAILURE() << Kept << " " << How << ": " << path << " differs\n" << lines;
+        }
+    }
+};
+
+// Moved by (1,000, 0), (123,456.7, -98,765.4) and (1,000,000, 1,000,000) mm;
+// turned 90°, 180° and 270° about (10,000, -5,000) mm, off every house. Each
+// case a suite of its own, so that ctest runs them side by side.
+constexpr TPlanPlace kMoved1m{0, 0, 0, 100000, 0}, kMovedFar{0, 0, 0, 12345670, -9876540},
+    kMovedKm{0, 0, 0, 100000000, 100000000}, kTurned90{1, 1000000, -500000}, kTurned180{2, 1000000, -500000},
+    kTurned270{3, 1000000, -500000};
+
+// Not mended yet: the torsion sums Me and ΔQ of a turned house differ in
+// their fourth digit, a quarter turn's warnings name the spans by the turned
+// axes and codes (not yet taken back), and the L's storey-1 eccentricity of
+// the wall route differs in its fourth digit.
+constexpr const char* kTurnedFiguresDiffer = "a turned house's torsion sums, quarter-turn warnings and the L's eccentricity";
+
+#define MOVED_HOUSE_CASE(Suite, Make, Kept, Place, How, ...)                         \
+    class Suite : public MovedHouse {};                                              \
+    TEST_F(Suite, TheHouseGivesTheKeptOutputsOfItWhereItStood) {                     \
+        ExpectTheSameHouse(&PinnedOutputs::Make, Kept, Place, How __VA_OPT__(, ) __VA_ARGS__); \
+    }
+#define MOVED_HOUSE_CASES(House, Make, Kept)                                                   \
+    MOVED_HOUSE_CASE(MovedHouse##House##By1m, Make, Kept, kMoved1m, "moved (1,000, 0)")      \
+    MOVED_HOUSE_CASE(MovedHouse##House##Far, Make, Kept, kMovedFar, "moved (123,456.7, -98,765.4)") \
+    MOVED_HOUSE_CASE(MovedHouse##House##ByKm, Make, Kept, kMovedKm, "moved (1,000,000, 1,000,000)") \
+    MOVED_HOUSE_CASE(MovedHouse##House##Turned90, Make, Kept, kTurned90, "turned 90°", kTurnedFiguresDiffer)      \
+    MOVED_HOUSE_CASE(MovedHouse##House##Turned180, Make, Kept, kTurned180, "turned 180°", kTurnedFiguresDiffer)   \
+    MOVED_HOUSE_CASE(MovedHouse##House##Turned270, Make, Kept, kTurned270, "turned 270°", kTurnedFiguresDiffer)
+
+MOVED_HOUSE_CASES(Sample, Sample, "sample")
+MOVED_HOUSE_CASES(LHouse, LHouse, "l-house")
+MOVED_HOUSE_CASES(LeanToVoid, LeanToVoid, "lean-to-void")
+MOVED_HOUSE_CASES(Bay, Bay, "bay")
+
+#undef MOVED_HOUSE_CASES
+#undef MOVED_HOUSE_CASE

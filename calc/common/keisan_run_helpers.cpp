@@ -152,17 +152,27 @@ double OutlineArea(const TList_Point3D& Outline) {
     const int n = Outline.Count();
     if (n < 2) return 0;
     const TPoint3D* p = Outline.Items();
+    // About the first point, as the plan areas are.
+    const double ox = p[0].X, oy = p[0].Y;
     double s = 0;
-    for (int i = 0; i + 1 < n; ++i) s += (p[i].X / 100) * (p[i + 1].Y / 100) - (p[i + 1].X / 100) * (p[i].Y / 100);
+    for (int i = 1; i + 1 < n; ++i) {
+        const double ax = (p[i].X - ox) / 100, ay = (p[i].Y - oy) / 100;
+        const double bx = (p[i + 1].X - ox) / 100, by = (p[i + 1].Y - oy) / 100;
+        s += ax * by - bx * ay;
+    }
     return s / 2;
 }
 
 double PlanPointsArea(const TPoint2D* Points, int Count) {
+    // Taken about the first point: products of places a kilometre out
+    // would lose the area's last digits.
+    if (Count < 3) return 0;
+    const TPoint2D o = Points[0];
     double s = 0;
-    for (int i = 0; i < Count; ++i) {
-        const TPoint2D& a = Points[i];
-        const TPoint2D& b = Points[(i + 1) % Count];
-        s += a.X * b.Y - b.X * a.Y;
+    for (int i = 1; i + 1 < Count; ++i) {
+        const double ax = Points[i].X - o.X, ay = Points[i].Y - o.Y;
+        const double bx = Points[i + 1].X - o.X, by = Points[i + 1].Y - o.Y;
+        s += ax * by - bx * ay;
     }
     return std::fabs(s) / 2;
 }

@@ -61,9 +61,11 @@ double FactorErOf(double H, double Zb, double Zg, double Alpha) {
 }  // namespace
 
 bool TopIsFullHeight(const BuildingModel& Building, int32_t Level, int32_t Face) {
-    static const double far = 1073741823.0;
     const double theta = Face * kPi / 2;
-    const TPoint2D p = Face == 0 ? TPoint2D{0, -far} : Face == 1 ? TPoint2D{far, 0} : Face == 2 ? TPoint2D{0, far} : TPoint2D{-far, 0};
+    // The eave nearest the side is the one farthest out along the side's
+    // outward normal; measured from a point out there, a house far from the
+    // origin would come near it or pass it.
+    const TPoint2D out = Face == 0 ? TPoint2D{0, -1} : Face == 1 ? TPoint2D{1, 0} : Face == 2 ? TPoint2D{0, 1} : TPoint2D{-1, 0};
     const auto& keta = Building.Keta;
     int32_t best = 0;
     double bestDist = 0;
@@ -73,7 +75,7 @@ bool TopIsFullHeight(const BuildingModel& Building, int32_t Level, int32_t Face)
         const TPoint2D a = k.P1, b = k.P2;
         if (EqualEps(a.X, b.X, kEps) && EqualEps(a.Y, b.Y, kEps)) continue;
         if (!AngleEqualEps(Pt_Angle(a.X, a.Y, b.X, b.Y), theta, kEps)) continue;
-        const double d = std::fabs(Pt_SignedLineDist(a.X, a.Y, b.X, b.Y, p.X, p.Y));
+        const double d = -((a.X + b.X) * out.X + (a.Y + b.Y) * out.Y) / 2;
         if (best == 0 || LessEps(d, bestDist, kEps)) {
             best = i, bestDist = d;
         } else if (EqualEps(d, bestDist, kEps)) {

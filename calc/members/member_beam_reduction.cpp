@@ -91,6 +91,13 @@ private:
     int32_t BeamUnderColumn(int32_t Column) const;
     int32_t NextBearerBelow(int32_t M, int32_t& Beam) const;
     double SpanAround(double X) const;
+    // The member's supports in list order (all faces, or only under it and
+    // at its ends), those at one point taken as one.
+    struct TSupportPoint {
+        double Pos;
+        int32_t Partner;
+    };
+    std::vector<TSupportPoint> SupportPoints(bool AllFaces, bool VirtualNone) const;
     void FillBeamInfo(const TDSantei& B, TBeamDecInfo& R) const {
         R.SetOfsIndex(B.OfsIndex);
         R.SetWidth(B.Width), R.SetFb(B.BaseFby), R.SetAllowFb(B.BaseFby * 2 / 3);
@@ -214,6 +221,29 @@ void TBeamReduction::FillSecondaryBeam(uint8_t K, int32_t S, int32_t Mark, TBeam
     SecondaryBeamGeometry(*b, at < 0 ? -1 : b->Connects.GetItem(at)->PosMinus, R);
 }
 
+std::vector<TBeamReduction::TSupportPoint> TBeamReduction::SupportPoints(bool AllFaces, bool VirtualNone) const {
+    // Of several supports at one point the column is taken, else the lowest
+    // offset index: tied connections come in no set order, and the first of
+    // them ends a section where the last starts one, so a beam walked from
+    // its other end would take another support there.
+    const auto rank = [this](int32_t P) { return P < 0 ? 2 : KindOf(P) == 1 ? 0 : 1; };
+    std::vector<TSupportPoint> out;
+    for (int32_t i = 0; i < fM.Connects.Count(); ++i) {
+        const TDSanteiConnect& c = *fM.Connects.GetItem(i);
+        if (c.SupportIndex == -1) continue;
+        if (!AllFaces && c.OwnFace != cFaceBottom && c.OwnFace != cFaceStart && c.OwnFace != cFaceEnd) continue;
+        const int32_t partner = VirtualNone && c.IsVirtual() ? cNone : c.TargetOfsIndex;
+        if (!out.empty() && EqualEps(out.back().Pos, c.PosMinus, kEps)) {
+            int32_t& kept = out.back().Partner;
+            const int a = rank(partner), b = rank(kept);
+            if (a < b || (a == b && partner < kept)) kept = partner;
+            continue;
+        }
+        out.push_back({c.PosMinus, partner});
+    }
+    return out;
+}
+
 double TBeamReduction::SpanAround(double X) const {
     double prev = 0;
     int32_t prevPartner = -1;
@@ -226,11 +256,8 @@ double TBeamReduction::SpanAround(double X) const {
         prev = pos, prevPartner = partner;
         return r;
     };
-    for (int32_t i = 0; i < fM.Connects.Count(); ++i) {
-        const TDSanteiConnect& c = *fM.Connects.GetItem(i);
-        if (c.SupportIndex == -1 || (c.OwnFace != cFaceBottom && c.OwnFace != cFaceStart && c.OwnFace != cFaceEnd))
-            continue;
-        const double r = visit(c.PosMinus, c.TargetOfsIndex);
+    for (const TSupportPoint& c : SupportPoints(false, false)) {
+        const double r = visit(c.Pos, c.Partner);
         if (r >= 0) return r;
     }
     const double r = visit(fM.Length, -1);
@@ -476,11 +503,7 @@ void TBeamReduction::Run() {
         }
         p = q, o = B, mo = mb;
     };
-    for (int32_t i = 0; i < fM.Connects.Count(); ++i) {
-        const TDSanteiConnect& c = *fM.Connects.GetItem(i);
-        if (c.SupportIndex == -1) continue;
-        visit(c.PosMinus, c.IsVirtual() ? cNone : c.TargetOfsIndex, fM.OfsIndex);
-    }
+    for (const TSupportPoint& c : SupportPoints(true, true)) visit(c.Pos, c.Partner, fM.OfsIndex);
     visit(fM.Length, cNone, -1);
     // Wall intervals at the columns standing on each section.
     for (int32_t s = dec.Sections.Count() - 1; s >= 0; --s) {

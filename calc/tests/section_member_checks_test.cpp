@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <random>
+#include <tuple>
 
 #include "calc/tests/section_model_fixture.h"
 #include "core/shapes/point_helpers.h"
@@ -762,6 +763,86 @@ TEST_F(MemberChecks, OnBeamSectionOverASecondaryBeam) {
     EXPECT_NEAR(d.GetValue(D::vCa), 1 / std::max(1.0, 1 + cra + cr2), 2e-4);
     EXPECT_LT(d.GetValue(D::vCb), 1);
 }
+
+namespace {
+struct TWallOnBeamEnd {
+    const char* Name;
+    double WallFrom;
+    int WallAt;  // wall a or wall b of the section
+};
+void PrintTo(const TWallOnBeamEnd& C, std::ostream* Out) { *Out << C.Name; }
+class OnBeamWallEnds : public MemberChecks, public ::testing::WithParamInterface<TWallOnBeamEnd> {};
+}  // namespace
+
+// A beam held at each end by a post under it and by the side of a cross
+// beam whose centre line lies 52.5 mm past the end (the supports tied at one
+// point), with a post of a 1,820 mm bearing wall standing at mid-span: the
+// wall at the start or at the end of the beam, as a house turned half round
+// has it, gets the same span and the same factor.
+TEST_P(OnBeamWallEnds, TheWallGetsTheSameSpanAndFactor) {
+    const TWallOnBeamEnd& t = GetParam();
+    AddColumn(0, 0), AddColumn(3640, 0);
+    const int32_t cross1 = AddBeam(-52.5, -1820, -52.5, 1820), cross2 = AddBeam(3692.5, -1820, 3692.5, 1820);
+    const int32_t primary = AddBeam(0, 0, 3640, 0);
+    const int32_t post = Column(1820, 0, 2, 3);
+    TColmRec c = M->Columns[post];
+    c.MatCode1 = cTimber, c.JointNo1 = c.JointNo2 = -1;
+    M->Columns[post] = c;
+    List.push_back(OfsAddress(kBaseColumn, post));
+    const int32_t wall = Wall(t.WallFrom, 0, t.WallFrom + 1820, 0, 2);
+    List.push_back(OfsAddress(kBaseWall, wall));
+    auto k = std::make_unique<TKeisanWall>();
+    k->SetWallIndex(wall);
+    k->SetLength(1820), k->SetTopToTopHeight(2900), k->WallMultPerf = 2.5;
+    k->SetAllowCapPlus(0, 10000), k->SetAllowCapMinus(0, 10000);
+    k->ShearAnglePlus = k->ShearAngleMinus = 150;
+    Root.Walls.Add(std::move(k));
+    BuildModel();
+    const int32_t at = Root.SectionChecks.IndexOfId(OfsAddress(kBaseBeam, primary));
+    ASSERT_GE(at, 0);
+    // The ends on the cross beams' sides, each listed before the post
+    // under the same end, as the model lists a house's.
+    TDSantei& d = Member(at);
+    for (const auto& [cross, pos, face] : {std::tuple{cross1, 0.0, 5}, std::tuple{cross2, 3640.0, 6}}) {
+        auto e = std::make_unique<TDSanteiConnect>();
+        e->SetTargetOfsIndex(OfsAddress(kBaseBeam, cross));
+        e->SetOwnFace(static_cast<uint8_t>(face)), e->SetTargetFace(4), e->SetLoadDirection(2);
+        e->SetConnectPosMinus(pos), e->SetConnectPosPlus(pos);
+        e->SetSupportIndex(d.Supports.Add(std::make_unique<TDSanteiSPos>()));
+        d.Connects.Add(std::move(e));
+    }
+    d.Connects.Sort([](const TDSanteiConnect& A, const TDSanteiConnect&) { return A.OwnFace == 5 || A.OwnFace == 6; });
+    CalcOnBeamStiffReduction(Ctx, Member(at));
+    ASSERT_EQ(Root.BeamDecs.Count(), 1);
+    const TBeamDec& dec = *Root.BeamDecs.GetItem(0);
+    ASSERT_EQ(dec.Sections.Count(), 1);
+    const TBeamDecSection& s = *dec.Sections.GetItem(0);
+    // Held by the posts: the beam's own length, two intervals at the post.
+    EXPECT_DOUBLE_EQ(s.MinusPos, 0);
+    EXPECT_DOUBLE_EQ(s.PlusPos, 3640);
+    EXPECT_EQ(s.SupportKind, 1);
+    EXPECT_EQ(s.SpanType, 2);
+    EXPECT_DOUBLE_EQ(s.WallLengths[0], 1820);
+    EXPECT_DOUBLE_EQ(s.WallLengths[1], 1820);
+    EXPECT_DOUBLE_EQ(s.L, 3640);
+    EXPECT_EQ(s.Walls[t.WallAt], OfsAddress(kBaseWall, wall));
+    EXPECT_EQ(s.Walls[1 - t.WallAt], -1);
+    EXPECT_EQ(s.SecondaryBeam1.OfsIndex, -1);
+    EXPECT_EQ(s.SecondaryBeam2.OfsIndex, -1);
+    // By hand: K = 10000 × 150 / 2900 = 517.24 on 1,820 mm, H = 2,900,
+    // EI = 7000 × 105 × 240³ / 12 × 0.85 (the 15 % deflection loss);
+    // type 2, simply supported: CR = 1820² × H² × 1820 / (3 EI × 3640) × k.
+    using D = TBeamDecSectionData;
+    const double EI = 7000 * (105 * 240.0 * 240 * 240 / 12) * 0.85, H2 = 2900.0 * 2900;
+    const double cr = 1820.0 * 1820 * H2 * 1820 / (3 * EI * 3640) * (517.24 / 1820);
+    // The factor is kept to four decimals.
+    EXPECT_NEAR(s.PlusData.GetValue(D::vCa + t.WallAt), 1 / (1 + cr), 5e-5);
+    EXPECT_NEAR(s.MinusData.GetValue(D::vCa + t.WallAt), 1 / (1 + cr), 5e-5);
+    EXPECT_DOUBLE_EQ(s.PlusData.GetValue(D::vCa + 1 - t.WallAt), 1);
+}
+INSTANTIATE_TEST_SUITE_P(MemberChecks, OnBeamWallEnds,
+                         ::testing::Values(TWallOnBeamEnd{"AtTheStart", 0, 0}, TWallOnBeamEnd{"AtTheEnd", 1820, 1}),
+                         [](const auto& I) { return std::string(I.param.Name); });
 
 TEST_F(MemberChecks, FailingBucklingWarnsOncePerWindRecord) {
     Loaded();

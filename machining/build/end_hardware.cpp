@@ -92,8 +92,12 @@ Double TKakoBuild::GetEndHardwareDepth(Byte, const TKanaRec& Joint) const {
     GetMemberInfo(Building, Joint.Partner, partner);
     TKanaRec k{};
     CopyKanaRec(Building, partner.JointNoS, k);
-    if (EqualEps(Kako.StartPt.X, Kako.EndPt.X, 1e-4)) return k.Real153;
-    if (EqualEps(Kako.StartPt.Y, Kako.EndPt.Y, 1e-4)) return k.Real145;
+    // Along Y or along X within a ten-thousandth of a radian, as the plan's
+    // directions are judged: a member drawn a hair off its axis, or placed
+    // far from the origin, keeps its axis.
+    const double dx = std::fabs(Kako.EndPt.X - Kako.StartPt.X), dy = std::fabs(Kako.EndPt.Y - Kako.StartPt.Y);
+    if (dx <= 1e-4 * dy || EqualEps(dx, 0, 1e-4)) return k.Real153;
+    if (dy <= 1e-4 * dx || EqualEps(dy, 0, 1e-4)) return k.Real145;
     return 0;
 }
 
