@@ -23,6 +23,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include <algorithm>

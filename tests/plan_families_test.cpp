@@ -1,0 +1,312 @@
+// What a designer enters on the plan is seen and picked there. The shipped
+// sample opened from the project list, the "全表示" pattern chosen, and for
+// each family of the lists the plan's commands pick from: placed through
+// its menu entry with the clicks a designer gives (its page confirmed as
+// offered, a load adjustment's value typed), seen on the plan (pixels of its colour at its place in the
+// window's picture), picked by a click of its delete command and deleted,
+// and brought back by 元に戻す.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/paths/program_paths.h"
+#include "core/settings/environment_globals.h"
+#include "editor/ui/plan_editor_window.h"
+#include "geometry/ui/paint_box_widget.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
+#include "platform/ui/qt_canvas.h"
+#include "project/ui/project_list_window.h"
+#include "tests/support/hang_watchdog.h"
+#include "tests/support/kept_program_globals.h"
+#include "tests/support/plan_click.h"
+#include "tests/support/settled.h"
+#include "tests/support/shipped_program_copy.h"
+#include "tests/support/started_window.h"
+#include "tests/support/when_shown.h"
+#include "tests/support/window_menu.h"
+
+namespace plan_families_test {
+
+namespace {
+
+constexpr const char* kSample = "サンプル住宅";
+constexpr double kMm = 100;
+
+std::string Utf8(const QString& S) { return S.toStdString(); }
+
+// The entry Caption of the submenu Object, wherever it stands.
+QAction* EntryOf(const QList<QAction*>& Level, const QString& Object, const QString& Caption) {
+    for (QAction* a : Level) {
+        QMenu* m = a->menu();
+        if (!m) continue;
+        if (m->title() == Object)
+            for (QAction* e : m->actions())
+                if (!e->menu() && e->text() == Caption) return e;
+        if (QAction* found = EntryOf(m->actions(), Object, Caption)) return found;
+    }
+    return nullptr;
+}
+
+void PressEscape(TPF900& Window) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Window.pntBrd, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Window.pntBrd, &up);
+    Settled();
+}
+
+// Every window a step opens answered as a designer who takes what is
+// offered: the project list opens the sample, an input page is confirmed,
+// a message box gets its first "はい" or "OK"; what the boxes said is kept.
+struct TAnswers {
+    std::vector<std::string> Said;
+    std::vector<std::pair<const char*, QString>> Typed;  // edits of an input page and their texts
+    TWhenShown Watch{[this](QWidget* W) { return Answer(W); }};
+    bool Answer(QWidget* W) {
+        if (auto* list = dynamic_cast<TPF100*>(W)) {
+            const int row = list->Model.FindRow(kSample);
+            // The list's loader fills it after the window shows: looked at again.
+            if (row < 0) {
+                QPointer<QWidget> again(W);
+                QTimer::singleShot(100, qApp, [this, again] {
+                    if (again && again->isVisible()) Answer(again);
+                });
+                return true;
+            }
+            list->grdData2->setCurrentCell(row, 0);
+            Click(W, "btnOk");
+            return true;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(W)) {
+            Said.push_back(Utf8(box->text()));
+            for (const QString& want : {QStringLiteral("はい"), QStringLiteral("OK")})
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text().startsWith(want)) {
+                        b->click();
+                        return true;
+                    }
+            box->reject();
+            return true;
+        }
+        if (W->objectName() == QLatin1String("PF301")) {
+            Said.push_back("page " + Utf8(W->windowTitle()));
+            for (const auto& [name, text] : Typed)
+                if (auto* e = W->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+                    // Typed: the edit's whole text replaced.
+                    e->selectAll();
+                    e->insert(text);
+                    emit e->editingFinished();
+                }
+            Click(W, "btnOk");
+            // A page its OK refused stays open: the designer gives up on it.
+            QPointer<QWidget> page(W);
+            QTimer::singleShot(0, qApp, [page] {
+                if (page && page->isVisible())
+                    if (auto* d = qobject_cast<QDialog*>(page.data())) d->reject();
+            });
+            return true;
+        }
+        // The candidate menu of a click on several members: the first one.
+        if (auto* menu = qobject_cast<QMenu*>(W)) {
+            Said.push_back("menu");
+            const QList<QAction*> items = menu->actions();
+            QAction* first = nullptr;
+            for (QAction* a : items)
+                if (!a->isSeparator() && a->isEnabled()) {
+                    first = a;
+                    break;
+                }
+            if (first) menu->setActiveAction(first);
+            if (first) first->trigger();
+            menu->close();
+            return true;
+        }
+        // Any other modal window is one the step did not expect.
+        if (auto* d = qobject_cast<QDialog*>(W); d && d->isModal()) {
+            Said.push_back("unexpected " + Utf8(DescribeWindow(W)));
+            d->reject();
+            return true;
+        }
+        return false;
+    }
+    static void Click(QWidget* W, const char* Name) {
+        if (auto* b = W->findChild<QAbstractButton*>(QString::fromLatin1(Name))) b->click();
+    }
+};
+
+// One family: how it is placed, where its newest item lies, in which
+// colour entry it is drawn, and how it is deleted.
+struct TFamily {
+    const char* Name;
+    QString Storey;                                // the plan's layer
+    QString Object;                                // the object's submenu
+    QString Input;                                 // its input entry
+    std::vector<TPoint2D> Clicks;                  // mm
+    bool ConfirmInput;                             // 入力確定 after the clicks
+    std::function<int(const BuildingModel&)> Count;
+    std::function<TPoint2D(const BuildingModel&)> At;  // the newest item's place (model units)
+    int Colour;                                    // colour-table entry it is drawn in
+    QString Delete;                                // its delete entry
+    bool ConfirmDelete;
+    bool PickInside = false;                       // a region: picked by a click inside it
+};
+
+// The sample's 2F beam along Y0 carries the adjustments; the plan's 2F is
+// 5,460 mm square from the origin.
+std::vector<TFamily> Families() {
+    auto at = [](double X, double Y) { return TPoint2D{X, Y}; };
+    return {
+        {"荷重加減(点)", QStringLiteral("２階"), QStringLiteral("荷重加減(点)"), QStringLiteral("入力"),
+         {at(1365, 0), at(1365, 0)}, false,
+         [](const BuildingModel& M) { return M.Lists.AdjstPos.Count(); },
+         [](const BuildingModel& M) { return M.Lists.AdjstPos.GetItem(M.Lists.AdjstPos.Count() - 1).Pos; }, 126,
+         QStringLiteral("削除"), true},
+        {"荷重加減(面)", QStringLiteral("２階"), QStringLiteral("荷重加減(面)"), QStringLiteral("入力"),
+         {at(910, 910), at(2730, 910), at(2730, 2730), at(910, 2730), at(910, 910)}, false,
+         [](const BuildingModel& M) { return M.Lists.AdjstFace.Count(); },
+         [](const BuildingModel& M) {
+             const TAdjstFace& a = M.Lists.AdjstFace.GetItem(M.Lists.AdjstFace.Count() - 1);
+             return a.Vertices[0];
+         },
+         126, QStringLiteral("削除"), true, true},
+        {"床ばり荷重", QStringLiteral("２階"), QStringLiteral("床ばり荷重"), QStringLiteral("入力"),
+         {at(910, 910), at(2730, 910), at(2730, 2730), at(910, 2730), at(910, 910)}, false,
+         [](const BuildingModel& M) { return M.Lists.FlplBeamLoad.Count(); },
+         [](const BuildingModel& M) {
+             return M.Lists.FlplBeamLoad.GetItem(M.Lists.FlplBeamLoad.Count() - 1).Points[0];
+         },
+         125, QStringLiteral("削除"), true, true},
+        {"構造ブロック分割線", QStringLiteral("２階"), QStringLiteral("構造ブロック"), QStringLiteral("ブロック線入力"),
+         {at(2730, 0), at(2730, 5460)}, false,
+         [](const BuildingModel& M) { return M.Lists.KouzouBlockLine.Count(); },
+         [](const BuildingModel& M) {
+             const TKouzouBlockLine& l = M.Lists.KouzouBlockLine.GetItem(M.Lists.KouzouBlockLine.Count() - 1);
+             return TPoint2D{(l.Seg.P1.X + l.Seg.P2.X) / 2, (l.Seg.P1.Y + l.Seg.P2.Y) / 2};
+         },
+         31, QStringLiteral("ブロック線削除"), true},
+        {"吹き抜け領域", QStringLiteral("２階"), QStringLiteral("吹き抜け領域"), QStringLiteral("入力"),
+         {at(910, 910), at(2730, 910), at(2730, 2730), at(910, 2730), at(910, 910)}, false,
+         [](const BuildingModel& M) { return M.Perimeters.Count(); },
+         [](const BuildingModel& M) { return M.Perimeters[M.Perimeters.Count()].Outline[0]; }, 17,
+         QStringLiteral("削除"), true, true},
+    };
+}
+
+class PlanFamilies : public ::testing::TestWithParam<size_t> {
+protected:
+    TKeptProgramGlobals fKeptGlobals;
+    TShippedProgramCopy fProgram;
+    void SetUp() override { ASSERT_TRUE(fProgram.Make()); }
+};
+
+// Pixels of the colour entry within Radius pixels of the world point.
+int ColouredNear(const QImage& Shot, TQPaintBoxWidget& Plan, const TPoint2D& P, int Radius, int Entry) {
+    const QColor want = ToQColor(gEnvColors[static_cast<size_t>(Entry)]);
+    const int px = Plan.WorldToPixelX(P.X), py = Plan.WorldToPixelY(P.Y);
+    int n = 0;
+    for (int x = px - Radius; x <= px + Radius; ++x)
+        for (int y = py - Radius; y <= py + Radius; ++y)
+            if (x >= 0 && y >= 0 && x < Shot.width() && y < Shot.height() && Shot.pixelColor(x, y) == want) ++n;
+    return n;
+}
+
+TEST_P(PlanFamilies, IsPlacedSeenPickedDeletedAndBroughtBack) {
+    const TFamily f = Families()[GetParam()];
+    SCOPED_TRACE(f.Name);
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    // The value a designer types on the load adjustment pages (kg, not 0).
+    answers.Typed = {{"edtAdjstInp", QStringLiteral("500")}};
+    QAction* open = EntryOf(window.menuBar()->actions(), QStringLiteral("ファイル"), QStringLiteral("開く"));
+    ASSERT_TRUE(open && open->isEnabled());
+    open->trigger();
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(gDataDir, gDataPath + kSample);
+    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(f.Storey));
+    window.cmbName->setCurrentIndex(window.cmbName->findText(QStringLiteral("全表示")));
+    ASSERT_TRUE(Settled());
+    TQPaintBoxWidget& plan = *window.pntBrd;
+    plan.ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
+    const BuildingModel& m = Model();
+    const int before = f.Count(m);
+
+    // Placed.
+    QAction* input = EntryOf(window.menuBar()->actions(), f.Object, f.Input);
+    ASSERT_TRUE(input && input->isEnabled());
+    input->trigger();
+    ASSERT_TRUE(Settled());
+    for (const TPoint2D& c : f.Clicks) {
+        // A click whose command never ends fails here, not the whole run.
+        THangWatchdog dog(std::string(f.Name) + " click");
+        ClickPlanAt(window, c.X * kMm, c.Y * kMm);
+        ASSERT_TRUE(Settled());
+    }
+    if (f.ConfirmInput) {
+        window.btnEnter->click();
+        ASSERT_TRUE(Settled());
+    }
+    PressEscape(window);
+    PressEscape(window);
+    ASSERT_EQ(f.Count(m), before + 1) << ::testing::PrintToString(answers.Said);
+    const TPoint2D where = f.At(m);
+
+    // Seen.
+    plan.Repaint();
+    QApplication::processEvents();
+    const QImage shot = plan.grab().toImage();
+    EXPECT_GT(ColouredNear(shot, plan, where, 4, f.Colour), 0);
+
+    // Picked and deleted.
+    QAction* del = EntryOf(window.menuBar()->actions(), f.Object, f.Delete);
+    ASSERT_TRUE(del && del->isEnabled());
+    del->trigger();
+    ASSERT_TRUE(Settled());
+    // The regions' clicks run round 910..2730 mm: their middle lies inside.
+    const TPoint2D pick = f.PickInside ? TPoint2D{1820 * kMm, 1820 * kMm} : where;
+    ClickPlanAt(window, pick.X, pick.Y);
+    ASSERT_TRUE(Settled());
+    if (f.ConfirmDelete) {
+        window.btnEnter->click();
+        ASSERT_TRUE(Settled());
+    }
+    PressEscape(window);
+    PressEscape(window);
+    EXPECT_EQ(f.Count(m), before) << ::testing::PrintToString(answers.Said);
+
+    // Brought back.
+    ASSERT_TRUE(window.btnUndo->isEnabled());
+    window.btnUndo->click();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(f.Count(m), before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFamily, PlanFamilies, ::testing::Range<size_t>(0, 5));
+
+}  // namespace
+
+}  // namespace plan_families_test
