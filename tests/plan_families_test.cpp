@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "core/paths/program_paths.h"
+#include "dialogs/ui/grid_axis_dialog.h"
 #include "core/settings/environment_globals.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -306,6 +307,57 @@ TEST_P(PlanFamilies, IsPlacedSeenPickedDeletedAndBroughtBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFamily, PlanFamilies, ::testing::Range<size_t>(0, 5));
+
+class GridAxisMenu : public PlanFamilies {};
+
+// 設定 → 通り芯 on the sample, which has its axes: the dialog edits them as
+// they stand (caption 通り芯編集, as many rows as the sample has axes of
+// its own in each direction, their names), and 中止 changes nothing.
+TEST_F(GridAxisMenu, EditsTheAxesTheProjectHas) {
+    THangWatchdog dog("通り芯", std::chrono::seconds(35));
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    QAction* open = EntryOf(window.menuBar()->actions(), QStringLiteral("ファイル"), QStringLiteral("開く"));
+    ASSERT_TRUE(open && open->isEnabled());
+    open->trigger();
+    ASSERT_TRUE(Settled());
+    const BuildingModel& m = Model();
+    int own[2] = {0, 0};
+    std::vector<std::string> names[2];
+    const TRecordTable<TAxisPosRec>* tables[2] = {&m.AxisPosX, &m.AxisPosY};
+    for (int d : {0, 1})
+        for (int i = 1; i <= tables[d]->Count(); ++i)
+            if ((*tables[d])[i].NoNaming == 0) {
+                ++own[d];
+                names[d].push_back((*tables[d])[i].Label.str());
+            }
+    ASSERT_GE(own[0], 2);
+    QString caption;
+    int shown[2] = {0, 0};
+    std::vector<std::string> shownNames[2];
+    answers.Watch.SetAnswer([&](QWidget* W) {
+        auto* dlg = dynamic_cast<TPF306*>(W);
+        if (!dlg) return answers.Answer(W);
+        caption = dlg->windowTitle();
+        for (int d : {0, 1}) {
+            shown[d] = dlg->Values().Dir(d).Count;
+            shownNames[d] = dlg->Values().Dir(d).Names;
+        }
+        dlg->reject();
+        return true;
+    });
+    QAction* axes = EntryOf(window.menuBar()->actions(), QStringLiteral("設定"), QStringLiteral("通り芯"));
+    ASSERT_TRUE(axes && axes->isEnabled());
+    axes->trigger();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(caption, QStringLiteral("通り芯編集"));
+    EXPECT_EQ(shown[0], own[0]);
+    EXPECT_EQ(shown[1], own[1]);
+    EXPECT_EQ(shownNames[0], names[0]);
+    EXPECT_EQ(shownNames[1], names[1]);
+    EXPECT_EQ(tables[0]->Count() + tables[1]->Count(), own[0] + own[1]);
+}
 
 }  // namespace
 
