@@ -490,8 +490,10 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
         TModalScope modal(window.Core());
         return EditGridSettings(g.left() + g.width() / 2, g.top() + g.height() / 2, Model().PlanGrid);
     };
-    settings.GridAxes = [&window, marks](int) {
+    settings.GridAxes = [&window, marks](int Mode) {
         TPF306 dlg(&window, gIniFile, gDataDir, Model().ModuleLength, marks);
+        // Axes already laid out are edited as they stand, with their naming.
+        if (Mode == 2) dlg.SetMode(TGridAxisDialogModel::gmEdit);
         TModalScope modal(window.Core());
         return dlg.exec() == QDialog::Accepted;
     };

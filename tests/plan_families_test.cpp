@@ -1,0 +1,542 @@
+// What a designer enters on the plan is seen and picked there. The shipped
+// sample opened from the project list, the "全表示" pattern chosen, and for
+// each family of the lists the plan's commands pick from: placed through
+// its menu entry with the clicks a designer gives (its page confirmed as
+// offered, a value typed where the page asks for one, 入力確定 where the
+// command waits for it), seen on the plan (pixels of its colour at its
+// place in the window's picture), changed through its 移動, 詳細変更 or
+// counterbore entries, picked by a click of its delete command and deleted,
+// and brought back by 元に戻す.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/paths/program_paths.h"
+#include "dialogs/ui/grid_axis_dialog.h"
+#include "core/settings/environment_globals.h"
+#include "editor/ui/plan_editor_window.h"
+#include "geometry/ui/paint_box_widget.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
+#include "platform/ui/qt_canvas.h"
+#include "project/ui/project_list_window.h"
+#include "tests/support/hang_watchdog.h"
+#include "tests/support/kept_program_globals.h"
+#include "tests/support/plan_click.h"
+#include "tests/support/settled.h"
+#include "tests/support/shipped_program_copy.h"
+#include "tests/support/started_window.h"
+#include "tests/support/when_shown.h"
+#include "tests/support/window_menu.h"
+
+namespace plan_families_test {
+
+namespace {
+
+constexpr const char* kSample = "サンプル住宅";
+constexpr double kMm = 100;
+
+std::string Utf8(const QString& S) { return S.toStdString(); }
+
+// The entry Caption of the submenu Object, wherever it stands.
+QAction* EntryOf(const QList<QAction*>& Level, const QString& Object, const QString& Caption) {
+    for (QAction* a : Level) {
+        QMenu* m = a->menu();
+        if (!m) continue;
+        if (m->title() == Object)
+            for (QAction* e : m->actions())
+                if (!e->menu() && e->text() == Caption) return e;
+        if (QAction* found = EntryOf(m->actions(), Object, Caption)) return found;
+    }
+    return nullptr;
+}
+
+void PressEscape(TPF900& Window) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Window.pntBrd, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Window.pntBrd, &up);
+    Settled();
+}
+
+// Every window a step opens answered as a designer who takes what is
+// offered: the project list opens the sample, an input page is confirmed,
+// a message box gets its first "はい" or "OK"; what the boxes said is kept.
+struct TAnswers {
+    std::vector<std::string> Said;
+    std::vector<std::pair<const char*, QString>> Typed;  // edits of an input page and their texts
+    TWhenShown Watch{[this](QWidget* W) { return Answer(W); }};
+    bool Answer(QWidget* W) {
+        if (auto* list = dynamic_cast<TPF100*>(W)) {
+            const int row = list->Model.FindRow(kSample);
+            // The list's loader fills it after the window shows: looked at again.
+            if (row < 0) {
+                QPointer<QWidget> again(W);
+                QTimer::singleShot(100, qApp, [this, again] {
+                    if (again && again->isVisible()) Answer(again);
+                });
+                return true;
+            }
+            list->grdData2->setCurrentCell(row, 0);
+            Click(W, "btnOk");
+            return true;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(W)) {
+            Said.push_back(Utf8(box->text()));
+            for (const QString& want : {QStringLiteral("はい"), QStringLiteral("OK")})
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text().startsWith(want)) {
+                        b->click();
+                        return true;
+                    }
+            box->reject();
+            return true;
+        }
+        if (W->objectName() == QLatin1String("PF301") || W->objectName() == QLatin1String("PF399")) {
+            Said.push_back("page " + Utf8(W->windowTitle()));
+            for (const auto& [name, text] : Typed)
+                if (auto* e = W->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+                    // Typed: the edit's whole text replaced.
+                    e->selectAll();
+                    e->insert(text);
+                    emit e->editingFinished();
+                }
+            Click(W, "btnOk");
+            // A page its OK refused stays open: the designer gives up on it.
+            QPointer<QWidget> page(W);
+            QTimer::singleShot(0, qApp, [page] {
+                if (page && page->isVisible())
+                    if (auto* d = qobject_cast<QDialog*>(page.data())) d->reject();
+            });
+            return true;
+        }
+        // The candidate menu of a click on several members: the first one.
+        if (auto* menu = qobject_cast<QMenu*>(W)) {
+            Said.push_back("menu");
+            const QList<QAction*> items = menu->actions();
+            QAction* first = nullptr;
+            for (QAction* a : items)
+                if (!a->isSeparator() && a->isEnabled()) {
+                    first = a;
+                    break;
+                }
+            if (first) menu->setActiveAction(first);
+            if (first) first->trigger();
+            menu->close();
+            return true;
+        }
+        // Any other modal window is one the step did not expect.
+        if (auto* d = qobject_cast<QDialog*>(W); d && d->isModal()) {
+            Said.push_back("unexpected " + Utf8(DescribeWindow(W)));
+            d->reject();
+            return true;
+        }
+        return false;
+    }
+    static void Click(QWidget* W, const char* Name) {
+        if (auto* b = W->findChild<QAbstractButton*>(QString::fromLatin1(Name))) b->click();
+    }
+};
+
+// A change of the placed item through another entry of the menu: clicks
+// (none: a click at the item's place), 入力確定 when asked, and a value of
+// the item that the change must alter; when Colour is set, the change is
+// also seen at Where in that colour entry.
+struct TChange {
+    QString Object;
+    QString Entry;
+    std::vector<TPoint2D> Clicks;  // mm
+    bool Confirm;
+    std::function<double(const BuildingModel&)> Value;
+    int Colour = -1;
+    std::function<TPoint2D(const BuildingModel&)> Where = {};  // model units
+    std::vector<std::pair<const char*, QString>> Typed = {};  // on its page
+    bool Drag = false;  // the two clicks are the corners of a box dragged over the plan
+};
+
+// One family: how it is placed, where its newest item lies, in which
+// colour entry it is drawn, how it is changed and how it is deleted.
+struct TFamily {
+    const char* Name;
+    QString Storey;                                // the plan's layer
+    QString Object;                                // the object's submenu
+    QString Input;                                 // its input entry
+    std::vector<TPoint2D> Clicks;                  // mm
+    bool ConfirmInput;                             // 入力確定 after the clicks
+    std::function<int(const BuildingModel&)> Count;
+    std::function<TPoint2D(const BuildingModel&)> At;  // the newest item's place (model units)
+    int Colour;                                    // colour-table entry it is drawn in
+    QString Delete;                                // its delete entry
+    bool ConfirmDelete;
+    bool PickInside = false;                       // a region: picked by a click inside it
+    std::vector<TChange> Changes = {};
+    QString DeleteObject = {};                     // the delete entry's submenu, when not Object's
+    std::vector<TPoint2D> DeleteClicks = {};       // mm; none: a click at the item's place
+    std::vector<TChange> Before = {};              // what the designer enters first
+    std::vector<std::pair<const char*, QString>> Typed = {};  // on its input page
+    int Placed = 1;                                // items one input makes (0: some)
+    std::function<TPoint2D(const BuildingModel&)> PickAt = {};  // model units; none: At
+};
+
+double BoltX(const BuildingModel& M) { return M.AnkBolts[M.AnkBolts.Count()].X; }
+TPoint2D BoltAt(const BuildingModel& M) {
+    const TAnkBoltRec& b = M.AnkBolts[M.AnkBolts.Count()];
+    return {b.X, b.Y};
+}
+double BraceCounterbore1(const BuildingModel& M) { return M.Hiuchi[M.Hiuchi.Count()].Counterbore1; }
+TPoint2D BraceEnd1(const BuildingModel& M) { return M.Hiuchi[M.Hiuchi.Count()].Line.P1; }
+// The newest board's outline: the middle of its first edge, and its middle.
+TPoint2D BoardEdgeMiddle(const BuildingModel& M) {
+    const TFlplShapeRec& s = M.Floors.Par(M.Floors.Count());
+    return {(s.Outline[1].X + s.Outline[2].X) / 2, (s.Outline[1].Y + s.Outline[2].Y) / 2};
+}
+TPoint2D BoardMiddle(const BuildingModel& M) {
+    const TFlplShapeRec& s = M.Floors.Par(M.Floors.Count());
+    TPoint2D lo = s.Outline[0], hi = s.Outline[0];
+    for (int i = 0; i < s.PointCount; ++i) {
+        lo = {std::min(lo.X, s.Outline[i].X), std::min(lo.Y, s.Outline[i].Y)};
+        hi = {std::max(hi.X, s.Outline[i].X), std::max(hi.Y, s.Outline[i].Y)};
+    }
+    return {(lo.X + hi.X) / 2, (lo.Y + hi.Y) / 2};
+}
+
+// The sample's 2F beam along Y0 carries the adjustments; the plan's 2F is
+// 5,460 mm square from the origin.
+std::vector<TFamily> Families() {
+    auto at = [](double X, double Y) { return TPoint2D{X, Y}; };
+    return {
+        {"荷重加減(点)", QStringLiteral("２階"), QStringLiteral("荷重加減(点)"), QStringLiteral("入力"),
+         {at(1365, 0), at(1365, 0)}, false,
+         [](const BuildingModel& M) { return M.Lists.AdjstPos.Count(); },
+         [](const BuildingModel& M) { return M.Lists.AdjstPos.GetItem(M.Lists.AdjstPos.Count() - 1).Pos; }, 126,
+         QStringLiteral("削除"), true},
+        {"荷重加減(面)", QStringLiteral("２階"), QStringLiteral("荷重加減(面)"), QStringLiteral("入力"),
+         {at(910, 910), at(2730, 910), at(2730, 2730), at(910, 2730), at(910, 910)}, false,
+         [](const BuildingModel& M) { return M.Lists.AdjstFace.Count(); },
+         [](const BuildingModel& M) {
+             const TAdjstFace& a = M.Lists.AdjstFace.GetItem(M.Lists.AdjstFace.Count() - 1);
+             return a.Vertices[0];
+         },
+         126, QStringLiteral("削除"), true, true},
+        {"床ばり荷重", QStringLiteral("２階"), QStringLiteral("床ばり荷重"), QStringLiteral("入力"),
+         {at(910, 910), at(2730, 910), at(2730, 2730), at(910, 2730), at(910, 910)}, false,
+         [](const BuildingModel& M) { return M.Lists.FlplBeamLoad.Count(); },
+         [](const BuildingModel& M) {
+             return M.Lists.FlplBeamLoad.GetItem(M.Lists.FlplBeamLoad.Count() - 1).Points[0];
+         },
+         125, QStringLiteral("削除"), true, true},
+        {"構造ブロック分割線", QStringLiteral("２階"), QStringLiteral("構造ブロック"), QStringLiteral("ブロック線入力"),
+         {at(2730, 0), at(2730, 5460)}, false,
+         [](const BuildingModel& M) { return M.Lists.KouzouBlockLine.Count(); },
+         [](const BuildingModel& M) {
+             const TKouzouBlockLine& l = M.Lists.KouzouBlockLine.GetItem(M.Lists.KouzouBlockLine.Count() - 1);
+             return TPoint2D{(l.Seg.P1.X + l.Seg.P2.X) / 2, (l.Seg.P1.Y + l.Seg.P2.Y) / 2};
+         },
+         31, QStringLiteral("ブロック線削除"), true},
+        {"吹き抜け領域", QStringLiteral("２階"), QStringLiteral("吹き抜け領域"), QStringLiteral("入力"),
+         {at(910, 910), at(2730, 910), at(2730, 2730), at(910, 2730), at(910, 910)}, false,
+         [](const BuildingModel& M) { return M.Perimeters.Count(); },
+         [](const BuildingModel& M) { return M.Perimeters[M.Perimeters.Count()].Outline[0]; }, 17,
+         QStringLiteral("削除"), true, true},
+        // The sample has no sill: one along Y0 of the 1F first; its bolt
+        // stands 300 mm from the sill end nearer the click.
+        {"アンカーボルト", QStringLiteral("１階"), QStringLiteral("アンカー"), QStringLiteral("配置"),
+         {at(1000, 0)}, false,
+         [](const BuildingModel& M) { return M.AnkBolts.Count(); },
+         [](const BuildingModel& M) {
+             const TAnkBoltRec& b = M.AnkBolts[M.AnkBolts.Count()];
+             return TPoint2D{b.X, b.Y};
+         },
+         174, QStringLiteral("削除"), true, false,
+         {{QStringLiteral("アンカー"), QStringLiteral("移動"), {}, false, BoltX, 174, BoltAt,
+           {{"Bolt_Idou", QStringLiteral("200")}}},
+          {QStringLiteral("アンカー"), QStringLiteral("詳細変更"), {}, false, BoltX, 174, BoltAt,
+           {{"KitenFEdit", QStringLiteral("100")}}}},
+         {}, {},
+         {{QStringLiteral("土台"), QStringLiteral("入力"), {at(0, 0), at(5460, 0)}, false,
+           [](const BuildingModel& M) { return double(M.Sills.Count()); }}},
+         {{"KitenFEdit", QStringLiteral("300")}}},
+        // A brace in the inner corner of the 2F beams on X0 and Y0; its
+        // counterbore set at end 1, seen, then taken off by a box over it.
+        {"火打ち", QStringLiteral("２階"), QStringLiteral("火打ち"), QStringLiteral("入力"),
+         {at(300, 300)}, false,
+         [](const BuildingModel& M) { return M.Hiuchi.Count(); },
+         [](const BuildingModel& M) {
+             const THiuchiRec& h = M.Hiuchi[M.Hiuchi.Count()];
+             return TPoint2D{(h.Line.P1.X + h.Line.P2.X) / 2, (h.Line.P1.Y + h.Line.P2.Y) / 2};
+         },
+         175, QStringLiteral("削除"), true, false,
+         {{QStringLiteral("火打ち"), QStringLiteral("座堀入力"), {}, false, BraceCounterbore1, 176, BraceEnd1},
+          {QStringLiteral("座彫り"), QStringLiteral("削除"), {}, true, BraceCounterbore1, -1, BraceEnd1, {}, true},
+          {QStringLiteral("火打ち"), QStringLiteral("詳細変更"), {}, false,
+           [](const BuildingModel& M) { return M.Hiuchi[M.Hiuchi.Count()].Drop; }, -1, {},
+           {{"edtHiuchiZ", QStringLiteral("30")}}}}},
+        // Boards over the 2F from (0, 0) to (1,820, 1,820), their grid anchored at the origin.
+        {"床合板", QStringLiteral("２階"), QStringLiteral("床合板"), QStringLiteral("入力"),
+         {at(0, 0), at(0, 0), at(1820, 1820)}, true,
+         [](const BuildingModel& M) { return M.Floors.Count(); },
+         [](const BuildingModel& M) { return BoardEdgeMiddle(M); },
+         92, QStringLiteral("削除"), true, false, {}, {}, {}, {}, {}, 0,
+         [](const BuildingModel& M) { return BoardMiddle(M); }},
+        // From (0, 0) to (5,460, 0) on the beam along Y0, the beam chosen at
+        // (1,820, 0), then 入力確定.
+        {"荷重加減(線)", QStringLiteral("２階"), QStringLiteral("荷重加減(線)"), QStringLiteral("入力"),
+         {at(0, 0), at(5460, 0), at(1820, 0)}, true,
+         [](const BuildingModel& M) { return M.Lists.AdjstLine.Count(); },
+         [](const BuildingModel& M) {
+             return M.Lists.AdjstLine.GetItem(M.Lists.AdjstLine.Count() - 1).Seg.P1;
+         },
+         126, QStringLiteral("削除"), true, false,
+         {{QStringLiteral("荷重加減(線)"), QStringLiteral("詳細変更"), {}, false,
+           [](const BuildingModel& M) { return M.Lists.AdjstLine.GetItem(M.Lists.AdjstLine.Count() - 1).Value; },
+           -1, {}, {{"edtAdjstInp", QStringLiteral("800")}}}}},
+        {"床開口", QStringLiteral("２階"), QStringLiteral("床開口"), QStringLiteral("矩形入力"),
+         {at(910, 1365), at(1820, 2730)}, false,
+         [](const BuildingModel& M) { return M.FloorOpenings.Count(); },
+         [](const BuildingModel& M) { return M.FloorOpenings[M.FloorOpenings.Count()].Corner; },
+         93, QStringLiteral("削除"), true, false, {}, {}, {}, {}, {}, 1,
+         [](const BuildingModel&) { return TPoint2D{1365 * kMm, 2047 * kMm}; }},
+    };
+}
+
+class PlanFamilies : public ::testing::TestWithParam<size_t> {
+protected:
+    TKeptProgramGlobals fKeptGlobals;
+    TShippedProgramCopy fProgram;
+    void SetUp() override { ASSERT_TRUE(fProgram.Make()); }
+};
+
+// Pixels of the colour entry within Radius pixels of the world point.
+int ColouredNear(const QImage& Shot, TQPaintBoxWidget& Plan, const TPoint2D& P, int Radius, int Entry) {
+    const QColor want = ToQColor(gEnvColors[static_cast<size_t>(Entry)]);
+    const int px = Plan.WorldToPixelX(P.X), py = Plan.WorldToPixelY(P.Y);
+    int n = 0;
+    for (int x = px - Radius; x <= px + Radius; ++x)
+        for (int y = py - Radius; y <= py + Radius; ++y)
+            if (x >= 0 && y >= 0 && x < Shot.width() && y < Shot.height() && Shot.pixelColor(x, y) == want) ++n;
+    return n;
+}
+
+// A box dragged with the left button from one plan point to another (model units).
+void DragPlan(TPF900& Window, const TPoint2D& From, const TPoint2D& To) {
+    QWidget* plan = Window.pntBrd;
+    auto px = [&](const TPoint2D& P) {
+        return QPointF(Window.pntBrd->WorldToPixelX(P.X), Window.pntBrd->WorldToPixelY(P.Y));
+    };
+    const QPointF a = px(From), b = px(To), mid = (a + b) / 2;
+    auto send = [&](QEvent::Type T, const QPointF& At, Qt::MouseButton B, Qt::MouseButtons Held) {
+        QMouseEvent e(T, At, plan->mapToGlobal(At), B, Held, Qt::NoModifier);
+        QApplication::sendEvent(plan, &e);
+    };
+    send(QEvent::MouseMove, a, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, mid, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+}
+
+QImage PlanShot(TQPaintBoxWidget& Plan) {
+    Plan.Repaint();
+    QApplication::processEvents();
+    return Plan.grab().toImage();
+}
+
+// The menu entry run with its clicks (mm; none: a click at At, model units)
+// and 入力確定 when asked.
+void RunEntry(TPF900& Window, const QString& Object, const QString& Entry, const std::vector<TPoint2D>& Clicks,
+              const TPoint2D& At, bool Confirm, bool Drag, const std::string& Name) {
+    QAction* entry = EntryOf(Window.menuBar()->actions(), Object, Entry);
+    ASSERT_TRUE(entry && entry->isEnabled()) << Utf8(Object + " " + Entry);
+    entry->trigger();
+    ASSERT_TRUE(Settled());
+    // A click whose command never ends fails here, not the whole run.
+    THangWatchdog dog(Name + " " + Utf8(Entry) + " click");
+    if (Drag) {
+        // A box of 150 mm round the point.
+        DragPlan(Window, {At.X - 15000, At.Y - 15000}, {At.X + 15000, At.Y + 15000});
+        ASSERT_TRUE(Settled());
+    } else if (Clicks.empty()) {
+        ClickPlanAt(Window, At.X, At.Y);
+        ASSERT_TRUE(Settled());
+    }
+    for (const TPoint2D& c : Clicks) {
+        ClickPlanAt(Window, c.X * kMm, c.Y * kMm);
+        ASSERT_TRUE(Settled());
+    }
+    if (Confirm) {
+        Window.btnEnter->click();
+        ASSERT_TRUE(Settled());
+    }
+    PressEscape(Window);
+    PressEscape(Window);
+}
+
+TEST_P(PlanFamilies, IsPlacedSeenPickedDeletedAndBroughtBack) {
+    const TFamily f = Families()[GetParam()];
+    SCOPED_TRACE(f.Name);
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    QAction* open = EntryOf(window.menuBar()->actions(), QStringLiteral("ファイル"), QStringLiteral("開く"));
+    ASSERT_TRUE(open && open->isEnabled());
+    open->trigger();
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(gDataDir, gDataPath + kSample);
+    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(f.Storey));
+    window.cmbName->setCurrentIndex(window.cmbName->findText(QStringLiteral("全表示")));
+    ASSERT_TRUE(Settled());
+    TQPaintBoxWidget& plan = *window.pntBrd;
+    plan.ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
+    const BuildingModel& m = Model();
+    for (const TChange& b : f.Before) {
+        const double was = b.Value(m);
+        RunEntry(window, b.Object, b.Entry, b.Clicks, {}, b.Confirm, false, f.Name);
+        ASSERT_NE(b.Value(m), was) << Utf8(b.Object) << ::testing::PrintToString(answers.Said);
+    }
+    const int before = f.Count(m);
+
+    // Placed. The value a designer types on the load adjustment pages (kg, not 0).
+    answers.Typed = {{"edtAdjstInp", QStringLiteral("500")}};
+    answers.Typed.insert(answers.Typed.end(), f.Typed.begin(), f.Typed.end());
+    RunEntry(window, f.Object, f.Input, f.Clicks, {}, f.ConfirmInput, false, f.Name);
+    const int placed = f.Count(m);
+    if (f.Placed > 0) {
+        ASSERT_EQ(placed, before + f.Placed) << ::testing::PrintToString(answers.Said);
+    } else {
+        ASSERT_GT(placed, before) << ::testing::PrintToString(answers.Said);
+    }
+    const TPoint2D where = f.At(m);
+
+    // Seen.
+    EXPECT_GT(ColouredNear(PlanShot(plan), plan, where, 4, f.Colour), 0);
+
+    // Changed.
+    for (const TChange& c : f.Changes) {
+        answers.Typed = c.Typed;
+        const double was = c.Value(m);
+        RunEntry(window, c.Object, c.Entry, c.Clicks, c.Where ? c.Where(m) : f.At(m), c.Confirm, c.Drag, f.Name);
+        EXPECT_NE(c.Value(m), was) << Utf8(c.Object + " " + c.Entry) << ::testing::PrintToString(answers.Said);
+        EXPECT_EQ(f.Count(m), placed);
+        if (c.Colour >= 0) {
+            EXPECT_GT(ColouredNear(PlanShot(plan), plan, c.Where(m), 8, c.Colour), 0) << Utf8(c.Object + " " + c.Entry);
+        }
+    }
+
+    // Picked and deleted.
+    answers.Typed.clear();
+    // The regions' clicks run round 910..2730 mm: their middle lies inside.
+    const TPoint2D pick = f.PickInside ? TPoint2D{1820 * kMm, 1820 * kMm} : f.PickAt ? f.PickAt(m) : f.At(m);
+    RunEntry(window, f.DeleteObject.isEmpty() ? f.Object : f.DeleteObject, f.Delete, f.DeleteClicks, pick,
+             f.ConfirmDelete, false, f.Name);
+    EXPECT_EQ(f.Count(m), placed - 1) << ::testing::PrintToString(answers.Said);
+
+    // Brought back.
+    ASSERT_TRUE(window.btnUndo->isEnabled());
+    window.btnUndo->click();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(f.Count(m), placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFamily, PlanFamilies, ::testing::Range<size_t>(0, Families().size()));
+
+class GridAxisMenu : public PlanFamilies {};
+class FloorInsulationMenu : public PlanFamilies {};
+
+// 床合板 → 断熱[入力] makes no insulation from its ring yet: the designer
+// who closes a ring is told so, and nothing is added.
+TEST_F(FloorInsulationMenu, InputSaysItMakesNothing) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    QAction* open = EntryOf(window.menuBar()->actions(), QStringLiteral("ファイル"), QStringLiteral("開く"));
+    ASSERT_TRUE(open && open->isEnabled());
+    open->trigger();
+    ASSERT_TRUE(Settled());
+    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("２階")));
+    ASSERT_TRUE(Settled());
+    window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
+    const BuildingModel& m = Model();
+    const int before = m.Lists.DanNet.Count();
+    const std::vector<TPoint2D> ring = {{910, 1365}, {2730, 1365}, {2730, 2730}, {910, 2730}, {910, 1365}};
+    RunEntry(window, QStringLiteral("床合板"), QStringLiteral("断熱[入力]"), ring, {}, false, false, "断熱");
+    EXPECT_EQ(m.Lists.DanNet.Count(), before);
+    EXPECT_NE(std::find(answers.Said.begin(), answers.Said.end(), Utf8(QStringLiteral("この機能はまだ使用できません。"))),
+              answers.Said.end())
+        << ::testing::PrintToString(answers.Said);
+}
+
+// 設定 → 通り芯 on the sample, which has its axes: the dialog edits them as
+// they stand (caption 通り芯編集, as many rows as the sample has axes of
+// its own in each direction, their names), and 中止 changes nothing.
+TEST_F(GridAxisMenu, EditsTheAxesTheProjectHas) {
+    THangWatchdog dog("通り芯", std::chrono::seconds(35));
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    QAction* open = EntryOf(window.menuBar()->actions(), QStringLiteral("ファイル"), QStringLiteral("開く"));
+    ASSERT_TRUE(open && open->isEnabled());
+    open->trigger();
+    ASSERT_TRUE(Settled());
+    const BuildingModel& m = Model();
+    int own[2] = {0, 0};
+    std::vector<std::string> names[2];
+    const TRecordTable<TAxisPosRec>* tables[2] = {&m.AxisPosX, &m.AxisPosY};
+    for (int d : {0, 1})
+        for (int i = 1; i <= tables[d]->Count(); ++i)
+            if ((*tables[d])[i].NoNaming == 0) {
+                ++own[d];
+                names[d].push_back((*tables[d])[i].Label.str());
+            }
+    ASSERT_GE(own[0], 2);
+    QString caption;
+    int shown[2] = {0, 0};
+    std::vector<std::string> shownNames[2];
+    answers.Watch.SetAnswer([&](QWidget* W) {
+        auto* dlg = dynamic_cast<TPF306*>(W);
+        if (!dlg) return answers.Answer(W);
+        caption = dlg->windowTitle();
+        for (int d : {0, 1}) {
+            shown[d] = dlg->Values().Dir(d).Count;
+            shownNames[d] = dlg->Values().Dir(d).Names;
+        }
+        dlg->reject();
+        return true;
+    });
+    QAction* axes = EntryOf(window.menuBar()->actions(), QStringLiteral("設定"), QStringLiteral("通り芯"));
+    ASSERT_TRUE(axes && axes->isEnabled());
+    axes->trigger();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(caption, QStringLiteral("通り芯編集"));
+    EXPECT_EQ(shown[0], own[0]);
+    EXPECT_EQ(shown[1], own[1]);
+    EXPECT_EQ(shownNames[0], names[0]);
+    EXPECT_EQ(shownNames[1], names[1]);
+    EXPECT_EQ(tables[0]->Count() + tables[1]->Count(), own[0] + own[1]);
+}
+
+}  // namespace
+
+}  // namespace plan_families_test
