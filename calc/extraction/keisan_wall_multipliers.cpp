@@ -12,6 +12,7 @@
 #include "core/shapes/point_helpers.h"
 #include "geometry/box_grid.h"
 #include "core/settings/project_settings.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_record_fields.h"
@@ -263,8 +264,8 @@ void SetWallMultipliers(TCalcRun& Run) {
         if (!direct && !quantityOnly && braceDir != 0) {
             const double plus = braceDir < 0 ? w.BraceMultTens : w.BraceMultComp;
             const double minus = braceDir < 0 ? w.BraceMultComp : w.BraceMultTens;
-            const bool alongX = RunsAlongAxis(a, b, true, rec.Thickness / 2);
-            const bool alongY = RunsAlongAxis(a, b, false, rec.Thickness / 2);
+            const bool alongX = RunsAlongAxis(a, b, true, AlongAxisReach(rec.Thickness));
+            const bool alongY = RunsAlongAxis(a, b, false, AlongAxisReach(rec.Thickness));
             for (int d = 1; d <= 2; ++d) {
                 const bool on = alongX ? d == 2 : alongY ? d == 1 : true;
                 w.SetBraceEqMultPlus(d, on ? plus : 0);

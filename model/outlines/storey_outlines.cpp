@@ -275,7 +275,7 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
         for (size_t k = 0; k < nodes.size(); ++k) {
             const TNode& n = nodes[k];
             const double d = Pt_Dist(P.X, P.Y, n.P.X, n.P.Y);
-            if (d <= n.Reach() + minWidth && (best < 0 || d < bestDist)) best = static_cast<int32_t>(k), bestDist = d;
+            if (d <= PastSquareReach(n.Reach(), minWidth) && (best < 0 || d < bestDist)) best = static_cast<int32_t>(k), bestDist = d;
         }
         return best;
     };
@@ -349,7 +349,7 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
             // the line to the next node runs: within a member's width beyond
             // its square, as far as a corner is blamed on a node.
             const auto ownCorner = [&](const TNode& n) {
-                return LessEqEps(Pt_Dist(c.Meet.X, c.Meet.Y, n.P.X, n.P.Y), n.Reach() + minWidth, kEps);
+                return LessEqEps(Pt_Dist(c.Meet.X, c.Meet.Y, n.P.X, n.P.Y), PastSquareReach(n.Reach(), minWidth), kEps);
             };
             if (ownCorner(na) || ownCorner(nb)) continue;
             refused = true;
@@ -510,7 +510,7 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
             // its square: the ring is not the members' and the post is
             // named. (Lines nearly in line cross far off: a straight run.)
             if (PostsHold && std::isfinite(x.X) && std::isfinite(x.Y) &&
-                Pt_Dist(x.X, x.Y, n.P.X, n.P.Y) <= n.Reach() + minWidth && Poly_PointInside(x, n.Square.data(), 4) != 3) {
+                Pt_Dist(x.X, x.Y, n.P.X, n.P.Y) <= PastSquareReach(n.Reach(), minWidth) && Poly_PointInside(x, n.Square.data(), 4) != 3) {
                 out.Clear();
                 if (Breaker) *Breaker = ring[j];
                 return;
@@ -840,7 +840,7 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
     members.Build();
     Double far = 0;  // the farthest a node's reach goes
     for (const TNode& n : nodes)
-        for (const TPoint2D& q : n.Square) far = std::max<Double>(far, Pt_Dist(q.X, q.Y, n.P.X, n.P.Y) + minWidth);
+        for (const TPoint2D& q : n.Square) far = std::max<Double>(far, PastSquareReach(Pt_Dist(q.X, q.Y, n.P.X, n.P.Y), minWidth));
     int32_t best = -1;
     double bestDist = 0;
     std::vector<size_t> near;
@@ -853,7 +853,7 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
                     return Poly_PointInside(e, nodes[j].Square.data(), 4) != 0;
                 }))
                 continue;
-            const double reach = Widths && k < Widths->size() ? std::fabs((*Widths)[k]) / 2 : 0;
+            const double reach = Widths && k < Widths->size() ? HalfWidthReach((*Widths)[k]) : 0;
             members.QueryNear(e, reach, onMembers);
             if (std::any_of(onMembers.begin(), onMembers.end(), [&](int32_t j) {
                     if (static_cast<size_t>(j) == k) return false;
@@ -875,7 +875,7 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
             for (const size_t j : near) {
                 const TNode& n = nodes[j];
                 const double d = Pt_Dist(e.X, e.Y, n.P.X, n.P.Y);
-                if (d <= n.Reach() + minWidth && (best < 0 || d < bestDist)) best = static_cast<int32_t>(j), bestDist = d;
+                if (d <= PastSquareReach(n.Reach(), minWidth) && (best < 0 || d < bestDist)) best = static_cast<int32_t>(j), bestDist = d;
             }
         }
     return best;
@@ -1053,7 +1053,7 @@ void TrimBeamEnds(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint
     bool startOk = false, endOk = false;
     // Two beams meet end to end with the ends within half the beam's width:
     // one drawn a millimetre short of or past its partner still meets it.
-    const double reach = std::fabs(b.Width) / 2;
+    const double reach = HalfWidthReach(b.Width);
     const auto meets = [&](const TPoint2D& p, const TPoint2D& q) {
         return SamePlace(p, q) || LessEqEps(Pt_Dist(p.X, p.Y, q.X, q.Y), reach, kEps);
     };
