@@ -14,6 +14,7 @@
 #include "core/shapes/polygon_boolean.h"
 #include "geometry/box_grid.h"
 #include "geometry/geometry_routines.h"
+#include "geometry/near_reaches.h"
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
@@ -645,17 +646,9 @@ private:
 // their lines then cross nowhere on them, or only inside a column wider
 // than the beams, and the ring stays open. The column such a beam ends on
 // is a node too, its square bridging the gap.
-void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode>& nodes) {
-    struct TEnds {
-        std::array<TPoint2D, 2> P;
-        Double Reach;  // half the beam's width
-    };
-    std::vector<TEnds> ends;
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
-        TBuzaiInfoRec d;
-        FillMemberInfo(m, OfsBaseValue(kBaseBeam) + i, d);
-        if (d.FloorS == storey) ends.push_back({{d.P1, d.P2}, std::fabs(d.W) / 2});
-    }
+// The columns whose heads stand at the level, or that pass it: those a
+// beam of the level may end on.
+std::vector<TNode> ColumnsAtLevel(const BuildingModel& m, Byte storey) {
     std::vector<TNode> columns;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec c = m.Columns[i];
@@ -668,6 +661,21 @@ void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode
         n.Member = OfsBaseValue(kBaseColumn) + i;
         columns.push_back(n);
     }
+    return columns;
+}
+
+void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode>& nodes) {
+    struct TEnds {
+        std::array<TPoint2D, 2> P;
+        Double Reach;  // half the beam's width
+    };
+    std::vector<TEnds> ends;
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+        TBuzaiInfoRec d;
+        FillMemberInfo(m, OfsBaseValue(kBaseBeam) + i, d);
+        if (d.FloorS == storey) ends.push_back({{d.P1, d.P2}, std::fabs(d.W) / 2});
+    }
+    const std::vector<TNode> columns = ColumnsAtLevel(m, storey);
     // Each end asks the squares that may hold it, not every column every end.
     std::vector<char> met(columns.size(), 0);
     {
@@ -994,6 +1002,13 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
     if (Breaker && out.Count() <= 2 && mode != 2) {
         const int32_t post = PostAtAnOpenEnd(nodes, lines, rings, w);
         if (post >= 0) *Breaker = nodes[static_cast<size_t>(post)].Member;
+    }
+    // The beams' ring: a post moved off the ends of the beams cut at its
+    // faces is no node of theirs, but it is the one to name.
+    if (Breaker && out.Count() <= 2 && mode == 2) {
+        const std::vector<TNode> posts = ColumnsAtLevel(m, storey);
+        const int32_t post = PostAtAnOpenEnd(posts, lines, rings, w);
+        if (post >= 0) *Breaker = posts[static_cast<size_t>(post)].Member;
     }
 
     if (mode == 1) {
