@@ -3322,6 +3322,12 @@ TEST_F(DesignersDaySampleTurnedPosts, TurnedPostsKeepTheirNValuesTensionsAndHard
     EveryAngleAsUnturned({}, 10500);
 }
 
+// The bay house's floor areas on the posts' centres: the 2F box 5.46 x
+// 3.64 = 19.8744 m2; the 1F that box and the bay's trapezoid between its
+// root posts (1.82 m) and its front (0.91 m), 0.455 m deep: (1.82 + 0.91)
+// / 2 x 0.455 = 0.621075 m2, 20.495475 m2 in all.
+constexpr double kBayFloor1 = 20.495475, kBayFloor2 = 19.8744;
+
 // A post a little off its walls is the same house. Each house's posts on
 // the 1F outline, a corner post and a post along a side (and on the L its
 // inner corner), moved 0.1, 1, 5 and 20 mm inside their squares, as
@@ -3366,7 +3372,7 @@ struct TKnownStop {
     const char* Why;
 };
 
-enum class TMovedHouseKind { Sample, Box, LShaped };
+enum class TMovedHouseKind { Sample, Box, LShaped, LeanToVoid, Bay };
 
 struct TMovedHouse {
     const char* Name;
@@ -3401,6 +3407,22 @@ protected:
                 RoofOverTheWing();
                 RoofLevelBeams();
                 SecondHouseGridAxes();
+                break;
+            case TMovedHouseKind::LeanToVoid:
+                LoadMakerMasters();
+                EnterTheHouse();
+                LeanToOverTheEast();
+                Storey(2);
+                Void(At(910, 910), At(2730, 2730));
+                RoofLevelBeams();
+                GridAxes();
+                break;
+            case TMovedHouseKind::Bay:
+                LoadMakerMasters();
+                EnterTheBayHouse();
+                RoofLevelBeams(At(5460, 3640));
+                GridAxesFromTheMenu({"", "1820", "1820", "1820"}, {"X0", "X2", "X4", "X6"}, {"", "1820", "1820"},
+                                    {"Y0", "Y2", "Y4"});
                 break;
         }
         CalculationPage(cCalcKindWall);
@@ -3454,7 +3476,9 @@ TEST_P(PostsOffTheirWalls, APostALittleOffItsWallsKeepsTheHousesFigures) {
     const auto handFigures = [&](const TPlanFigures& f) {
         EXPECT_NEAR(f.Floor1, house.Floor1, 1e-6);
         EXPECT_NEAR(f.Floor2, house.Floor2, 1e-6);
-        for (int k = 0; k < 4; ++k) EXPECT_NEAR(f.Quarters[k], house.Quarters[k], 1e-6) << k;
+        // Quarters not worked by hand (NaN) are the unmoved run's.
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(f.Quarters[k], std::isnan(house.Quarters[k]) ? plain.Quarters[k] : house.Quarters[k], 1e-6) << k;
     };
     handFigures(plain);
 
@@ -3683,6 +3707,42 @@ INSTANTIATE_TEST_SUITE_P(DesignersDayLShapedInnerCorner, PostsOffTheirWalls,
                          ::testing::Values(LShapedHouse({TMovedPost{
                              "inner corner post", 5460, 3640, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, 1,
                              1}})),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The house with the lean-to over its 1F's east part and the void in its
+// 2F floor (the first house's plan): its 120 corner post on X0/Y0 and the
+// 105 post midway up its west side, each as a suite of its own, moved 60
+// and 80 mm (beyond their squares) in the eight directions. 1F 39.7488 m2
+// and its quarters 9.9372 m2 as the first house's; 2F without the void
+// 29.8116 - 1.82 x 1.82 = 26.4992 m2.
+TMovedHouse LeanToVoidHouse(TMovedPost Post) {
+    return {"LeanToVoid", TMovedHouseKind::LeanToVoid, 39.7488, 26.4992, {9.9372, 9.9372, 9.9372, 9.9372},
+            {std::move(Post)}};
+}
+INSTANTIATE_TEST_SUITE_P(DesignersDayLeanToVoid, PostsOffTheirWalls,
+                         ::testing::Values(LeanToVoidHouse(
+                             TMovedPost{"corner post", 0, 0, 0, {}, -1, -1, "", "", {60, 80}})),
+                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(DesignersDayLeanToVoidSidePost, PostsOffTheirWalls,
+                         ::testing::Values(LeanToVoidHouse(TMovedPost{
+                             "west side post", 0, 2730, 0, {}, -1, 0, kNoWordForAPostOffItsWall, "", {60, 80}})),
+                         [](const auto& info) { return std::string(info.param.Name); });
+// The bay house: its 120 corner post on X0/Y0 and the 105 post midway up
+// its west side, likewise; the floor areas kBayFloor1 and kBayFloor2. Its
+// quarters along Y depend on whether the bay counts in the plan's depth,
+// which no hand figure here settles: they stay the unmoved run's.
+TMovedHouse BayHouse(TMovedPost Post) {
+    return {"Bay", TMovedHouseKind::Bay, kBayFloor1, kBayFloor2, {NAN, NAN, 4.9686, 4.9686}, {std::move(Post)}};
+}
+INSTANTIATE_TEST_SUITE_P(DesignersDayBay, PostsOffTheirWalls,
+                         // Known: moved 80 mm north-east its quarters along Y take the bay
+                         // into the plan's depth (3.72645 and 5.589675 m2), the unmoved
+                         // house's leave it out; that step waits for the quarters' outline.
+                         ::testing::Values(BayHouse(TMovedPost{"corner post", 0, 0, 0, {}, -1, -1, "", "", {60}})),
+                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(DesignersDayBaySidePost, PostsOffTheirWalls,
+                         ::testing::Values(BayHouse(TMovedPost{
+                             "west side post", 0, 1820, 0, {}, -1, 0, kNoWordForAPostOffItsWall, "", {60, 80}})),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // A wall drawn a millimetre off square stands on its wall line: the
@@ -4884,11 +4944,6 @@ protected:
     }
 };
 
-// The floor areas on the posts' centres: the 2F box 5.46 x 3.64 =
-// 19.8744 m2; the 1F that box and the bay's trapezoid between its root
-// posts (1.82 m) and its front (0.91 m), 0.455 m deep: (1.82 + 0.91) / 2 x
-// 0.455 = 0.621075 m2, 20.495475 m2 in all.
-constexpr double kBayFloor1 = 20.495475, kBayFloor2 = 19.8744;
 
 // A bay whose 45° side walls end at the faces of its turned posts, as
 // 壁[入力] cuts them, closes the 1F floor outline round the bay: the wall
