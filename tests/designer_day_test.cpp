@@ -3681,18 +3681,15 @@ TMovedHouse LShapedHouse(std::vector<TMovedPost> Posts, std::vector<TKnownStop> 
     return {"LShaped", TMovedHouseKind::LShaped, 43.0612, 29.8116, {12.4215, 7.4529, 12.4215, 8.281},
             std::move(Posts), std::move(Known)};
 }
-// Known: the 通し柱 on the corner moved 80 mm diagonally off the house
-// leaves the 2F floor beams cut at its faces 56.6 mm short of it, beyond
-// their reach; route 1's diaphragm stops naming the first beam, not the
-// post (the beams' ring meets no post there to name).
-constexpr const char* kDiaphragmNamesTheBeam = "route 1's diaphragm names the beam short of the post";
+// Its 通し柱 on the corner moved 80 mm diagonally off the house leaves the
+// 2F floor beams cut at its faces 56.6 mm short of it: route 1's diaphragm
+// stops naming the post.
 INSTANTIATE_TEST_SUITE_P(
     DesignersDayLShaped, PostsOffTheirWalls,
     ::testing::Values(LShapedHouse(
         {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, -1, -1, "", "",
                     {60, 80}}},
-        {TKnownStop{0, -1, -1, kDiaphragmNamesTheBeam}, TKnownStop{0, -1, 1, kDiaphragmNamesTheBeam},
-         TKnownStop{0, 1, -1, kDiaphragmNamesTheBeam}})),
+        {})),
     [](const auto& info) { return std::string(info.param.Name); });
 // Its south side post, as a suite of its own.
 INSTANTIATE_TEST_SUITE_P(
