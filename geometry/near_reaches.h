@@ -61,3 +61,11 @@ inline double PastSquareReach(double SquareReach, double NarrowestWidth) {
 inline bool ShortOfPostSide(double Gap, double SideFromCentre, double Tol) {
     return std::fabs(Gap) < std::fabs(SideFromCentre) - Tol;
 }
+
+// A post stands on a member's line while its centre lies less than half the
+// member's width off the line, or the line passes through the post's square
+// (SquareAcross: the square's half extent across the line): a post moved
+// within its square still holds the member's end that its square holds.
+inline bool PostOnMemberLine(double Off, double MemberWidth, double SquareAcross, double Tol) {
+    return std::fabs(Off) < std::max(HalfWidthReach(MemberWidth), std::fabs(SquareAcross)) - Tol;
+}

@@ -3726,16 +3726,18 @@ INSTANTIATE_TEST_SUITE_P(DesignersDayLeanToVoidSidePost, PostsOffTheirWalls,
                          [](const auto& info) { return std::string(info.param.Name); });
 // The bay house: its 120 corner post on X0/Y0 and the 105 post midway up
 // its west side, likewise; the floor areas kBayFloor1 and kBayFloor2. Its
-// quarters along Y depend on whether the bay counts in the plan's depth,
-// which no hand figure here settles: they stay the unmoved run's.
+// quarters are cut from the 2F floor's diaphragm (水平構面(壁量)), the 2F
+// floor beams on the box joined with the 2F's floor area, the box again:
+// the bay, under no 2F floor beam, is no part of it. South and north 5.46
+// x 3.64 / 4 = 4.9686 m2, west and east 1.365 x 3.64 = 4.9686 m2. Moved 80
+// mm north-east, 56.6 mm on each axis, the corner post's square still
+// holds the box's beams' corner: the same diaphragm, not the 1F floor's
+// with the bay (3.72645 and 5.589675 m2) without a word.
 TMovedHouse BayHouse(TMovedPost Post) {
-    return {"Bay", TMovedHouseKind::Bay, kBayFloor1, kBayFloor2, {NAN, NAN, 4.9686, 4.9686}, {std::move(Post)}};
+    return {"Bay", TMovedHouseKind::Bay, kBayFloor1, kBayFloor2, {4.9686, 4.9686, 4.9686, 4.9686}, {std::move(Post)}};
 }
 INSTANTIATE_TEST_SUITE_P(DesignersDayBay, PostsOffTheirWalls,
-                         // Known: moved 80 mm north-east its quarters along Y take the bay
-                         // into the plan's depth (3.72645 and 5.589675 m2), the unmoved
-                         // house's leave it out; that step waits for the quarters' outline.
-                         ::testing::Values(BayHouse(TMovedPost{"corner post", 0, 0, 0, {}, -1, -1, "", "", {60}})),
+                         ::testing::Values(BayHouse(TMovedPost{"corner post", 0, 0, 0, {}, -1, -1, "", "", {60, 80}})),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(DesignersDayBaySidePost, PostsOffTheirWalls,
                          ::testing::Values(BayHouse(TMovedPost{

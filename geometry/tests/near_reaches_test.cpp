@@ -70,4 +70,22 @@ TEST(NearReaches, AnEndShortOfAPostsSideMeetsWhileTheGapIsShortOfTheSidesDistanc
         EXPECT_EQ(ShortOfPostSide(c.Gap, c.Side, 1e-4), c.Meets) << c.Gap << " short of a side " << c.Side << " off";
 }
 
+// A post off a 105 beam's line: on it below 52.5 mm, and while the line
+// passes through the square of a 120 post, below its half width of 60 mm;
+// a 105 post's square reaches no farther than the beam's half width.
+TEST(NearReaches, APostStandsOnAMembersLineWhileItsCentreOrItsSquareDoes) {
+    struct TCase {
+        double Off, Width, Across;
+        bool On;
+    };
+    const TCase cases[] = {
+        {51.5, 105, 52.5, true},  {52.5, 105, 52.5, false}, {-51.5, -105, 52.5, true},
+        {56.6, 105, 60, true},    {59, 105, 60, true},      {60, 105, 60, false},
+        {61, 105, 60, false},     {-56.6, 105, -60, true},  {30, 120, 0, true},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(PostOnMemberLine(c.Off, c.Width, c.Across, 1e-4), c.On)
+            << c.Off << " off a " << c.Width << " member's line, square " << c.Across << " across";
+}
+
 }  // namespace

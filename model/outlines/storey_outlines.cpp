@@ -1102,7 +1102,17 @@ void TrimBeamEnds(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint
         if (!atLevel) continue;
         double d = 0, t = 0, u = 0;
         if (!Pt_LineRelPos(Start.X, Start.Y, End.X, End.Y, c.Pos.X, c.Pos.Y, d, t, u)) continue;
-        if (!LessEps(std::fabs(d), b.Width / 2, kEps)) continue;
+        // A post moved within its square off the beam's line still holds
+        // the end its square holds: the beam is not drawn back past it.
+        std::array<TPoint2D, 5> sq;
+        ColumnSquare(c, sq);
+        const double len = Pt_Dist(Start.X, Start.Y, End.X, End.Y);
+        double across = 0;
+        if (len > 0)
+            for (const TPoint2D& q : sq)
+                across = std::max(across, std::fabs(((q.X - c.Pos.X) * (End.Y - Start.Y) -
+                                                     (q.Y - c.Pos.Y) * (End.X - Start.X)) / len));
+        if (!PostOnMemberLine(d, b.Width, across, kEps)) continue;
         if (!LessEqEps(t, c.Width, kEps) || !LessEqEps(u, c.Width, kEps)) continue;
         if (LessEqEps(std::fabs(t), c.Width, kEps)) startOk = true;
         else if (LessEqEps(std::fabs(u), c.Width, kEps)) endOk = true;
