@@ -3324,6 +3324,12 @@ TEST_F(DesignersDaySampleTurnedPosts, TurnedPostsKeepTheirNValuesTensionsAndHard
     EveryAngleAsUnturned({}, 10500);
 }
 
+// The bay house's floor areas on the posts' centres: the 2F box 5.46 x
+// 3.64 = 19.8744 m2; the 1F that box and the bay's trapezoid between its
+// root posts (1.82 m) and its front (0.91 m), 0.455 m deep: (1.82 + 0.91)
+// / 2 x 0.455 = 0.621075 m2, 20.495475 m2 in all.
+constexpr double kBayFloor1 = 20.495475, kBayFloor2 = 19.8744;
+
 // A post a little off its walls is the same house. Each house's posts on
 // the 1F outline, a corner post and a post along a side (and on the L its
 // inner corner), moved 0.1, 1, 5 and 20 mm inside their squares, as
@@ -3368,7 +3374,7 @@ struct TKnownStop {
     const char* Why;
 };
 
-enum class TMovedHouseKind { Sample, Box, LShaped };
+enum class TMovedHouseKind { Sample, Box, LShaped, LeanToVoid, Bay };
 
 struct TMovedHouse {
     const char* Name;
@@ -3403,6 +3409,22 @@ protected:
                 RoofOverTheWing();
                 RoofLevelBeams();
                 SecondHouseGridAxes();
+                break;
+            case TMovedHouseKind::LeanToVoid:
+                LoadMakerMasters();
+                EnterTheHouse();
+                LeanToOverTheEast();
+                Storey(2);
+                Void(At(910, 910), At(2730, 2730));
+                RoofLevelBeams();
+                GridAxes();
+                break;
+            case TMovedHouseKind::Bay:
+                LoadMakerMasters();
+                EnterTheBayHouse();
+                RoofLevelBeams(At(5460, 3640));
+                GridAxesFromTheMenu({"", "1820", "1820", "1820"}, {"X0", "X2", "X4", "X6"}, {"", "1820", "1820"},
+                                    {"Y0", "Y2", "Y4"});
                 break;
         }
         CalculationPage(cCalcKindWall);
@@ -3456,7 +3478,9 @@ TEST_P(PostsOffTheirWalls, APostALittleOffItsWallsKeepsTheHousesFigures) {
     const auto handFigures = [&](const TPlanFigures& f) {
         EXPECT_NEAR(f.Floor1, house.Floor1, 1e-6);
         EXPECT_NEAR(f.Floor2, house.Floor2, 1e-6);
-        for (int k = 0; k < 4; ++k) EXPECT_NEAR(f.Quarters[k], house.Quarters[k], 1e-6) << k;
+        // Quarters not worked by hand (NaN) are the unmoved run's.
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(f.Quarters[k], std::isnan(house.Quarters[k]) ? plain.Quarters[k] : house.Quarters[k], 1e-6) << k;
     };
     handFigures(plain);
 
@@ -3659,18 +3683,15 @@ TMovedHouse LShapedHouse(std::vector<TMovedPost> Posts, std::vector<TKnownStop> 
     return {"LShaped", TMovedHouseKind::LShaped, 43.0612, 29.8116, {12.4215, 7.4529, 12.4215, 8.281},
             std::move(Posts), std::move(Known)};
 }
-// Known: the 通し柱 on the corner moved 80 mm diagonally off the house
-// leaves the 2F floor beams cut at its faces 56.6 mm short of it, beyond
-// their reach; route 1's diaphragm stops naming the first beam, not the
-// post (the beams' ring meets no post there to name).
-constexpr const char* kDiaphragmNamesTheBeam = "route 1's diaphragm names the beam short of the post";
+// Its 通し柱 on the corner moved 80 mm diagonally off the house leaves the
+// 2F floor beams cut at its faces 56.6 mm short of it: route 1's diaphragm
+// stops naming the post.
 INSTANTIATE_TEST_SUITE_P(
     DesignersDayLShaped, PostsOffTheirWalls,
     ::testing::Values(LShapedHouse(
         {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, -1, -1, "", "",
                     {60, 80}}},
-        {TKnownStop{0, -1, -1, kDiaphragmNamesTheBeam}, TKnownStop{0, -1, 1, kDiaphragmNamesTheBeam},
-         TKnownStop{0, 1, -1, kDiaphragmNamesTheBeam}})),
+        {})),
     [](const auto& info) { return std::string(info.param.Name); });
 // Its south side post, as a suite of its own.
 INSTANTIATE_TEST_SUITE_P(
@@ -3685,6 +3706,208 @@ INSTANTIATE_TEST_SUITE_P(DesignersDayLShapedInnerCorner, PostsOffTheirWalls,
                          ::testing::Values(LShapedHouse({TMovedPost{
                              "inner corner post", 5460, 3640, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, 1,
                              1}})),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The house with the lean-to over its 1F's east part and the void in its
+// 2F floor (the first house's plan): its 120 corner post on X0/Y0 and the
+// 105 post midway up its west side, each as a suite of its own, moved 60
+// and 80 mm (beyond their squares) in the eight directions. 1F 39.7488 m2
+// and its quarters 9.9372 m2 as the first house's; 2F without the void
+// 29.8116 - 1.82 x 1.82 = 26.4992 m2.
+TMovedHouse LeanToVoidHouse(TMovedPost Post) {
+    return {"LeanToVoid", TMovedHouseKind::LeanToVoid, 39.7488, 26.4992, {9.9372, 9.9372, 9.9372, 9.9372},
+            {std::move(Post)}};
+}
+INSTANTIATE_TEST_SUITE_P(DesignersDayLeanToVoid, PostsOffTheirWalls,
+                         ::testing::Values(LeanToVoidHouse(
+                             TMovedPost{"corner post", 0, 0, 0, {}, -1, -1, "", "", {60, 80}})),
+                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(DesignersDayLeanToVoidSidePost, PostsOffTheirWalls,
+                         ::testing::Values(LeanToVoidHouse(TMovedPost{
+                             "west side post", 0, 2730, 0, {}, -1, 0, kNoWordForAPostOffItsWall, "", {60, 80}})),
+                         [](const auto& info) { return std::string(info.param.Name); });
+// The bay house: its 120 corner post on X0/Y0 and the 105 post midway up
+// its west side, likewise; the floor areas kBayFloor1 and kBayFloor2. Its
+// quarters are cut from the 2F floor's diaphragm (水平構面(壁量)), the 2F
+// floor beams on the box joined with the 2F's floor area, the box again:
+// the bay, under no 2F floor beam, is no part of it. South and north 5.46
+// x 3.64 / 4 = 4.9686 m2, west and east 1.365 x 3.64 = 4.9686 m2. Moved 80
+// mm north-east, 56.6 mm on each axis, the corner post's square still
+// holds the box's beams' corner: the same diaphragm, not the 1F floor's
+// with the bay (3.72645 and 5.589675 m2) without a word.
+TMovedHouse BayHouse(TMovedPost Post) {
+    return {"Bay", TMovedHouseKind::Bay, kBayFloor1, kBayFloor2, {4.9686, 4.9686, 4.9686, 4.9686}, {std::move(Post)}};
+}
+INSTANTIATE_TEST_SUITE_P(DesignersDayBay, PostsOffTheirWalls,
+                         ::testing::Values(BayHouse(TMovedPost{"corner post", 0, 0, 0, {}, -1, -1, "", "", {60, 80}})),
+                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(DesignersDayBaySidePost, PostsOffTheirWalls,
+                         ::testing::Values(BayHouse(TMovedPost{
+                             "west side post", 0, 1820, 0, {}, -1, 0, kNoWordForAPostOffItsWall, "", {60, 80}})),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The houses' members a hair off, as the sample's are below: a 1F outer
+// wall at the corner post on X0/Y0 with an end 0.5 mm across (its far end
+// or its corner end, along X and along Y), and a perimeter beam of the 2F
+// floor and of the roof level cut 1 and 20 mm short of a 120 post's face.
+// The wall stays on its line (half its 105 mm thickness across is 52.5
+// mm): the same house, so the walls' quantities and the N values are the
+// unmoved run's, and the floor areas and quarters the house's by hand. A
+// beam 1 or 20 mm short of the post whose centre its line still reaches
+// still closes its diaphragm: route 1 runs, the floor areas and quarters as
+// by hand; a route that stops names the beam. Within a millimetre the
+// tensions move as the post's lever does (60 + 1 mm in 910 at most).
+class MembersAHairOff : public PostsOffTheirWalls {};
+
+TEST_P(MembersAHairOff, AWallEndAcrossOrABeamShortOfAPostKeepsTheHousesFigures) {
+    const TMovedHouse& house = GetParam();
+    RoofingProduct();
+    const std::string from = SavedHouse();
+    ASSERT_FALSE(HasFatalFailure());
+    Integer walls[2] = {};  // along X, along Y
+    struct TEnd {
+        Integer Beam = 0;
+        bool First = true;  // Line.P1
+        TPoint2D Post{};
+    };
+    std::map<int, TEnd> ends;  // by the beam's floor
+    const auto find = [&](BuildingModel& m) {
+        const TPoint2D corner{m.AxisPosX[1].Coord, m.AxisPosY[1].Coord};
+        for (Integer i = 1; i <= m.Walls.Count(); ++i) {
+            const TWallRec w = m.Walls[i];
+            if (w.FloorLo != 1 || w.WallType != 0) continue;
+            const double near = std::min(std::hypot(w.P1.X - corner.X, w.P1.Y - corner.Y),
+                                         std::hypot(w.P2.X - corner.X, w.P2.Y - corner.Y));
+            if (near >= 6100) continue;
+            if (!walls[0] && EqualEps(w.P1.Y, corner.Y, 1) && EqualEps(w.P2.Y, corner.Y, 1)) walls[0] = i;
+            if (!walls[1] && EqualEps(w.P1.X, corner.X, 1) && EqualEps(w.P2.X, corner.X, 1)) walls[1] = i;
+        }
+        for (Integer i = 1; i <= m.Beams.Count(); ++i) {
+            const TBeamRec b = m.Beams[i];
+            const bool square = EqualEps(b.Line.P1.X, b.Line.P2.X, 1) || EqualEps(b.Line.P1.Y, b.Line.P2.Y, 1);
+            if (ends.count(b.Floor) || !square) continue;
+            for (Integer c = 1; c <= m.Columns.Count() && !ends.count(b.Floor); ++c) {
+                const TColmRec col = m.Columns[c];
+                if (!EqualEps(col.Width, 12000, 1)) continue;
+                for (const bool first : {true, false}) {
+                    const TPoint2D e = first ? b.Line.P1 : b.Line.P2;
+                    if (std::fabs(e.X - col.Pos.X) <= 6000 && std::fabs(e.Y - col.Pos.Y) <= 6000 && !ends.count(b.Floor))
+                        ends[b.Floor] = {i, first, col.Pos};
+                }
+            }
+        }
+    };
+    const TPlanFigures plain = MovedFigures(find, "Plain", from);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GT(walls[0], 0);
+    ASSERT_GT(walls[1], 0);
+    ASSERT_EQ(ends.size(), 2u) << "no beam at a 120 post at the 2F floor and the roof level";
+    ASSERT_TRUE(plain.Calculated[1]) << PathToUtf8(plain.Said[1]);
+    const auto handFigures = [&](const TPlanFigures& f, int Route) {
+        EXPECT_NEAR(f.Floors[Route][0], house.Floor1, 1e-6) << Route;
+        EXPECT_NEAR(f.Floors[Route][1], house.Floor2, 1e-6) << Route;
+        if (Route != 0) return;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(f.Quarters[k], std::isnan(house.Quarters[k]) ? plain.Quarters[k] : house.Quarters[k], 1e-6) << k;
+    };
+    handFigures(plain, 0);
+    handFigures(plain, 1);
+    const auto namesOrRuns = [&](const TPlanFigures& f, int Route, const std::string& Named) {
+        if (f.Calculated[Route]) return true;
+        std::string rows;
+        bool names = false;
+        for (const std::string& r : f.Warned[Route]) {
+            names = names || r.find(Named) != std::string::npos;
+            rows += "\n" + PathToUtf8(r);
+        }
+        EXPECT_TRUE(names) << (Route ? "route 1" : "the wall route") << " stopped without naming "
+                           << PathToUtf8(Named) << ": " << PathToUtf8(f.Said[Route]) << rows;
+        return false;
+    };
+
+    struct TWallCase {
+        bool AlongX, AtCorner;
+        double Off;  // mm across
+    };
+    int run = 0;
+    for (const TWallCase& c : {TWallCase{true, false, 0.5}, TWallCase{true, true, -0.5}, TWallCase{false, false, -0.5},
+                               TWallCase{false, true, 0.5}}) {
+        const Integer wall = walls[c.AlongX ? 0 : 1];
+        SCOPED_TRACE(testing::Message() << "wall " << wall << (c.AtCorner ? " corner" : " far") << " end moved "
+                                        << c.Off << " mm across");
+        const TPlanFigures moved = MovedFigures(
+            [&](BuildingModel& m) {
+                const TPoint2D corner{m.AxisPosX[1].Coord, m.AxisPosY[1].Coord};
+                TWallRec w = m.Walls[wall];
+                const bool p1Near = std::hypot(w.P1.X - corner.X, w.P1.Y - corner.Y) <
+                                    std::hypot(w.P2.X - corner.X, w.P2.Y - corner.Y);
+                TPoint2D& end = p1Near == c.AtCorner ? w.P1 : w.P2;
+                (c.AlongX ? end.Y : end.X) += c.Off * 100;
+                m.Walls[wall] = w;
+            },
+            "Off" + std::to_string(++run), from, true);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string named = "壁[" + std::to_string(wall) + "]";
+        if (!namesOrRuns(moved, 0, named)) continue;
+        handFigures(moved, 0);
+        for (int f = 0; f < 2; ++f)
+            for (int d = 0; d < 2; ++d) EXPECT_NEAR(moved.Existing[f][d], plain.Existing[f][d], 1e-6) << f << d;
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(moved.QuarterWalls[k], plain.QuarterWalls[k], 1e-6) << k;
+        ASSERT_EQ(moved.NRows.size(), plain.NRows.size());
+        for (const auto& [col, storeys] : plain.NRows)
+            for (const auto& [storey, v] : storeys) {
+                ASSERT_TRUE(moved.NRows.count(col) && moved.NRows.at(col).count(storey)) << col << "/" << storey;
+                for (int d = 0; d < 2; ++d)
+                    EXPECT_NEAR(moved.NRows.at(col).at(storey)[d], v[d], 0.0011)
+                        << "post " << col << " " << storey << "F" << (d ? " Y" : " X");
+            }
+        if (namesOrRuns(moved, 1, named)) handFigures(moved, 1);
+    }
+
+    for (const auto& [floor, end] : ends)
+        for (const double cut : {1.0, 20.0}) {
+            SCOPED_TRACE(testing::Message() << "beam " << end.Beam << " on floor " << floor << " cut " << cut
+                                            << " mm short of the post's face");
+            const TPlanFigures moved = MovedFigures(
+                [&, e = end, cut = cut](BuildingModel& m) {
+                    TBeamRec b = m.Beams[e.Beam];
+                    TPoint2D& p = e.First ? b.Line.P1 : b.Line.P2;
+                    const TPoint2D o = e.First ? b.Line.P2 : b.Line.P1;
+                    // From the post's centre along the beam: its face 60 mm
+                    // away, then the cut.
+                    const double len = std::hypot(o.X - e.Post.X, o.Y - e.Post.Y);
+                    const double at = 6000 + cut * 100;
+                    p = {e.Post.X + (o.X - e.Post.X) / len * at, e.Post.Y + (o.Y - e.Post.Y) / len * at};
+                    m.Beams[e.Beam] = b;
+                },
+                "Cut" + std::to_string(++run), from, true);
+            ASSERT_FALSE(HasFatalFailure());
+            const std::string named = "梁[" + std::to_string(end.Beam) + "]";
+            for (int route = 0; route < 2; ++route)
+                if (namesOrRuns(moved, route, named)) handFigures(moved, route);
+            if (!moved.Calculated[1] || cut > 1) continue;
+            ASSERT_EQ(moved.TensionValues.size(), plain.TensionValues.size());
+            for (size_t i = 0; i < plain.TensionValues.size(); ++i) {
+                double largest = 0;
+                for (size_t t = i / 8 * 8; t < i / 8 * 8 + 8 && t < plain.TensionValues.size(); ++t)
+                    largest = std::max(largest, std::fabs(plain.TensionValues[t]));
+                EXPECT_NEAR(moved.TensionValues[i], plain.TensionValues[i], largest * (60 + cut) / 910 + 0.01)
+                    << plain.Tensions[i / 8];
+            }
+        }
+}
+
+// The L, the lean-to-and-void and the bay houses, each as a suite of its
+// own; their figures as in the moved-post table.
+INSTANTIATE_TEST_SUITE_P(DesignersDayLShaped, MembersAHairOff, ::testing::Values(LShapedHouse({})),
+                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(DesignersDayLeanToVoid, MembersAHairOff,
+                         ::testing::Values(TMovedHouse{"LeanToVoid", TMovedHouseKind::LeanToVoid, 39.7488, 26.4992,
+                                                       {9.9372, 9.9372, 9.9372, 9.9372}, {}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(DesignersDayBay, MembersAHairOff,
+                         ::testing::Values(TMovedHouse{"Bay", TMovedHouseKind::Bay, kBayFloor1, kBayFloor2,
+                                                       {4.9686, 4.9686, 4.9686, 4.9686}, {}}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // A wall drawn a millimetre off square stands on its wall line: the
@@ -4886,11 +5109,6 @@ protected:
     }
 };
 
-// The floor areas on the posts' centres: the 2F box 5.46 x 3.64 =
-// 19.8744 m2; the 1F that box and the bay's trapezoid between its root
-// posts (1.82 m) and its front (0.91 m), 0.455 m deep: (1.82 + 0.91) / 2 x
-// 0.455 = 0.621075 m2, 20.495475 m2 in all.
-constexpr double kBayFloor1 = 20.495475, kBayFloor2 = 19.8744;
 
 // A bay whose 45° side walls end at the faces of its turned posts, as
 // 壁[入力] cuts them, closes the 1F floor outline round the bay: the wall

@@ -10,6 +10,7 @@
 #include "calc/common/keisan_run_helpers.h"
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/post_faces.h"
 #include "model/access/member_info.h"
@@ -121,7 +122,7 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
     // off the other member's centre line stays as it is.
     TNearFace near;
     if (b.Point) {
-        const double reach = std::min(std::fabs(halfA), std::min(std::fabs(b.Info.W), std::fabs(b.Info.H)) / 2) / 2;
+        const double reach = NarrowerQuarterReach(a.W, std::min(std::fabs(b.Info.W), std::fabs(b.Info.H)));
         uint8_t ca = 0, cb = 0;
         if (Eq(b.Top, a.Bottom)) cb = 1, ca = 2;
         else if (Eq(b.Bottom, a.Top)) cb = 2, ca = 1;
@@ -183,7 +184,7 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
         return;
     }
     const double halfB = b.W / 2;
-    const double reach = std::min(std::fabs(halfA), std::fabs(halfB)) / 2;
+    const double reach = NarrowerQuarterReach(a.W, b.W);
     if (Eq(b.Top, a.Bottom) || Eq(b.Bottom, a.Top)) {
         if (Overlap(a, b)) {
             if (Eq(b.Top, a.Bottom)) CodeB = 1, CodeA = 2;
@@ -452,7 +453,7 @@ void FindLoadSupports(const BuildingModel& Building, const TBuzaiInfoRec& Member
     // when no head meets it exactly: within a quarter of the narrower width.
     const double own = std::min(std::fabs(Member.W), std::fabs(Member.H));
     const auto meets = [&](double Top, double Width, bool Loose) {
-        return Loose ? LessEps(std::fabs(Top - Member.ZTopS), std::min(own, std::fabs(Width)) / 4, kEps)
+        return Loose ? LessEps(std::fabs(Top - Member.ZTopS), NarrowerQuarterReach(own, Width), kEps)
                      : Eq(Top, Member.ZTopS);
     };
     for (const bool loose : {false, true}) {

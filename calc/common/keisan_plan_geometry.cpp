@@ -13,6 +13,7 @@
 #include "core/shapes/polygon_measures.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/post_faces.h"
 #include "model/access/grid_address_names.h"
@@ -352,7 +353,7 @@ bool IsCornerColumn(const BuildingModel& Building, const TBuzaiInfoRec& Column, 
     const BuildingModel& m = Building;
     for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
         const TWallRec r = m.Walls[w];
-        if (RunsAlongAxis(r.P1, r.P2, true, r.Thickness / 2) || RunsAlongAxis(r.P1, r.P2, false, r.Thickness / 2))
+        if (RunsAlongAxis(r.P1, r.P2, true, AlongAxisReach(r.Thickness)) || RunsAlongAxis(r.P1, r.P2, false, AlongAxisReach(r.Thickness)))
             continue;
         const double bottom = CalcLevelHeight(m, r.FloorLo) + r.Z1, top = CalcLevelHeight(m, r.FloorHi) + r.Z2;
         if (!LessEps(bottom, Column.ZTopE, 1e-4) || !GreaterEps(top, Column.ZTopS, 1e-4)) continue;

@@ -20,6 +20,7 @@
 #include "geometry/geometry_routines.h"
 #include "geometry/polygon_cutting.h"
 #include "geometry/segment_list.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
@@ -141,7 +142,7 @@ double CalcRafterSpan(int32_t I, const TCalcRun& Run) {
         if (info.FloorS != f.Floor) continue;
         // A member a hair off square, within half its width across, runs
         // along its axis and crosses nothing there.
-        const bool crosses = !RunsAlongAxis(info.P1, info.P2, dir == 0, info.W / 2);
+        const bool crosses = !RunsAlongAxis(info.P1, info.P2, dir == 0, AlongAxisReach(info.W));
         if (!crosses) continue;
         // A support carries the face where the face lies within the member's
         // depth and the eave thicknesses above the member's top.

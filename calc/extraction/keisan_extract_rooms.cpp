@@ -13,6 +13,7 @@
 #include "core/settings/project_settings.h"
 #include "geometry/face_list.h"
 #include "geometry/segment_list.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
@@ -133,7 +134,7 @@ double CalcJoistSpan(int32_t I, const TCalcRun& Run) {
         FillMemberInfo(Run.Building, m, info);
         if (info.Kind != kKindBeam && info.Kind != kKindSill && info.Kind != kKindSleeper) continue;
         // A member a hair off square, within half its width, runs along its axis.
-        if (info.FloorS != r.Floor || !crosses(info.P1, info.P2) || RunsAlongAxis(info.P1, info.P2, dir == 0, info.W / 2))
+        if (info.FloorS != r.Floor || !crosses(info.P1, info.P2) || RunsAlongAxis(info.P1, info.P2, dir == 0, AlongAxisReach(info.W)))
             continue;
         TPoint2D box[5];
         MemberOutline(info.P1, info.P2, info.W / 2, box, 0, 0);

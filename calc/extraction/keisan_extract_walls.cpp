@@ -19,6 +19,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "core/settings/project_settings.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/post_faces.h"
 #include "model/access/member_info.h"
@@ -651,8 +652,8 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
     k.SetApportionRatio(0, 1);
     // A wall drawn a hair off square, within half its thickness across, is
     // the wall along that axis: it counts there whole, as drawn.
-    const bool alongX = RunsAlongAxis(S, E, true, w.Thickness / 2);
-    const bool alongY = !alongX && RunsAlongAxis(S, E, false, w.Thickness / 2);
+    const bool alongX = RunsAlongAxis(S, E, true, AlongAxisReach(w.Thickness));
+    const bool alongY = !alongX && RunsAlongAxis(S, E, false, AlongAxisReach(w.Thickness));
     if (alongX || alongY) {
         k.SetApportionRatio(1, alongY ? 1 : 0);
         k.SetApportionRatio(2, alongX ? 1 : 0);

@@ -12,6 +12,7 @@
 #include "core/shapes/point_helpers.h"
 #include "geometry/box_grid.h"
 #include "core/settings/project_settings.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_record_fields.h"
@@ -32,9 +33,34 @@ bool Same(const TPoint2D& A, const TPoint2D& B) { return EqualEps(A.X, B.X, cTol
 
 double Direction(const TKeisanWall& W) { return Pt_Angle(W.StartX, W.StartY, W.EndX, W.EndY); }
 
-bool Parallel(const TKeisanWall& A, const TKeisanWall& B) {
+// The plan axis a wall drawn square or a hair off runs along (its ends
+// within half its thickness across): 1 X, 2 Y, 0 neither.
+int AxisOf(const TKeisanWall& W, const TCalcRun& Run) {
+    const double reach = AlongAxisReach(ModelWall(Run.Building, W).Thickness / 100);
+    if (RunsAlongAxis(StartOf(W), EndOf(W), true, reach)) return 1;
+    if (RunsAlongAxis(StartOf(W), EndOf(W), false, reach)) return 2;
+    return 0;
+}
+
+// Walls along one axis lie on one line however little off square either
+// was drawn; others by their directions.
+bool Parallel(const TKeisanWall& A, const TKeisanWall& B, const TCalcRun& Run) {
+    const int axis = AxisOf(A, Run);
+    if (axis != 0 && axis == AxisOf(B, Run)) return true;
     const double a = Direction(A), b = Direction(B);
     return AngleEqualEps(a, b, cTol) || AngleEqualEps(a, b + M_PI, cTol);
+}
+
+// An end of wall O at P of wall W: the same point, or, both along one axis,
+// within half the thinner's thickness, as an end a hair across lies where a
+// post's centre projects onto its line.
+bool EndsMeet(const TPoint2D& P, const TPoint2D& Q, const TKeisanWall& W, const TKeisanWall& O, const TCalcRun& Run) {
+    if (Same(P, Q)) return true;
+    const int axis = AxisOf(W, Run);
+    if (axis == 0 || axis != AxisOf(O, Run)) return false;
+    const double thinner =
+        std::min(std::fabs(ModelWall(Run.Building, W).Thickness), std::fabs(ModelWall(Run.Building, O).Thickness)) / 100;
+    return LessEqEps(Pt_Dist(P.X, P.Y, Q.X, Q.Y), HalfWidthReach(thinner), cTol);
 }
 
 uint8_t KindOf(const TKeisanWall& W, int Face) { return Face == 1 ? W.StrengthKind1 : W.StrengthKind2; }
@@ -59,13 +85,14 @@ std::vector<int32_t> Neighbours(int32_t Position, const TCalcRun& Run, const TBo
     auto take = [&](int32_t k) {
         if (k == Position) return;
         const TKeisanWall& o = *Run.Root.Walls.GetItem(k);
-        if (ModelWall(Run.Building, o).FloorLo == storey && Parallel(w, o)) out.push_back(k);
+        if (ModelWall(Run.Building, o).FloorLo == storey && Parallel(w, o, Run)) out.push_back(k);
     };
     if (!Ends || Ends->Count() != Run.Root.Walls.Count() || !EndsFinite(w)) {
         for (int32_t k = 0; k < Run.Root.Walls.Count(); ++k) take(k);
         return out;
     }
-    constexpr double cReach = cSpandrelRun + 1;  // past the tolerance of the end tests
+    // Past the tolerance of the end tests, and the reach of an end a hair across.
+    const double cReach = cSpandrelRun + HalfWidthReach(ModelWall(Run.Building, w).Thickness / 100) + 1;
     std::vector<int32_t> near;
     Ends->Query({std::min(w.StartX, w.EndX) - cReach, std::min(w.StartY, w.EndY) - cReach},
                 {std::max(w.StartX, w.EndX) + cReach, std::max(w.StartY, w.EndY) + cReach}, near);
@@ -163,8 +190,8 @@ bool SpandrelFaceBounded(int Face, int32_t Position, const TCalcRun& Run, const 
             const TKeisanWall& o = *Run.Root.Walls.GetItem(others[n]);
             for (int s = 0; s < 2; ++s) {
                 if (state[s] != 1 || visited[n]) continue;
-                const bool byStart = Same(StartOf(o), at[s]);
-                if (!byStart && !Same(EndOf(o), at[s])) continue;
+                const bool byStart = EndsMeet(at[s], StartOf(o), w, o, Run);
+                if (!byStart && !EndsMeet(at[s], EndOf(o), w, o, Run)) continue;
                 // A neighbour meeting by its start on the start side runs the other way.
                 const bool opposite = s == 0 ? byStart : !byStart;
                 const int face = opposite ? 3 - Face : Face;
@@ -196,8 +223,8 @@ bool JoinedFaceQualifies(int Face, int32_t Position, const TCalcRun& Run, const 
         for (int s = 0; s < 2; ++s) {
             if (settled[s]) continue;
             const TPoint2D mine = s == 0 ? StartOf(w) : EndOf(w);
-            const bool byStart = Same(StartOf(o), mine);
-            if (!byStart && !Same(EndOf(o), mine)) continue;
+            const bool byStart = EndsMeet(mine, StartOf(o), w, o, Run);
+            if (!byStart && !EndsMeet(mine, EndOf(o), w, o, Run)) continue;
             const bool opposite = s == 0 ? byStart : !byStart;
             const int face = opposite ? 3 - Face : Face;
             if (FacePanelCode(face, o, Run) != code) continue;
@@ -263,8 +290,8 @@ void SetWallMultipliers(TCalcRun& Run) {
         if (!direct && !quantityOnly && braceDir != 0) {
             const double plus = braceDir < 0 ? w.BraceMultTens : w.BraceMultComp;
             const double minus = braceDir < 0 ? w.BraceMultComp : w.BraceMultTens;
-            const bool alongX = RunsAlongAxis(a, b, true, rec.Thickness / 2);
-            const bool alongY = RunsAlongAxis(a, b, false, rec.Thickness / 2);
+            const bool alongX = RunsAlongAxis(a, b, true, AlongAxisReach(rec.Thickness));
+            const bool alongY = RunsAlongAxis(a, b, false, AlongAxisReach(rec.Thickness));
             for (int d = 1; d <= 2; ++d) {
                 const bool on = alongX ? d == 2 : alongY ? d == 1 : true;
                 w.SetBraceEqMultPlus(d, on ? plus : 0);

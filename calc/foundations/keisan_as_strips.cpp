@@ -21,6 +21,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/settings/project_settings.h"
 #include "geometry/geometry_routines.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
@@ -527,7 +528,7 @@ void CalcFoundations2(TCalcRun& Run, int32_t Strip) {
     }
     info.SetUpperVolume(uv), info.SetLowerVolume(lv), info.SetUpperWeight(uw), info.SetLowerWeight(lw);
     // A strip a hair off square, within half its stem's width, runs along its axis.
-    const bool alongY = RunsAlongAxis({k.StartX, k.StartY}, {k.EndX, k.EndY}, false, k.StemWidth / 2);
+    const bool alongY = RunsAlongAxis({k.StartX, k.StartY}, {k.EndX, k.EndY}, false, AlongAxisReach(k.StemWidth));
     const bool heavySnow = Run.Work.Kouzou.HeavySnow;
     const double b = k.StemWidth / 100, j = info.GetBeamLeverJ(0);
     const double depth = (k.Dg - k.Df - k.TopCover) / 100 / 1000;

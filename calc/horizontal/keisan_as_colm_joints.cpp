@@ -22,6 +22,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "geometry/geometry_routines.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
@@ -429,7 +430,7 @@ void CalcTensionCounterweight(TCalcRun& Run, int32_t Storey, int32_t Column, TCo
             TBuzaiInfoRec b{};
             FillMemberInfo(m, cw.OfsIndex, b);
             // As the counterweight took the beam's direction.
-            const bool along = RunsAlongAxis({b.P1.X, b.P1.Y}, {b.P2.X, b.P2.Y}, d == 0, b.W / 2);
+            const bool along = RunsAlongAxis({b.P1.X, b.P1.Y}, {b.P2.X, b.P2.Y}, d == 0, AlongAxisReach(b.W));
             if (along && cw.LowerColumns.IndexOf(ofs) >= 0) xy.CounterWeights.Add(i);
         }
         int32_t sides[2] = {-1, -1};

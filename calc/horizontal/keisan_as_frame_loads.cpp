@@ -12,6 +12,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/shapes/point_helpers.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/member_access.h"
@@ -433,7 +434,7 @@ void CollectAxisWalls(const BuildingModel& Building, const TKeisanMain& Root, bo
         if (r.FloorLo != Storey) continue;
         // Both ends within half its thickness of the line, a millimetre off
         // square or not.
-        const double reach = std::fabs(r.Thickness) / 2;
+        const double reach = AlongAxisReach(r.Thickness);
         const TPoint2D p1{r.P1.X, r.P1.Y}, p2{r.P2.X, r.P2.Y};
         const bool on = RunsAlongAxis(p1, p2, PartX, reach) &&
                         LessEqEps(std::fabs((PartX ? p1.Y : p1.X) - C), reach, kEps) &&
@@ -501,8 +502,8 @@ void CalcCounterWeight(TCalcRun& Run, const TDSantei& Member) {
     // A beam drawn a millimetre off square, its ends within half its width
     // across, still runs along its axis.
     const TPoint2D p1{info.P1.X, info.P1.Y}, p2{info.P2.X, info.P2.Y};
-    if (RunsAlongAxis(p1, p2, true, info.W / 2)) axis.AlongX = true;
-    else if (RunsAlongAxis(p1, p2, false, info.W / 2)) axis.AlongX = false;
+    if (RunsAlongAxis(p1, p2, true, AlongAxisReach(info.W))) axis.AlongX = true;
+    else if (RunsAlongAxis(p1, p2, false, AlongAxisReach(info.W))) axis.AlongX = false;
     else return;
     TKeisanMain& root = Run.Root;
     auto made = std::make_unique<TCounterWeight>(root.RoundingMode);

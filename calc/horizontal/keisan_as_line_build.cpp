@@ -16,6 +16,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/settings/project_settings.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
@@ -86,7 +87,7 @@ struct TLineBuild {
                 if (w.WallIndex < 1 || w.WallIndex > m.Walls.Count()) continue;
                 // A wall a millimetre off square stands on its axis's line.
                 const TWallRec r = m.Walls[w.WallIndex];
-                if (RunsAlongAxis(r.P1, r.P2, true, r.Thickness / 2) || RunsAlongAxis(r.P1, r.P2, false, r.Thickness / 2))
+                if (RunsAlongAxis(r.P1, r.P2, true, AlongAxisReach(r.Thickness)) || RunsAlongAxis(r.P1, r.P2, false, AlongAxisReach(r.Thickness)))
                     continue;
                 if (m.Walls[w.WallIndex].FloorLo != Storey || w.GetApportionRatio(d) == 0) continue;
                 Oblique->push_back(i);
@@ -163,7 +164,7 @@ struct TLineBuild {
             const TWallRec w = m.Walls[i];
             const TPoint2D p1 = w.P1, p2 = w.P2;
             if (!EqualEps(Dir == 0 ? p1.X : p1.Y, Dir == 0 ? p2.X : p2.Y, kEps) &&
-                !RunsAlongAxis(p1, p2, Dir == 1, w.Thickness / 2))
+                !RunsAlongAxis(p1, p2, Dir == 1, AlongAxisReach(w.Thickness)))
                 continue;
             const bool on1 = LineSide(A, B, p1) == Side, on2 = LineSide(A, B, p2) == Side;
             double r = 0;

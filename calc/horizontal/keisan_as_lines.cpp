@@ -10,6 +10,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "core/keisan/keisan_env.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
@@ -214,7 +215,7 @@ void CheckWallLineAnchorShear(const BuildingModel& Building, int32_t Storey, TKe
                 const TPoint2D p1 = info.P1, p2 = info.P2;
                 // A sill a millimetre off square or off the line, the line
                 // within its width, lies under it.
-                const double reach = std::fabs(info.W) / 2;
+                const double reach = AlongAxisReach(info.W);
                 const bool along = d == 0 ? EqualEps(p1.Y, p2.Y, kEps) || RunsAlongAxis(p1, p2, true, reach)
                                           : EqualEps(p1.X, p2.X, kEps) || RunsAlongAxis(p1, p2, false, reach);
                 const double line = l.Position * 1000 * 100;

@@ -15,6 +15,7 @@
 #include "core/keisan/keisan_env.h"
 #include "core/settings/project_settings.h"
 #include "geometry/box_grid.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
@@ -31,7 +32,6 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // A section line on a strip edge is measured just inside the strip, so the
 // region on the span's side of the edge counts and the one beyond does not.
 constexpr double kInside = 1.0;  // internal units (0.01 mm)
-constexpr double kSquareReach = 5250;  // 52.5 mm, half a 105 mm member
 constexpr double kShearPerMultiplier = 1960;  // N per m of diaphragm of multiplier 1
 
 bool KindIn(int Kind, std::initializer_list<int> Kinds) {
@@ -67,7 +67,7 @@ void RegionDepth(const TCutRing& Ring, int Axis, double& Max, double& Min) {
         // 105 mm member the outlines are made of, still runs across: at its
         // mean place.
         if (std::fabs(across) < kEps && std::fabs(along) >= kEps) edges.push_back({Axis == 1 ? a.X : a.Y, along});
-        else if (std::fabs(across) <= kSquareReach && std::fabs(along) > std::fabs(across))
+        else if (std::fabs(across) <= kModuleMemberHalfWidth && std::fabs(along) > std::fabs(across))
             edges.push_back({Axis == 1 ? (a.X + b.X) / 2 : (a.Y + b.Y) / 2, along});
     }
     double hi = -2147483647.0, lo = 2147483647.0;
@@ -114,7 +114,7 @@ struct TSpanBuild {
             const TPoint2D p1 = w.P1, p2 = w.P2;
             // A wall along the lines, a millimetre off square or not, weighs on its line.
             if (EqualEps(Dir == 0 ? p1.Y : p1.X, Dir == 0 ? p2.Y : p2.X, kEps) ||
-                RunsAlongAxis(p1, p2, Dir == 0, w.Thickness / 2))
+                RunsAlongAxis(p1, p2, Dir == 0, AlongAxisReach(w.Thickness)))
                 continue;
             const int kind = w.WallType, floor = w.FloorLo;
             const bool below = floor == Storey && KindIn(kind, {0, 1, 2, 6});

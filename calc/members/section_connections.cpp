@@ -11,6 +11,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/records/keisan_section_checks.h"
 #include "geometry/box_grid.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
@@ -290,7 +291,7 @@ int SideHit(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Centre, const 
     if (within(S) && within(E) && ((ss < 0 && se > 0) || (ss > 0 && se < 0))) return (ss < 0) == (sc < 0) ? 0 : 1;
     // Outside the side by Gap, the other end further out on the same side.
     auto shortOf = [&](const TPoint2D& P, double Gap, double Other) {
-        return within(P) && (Gap < 0) != (sc < 0) && std::fabs(Gap) < std::fabs(sc) - kEps &&
+        return within(P) && (Gap < 0) != (sc < 0) && ShortOfPostSide(Gap, sc, kEps) &&
                (Other < 0) == (Gap < 0) && std::fabs(Other) > std::fabs(Gap) + kEps;
     };
     if (shortOf(S, ss, se)) return 0;
@@ -856,7 +857,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         // An end a designer drew a hair short of the side still meets it, as
         // the joint relations read it: within a quarter of the narrower
         // width, and only when nothing met exactly.
-        const double reach = std::min(std::fabs(o.W), std::fabs(q.W)) / 4;
+        const double reach = NarrowerQuarterReach(o.W, q.W);
         auto near = [&](const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double Half) {
             return std::fabs(SideOfLine(A, B, P)) < reach - kEps && WithinEdge(A, B, P, Half);
         };

@@ -16,6 +16,7 @@
 #include "core/keisan/keisan_env.h"
 #include "core/text/numeric_helpers.h"
 #include "core/settings/project_settings.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
@@ -47,7 +48,7 @@ struct TFaceFlags {
 // and overlaps it.
 bool RoomEdgeAlongMember(const TPoint2D& A, const TPoint2D& B, const TOrientedMember& M) {
     // An edge a hair off square, within half the member's width, is along its axis.
-    const double reach = std::fabs(M.Info.W) / 2;
+    const double reach = AlongAxisReach(M.Info.W);
     const bool axis = RunsAlongAxis(A, B, true, reach) || RunsAlongAxis(A, B, false, reach);
     if (!axis || PlanDistance(A, B) <= kEps) return false;
     const double half = M.Info.W / 2 + kEps;

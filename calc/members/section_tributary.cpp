@@ -20,6 +20,7 @@
 #include "geometry/box_grid.h"
 #include "geometry/point_lists.h"
 #include "geometry/polygon_cutting.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
@@ -863,8 +864,8 @@ void BuildLoadFaceLines(const BuildingModel& Building, int32_t Element, int Dire
         const TOrientedMember m = OrientMember(Building, id);
         const TBuzaiInfoRec& d = m.Info;
         // A member a hair off square, within half its width, runs along its axis.
-        const bool accept = Direction == -1 || (Direction == 0 && !RunsAlongAxis(d.P1, d.P2, true, d.W / 2)) ||
-                            (Direction == 1 && !RunsAlongAxis(d.P1, d.P2, false, d.W / 2));
+        const bool accept = Direction == -1 || (Direction == 0 && !RunsAlongAxis(d.P1, d.P2, true, AlongAxisReach(d.W))) ||
+                            (Direction == 1 && !RunsAlongAxis(d.P1, d.P2, false, AlongAxisReach(d.W)));
         if (!accept) continue;
         if (!face) {
             auto f = std::make_unique<TLoadFaceInfo>();

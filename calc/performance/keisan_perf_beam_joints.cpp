@@ -18,6 +18,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "core/settings/project_settings.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/tables/member_plan_index.h"
@@ -275,7 +276,7 @@ void CalcPerimeterBeamJoint(const BuildingModel& Building, int32_t Beam, const T
         std::swap(b.Joint1, b.Joint2);
     }
     // A beam drawn a millimetre off square still reads its own direction's results.
-    b.Orientation = RunsAlongAxis(b.P1, b.P2, false, b.Width / 2) ? 0 : 1;
+    b.Orientation = RunsAlongAxis(b.P1, b.P2, false, AlongAxisReach(b.Width)) ? 0 : 1;
     const int32_t storey = b.Level - 1;
     const TKeisanFlplPowerXY* results = nullptr;
     if (storey >= 1 && storey <= TKeisanFlplPower::cStoreys) {

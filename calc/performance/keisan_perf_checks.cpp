@@ -17,6 +17,7 @@
 #include "core/text/numeric_helpers.h"
 #include "core/settings/project_settings.h"
 #include "geometry/polygon_cutting.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
@@ -73,7 +74,7 @@ std::vector<int32_t> SlantingWalls(const BuildingModel& Building, int32_t Storey
     for (int32_t w = 1; w <= walls.Count(); ++w) {
         const TWallRec& r = walls[w];
         if (r.FloorLo != Storey) continue;
-        if (RunsAlongAxis(r.P1, r.P2, true, r.Thickness / 2) || RunsAlongAxis(r.P1, r.P2, false, r.Thickness / 2))
+        if (RunsAlongAxis(r.P1, r.P2, true, AlongAxisReach(r.Thickness)) || RunsAlongAxis(r.P1, r.P2, false, AlongAxisReach(r.Thickness)))
             continue;
         out.push_back(w);
     }

@@ -24,6 +24,7 @@
 #include "geometry/face_list.h"
 #include "geometry/polygon_cutting.h"
 #include "geometry/segment_list.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
@@ -688,7 +689,7 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
     const bool noBeams = model.Beams.Count() == 0;
     // Half the minimum spacing of wall lines (m): an edge or a line nearer
     // than that to a line is on it.
-    const double lineReach = std::fabs(Env.WallLineDist) / 2 * 0.001;
+    const double lineReach = OnWallLineReach(Env.WallLineDist) * 0.001;
     const Integer codes[4] = {k.JointLeanTo, k.JointInnerCorner, k.JointMiddle, k.JointOther};
     const std::vector<TFaceSource> faces = FloorFaceSources(model, Storey, Root, Env);
     const uint8_t route = static_cast<uint8_t>(k.KeisanRoute);
@@ -776,7 +777,7 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
                     if (!noBeams) continue;
                     // Kept below half the chord's inset, so that its ends stay
                     // in the middle of their interval.
-                    const double jointReach = std::min(lineReach / kToM, kChordInset / 2);
+                    const double jointReach = DivisionJointReach(lineReach / kToM, kChordInset);
                     const uint8_t c = DivisionJointLocation(Building, d, dj, area, Storey, Outline1, Outline2, jointReach);
                     div.SetPartName(Env.OutBeamEdge[c].Symbol);
                     const double required = c == 3 || LessEps(div.PerimeterRatio, 0.7, kEps) ? 0.7 : div.PerimeterRatio;

@@ -283,6 +283,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpandrelFaces,
                                            TSpandrelCase{"NextToANonBearingFace", 3, 3}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The same row with one bearing neighbour a hair off square, as drawn: its
+// far end 0.5 mm across over 910 mm turns it atan(0.5 / 910) = 5.5e-4 rad;
+// at the shared end the post's centre projected onto its line lies 0.5 mm
+// across too. Within half its 105 mm thickness across (52.5 mm) it runs
+// along the row and bounds the 腰壁等 face, as the square neighbour does;
+// across by more it is a slanted wall and bounds nothing.
+struct TOffSquareNeighbour {
+    const char* Name;
+    int Neighbour;     // 0: the start side's, 2: the end side's
+    bool AtTheJoint;   // its end at the 腰壁等 face moved, not the far one
+    double Across;     // mm
+    uint8_t Expected;
+};
+void PrintTo(const TOffSquareNeighbour& C, std::ostream* Out) { *Out << C.Name; }
+class SpandrelBesideAnOffSquareWall : public ExtractWalls, public ::testing::WithParamInterface<TOffSquareNeighbour> {};
+
+TEST_P(SpandrelBesideAnOffSquareWall, StillBoundsTheFace) {
+    const TOffSquareNeighbour& c = GetParam();
+    TExtractHouse h;
+    const uint8_t kinds[3] = {0, 2, 0};
+    for (int k = 0; k < 3; ++k) {
+        double y1 = 0, y2 = 0;
+        // The joint of wall 0 is its end, that of wall 2 its start.
+        if (k == c.Neighbour) ((k == 0) == c.AtTheJoint ? y2 : y1) = c.Across;
+        const int32_t w = h.Wall(910.0 * k, y1, 910.0 * (k + 1), y2, 2);
+        TWallRec r = h.M->Walls[w];
+        r.FaceSpec1 = 3;
+        h.M->Walls[w] = r;
+        auto kw = std::make_unique<TKeisanWall>();
+        kw->WallIndex = w;
+        kw->StartX = 910.0 * k, kw->EndX = 910.0 * (k + 1);
+        kw->StartY = y1, kw->EndY = y2;
+        kw->StrengthKind1 = kinds[k];
+        kw->StrengthKind2 = 3;
+        h.Root.Walls.Add(std::move(kw));
+    }
+    const TBoxGrid ends = WallEndBoxes(h.Run);
+    EXPECT_EQ(SpandrelFaceBounded(1, 1, h.Run, &ends), c.Expected == 2);
+    EXPECT_EQ(SpandrelFaceBounded(1, 1, h.Run), c.Expected == 2);
+    SetWallMultipliers(h.Run);
+    EXPECT_EQ(h.Root.Walls.GetItem(1)->StrengthKind1, c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpandrelBesideAnOffSquareWall,
+    ::testing::Values(TOffSquareNeighbour{"StartSideFarEndHalfAMillimetre", 0, false, 0.5, 2},
+                      TOffSquareNeighbour{"StartSideJointHalfAMillimetre", 0, true, -0.5, 2},
+                      TOffSquareNeighbour{"EndSideFarEndHalfAMillimetre", 2, false, -0.5, 2},
+                      TOffSquareNeighbour{"EndSideJointOneMillimetre", 2, true, 1, 2},
+                      TOffSquareNeighbour{"EndSideFarEndBeyondHalfItsThickness", 2, false, 60, 3}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 }  // namespace
 
 namespace {

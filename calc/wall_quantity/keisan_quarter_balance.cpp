@@ -15,6 +15,7 @@
 #include "core/settings/project_settings.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/polygon_cutting.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
@@ -132,7 +133,7 @@ double CollectZoneWalls(const BuildingModel& Building, int32_t Storey, uint8_t S
         if (cw->WallIndex < 1 || cw->WallIndex > walls.Count() || walls[cw->WallIndex].FloorLo != Storey) continue;
         const double x1 = cw->StartX * 100, y1 = cw->StartY * 100, x2 = cw->EndX * 100, y2 = cw->EndY * 100;
         // A wall a hair off square is along its axis, at its ends' mean.
-        const double reach = std::fabs(walls[cw->WallIndex].Thickness) / 2;
+        const double reach = AlongAxisReach(walls[cw->WallIndex].Thickness);
         const bool alongY = RunsAlongAxis({x1, y1}, {x2, y2}, false, reach);
         const bool alongX = RunsAlongAxis({x1, y1}, {x2, y2}, true, reach);
         const double x = (x1 + x2) / 2, y = (y1 + y2) / 2;

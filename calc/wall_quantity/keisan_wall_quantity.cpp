@@ -12,6 +12,7 @@
 #include "calc/results/parts/keisan_warnings.h"
 #include "core/keisan/keisan_env.h"
 #include "core/settings/project_settings.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
@@ -85,8 +86,8 @@ double CollectWallLines(const BuildingModel& Building, uint8_t Kind, uint8_t Dir
     for (const auto& cw : Root.Walls) {
         const TWallRec* r = ModelWall(Building, cw->WallIndex);
         if (!r || r->FloorLo != Storey) continue;
-        const bool alongY = RunsAlongAxis(r->P1, r->P2, false, r->Thickness / 2);
-        const bool alongX = RunsAlongAxis(r->P1, r->P2, true, r->Thickness / 2);
+        const bool alongY = RunsAlongAxis(r->P1, r->P2, false, AlongAxisReach(r->Thickness));
+        const bool alongX = RunsAlongAxis(r->P1, r->P2, true, AlongAxisReach(r->Thickness));
         if (!alongY && !alongX) {
             oblique.push_back(cw.get());
             continue;

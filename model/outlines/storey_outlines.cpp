@@ -14,6 +14,7 @@
 #include "core/shapes/polygon_boolean.h"
 #include "geometry/box_grid.h"
 #include "geometry/geometry_routines.h"
+#include "geometry/near_reaches.h"
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
@@ -275,7 +276,7 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
         for (size_t k = 0; k < nodes.size(); ++k) {
             const TNode& n = nodes[k];
             const double d = Pt_Dist(P.X, P.Y, n.P.X, n.P.Y);
-            if (d <= n.Reach() + minWidth && (best < 0 || d < bestDist)) best = static_cast<int32_t>(k), bestDist = d;
+            if (d <= PastSquareReach(n.Reach(), minWidth) && (best < 0 || d < bestDist)) best = static_cast<int32_t>(k), bestDist = d;
         }
         return best;
     };
@@ -349,7 +350,7 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
             // the line to the next node runs: within a member's width beyond
             // its square, as far as a corner is blamed on a node.
             const auto ownCorner = [&](const TNode& n) {
-                return LessEqEps(Pt_Dist(c.Meet.X, c.Meet.Y, n.P.X, n.P.Y), n.Reach() + minWidth, kEps);
+                return LessEqEps(Pt_Dist(c.Meet.X, c.Meet.Y, n.P.X, n.P.Y), PastSquareReach(n.Reach(), minWidth), kEps);
             };
             if (ownCorner(na) || ownCorner(nb)) continue;
             refused = true;
@@ -510,7 +511,7 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
             // its square: the ring is not the members' and the post is
             // named. (Lines nearly in line cross far off: a straight run.)
             if (PostsHold && std::isfinite(x.X) && std::isfinite(x.Y) &&
-                Pt_Dist(x.X, x.Y, n.P.X, n.P.Y) <= n.Reach() + minWidth && Poly_PointInside(x, n.Square.data(), 4) != 3) {
+                Pt_Dist(x.X, x.Y, n.P.X, n.P.Y) <= PastSquareReach(n.Reach(), minWidth) && Poly_PointInside(x, n.Square.data(), 4) != 3) {
                 out.Clear();
                 if (Breaker) *Breaker = ring[j];
                 return;
@@ -645,17 +646,9 @@ private:
 // their lines then cross nowhere on them, or only inside a column wider
 // than the beams, and the ring stays open. The column such a beam ends on
 // is a node too, its square bridging the gap.
-void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode>& nodes) {
-    struct TEnds {
-        std::array<TPoint2D, 2> P;
-        Double Reach;  // half the beam's width
-    };
-    std::vector<TEnds> ends;
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
-        TBuzaiInfoRec d;
-        FillMemberInfo(m, OfsBaseValue(kBaseBeam) + i, d);
-        if (d.FloorS == storey) ends.push_back({{d.P1, d.P2}, std::fabs(d.W) / 2});
-    }
+// The columns whose heads stand at the level, or that pass it: those a
+// beam of the level may end on.
+std::vector<TNode> ColumnsAtLevel(const BuildingModel& m, Byte storey) {
     std::vector<TNode> columns;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec c = m.Columns[i];
@@ -668,6 +661,21 @@ void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode
         n.Member = OfsBaseValue(kBaseColumn) + i;
         columns.push_back(n);
     }
+    return columns;
+}
+
+void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode>& nodes) {
+    struct TEnds {
+        std::array<TPoint2D, 2> P;
+        Double Reach;  // half the beam's width
+    };
+    std::vector<TEnds> ends;
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+        TBuzaiInfoRec d;
+        FillMemberInfo(m, OfsBaseValue(kBaseBeam) + i, d);
+        if (d.FloorS == storey) ends.push_back({{d.P1, d.P2}, std::fabs(d.W) / 2});
+    }
+    const std::vector<TNode> columns = ColumnsAtLevel(m, storey);
     // Each end asks the squares that may hold it, not every column every end.
     std::vector<char> met(columns.size(), 0);
     {
@@ -840,7 +848,7 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
     members.Build();
     Double far = 0;  // the farthest a node's reach goes
     for (const TNode& n : nodes)
-        for (const TPoint2D& q : n.Square) far = std::max<Double>(far, Pt_Dist(q.X, q.Y, n.P.X, n.P.Y) + minWidth);
+        for (const TPoint2D& q : n.Square) far = std::max<Double>(far, PastSquareReach(Pt_Dist(q.X, q.Y, n.P.X, n.P.Y), minWidth));
     int32_t best = -1;
     double bestDist = 0;
     std::vector<size_t> near;
@@ -853,7 +861,7 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
                     return Poly_PointInside(e, nodes[j].Square.data(), 4) != 0;
                 }))
                 continue;
-            const double reach = Widths && k < Widths->size() ? std::fabs((*Widths)[k]) / 2 : 0;
+            const double reach = Widths && k < Widths->size() ? HalfWidthReach((*Widths)[k]) : 0;
             members.QueryNear(e, reach, onMembers);
             if (std::any_of(onMembers.begin(), onMembers.end(), [&](int32_t j) {
                     if (static_cast<size_t>(j) == k) return false;
@@ -875,7 +883,7 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
             for (const size_t j : near) {
                 const TNode& n = nodes[j];
                 const double d = Pt_Dist(e.X, e.Y, n.P.X, n.P.Y);
-                if (d <= n.Reach() + minWidth && (best < 0 || d < bestDist)) best = static_cast<int32_t>(j), bestDist = d;
+                if (d <= PastSquareReach(n.Reach(), minWidth) && (best < 0 || d < bestDist)) best = static_cast<int32_t>(j), bestDist = d;
             }
         }
     return best;
@@ -995,6 +1003,13 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
         const int32_t post = PostAtAnOpenEnd(nodes, lines, rings, w);
         if (post >= 0) *Breaker = nodes[static_cast<size_t>(post)].Member;
     }
+    // The beams' ring: a post moved off the ends of the beams cut at its
+    // faces is no node of theirs, but it is the one to name.
+    if (Breaker && out.Count() <= 2 && mode == 2) {
+        const std::vector<TNode> posts = ColumnsAtLevel(m, storey);
+        const int32_t post = PostAtAnOpenEnd(posts, lines, rings, w);
+        if (post >= 0) *Breaker = posts[static_cast<size_t>(post)].Member;
+    }
 
     if (mode == 1) {
         if (out.Count() <= 2) StoreyOutlineWork(m, 0, static_cast<Byte>(storey - 1), out);
@@ -1053,7 +1068,7 @@ void TrimBeamEnds(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint
     bool startOk = false, endOk = false;
     // Two beams meet end to end with the ends within half the beam's width:
     // one drawn a millimetre short of or past its partner still meets it.
-    const double reach = std::fabs(b.Width) / 2;
+    const double reach = HalfWidthReach(b.Width);
     const auto meets = [&](const TPoint2D& p, const TPoint2D& q) {
         return SamePlace(p, q) || LessEqEps(Pt_Dist(p.X, p.Y, q.X, q.Y), reach, kEps);
     };
@@ -1087,7 +1102,17 @@ void TrimBeamEnds(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint
         if (!atLevel) continue;
         double d = 0, t = 0, u = 0;
         if (!Pt_LineRelPos(Start.X, Start.Y, End.X, End.Y, c.Pos.X, c.Pos.Y, d, t, u)) continue;
-        if (!LessEps(std::fabs(d), b.Width / 2, kEps)) continue;
+        // A post moved within its square off the beam's line still holds
+        // the end its square holds: the beam is not drawn back past it.
+        std::array<TPoint2D, 5> sq;
+        ColumnSquare(c, sq);
+        const double len = Pt_Dist(Start.X, Start.Y, End.X, End.Y);
+        double across = 0;
+        if (len > 0)
+            for (const TPoint2D& q : sq)
+                across = std::max(across, std::fabs(((q.X - c.Pos.X) * (End.Y - Start.Y) -
+                                                     (q.Y - c.Pos.Y) * (End.X - Start.X)) / len));
+        if (!PostOnMemberLine(d, b.Width, across, kEps)) continue;
         if (!LessEqEps(t, c.Width, kEps) || !LessEqEps(u, c.Width, kEps)) continue;
         if (LessEqEps(std::fabs(t), c.Width, kEps)) startOk = true;
         else if (LessEqEps(std::fabs(u), c.Width, kEps)) endOk = true;
