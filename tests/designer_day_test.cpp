@@ -68,6 +68,8 @@
 #include "core/masters/master_columns.h"
 #include "joints/hardware/hardware_choice.h"
 #include "errorcheck/error_search.h"
+#include "errorcheck/machining_checks.h"
+#include "machining/kako_build.h"
 #include "model/access/member_info.h"
 #include "model/access/element_address.h"
 #include "model/outlines/member_outlines.h"
@@ -2595,6 +2597,97 @@ TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
     EXPECT_EQ(EndJointErrors(), std::vector<std::string>{});
     TestResults().Clear();
 }
+
+// The two-storey rectangle of 6,370 x 8,190 mm (7 x 9 modules of 910) on
+// four 105 通し柱 at its corners, walls on both storeys, the 2F floor beams
+// and the roof-level beams drawn round the outline by 梁[入力] (105 x 240),
+// then 柱段[自動], 羽子板ﾎﾞﾙﾄ[自動] and 仕口[全自動] from the menu: each beam's
+// machining length, in the order the beams were drawn. By hand:
+//   - The floor beams: the through posts pass them and cut each at both
+//     post faces, 6,370 - 2 x 52.5 = 6,265 and 8,190 - 105 = 8,085 mm,
+//     whatever the order.
+//   - The roof-level beams rest on the post heads, which cut nothing. At a
+//     corner the beam drawn later runs to the outer face of the one drawn
+//     before (its end 52.5 mm past the corner) and pulls that one's end
+//     back to its own near face (52.5 mm short). Round a loop the first
+//     beam loses both corners (L - 105), the second and third win one and
+//     lose one (L), the last wins both (L + 105). So a symmetric frame
+//     drawn in a loop gets lengths that follow the drawing, not the plan;
+//     梁[端部入替] is how the designer turns a corner the other way.
+struct TRectangleOrder {
+    const char* Name;
+    bool Clockwise;
+    double Floor[4], Roof[4];  // mm, in drawing order
+};
+class DesignersDayRectangle : public DesignersDay, public ::testing::WithParamInterface<TRectangleOrder> {};
+
+TEST_P(DesignersDayRectangle, CornerBeamsRunThroughAsTheyWereDrawn) {
+    const TRectangleOrder& c = GetParam();
+    H.Box.ZoomToWorldRect(false, -100000, -100000, 1900000, 1500000);
+    GridAxesFromTheMenu({"", "6370"}, {"X0", "X7"}, {"", "8190"}, {"Y0", "Y9"});
+    const TPoint2D sw = At(0, 0), se = At(6370, 0), ne = At(6370, 8190), nw = At(0, 8190);
+    std::vector<std::pair<TPoint2D, TPoint2D>> loop = {{sw, se}, {se, ne}, {ne, nw}, {nw, sw}};
+    if (c.Clockwise) loop = {{sw, nw}, {nw, ne}, {ne, se}, {se, sw}};
+    Storey(1);
+    Columns("105", {sw, se, ne, nw}, 0);
+    Walls(0, kPlywood, {{sw, se}, {se, ne}, {ne, nw}, {nw, sw}});
+    Storey(2);
+    Walls(0, kPlywood, {{sw, se}, {se, ne}, {ne, nw}, {nw, sw}});
+    for (uint8_t storey : {uint8_t(2), uint8_t(3)}) {
+        Storey(storey);
+        Begin(cOpBeam_Inp);
+        fView->Then([](TPF301& P) {
+            TPanelPage& p = P.Page(8);
+            FirstMaterial(P, 8, "cmbBemInpZai", "cmbBemInpTou");
+            Pick(p["cmbBemInpW"].Combo, "105");
+            Pick(p["cmbBemInpH"].Combo, "240");
+        });
+        bool first = true;
+        for (const auto& [a, b] : loop) {
+            H.Click(a);
+            H.Click(b);
+            if (first) H.SetContinuous(true);
+            first = false;
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    TChainAnswers answerer(kSampleName);
+    for (const TOpeType op : {cOpDanS_AutoDan, cOpHago_Auto, cOpKako_AutoAll}) {
+        TNoButtons buttons;
+        TSubMenuClick menu{H.Core, buttons};
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(op == cOpHago_Auto ? mrOk : mrYes);
+        TMenuItem item;
+        item.Tag = op;
+        H.Core.PostMenuCommand(&item);
+        H.Drain();
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+    }
+    EXPECT_EQ(answerer.Unexpected, std::vector<std::string>{});
+    const BuildingModel& m = *H.Model;
+    ASSERT_EQ(m.Beams.Count(), 8);
+    const std::unique_ptr<TNCSet> set = NewCheckNCSet();
+    auto kako = std::make_unique<TKakoData>();
+    std::vector<double> floor, roof;
+    for (Integer i = 1; i <= m.Beams.Count(); ++i) {
+        const Integer id = MemberIdFromIndex(m, OfsAddress(kBaseBeam, i));
+        ASSERT_TRUE(BuildCheckKakoData(m, KakoMode({0}), *set, id, *kako)) << "beam " << i;
+        (m.Beams[i].Floor == 2 ? floor : roof).push_back(std::round(kako->Length) / 100);
+    }
+    EXPECT_EQ(floor, std::vector<double>(std::begin(c.Floor), std::end(c.Floor)));
+    EXPECT_EQ(roof, std::vector<double>(std::begin(c.Roof), std::end(c.Roof)));
+    TestResults().Clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, DesignersDayRectangle,
+                         // South, east, north, west from the south-west corner.
+                         ::testing::Values(TRectangleOrder{"Anticlockwise", false, {6265, 8085, 6265, 8085},
+                                                           {6265, 8190, 6370, 8295}},
+                                           // West, north, east, south.
+                                           TRectangleOrder{"Clockwise", true, {8085, 6265, 8085, 6265},
+                                                           {8085, 6370, 8190, 6475}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // 仕口[全自動] from the window's menu on the shipped sample, its results
 // calculated as shipped. Thirteen ends of its 2F posts on the floor beams
