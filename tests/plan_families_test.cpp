@@ -462,6 +462,102 @@ TEST_P(PlanFamilies, IsPlacedSeenPickedDeletedAndBroughtBack) {
 
 INSTANTIATE_TEST_SUITE_P(EachFamily, PlanFamilies, ::testing::Range<size_t>(0, Families().size()));
 
+// A click of a line input near a placed anchor bolt, with the snap buttons
+// as the designer sets them and Ctrl held or not: the member starts at the
+// bolt when the object snap may take a member's point, else on the grid.
+struct TBoltSnap {
+    const char* Name;
+    std::vector<int> Down;  // the snap buttons pressed (1..8), the rest released
+    bool Ctrl;
+    bool AtBolt;
+};
+void PrintTo(const TBoltSnap& C, std::ostream* Os) { *Os << C.Name; }
+
+class BoltSnap : public ::testing::TestWithParam<TBoltSnap> {
+protected:
+    TKeptProgramGlobals fKeptGlobals;
+    TShippedProgramCopy fProgram;
+    void SetUp() override { ASSERT_TRUE(fProgram.Make()); }
+};
+
+TEST_P(BoltSnap, LineInputStartsAtTheBoltOnlyThroughTheObjectSnap) {
+    const TBoltSnap c = GetParam();
+    SCOPED_TRACE(c.Name);
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    QAction* open = EntryOf(window.menuBar()->actions(), QStringLiteral("ファイル"), QStringLiteral("開く"));
+    ASSERT_TRUE(open && open->isEnabled());
+    open->trigger();
+    ASSERT_TRUE(Settled());
+    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("１階")));
+    window.cmbName->setCurrentIndex(window.cmbName->findText(QStringLiteral("全表示")));
+    ASSERT_TRUE(Settled());
+    window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
+    const BuildingModel& m = Model();
+    // A sill along Y0 and its bolt 350 mm from the end: off every grid
+    // point of a 910 mm module (227.5, 303.3 and 455 mm steps).
+    RunEntry(window, QStringLiteral("土台"), QStringLiteral("入力"), {{0, 0}, {5460, 0}}, {}, false, false, c.Name);
+    ASSERT_EQ(m.Sills.Count(), 1);
+    answers.Typed = {{"KitenFEdit", QStringLiteral("350")}};
+    RunEntry(window, QStringLiteral("アンカー"), QStringLiteral("配置"), {{1000, 0}}, {}, false, false, c.Name);
+    ASSERT_EQ(m.AnkBolts.Count(), 1) << ::testing::PrintToString(answers.Said);
+    const TPoint2D bolt{m.AnkBolts[1].X, m.AnkBolts[1].Y};
+    ASSERT_NEAR(bolt.X, 350 * kMm, 1);
+    ASSERT_NEAR(bolt.Y, 0, 1);
+    answers.Typed.clear();
+
+    for (int i = 0; i < 8; ++i) {
+        const bool down = std::find(c.Down.begin(), c.Down.end(), i + 1) != c.Down.end();
+        if (window.btnSnap[i]->isChecked() != down) window.btnSnap[i]->click();
+    }
+    for (int b : c.Down) ASSERT_TRUE(window.btnSnap[b - 1]->isChecked() && window.btnSnap[b - 1]->isEnabled()) << b;
+
+    // A second sill from 12 mm right of and 20 mm above the bolt to (2,730, 1,820).
+    QAction* entry = EntryOf(window.menuBar()->actions(), QStringLiteral("土台"), QStringLiteral("入力"));
+    ASSERT_TRUE(entry && entry->isEnabled());
+    entry->trigger();
+    ASSERT_TRUE(Settled());
+    {
+        THangWatchdog dog(std::string(c.Name) + " click near the bolt");
+        const Qt::KeyboardModifiers held = c.Ctrl ? Qt::ControlModifier : Qt::NoModifier;
+        QWidget* plan = window.pntBrd;
+        const QPointF at(window.pntBrd->WorldToPixelX(bolt.X + 12 * kMm), window.pntBrd->WorldToPixelY(bolt.Y + 20 * kMm));
+        const QPointF global = plan->mapToGlobal(at);
+        QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, held);
+        QApplication::sendEvent(plan, &move);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, held);
+        QApplication::sendEvent(plan, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, held);
+        QApplication::sendEvent(plan, &release);
+        ASSERT_TRUE(Settled());
+        ClickPlanAt(window, 2730 * kMm, 1820 * kMm);
+        ASSERT_TRUE(Settled());
+    }
+    PressEscape(window);
+    PressEscape(window);
+    ASSERT_GT(m.Sills.Count(), 1) << ::testing::PrintToString(answers.Said);
+    // The new sill's end nearer the click.
+    TPoint2D start{1e12, 1e12};
+    for (int i = 2; i <= m.Sills.Count(); ++i)
+        for (const TPoint2D& e : {m.Sills[i].Line.P1, m.Sills[i].Line.P2})
+            if (std::hypot(e.X - bolt.X, e.Y - bolt.Y) < std::hypot(start.X - bolt.X, start.Y - bolt.Y)) start = e;
+    const double off = std::hypot(start.X - bolt.X, start.Y - bolt.Y);
+    if (c.AtBolt) {
+        EXPECT_LT(off, 1) << start.X << ", " << start.Y;
+    } else {
+        EXPECT_GT(off, 10 * kMm) << start.X << ", " << start.Y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachSetting, BoltSnap,
+    ::testing::Values(TBoltSnap{"通常スナップ, Ctrl", {1}, true, true},
+                      TBoltSnap{"線端点スナップ, Ctrl", {6}, true, true},
+                      TBoltSnap{"通常スナップ", {1}, false, false},
+                      TBoltSnap{"グリッドスナップ only, Ctrl", {3}, true, false}),
+    [](const ::testing::TestParamInfo<TBoltSnap>& I) { return std::to_string(I.index); });
+
 class GridAxisMenu : public PlanFamilies {};
 class FloorInsulationMenu : public PlanFamilies {};
 
