@@ -5678,13 +5678,6 @@ const TTurnedDifference kTurnedDiffer[] = {
     {"bay", 2 | 4, "figures/route1.txt", "allowable ", {5},
      "a line before the first axis takes the direction's outside name (none here), one past the last axis the "
      "mark and the last axis's name"},
-    // Kept before a wall on a beam held at both ends got the same span at
-    // either end, to be remade (and this dropped); the bay turned gives the
-    // figures of the bay unmoved now.
-    {"bay", 2 | 4 | 8, "figures/route1.txt", "storey ",
-     {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 35, 36, 46, 47, 49, 50, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 81, 82, 92,
-      93, 95, 96},
-     "the bay's kept figures are to be remade"},
 };
 
 // A house is the same house wherever it stands and however it is turned:
