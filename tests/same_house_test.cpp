@@ -78,6 +78,7 @@
 #include "tests/support/house_figures.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/menu_command.h"
+#include "tests/support/moved_plan.h"
 #include "tests/support/nc_maker_settings.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shell_output.h"
@@ -187,150 +188,12 @@ struct TDivergence {
 
 // ---------------------------------------------------------------- the changes of the file
 
-// The whole house moved by (Dx, Dy): every point of the tables the houses
-// here hold. The names of the tables that hold records but are not moved
-// here come back, so that a house this move cannot carry is said so.
-struct TMove {
-    double Dx, Dy;
-    void operator()(TPoint2D& P) const { P.X += Dx, P.Y += Dy; }
-    void operator()(TSegment2D& S) const { (*this)(S.P1), (*this)(S.P2); }
-    // The first Count points (all when none given), and the point after
-    // them where it closes the outline on its first.
-    template <class T, size_t N>
-    void operator()(TRecArray<T, N>& A, size_t Count = N) const {
-        const size_t n = std::min(Count, N);
-        const bool closed = n > 0 && n < N && A.get(n).X == A.get(0).X && A.get(n).Y == A.get(0).Y;
-        for (size_t k = 0; k < n + (closed ? 1 : 0); ++k) {
-            T p = A.get(k);
-            (*this)(p);
-            A.set(k, p);
-        }
-    }
-};
-
-template <class Table, class Each>
-void MoveEach(Table& T, Each&& E) {
-    for (int32_t i = 1; i <= T.Count(); ++i) {
-        auto r = T.Rec(i);
-        E(r);
-        T.Rec(i) = r;
-    }
-}
-
-// Grid false leaves the grid where it was, as a house drawn off its grid.
+// The whole house moved by (Dx, Dy), with its grid or without; the names
+// of the tables that hold records the move cannot carry come back.
 std::vector<std::string> MoveHouse(BuildingModel& M, double Dx, double Dy, bool Grid = true) {
-    const TMove mv{Dx, Dy};
-    if (Grid) {
-        MoveEach(M.AxisPosX, [&](TAxisPosRec& a) { a.Coord += Dx; });
-        MoveEach(M.AxisPosY, [&](TAxisPosRec& a) { a.Coord += Dy; });
-    }
-    MoveEach(M.Columns, [&](TColmRec& c) {
-        TPoint2D p = c.Pos, q = c.RefPoint;
-        mv(p), mv(q);
-        c.Pos = p, c.RefPoint = q;
-    });
-    const auto lines = [&](auto& r) {
-        TSegment2D a = r.Line, b = r.Line2;
-        mv(a), mv(b);
-        r.Line = a, r.Line2 = b;
-    };
-    const auto ends = [&](auto& r) {
-        TPoint2D p = r.P1, q = r.P2;
-        mv(p), mv(q);
-        r.P1 = p, r.P2 = q;
-    };
-    MoveEach(M.Beams, lines);
-    MoveEach(M.Sills, lines);
-    MoveEach(M.Sleepers, lines);
-    MoveEach(M.Joists, [&](TJoistRec& j) {
-        TSegment2D a = j.Line;
-        mv(a);
-        j.Line = a;
-    });
-    MoveEach(M.JoistLedgers, [&](TJoistLedgerRec& j) {
-        TSegment2D a = j.Line;
-        mv(a);
-        j.Line = a;
-    });
-    MoveEach(M.Hagara, ends);
-    MoveEach(M.Openings, [&](TOpeningRec& o) {
-        TPoint2D b = o.BasePoint;
-        mv(b);
-        o.BasePoint = b;
-        ends(o);
-    });
-    MoveEach(M.Walls, [&](TWallRec& w) {
-        TPoint2D p = w.P1, q = w.P2;
-        mv(p), mv(q);
-        w.P1 = p, w.P2 = q;
-        mv(w.Outline);
-    });
-    MoveEach(M.Rooms, [&](TRoomRec& r) {
-        TPoint2D p = r.AttrPoint;
-        mv(p);
-        r.AttrPoint = p;
-        mv(r.Outline, static_cast<size_t>(r.PointCount));
-    });
-    MoveEach(M.HoldDowns, [&](THoldDownRec& h) {
-        TPoint2D p = h.Position;
-        mv(p);
-        h.Position = p;
-    });
-    MoveEach(M.Perimeters, [&](TPerimeterRec& r) { mv(r.Outline, static_cast<size_t>(r.PointCount)); });
-    MoveEach(M.Keta, ends);
-    MoveEach(M.RoofLines, ends);
-    MoveEach(M.RoofBodies, [&](TRoofBodyRec& b) {
-        TPoint2D p = b.BasePt;
-        mv(p);
-        b.BasePt = p;
-        mv(b.Outline, static_cast<size_t>(b.PointCount));
-    });
-    // A x + B y + C z + D = 0 over millimetres.
-    MoveEach(M.RoofFaces, [&](TRoofFaceRec& f) {
-        mv(f.Outline, static_cast<size_t>(f.PointCount));
-        f.PlaneD = f.PlaneD - f.PlaneA * Dx / 100 - f.PlaneB * Dy / 100;
-    });
-    // The section marks the elevations of both reports are cut along.
-    for (int i = 0; i < M.CoreLists.Danmen->Count(); ++i) {
-        TDanmen& d = *M.CoreLists.Danmen->GetItem(i);
-        d.X1 += Dx, d.X2 += Dx, d.Y1 += Dy, d.Y2 += Dy;
-    }
-    std::vector<std::string> left;
-    const auto unmoved = [&](const char* Name, int32_t Count) {
-        if (Count > 0) left.push_back(std::string(Name) + " " + std::to_string(Count));
-    };
-    unmoved("Dimensions", M.CoreLists.Dimensions->Count());
-    unmoved("Flpb", M.CoreLists.Flpb->Count());
-    unmoved("AxisLines", M.AxisLines.Count());
-    unmoved("NunoKiso", M.NunoKiso.Count());
-    unmoved("BetaKiso", M.BetaKiso.Count());
-    unmoved("KisoBlocks", M.KisoBlocks.Count());
-    unmoved("Dampers", M.Dampers.Count());
-    unmoved("KisoTuka", M.KisoTuka.Count());
-    unmoved("GroundBeams", M.GroundBeams.Count());
-    unmoved("Floors", M.Floors.Count());
-    unmoved("FloorOpenings", M.FloorOpenings.Count());
-    unmoved("FloorSpacers", M.FloorSpacers.Count());
-    unmoved("NukiInfo", M.NukiInfo.Count());
-    unmoved("Nuki", M.Nuki.Count());
-    unmoved("KerabaAreas", M.KerabaAreas.Count());
-    unmoved("DummyMembers", M.DummyMembers.Count());
-    unmoved("WallGrooves", M.WallGrooves.Count());
-    unmoved("Canopies", M.Canopies.Count());
-    unmoved("OpeningFrames", M.OpeningFrames.Count());
-    unmoved("TempGrids", M.TempGrids.Count());
-    unmoved("Annotations", M.Annotations.Count());
-    unmoved("RoofOpenings", M.RoofOpenings.Count());
-    unmoved("Tuka", M.Tuka.Count());
-    unmoved("Rosu", M.Rosu.Count());
-    unmoved("Taru", M.Taru.Count());
-    unmoved("RoofBoards", M.RoofBoards.Count());
-    unmoved("RoofWalls", M.RoofWalls.Count());
-    unmoved("Ropl", M.Ropl.Count());
-    unmoved("RoofRegions", M.RoofRegions.Count());
-    unmoved("PanelFrames", M.PanelFrames.Count());
-    unmoved("RoofRec40", M.RoofRec40.Count());
-    return left;
+    TPlanPlace place;
+    place.Dx = Dx, place.Dy = Dy, place.Grid = Grid;
+    return PlaceHouse(M, place);
 }
 
 // ---------------------------------------------------------------- the suite

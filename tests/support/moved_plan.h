@@ -21,6 +21,9 @@ struct TPlanPlace {
     int Quarter = 0;       // quarter turns anticlockwise, 0..3
     double Cx = 0, Cy = 0;  // the point turned about (0.01 mm)
     double Dx = 0, Dy = 0;  // the move after the turn (0.01 mm)
+    // False leaves the grid and the temporary axes where they were: a house
+    // drawn off its grid.
+    bool Grid = true;
 
     // A direction turned (exact for quarters).
     TPoint2D Turn(TPoint2D V) const {
@@ -117,7 +120,7 @@ inline std::vector<std::string> PlaceHouse(BuildingModel& M, const TPlanPlace& P
     const TPlacer mv{Place};
     // The grid: a turned axis of X lies along Y, taken in the order of its
     // new coordinate so the tables stay ascending.
-    {
+    if (Place.Grid) {
         std::vector<TAxisPosRec> xs, ys;
         for (int32_t i = 1; i <= M.AxisPosX.Count(); ++i) {
             TAxisPosRec a = M.AxisPosX.Rec(i);
@@ -155,7 +158,7 @@ inline std::vector<std::string> PlaceHouse(BuildingModel& M, const TPlanPlace& P
     };
     EachRec(M.Beams, lines);
     // Temporary axes: one at an X turned a quarter stands at a Y.
-    EachRec(M.AxisLines, [&](TAxisLineRec& a) {
+    if (Place.Grid) EachRec(M.AxisLines, [&](TAxisLineRec& a) {
         ends(a);
         if (a.Direction == 0 || a.Direction == 1) {
             const TPoint2D p = Place(a.Direction == 0 ? TPoint2D{a.Coord, Place.Cy} : TPoint2D{Place.Cx, a.Coord});
