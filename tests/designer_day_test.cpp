@@ -4155,17 +4155,21 @@ TEST_F(DesignersDaySampleOffSquare, AWallAHairOffSquareIsAlongItsAxisAndCountsWh
 }
 
 // A perimeter beam cut a little short of a thicker post's face still closes
-// its level's diaphragm: the shipped sample's first beam of the roof level
-// and of the 2F floor that ends at a 120 post, its end set 1, 20 and 30 mm
-// short of the post's face (within half the 105 beam's width, 52.5 mm, as a
-// beam end meets), or 1 mm into the post. Route 1 runs, the floor
-// areas are the sample's by hand (39.7488 and 29.8116 m2, see the first
-// house's test); within a millimetre of the face the route-1 tensions move
-// at most as a wall's length from post to post would by the beam's change
-// from the post's centre (largest |T| x (60 + cut) / 910). (20 and 30 mm
-// short, the tensions of the post the beam ends at change by some 5.5 kN:
-// the beam's load no longer reaches that post, a rule of the members'
-// meeting apart from the outlines.)
+// its level's diaphragm and keeps its load on the post: the shipped sample's
+// first beam of the roof level and of the 2F floor that ends at a 120 post,
+// its end set 0, 1, 20 and 30 mm short of the post's face (within half the
+// 105 beam's width, 52.5 mm, as a beam end meets, and short of the post's
+// centre line by less than the 60 mm from it to the face, as an end cut at
+// the face), or 1 mm into the post. Route 1 runs, the floor areas are the
+// sample's by hand (39.7488 and 29.8116 m2, see the first house's test), and
+// the route-1 tensions move at most as a wall's length from post to post
+// would by the beam end's move from where the sample draws it, on the
+// crossing beam's side 52.5 mm from the post's centre (largest |T| x |7.5 +
+// cut| / 910): at 20 mm 27.5 / 910 of the row's largest tension, well short
+// of the beam's load at its end (some 5.5 kN on the 2F post, 1.6 kN at the
+// roof level) that would leave the post were the end cut loose. 65 mm
+// short, past both reaches, the beam no longer closes the diaphragm and
+// route 1 stops there.
 TEST_F(DesignersDaySampleOffSquare, ABeamCutShortOfAThickerPostsFaceClosesItsDiaphragm) {
     RoofingProduct();
     struct TEnd {
@@ -4198,7 +4202,8 @@ TEST_F(DesignersDaySampleOffSquare, ABeamCutShortOfAThickerPostsFaceClosesItsDia
     ASSERT_TRUE(plain.Calculated[1]) << PathToUtf8(plain.Said[1]);
     int run = 0;
     for (const auto& [floor, end] : ends)
-        for (const double cut : {0.0, 1.0, 20.0, 30.0, -1.0}) {
+        for (const double cut : {0.0, 1.0, 20.0, 30.0, -1.0, 65.0}) {
+            const bool meets = cut < 52.5;
             SCOPED_TRACE(testing::Message() << "beam " << end.Beam << " on floor " << floor << " cut " << cut
                                             << " mm short of the post's face");
             const TPlanFigures moved = MovedFigures(
@@ -4218,19 +4223,26 @@ TEST_F(DesignersDaySampleOffSquare, ABeamCutShortOfAThickerPostsFaceClosesItsDia
             std::string rows;
             for (const std::string& r : moved.Warned[1]) rows += "\n" + PathToUtf8(r);
             EXPECT_TRUE(moved.Calculated[0]) << PathToUtf8(moved.Said[0]);
+            if (!meets) {
+                EXPECT_FALSE(moved.Calculated[1]);
+                bool said = false;
+                for (const std::string& r : moved.Warned[1]) said = said || r.find("水平構面が取得できない") != std::string::npos;
+                EXPECT_TRUE(said) << rows;
+                continue;
+            }
             EXPECT_TRUE(moved.Calculated[1]) << PathToUtf8(moved.Said[1]) << rows;
             for (int route = 0; route < 2; ++route) {
                 EXPECT_NEAR(moved.Floors[route][0], 39.7488, 1e-6) << route;
                 EXPECT_NEAR(moved.Floors[route][1], 29.8116, 1e-6) << route;
             }
-            if (!moved.Calculated[1] || std::fabs(cut) > 1) continue;
+            if (!moved.Calculated[1]) continue;
             ASSERT_EQ(moved.TensionValues.size(), plain.TensionValues.size());
             for (size_t i = 0; i < plain.TensionValues.size(); ++i) {
                 double largest = 0;
                 for (size_t t = i / 8 * 8; t < i / 8 * 8 + 8 && t < plain.TensionValues.size(); ++t)
                     largest = std::max(largest, std::fabs(plain.TensionValues[t]));
                 EXPECT_NEAR(moved.TensionValues[i], plain.TensionValues[i],
-                            largest * (60 + std::fabs(cut)) / 910 + 0.01)
+                            largest * std::fabs(7.5 + cut) / 910 + 0.01)
                     << plain.Tensions[i / 8];
             }
         }

@@ -712,11 +712,43 @@ void LedgerConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMemb
     }
 }
 
+// Where a line member's end would lie drawn to the face of a post it was cut
+// short of (the rule of SideHit: the gap less than the face's distance from
+// the post's centre, the line leaving the post), the post's height meeting
+// the end's; the end itself when it is short of none. An end a little short
+// of a thicker post's face meets what it would meet drawn to the face.
+TPoint2D EndAtPostFace(TSectionRunContext& Run, const TOrientedMember& M, int32_t OfsIndex, bool AtStart) {
+    const TPoint2D& P = AtStart ? M.S : M.E;
+    const TPoint2D& Other = AtStart ? M.E : M.S;
+    const double bottom = AtStart ? M.Info.ZBotS : M.Info.ZBotE, top = AtStart ? M.Info.ZTopS : M.Info.ZTopE;
+    const TSectionPartnerCache& c = PartnersOf(Run);
+    std::vector<int32_t> near;
+    c.Grid.Query(P, P, near);
+    for (const int32_t k : near) {
+        const TPartner& post = c.Items[static_cast<size_t>(k)];
+        if (post.OfsIndex == OfsIndex || post.M.Class != TMemberClass::Vertical) continue;
+        const TBuzaiInfoRec& q = post.M.Info;
+        if (!Le(q.ZTopS, top) || !Le(bottom, q.ZTopE)) continue;
+        const TPlanRing& square = post.Outline;
+        for (size_t s = 0; s < square.size(); ++s) {
+            const TPoint2D &a = square[s], &b = square[(s + 1) % square.size()];
+            const double gap = SideOfLine(a, b, P), other = SideOfLine(a, b, Other), centre = SideOfLine(a, b, q.P1);
+            if (!WithinEdge(a, b, P, M.Info.W / 2) || (gap < 0) == (centre < 0) || !ShortOfPostSide(gap, centre, kEps))
+                continue;
+            if ((other < 0) != (gap < 0) || std::fabs(other) <= std::fabs(gap) + kEps) continue;
+            const double t = gap / (other - gap);
+            return {P.X + (P.X - Other.X) * t, P.Y + (P.Y - Other.Y) * t};
+        }
+    }
+    return P;
+}
+
 void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMember& Own) {
     const TBuzaiInfoRec& o = Own.Info;
     const TPlanRing O = LineMemberRing(Own.S, Own.E, o.W);
     const double B = o.ZBotS, T = o.ZTopS, L = D.Length;
     std::vector<TPlanRing> onTop, underBottom;
+    const TPoint2D ownFaces[2] = {EndAtPostFace(Run, Own, D.OfsIndex, true), EndAtPostFace(Run, Own, D.OfsIndex, false)};
     EachNearPartner(Run, D, O, [&](const TPartner& p) {
         const int32_t ofs = p.OfsIndex;
         const TBuzaiInfoRec& q = p.M.Info;
@@ -857,20 +889,24 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         // An end a designer drew a hair short of the side still meets it, as
         // the joint relations read it: within a quarter of the narrower
         // width, and only when nothing met exactly.
+        // An end cut short of a post's face is measured from that face.
         const double reach = NarrowerQuarterReach(o.W, q.W);
         auto near = [&](const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double Half) {
             return std::fabs(SideOfLine(A, B, P)) < reach - kEps && WithinEdge(A, B, P, Half);
         };
+        const TPoint2D theirFaces[2] = {EndAtPostFace(Run, p.M, ofs, true), EndAtPostFace(Run, p.M, ofs, false)};
         for (int k = 0; k < 2 && !found; ++k) {
             const TPoint2D &a = O[static_cast<size_t>(edges[k])], &b = O[static_cast<size_t>((edges[k] + 1) % 4)];
             for (int e = 0; e < 2 && !found; ++e)
-                if (near(a, b, *theirEnds[e], q.W / 2)) theirEndMeets(e, faces[k]);
+                if (near(a, b, *theirEnds[e], q.W / 2) || (cross && near(a, b, theirFaces[e], q.W / 2)))
+                    theirEndMeets(e, faces[k]);
         }
         for (int e = 0; e < 2 && !found && cross; ++e)
             for (int k = 0; k < 2 && !found; ++k) {
                 const int edge = k == 0 ? 0 : 2;
                 const TPoint2D &a = p.Outline[static_cast<size_t>(edge)], &b = p.Outline[static_cast<size_t>(edge + 1)];
-                if (near(a, b, *ends[e], o.W / 2)) ownEndMeets(e, k == 0 ? fRight : fLeft);
+                if (near(a, b, *ends[e], o.W / 2) || near(a, b, ownFaces[e], o.W / 2))
+                    ownEndMeets(e, k == 0 ? fRight : fLeft);
             }
     });
     LedgerConnections(Run, D, Own);
