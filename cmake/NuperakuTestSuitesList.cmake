@@ -21,6 +21,10 @@ if(NOT EXISTS "${_suites_list}" OR "${_suites_exe}" IS_NEWER_THAN "${_suites_lis
   endif()
   # A suite line starts at column 0 and ends its name with '.'; typed and
   # parameterised suites follow the name with "  # TypeParam = ...".
+  # The printed parameters go first: their bytes (CP932 text holds '[',
+  # ']' and '\' as second bytes) would break the list split below and drop
+  # every suite after them.
+  string(REGEX REPLACE "  #[^\n]*" "" _suites_out "${_suites_out}")
   string(REPLACE ";" "," _suites_out "${_suites_out}")
   string(REPLACE "\n" ";" _suites_lines "${_suites_out}")
   set(_suites_script "")
