@@ -252,8 +252,8 @@ Integer PostBesideWallEnd(const TPoint2D& P, Double Bottom, Double Top, Double T
     // footprint's box within this of P.
     const Double reach = std::fabs(Thickness) + 100000;
     EachMemberNear(Run, P, P, reach, nullptr, [&](Integer id, const TCalcMemberPlace& m) {
-        if (m.Kind != kKindColumn || !KindIn(m.SubType, {0, 1, 3, 4, 5, 8})) return false;
-        if (!(m.ZTopE > Bottom && m.ZTopS < Top)) return false;
+        if (m.Kind != kKindColumn || !(m.ZTopE > Bottom && m.ZTopS < Top)) return false;
+        if (!IsWallEndColumn(Run.Building, id)) return false;
         TPoint2D square[5];
         Footprint(m, square, true);
         Double corner = 0;
@@ -530,8 +530,8 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
         }
     }
     // An end that met no post though one stands beside it leaves the wall
-    // without that end post: the post is named, once, so that the walls'
-    // quantities that follow are not taken for the house as meant.
+    // without that end post, and the wall counts as such from here on: the
+    // post is named, once, rather than the figures changing without a word.
     if (HasPanels(kind) || !braces.empty())
         for (const auto& [end, met] : {std::pair{w.P1, ms}, std::pair{w.P2, me}}) {
             if (met >= 0) continue;
