@@ -3449,13 +3449,13 @@ struct TMovedPost {
     // the walls that meet at it.
     double OutX = -1, OutY = -1;
     // A fault outside these figures' code found there, left to be mended
-    // where it lies: why no warning names the post. Empty: one must.
-    const char* BeyondKnown = "";
-    // The same for the outline: why its floor areas are not the walls'.
+    // where it lies: why its floor areas are not the walls'.
     const char* OutlineKnown = "";
     // Steps beyond its square, mm, each in the eight directions: the run
     // keeps the hand figures as within its square, or it stops naming the
-    // post; a route that stops names it.
+    // post, or it goes on naming the post (its walls then stand without it:
+    // the floor areas and quarters are still the hand figures); a route
+    // that stops names it.
     std::vector<double> Beyond = {};
 };
 
@@ -3577,6 +3577,15 @@ TEST_P(PostsOffTheirWalls, APostALittleOffItsWallsKeepsTheHousesFigures) {
             EXPECT_NEAR(f.Quarters[k], std::isnan(house.Quarters[k]) ? plain.Quarters[k] : house.Quarters[k], 1e-6) << k;
     };
     handFigures(plain);
+    // A post at its place or within its square is met by its walls' ends:
+    // no row says a wall end misses it.
+    const std::string missed = KeisanWarningEntry(WarningCode(TCalcWarning::WallEndMissesPost)).Message;
+    const auto noneMissed = [&](const TPlanFigures& f) {
+        for (int route = 0; route < 2; ++route)
+            for (const std::string& r : f.Warned[route])
+                EXPECT_EQ(r.find(missed), std::string::npos) << route << ": " << PathToUtf8(r);
+    };
+    noneMissed(plain);
 
     const std::pair<double, double> ways[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
     const auto moveBy = [](Integer Post, double Dx, double Dy) {
@@ -3606,15 +3615,16 @@ TEST_P(PostsOffTheirWalls, APostALittleOffItsWallsKeepsTheHousesFigures) {
                     MovedFigures(moveBy(f.Post, dx, dy), "Moved" + std::to_string(++run), from, true);
                 ASSERT_FALSE(HasFatalFailure());
                 const std::string named = "柱[" + std::to_string(f.Post) + "]";
+                const auto names = [&](int Route) {
+                    for (const std::string& r : moved.Warned[Route])
+                        if (r.find(named) != std::string::npos) return true;
+                    return false;
+                };
                 const auto stoppedNaming = [&](int Route) {
                     std::string rows;
-                    bool names = false;
-                    for (const std::string& r : moved.Warned[Route]) {
-                        names = names || r.find(named) != std::string::npos;
-                        rows += "\n" + PathToUtf8(r);
-                    }
-                    EXPECT_TRUE(names) << (Route ? "route 1" : "the wall route") << " stopped without naming "
-                                       << PathToUtf8(named) << ": " << PathToUtf8(moved.Said[Route]) << rows;
+                    for (const std::string& r : moved.Warned[Route]) rows += "\n" + PathToUtf8(r);
+                    EXPECT_TRUE(names(Route)) << (Route ? "route 1" : "the wall route") << " stopped without naming "
+                                              << PathToUtf8(named) << ": " << PathToUtf8(moved.Said[Route]) << rows;
                 };
                 const TKnownStop* known = nullptr;
                 for (const TKnownStop& s : house.KnownStops)
@@ -3630,6 +3640,18 @@ TEST_P(PostsOffTheirWalls, APostALittleOffItsWallsKeepsTheHousesFigures) {
                     std::string rows;
                     for (const std::string& r : moved.Warned[1]) rows += "\n" + PathToUtf8(r);
                     EXPECT_TRUE(known) << "route 1 stopped: " << PathToUtf8(moved.Said[1]) << rows;
+                }
+                if (!beyond) noneMissed(moved);
+                // Gone on with the post named as missed by its walls' ends.
+                const auto namesMissed = [&](int Route) {
+                    for (const std::string& r : moved.Warned[Route])
+                        if (r.find(named) != std::string::npos && r.find(missed) != std::string::npos) return true;
+                    return false;
+                };
+                if (beyond && namesMissed(0)) {
+                    EXPECT_TRUE(!moved.Calculated[1] || namesMissed(1));
+                    handFigures(moved);
+                    continue;
                 }
                 // The 2F post over the moved one stands on the beam along X
                 // to the next post east: moved west, the post is its support
@@ -3694,10 +3716,8 @@ TEST_P(PostsOffTheirWalls, APostALittleOffItsWallsKeepsTheHousesFigures) {
                 rows += "\n" + PathToUtf8(r);
             }
             SCOPED_TRACE(route == 0 ? "wall route" : "route 1");
-            if (!*house.Posts[k].BeyondKnown || !off.Calculated[route]) {
-                EXPECT_TRUE(names) << (off.Calculated[route] ? "ran" : "stopped") << " without naming "
+            EXPECT_TRUE(names) << (off.Calculated[route] ? "ran" : "stopped") << " without naming "
                                << PathToUtf8(named) << ": " << PathToUtf8(off.Said[route]) << rows;
-            }
             if (off.Calculated[route] && !*house.Posts[k].OutlineKnown) {
                 EXPECT_NEAR(off.Floors[route][0], house.Floor1, 1e-6);
                 EXPECT_NEAR(off.Floors[route][1], house.Floor2, 1e-6);
@@ -3705,11 +3725,6 @@ TEST_P(PostsOffTheirWalls, APostALittleOffItsWallsKeepsTheHousesFigures) {
         }
     }
 }
-
-// Known: a post along a side moved off its wall line leaves the walls
-// meeting where no post stands; the outline is the walls' and nothing
-// names the post (no message says "this wall end has no post").
-constexpr const char* kNoWordForAPostOffItsWall = "no warning names a side post off its walls";
 
 // The shipped sample (the first house as shipped): its 1F corner post on
 // X0/Y0 (120 mm) at every step in eight directions, its post 4 at 1 and 20
@@ -3750,7 +3765,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   29.8116,
                                   {9.9372, 9.9372, 9.9372, 9.9372},
                                   {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}},
-                                              -1, -1, "", "", {60, 80}}}}),
+                                              -1, -1, "", {60, 80}}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 // The same house's side post, as a suite of its own so that the two run
 // side by side.
@@ -3762,8 +3777,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   29.8116,
                                   {9.9372, 9.9372, 9.9372, 9.9372},
                                   {TMovedPost{"west side post", 0, 2730, 0,
-                                              {{0.1, true}, {1, false}, {5, false}, {20, true}}, -1, 0,
-                                              kNoWordForAPostOffItsWall, "", {60, 80}}}}),
+                                              {{0.1, true}, {1, false}, {5, false}, {20, true}}, -1, 0, "",
+                                              {60, 80}}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 // The L-shaped second house: its 120 通し柱 on the south-west corner and
 // the 105 post midway along its south side; and, as a suite of its own so
@@ -3783,7 +3798,7 @@ TMovedHouse LShapedHouse(std::vector<TMovedPost> Posts, std::vector<TKnownStop> 
 INSTANTIATE_TEST_SUITE_P(
     DesignersDayLShaped, PostsOffTheirWalls,
     ::testing::Values(LShapedHouse(
-        {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, -1, -1, "", "",
+        {TMovedPost{"corner post", 0, 0, 0, {{0.1, true}, {1, false}, {5, false}, {20, true}}, -1, -1, "",
                     {60, 80}}},
         {})),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -3791,8 +3806,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     DesignersDayLShapedSidePost, PostsOffTheirWalls,
     ::testing::Values(LShapedHouse({TMovedPost{"south side post", 2730, 0, 0,
-                                               {{0.1, true}, {1, false}, {5, false}, {20, true}}, 0, -1,
-                                               kNoWordForAPostOffItsWall, "", {60, 80}}})),
+                                               {{0.1, true}, {1, false}, {5, false}, {20, true}}, 0, -1, "",
+                                               {60, 80}}})),
     [](const auto& info) { return std::string(info.param.Name); });
 // Moved 78.75 mm north-east, out of the house beyond its square, the post
 // stands off the walls' inner corner: the run stops naming it.
@@ -3814,11 +3829,11 @@ TMovedHouse LeanToVoidHouse(TMovedPost Post) {
 }
 INSTANTIATE_TEST_SUITE_P(DesignersDayLeanToVoid, PostsOffTheirWalls,
                          ::testing::Values(LeanToVoidHouse(
-                             TMovedPost{"corner post", 0, 0, 0, {}, -1, -1, "", "", {60, 80}})),
+                             TMovedPost{"corner post", 0, 0, 0, {}, -1, -1, "", {60, 80}})),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(DesignersDayLeanToVoidSidePost, PostsOffTheirWalls,
                          ::testing::Values(LeanToVoidHouse(TMovedPost{
-                             "west side post", 0, 2730, 0, {}, -1, 0, kNoWordForAPostOffItsWall, "", {60, 80}})),
+                             "west side post", 0, 2730, 0, {}, -1, 0, "", {60, 80}})),
                          [](const auto& info) { return std::string(info.param.Name); });
 // The bay house: its 120 corner post on X0/Y0 and the 105 post midway up
 // its west side, likewise; the floor areas kBayFloor1 and kBayFloor2. Its
@@ -3833,11 +3848,11 @@ TMovedHouse BayHouse(TMovedPost Post) {
     return {"Bay", TMovedHouseKind::Bay, kBayFloor1, kBayFloor2, {4.9686, 4.9686, 4.9686, 4.9686}, {std::move(Post)}};
 }
 INSTANTIATE_TEST_SUITE_P(DesignersDayBay, PostsOffTheirWalls,
-                         ::testing::Values(BayHouse(TMovedPost{"corner post", 0, 0, 0, {}, -1, -1, "", "", {60, 80}})),
+                         ::testing::Values(BayHouse(TMovedPost{"corner post", 0, 0, 0, {}, -1, -1, "", {60, 80}})),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(DesignersDayBaySidePost, PostsOffTheirWalls,
                          ::testing::Values(BayHouse(TMovedPost{
-                             "west side post", 0, 1820, 0, {}, -1, 0, kNoWordForAPostOffItsWall, "", {60, 80}})),
+                             "west side post", 0, 1820, 0, {}, -1, 0, "", {60, 80}})),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // The houses' members a hair off, as the sample's are below: a 1F outer

@@ -8,9 +8,11 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "calc/driver/keisan_driver.h"
 #include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "calc/results/records/keisan_colm_joints.h"
 #include "calc/results/records/keisan_nvalues.h"
 #include "calc/results/records/keisan_section_checks.h"
@@ -30,6 +32,11 @@ struct TPostCase {
     // A 床面積領域 drawn on the post centres, where the walls leave the
     // outline open.
     bool FloorRegion = false;
+    // mm post 1 is moved by after the walls were drawn; its beams then
+    // close no ring, and a 水平構面(壁量) is drawn on the centres as well.
+    double MoveX = 0, MoveY = 0;
+    // Warning 268 names post 1: a wall end beside it misses it.
+    bool Named = false;
 };
 
 // Post 1 stands at (0, 0); wall 1 runs from it to ＋X, wall 3 to ＋Y.
@@ -48,6 +55,11 @@ TEST(WallsAtAPost, TheNValueTheTensionAndTheBucklingTakeTheSameWalls) {
         {"walls a millimetre short of the faces", 53.5, 105, true},
         {"walls 200 mm short of the centres", 200, 105, false, true},
         {"walls 200 mm short, the posts enlarged after to take them", 200, 450, true, true},
+        // Wall 1's end (52.5, 0) is 127.5 mm from the post's centre, wall
+        // 3's likewise: within 52.5 x sqrt 2 + 105 = 179.25 mm, the wall's
+        // thickness beyond the post's square, yet off it and off its walls'
+        // lines by 7.5 mm.
+        {"walls to the faces, the post moved 60 mm off both lines", 52.5, 105, false, true, -60, -60, true},
     };
     for (const TPostCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -76,11 +88,19 @@ TEST(WallsAtAPost, TheNValueTheTensionAndTheBucklingTakeTheSameWalls) {
             r.Width = r.Depth = c.Post * 100;
             h.M->Columns[i] = r;
         }
-        if (c.FloorRegion) {
+        {
+            TColmRec r = h.M->Columns[1];
+            r.Pos = {r.Pos.X + c.MoveX * 100, r.Pos.Y + c.MoveY * 100};
+            h.M->Columns[1] = r;
+        }
+        const bool moved = c.MoveX != 0 || c.MoveY != 0;
+        for (const auto& [on, kind, level] : {std::tuple{c.FloorRegion, kRegionFloorArea, 1},
+                                              std::tuple{moved, kRegionWallQtyDiaphragm, 2}}) {
+            if (!on) continue;
             TPerimeterRec r{};
-            r.ID = 1;
-            r.RegionKind = kRegionFloorArea;
-            r.Floor = 1;
+            r.ID = h.M->Perimeters.Count() + 1;
+            r.RegionKind = kind;
+            r.Floor = static_cast<Byte>(level);
             const TPoint2D corners[] = {{0, 0}, {819000, 0}, {819000, 546000}, {0, 546000}, {0, 0}};
             for (size_t k = 0; k < 5; ++k) r.Outline.set(k, corners[k]);
             r.PointCount = 4;
@@ -93,6 +113,15 @@ TEST(WallsAtAPost, TheNValueTheTensionAndTheBucklingTakeTheSameWalls) {
             listed += std::to_string(h.Warnings.GetItem(i)->Code) + "/" + std::to_string(+h.Warnings.GetItem(i)->Storey) + " ";
         ASSERT_TRUE(ran) << ScriptedDialogs().LastText() << "\nwarnings: " << listed;
         const int32_t post = OfsAddress(kBaseColumn, 1);
+        int named = 0;
+        for (int32_t i = 0; i < h.Warnings.Count(); ++i) {
+            const TKeisanWarning& x = *h.Warnings.GetItem(i);
+            if (x.Is(TCalcWarning::WallEndMissesPost)) {
+                EXPECT_EQ(x.ElementId, post);
+                ++named;
+            }
+        }
+        EXPECT_EQ(named, c.Named ? 1 : 0);
 
         const int32_t n = h.Root.NValues.IndexOfId(1);
         ASSERT_GE(n, 0);

@@ -241,6 +241,30 @@ TPoint2D SnapWallEndToColumn(const TPoint2D& P, const TPoint2D& A, const TPoint2
 
 namespace {
 
+// The post a wall end that met none was meant to end at: of the posts that
+// could end a wall, the nearest whose centre lies within the wall's
+// thickness beyond its square (the square's farthest corner from the
+// centre); -1 for none. Farther off, the end is the wall's own.
+Integer PostBesideWallEnd(const TPoint2D& P, Double Bottom, Double Top, Double Thickness, const TCalcRun& Run) {
+    Integer best = -1;
+    Double bestDist = 0;
+    // A post of up to a metre across whose centre is that near has its
+    // footprint's box within this of P.
+    const Double reach = std::fabs(Thickness) + 100000;
+    EachMemberNear(Run, P, P, reach, nullptr, [&](Integer id, const TCalcMemberPlace& m) {
+        if (m.Kind != kKindColumn || !(m.ZTopE > Bottom && m.ZTopS < Top)) return false;
+        if (!IsWallEndColumn(Run.Building, id)) return false;
+        TPoint2D square[5];
+        Footprint(m, square, true);
+        Double corner = 0;
+        for (int k = 0; k < 4; ++k) corner = std::max<Double>(corner, Pt_Dist(square[k].X, square[k].Y, m.P1.X, m.P1.Y));
+        const Double d = Pt_Dist(P.X, P.Y, m.P1.X, m.P1.Y);
+        if (LessEqEps(d, PastSquareReach(corner, Thickness), cTol) && (best < 0 || d < bestDist)) best = id, bestDist = d;
+        return false;
+    });
+    return best;
+}
+
 // MemberLevel of a member already read.
 int PlaceLevel(const BuildingModel& Building, const TCalcMemberPlace& m) {
     const int L = m.FloorS;
@@ -505,6 +529,23 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
             if (r.FrameKind == kFrameSujikai && r.WallID == w.ID) braces.push_back(r);
         }
     }
+    // An end that met no post though one stands beside it leaves the wall
+    // without that end post, and the wall counts as such from here on: the
+    // post is named, once, rather than the figures changing without a word.
+    if (HasPanels(kind) || !braces.empty())
+        for (const auto& [end, met] : {std::pair{w.P1, ms}, std::pair{w.P2, me}}) {
+            if (met >= 0) continue;
+            const Integer post = PostBesideWallEnd(end, WallBottom(model, w), WallTop(model, w), w.Thickness, Run);
+            if (post < 0) continue;
+            bool named = false;
+            for (int32_t n = 0; n < Run.Warnings.Count() && !named; ++n) {
+                const TKeisanWarning& x = *Run.Warnings.GetItem(n);
+                named = x.Code == WarningCode(TCalcWarning::WallEndMissesPost) && x.ElementId == post;
+            }
+            if (!named)
+                Run.Warnings.AddWarning(TCalcWarning::WallEndMissesPost, post, w.FloorLo, {},
+                                        "壁[" + IntToStr(I) + "]の端", 1, -1);
+        }
     k.SetBraceHWRatio(SafeDivide(J - q, len));
     const bool ratioOver = GreaterEps(k.BraceHWRatio, Run.Env.SujiWHRate, cTol);
     const bool endColumns = IsWallEndColumn(model, ms) && IsWallEndColumn(model, me);

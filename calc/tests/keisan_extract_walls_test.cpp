@@ -413,6 +413,86 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShortWallEnds,
                                            TShortEnd{"FartherThanHalfTheThickness", 61, false, 1593}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A wall end that meets no post while a post stands beside it names that
+// post. The wall runs from the 105 post at (0, 0) to the face of the one at
+// (1,820, 0), which is moved; the end (1,767.5, 0) takes the post when it
+// lies on its square or the wall's half thickness (52.5 mm) short of it.
+// Otherwise the post is beside the end while its centre lies within the
+// wall's thickness beyond its square's corner: 52.5 x sqrt 2 + 105 =
+// 179.25 mm from the end.
+struct TMovedEndPost {
+    const char* Name;
+    double Dx, Dy;  // mm the post is moved
+    bool Bears;     // the end takes it
+    bool Named;
+};
+
+class MovedEndPosts : public ExtractWalls, public ::testing::WithParamInterface<TMovedEndPost> {};
+
+TEST_P(MovedEndPosts, APostBesideAnEndThatMissesItIsNamed) {
+    const TMovedEndPost& c = GetParam();
+    for (const bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed ? "through the member index" : "over every member");
+        TExtractHouse h;
+        h.Column(0, 0, 2, 3);
+        const int32_t post = h.Column(1820 + c.Dx, c.Dy, 2, 3);
+        h.Beam(-910, 0, 2730, 0, 3, 240);
+        h.Beam(-910, 0, 2730, 0, 2, 180);
+        const int32_t w = h.Wall(52.5, 0, 1767.5, 0, 2);
+        TWallRec r = h.M->Walls[w];
+        r.FaceSpec1 = 3;  // 構造用合板
+        r.FaceValue1 = 0;
+        r.FaceValue2 = 0;
+        h.M->Walls[w] = r;
+        const TCalcMemberIndex index(*h.M, h.Members);
+        if (indexed) h.Run.MemberIndex = &index;
+        ASSERT_TRUE(ExtractWall(w, h.Run));
+        h.Run.MemberIndex = nullptr;
+        EXPECT_EQ(h.Root.Walls.GetItem(0)->StrengthKind1, c.Bears ? 0 : 3);
+        ASSERT_EQ(h.Warnings.Count(), c.Named ? 1 : 0);
+        if (!c.Named) continue;
+        const TKeisanWarning& x = *h.Warnings.GetItem(0);
+        EXPECT_TRUE(x.Is(TCalcWarning::WallEndMissesPost));
+        EXPECT_EQ(WarningElementLabel(*h.M, x), "柱[" + std::to_string(post) + "] ");
+        EXPECT_EQ(x.LocateId, x.ElementId);
+        EXPECT_EQ(x.Detail, "壁[1]の端");
+        EXPECT_EQ(+x.Storey, 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MovedEndPosts,
+    ::testing::Values(TMovedEndPost{"AtItsPlace", 0, 0, true, false},
+                      // The end on the square's side, 32.5 mm from its corner.
+                      TMovedEndPost{"WithinItsSquare", 0, 20, true, false},
+                      // sqrt(52.5^2 + 60^2) = 79.7 mm, (52.5^2 + 150^2) = 158.9 mm
+                      TMovedEndPost{"AcrossBy60", 0, 60, false, true},
+                      TMovedEndPost{"AcrossBy150", 0, -150, false, true},
+                      // sqrt(52.5^2 + 200^2) = 206.8 mm: not beside the end
+                      TMovedEndPost{"AcrossBy200", 0, 200, false, false},
+                      // The face 40 mm on: within the half thickness.
+                      TMovedEndPost{"OnBy40", 40, 0, true, false},
+                      // The face 60 mm on, the centre 112.5 mm from the end;
+                      // 110 mm on, 162.5 mm.
+                      TMovedEndPost{"OnBy60", 60, 0, false, true},
+                      TMovedEndPost{"OnBy110", 110, 0, false, true},
+                      // 52.5 + 130 = 182.5 mm from the end.
+                      TMovedEndPost{"OnBy130", 130, 0, false, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Two walls whose ends both miss the post between them name it once.
+TEST_F(ExtractWalls, APostBesideTwoWallEndsIsNamedOnce) {
+    TExtractHouse h;
+    h.Column(0, 0, 2, 3);
+    const int32_t post = h.Column(1820, 60, 2, 3);
+    h.Column(3640, 0, 2, 3);
+    const int32_t a = h.Wall(52.5, 0, 1767.5, 0, 2), b = h.Wall(1872.5, 0, 3587.5, 0, 2);
+    ASSERT_TRUE(ExtractWall(a, h.Run));
+    ASSERT_TRUE(ExtractWall(b, h.Run));
+    ASSERT_EQ(h.Warnings.Count(), 1);
+    EXPECT_EQ(WarningElementLabel(*h.M, *h.Warnings.GetItem(0)), "柱[" + std::to_string(post) + "] ");
+}
+
 // The members above and below a wall found through the run's member index
 // are those found over every member. Beams of sub types 2 and 3 lie nearer
 // than the ones that count, and columns and a crossing wall stand round it.

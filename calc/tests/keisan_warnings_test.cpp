@@ -21,14 +21,14 @@ TEST(KeisanWarnings, TableHoldsEveryCodeWithItsKind) {
     }
     EXPECT_EQ(kinds[0], 128);
     EXPECT_EQ(kinds[1], 103);
-    EXPECT_EQ(kinds[2], 37);
-    EXPECT_THROW(KeisanWarningEntry(268), ERangeError);
+    EXPECT_EQ(kinds[2], 38);
+    EXPECT_THROW(KeisanWarningEntry(269), ERangeError);
     EXPECT_THROW(KeisanWarningEntry(-1), ERangeError);
 
     // Kind 2 is exactly the missing-input codes.
     const std::set<int> kind2{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 13, 15, 16, 17,  19, 27,
                               28, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 91, 93, 100, 102, 264, 265,
-                              266, 267};
+                              266, 267, 268};
     for (int32_t c = 0; c < cKeisanWarningCount; ++c)
         EXPECT_EQ(KeisanWarningEntry(c).Kind == 2, kind2.count(c) == 1) << c;
 }

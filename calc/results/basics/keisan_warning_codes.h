@@ -302,7 +302,9 @@
     X(UncheckableValues, 265, 2, "この値では検定できない（計算を中止）") \
     X(OverlappingWalls, 266, 2, "同じ通りの他の壁と重なる（壁量を二重に数える）") \
     /* load paths */ \
-    X(MemberRestsOnNothing, 267, 2, "荷重を受けるが、支える部材・基礎がない（荷重が下へ伝わらない）")
+    X(MemberRestsOnNothing, 267, 2, "荷重を受けるが、支える部材・基礎がない（荷重が下へ伝わらない）") \
+    /* walls' end posts */ \
+    X(WallEndMissesPost, 268, 2, "壁の端がこの柱に届いていない（壁端の柱として数えない）")
 
 enum class TCalcWarning : int16_t {
 #define KEISAN_WARNING_NAME(Name, Code, Kind, Text) Name = Code,
