@@ -428,7 +428,7 @@ protected:
         Drawn();
     }
     // Beams of 105 x 240 along lines from point to point.
-    void Beams(std::initializer_list<std::pair<TPoint2D, TPoint2D>> Lines) {
+    void Beams(const std::vector<std::pair<TPoint2D, TPoint2D>>& Lines) {
         Begin(cOpBeam_Inp);
         fView->Then([](TPF301& P) {
             TPanelPage& p = P.Page(8);
@@ -2636,20 +2636,7 @@ TEST_P(DesignersDayRectangle, CornerBeamsRunThroughAsTheyWereDrawn) {
     Walls(0, kPlywood, {{sw, se}, {se, ne}, {ne, nw}, {nw, sw}});
     for (uint8_t storey : {uint8_t(2), uint8_t(3)}) {
         Storey(storey);
-        Begin(cOpBeam_Inp);
-        fView->Then([](TPF301& P) {
-            TPanelPage& p = P.Page(8);
-            FirstMaterial(P, 8, "cmbBemInpZai", "cmbBemInpTou");
-            Pick(p["cmbBemInpW"].Combo, "105");
-            Pick(p["cmbBemInpH"].Combo, "240");
-        });
-        bool first = true;
-        for (const auto& [a, b] : loop) {
-            H.Click(a);
-            H.Click(b);
-            if (first) H.SetContinuous(true);
-            first = false;
-        }
+        Beams(loop);
     }
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
     const auto services = StartTheProgram();

@@ -395,19 +395,6 @@ TEF000* FullErrorSearch(TDay& Day) {
     return errors;
 }
 
-// The entry Caption of the submenu Object, wherever it stands.
-QAction* EntryOf(const QList<QAction*>& Level, const QString& Object, const QString& Caption) {
-    for (QAction* a : Level) {
-        QMenu* m = a->menu();
-        if (!m) continue;
-        if (m->title() == Object)
-            for (QAction* e : m->actions())
-                if (!e->menu() && e->text() == Caption) return e;
-        if (QAction* found = EntryOf(m->actions(), Object, Caption)) return found;
-    }
-    return nullptr;
-}
-
 // Escape as the user presses it over the plan.
 void PressEscape(TPF900& Window) {
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

@@ -28,6 +28,19 @@ inline QAction* MenuAction(QMainWindow& Window, const std::vector<QString>& Path
     return found;
 }
 
+// The entry Caption of the submenu Object, wherever that submenu stands.
+inline QAction* EntryOf(const QList<QAction*>& Level, const QString& Object, const QString& Caption) {
+    for (QAction* a : Level) {
+        QMenu* m = a->menu();
+        if (!m) continue;
+        if (m->title() == Object)
+            for (QAction* e : m->actions())
+                if (!e->menu() && e->text() == Caption) return e;
+        if (QAction* found = EntryOf(m->actions(), Object, Caption)) return found;
+    }
+    return nullptr;
+}
+
 // Class, name and caption, with a message box's text (cut to MaxText
 // characters when given) or a progress window's label.
 inline QString DescribeWindow(QWidget* W, qsizetype MaxText = -1) {
