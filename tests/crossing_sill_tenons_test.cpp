@@ -44,6 +44,7 @@
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/menu_command.h"
+#include "tests/support/project_menu.h"
 #include "tests/support/nc_maker_settings.h"
 #include "tests/support/started_window.h"
 #include "tests/support/test_results.h"
@@ -56,58 +57,6 @@ namespace crossing_sill_tenons_test {
 namespace {
 
 constexpr const char* kHouse = "土台の交差";
-
-// The project list answered with the house, a command's parameter panel
-// and the NC kinds' stock dialogs confirmed; any other closed and counted.
-struct TAnswers {
-    TAnswers() : fShown([this](QWidget* W) { return Answer(W); }) {}
-    std::vector<std::string> Unexpected;
-    bool Chosen = false;
-
-private:
-    bool Answer(QWidget* W) {
-        if (!qobject_cast<QDialog*>(W) || !W->isModal() || qobject_cast<QProgressDialog*>(W)) return false;
-        if (auto* list = dynamic_cast<TPF100*>(W)) {
-            const int row = list->Model.FindRow(kHouse);
-            if (row < 0) {
-                Unexpected.push_back("the list lacks the house");
-                list->reject();
-                return true;
-            }
-            Chosen = true;
-            list->grdData2->setCurrentCell(row, 0);
-            list->btnOk->click();
-            return true;
-        }
-        if (W->objectName() == QStringLiteral("PF301") || dynamic_cast<TSF000*>(W)) {
-            for (QPushButton* b : W->findChildren<QPushButton*>())
-                if (b->isVisible() && (b->objectName() == QStringLiteral("btnOk") || b->text() == QStringLiteral("確定"))) {
-                    b->click();
-                    return true;
-                }
-        }
-        Unexpected.push_back(FromQString(W->objectName() + QStringLiteral(" ") + W->windowTitle()));
-        static_cast<QDialog*>(W)->reject();
-        return true;
-    }
-    TWhenShown fShown;
-};
-
-bool Open(TPF900& Window, TAnswers& Answers) {
-    Answers.Chosen = false;
-    QAction* open = MenuAction(Window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
-    if (!open || !open->isEnabled()) return false;
-    open->trigger();
-    TakePostedCommands();
-    return Answers.Chosen && gDataDir == gDataPath + kHouse;
-}
-
-void Save(TPF900& Window) {
-    Window.Core().SetModified(true);
-    Window.Project().RefreshCommandStates();
-    ScriptedDialogs().SetDefaultAnswer(mrYes);
-    ChooseMenuEntry(Window, "ファイル", "上書保存");
-}
 
 // The box of 7,280 x 3,640 mm on 105 mm sills: its outline, an X sill on
 // the middle axis Y2 (y = 1,820) and Y sills on X2 and X4 (x = 1,820 and
@@ -161,14 +110,14 @@ TOutputs RunHouse(bool Reversed) {
     ScriptedDialogs().SetDefaultAnswer(mrYes);
     TStartedWindow started;
     TPF900& window = started.Window;
-    TAnswers answers;
-    EXPECT_TRUE(Open(window, answers));
-    Save(window);
+    TChainAnswers answers(kHouse, {QStringLiteral("PF301")});
+    EXPECT_TRUE(OpenFromMenu(window, answers, kHouse));
+    SaveFromMenu(window);
     if (Reversed) {
         ReversePlanTables(Model());
-        Save(window);
+        SaveFromMenu(window);
     }
-    EXPECT_TRUE(Open(window, answers));
+    EXPECT_TRUE(OpenFromMenu(window, answers, kHouse));
     ScriptedDialogs().Reset();
     ScriptedDialogs().SetDefaultAnswer(mrYes);
     ChooseMenuEntry(window, "自動配置", "仕口[全自動]");

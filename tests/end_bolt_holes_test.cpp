@@ -40,6 +40,7 @@
 #include "tests/support/test_results.h"
 #include "tests/support/when_shown.h"
 #include "tests/support/window_menu.h"
+#include "tests/support/project_menu.h"
 
 namespace end_bolt_holes_test {
 
@@ -58,42 +59,6 @@ protected:
         InitDataPath();
         return true;
     }
-
-    // The project list with the sample chosen, 羽子板ﾎﾞﾙﾄ[自動]'s settings as
-    // the project keeps them; any other window is closed and counted.
-    class TAnswerer {
-    public:
-        TAnswerer() : fShown([this](QWidget* W) { return Answer(W); }) {}
-        std::vector<std::string> Unexpected;
-        bool Chosen = false;
-
-    private:
-        bool Answer(QWidget* top) {
-            if (!qobject_cast<QDialog*>(top) || !top->isModal() || qobject_cast<QProgressDialog*>(top)) return false;
-            if (auto* list = dynamic_cast<TPF100*>(top)) {
-                const int row = list->Model.FindRow(kSample);
-                if (row < 0) {
-                    Unexpected.push_back("the list lacks the sample");
-                    list->reject();
-                    return true;
-                }
-                Chosen = true;
-                list->grdData2->setCurrentCell(row, 0);
-                list->btnOk->click();
-                return true;
-            }
-            if (top->objectName() == QStringLiteral("PF399")) {
-                if (auto* ok = top->findChild<QPushButton*>(QStringLiteral("btnOk"))) {
-                    ok->click();
-                    return true;
-                }
-            }
-            Unexpected.push_back(FromQString(top->objectName() + QStringLiteral(" ") + top->windowTitle()));
-            static_cast<QDialog*>(top)->reject();
-            return true;
-        }
-        TWhenShown fShown;
-    };
 };
 
 }  // namespace
@@ -126,12 +91,10 @@ TEST_F(EndBoltHoles, HangerBoltsPlacedFromTheMenuAreDrilledInTheMemberAndItsPart
     {
         TStartedWindow started;
         TPF900& window = started.Window;
-        TAnswerer answerer;
-        QAction* open = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
-        ASSERT_TRUE(open && open->isEnabled());
-        open->trigger();
-        TakePostedCommands();
-        ASSERT_TRUE(answerer.Chosen);
+        // The project list with the sample chosen, 羽子板ﾎﾞﾙﾄ[自動]'s settings
+        // as the project keeps them; any other window closed and counted.
+        TChainAnswers answerer(kSample);
+        ASSERT_TRUE(OpenFromMenu(window, answerer, kSample));
         // The sample has no perimeter: the command asks, and is told to go on.
         ScriptedDialogs().SetDefaultAnswer(mrOk);
         ChooseMenuEntry(window, "自動配置", "羽子板ﾎﾞﾙﾄ[自動]");

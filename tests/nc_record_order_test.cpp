@@ -45,6 +45,7 @@
 #include "tests/support/started_window.h"
 #include "tests/support/test_results.h"
 #include "tests/support/window_menu.h"
+#include "tests/support/project_menu.h"
 
 namespace nc_record_order_test {
 
@@ -137,34 +138,20 @@ protected:
             TStartedWindow started;
             TPF900& window = started.Window;
             TChainAnswers answers(House, {QStringLiteral("PF399"), QStringLiteral("PF301")});
-            const auto open = [&] {
-                answers.Chosen = false;
-                QAction* entry = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
-                if (!entry || !entry->isEnabled()) return false;
-                entry->trigger();
-                TakePostedCommands();
-                return answers.Chosen && gDataDir == gDataPath + House;
-            };
-            const auto save = [&] {
-                window.Core().SetModified(true);
-                window.Project().RefreshCommandStates();
-                ScriptedDialogs().SetDefaultAnswer(mrYes);
-                ChooseMenuEntry(window, "ファイル", "上書保存");
-            };
             const auto run = [&](const char* Menu, const char* Entry, TModalResult Answer = mrYes) {
                 ScriptedDialogs().Reset();
                 ScriptedDialogs().SetDefaultAnswer(Answer);
                 ChooseMenuEntry(window, Menu, Entry);
             };
-            EXPECT_TRUE(open());
+            EXPECT_TRUE(OpenFromMenu(window, answers, House));
             // The first save numbers the members; the other program keeps
             // the numbers as it writes the records back.
-            save();
+            SaveFromMenu(window);
             if (Reversed) {
                 ReversePlanTables(Model());
-                save();
+                SaveFromMenu(window);
             }
-            EXPECT_TRUE(open());
+            EXPECT_TRUE(OpenFromMenu(window, answers, House));
             for (TList_MetalData* l : {gMastColmMetal.get(), gMastBeamMetal.get(), gMastApplMetal.get()})
                 l->LoadFromFolder(gMetalPath);
             WriteMakerHardwareLists();

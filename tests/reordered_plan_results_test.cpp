@@ -33,6 +33,7 @@
 #include "tests/support/house_figures.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/menu_command.h"
+#include "tests/support/project_menu.h"
 #include "tests/support/started_window.h"
 #include "tests/support/test_results.h"
 #include "tests/support/when_shown.h"
@@ -45,61 +46,6 @@ namespace {
 
 constexpr const char* kSample = "サンプル住宅";
 constexpr const char* kNote = "構造計算[計算]を実行してから、もう一度実行してください。";
-
-// Each table of the plan file with its records the other way round, as a
-// program that writes its tables last to first hands the file back.
-// The project list answered with the sample, a command's parameter panel
-// confirmed; any other window closed and counted.
-struct TAnswers {
-    TAnswers() : fShown([this](QWidget* W) { return Answer(W); }) {}
-    std::vector<std::string> Unexpected;
-    bool Chosen = false;
-
-private:
-    bool Answer(QWidget* W) {
-        if (!qobject_cast<QDialog*>(W) || !W->isModal() || qobject_cast<QProgressDialog*>(W)) return false;
-        if (auto* list = dynamic_cast<TPF100*>(W)) {
-            const int row = list->Model.FindRow(kSample);
-            if (row < 0) {
-                Unexpected.push_back("the list lacks the sample");
-                list->reject();
-                return true;
-            }
-            Chosen = true;
-            list->grdData2->setCurrentCell(row, 0);
-            list->btnOk->click();
-            return true;
-        }
-        // The parameter panel a command asks through, confirmed as offered.
-        if (W->objectName() == QStringLiteral("PF301")) {
-            for (QPushButton* b : W->findChildren<QPushButton*>())
-                if (b->isVisible() && b->objectName() == QStringLiteral("btnOk")) {
-                    b->click();
-                    return true;
-                }
-        }
-        Unexpected.push_back(FromQString(W->objectName() + QStringLiteral(" ") + W->windowTitle()));
-        static_cast<QDialog*>(W)->reject();
-        return true;
-    }
-    TWhenShown fShown;
-};
-
-bool Open(TPF900& Window, TAnswers& Answers) {
-    Answers.Chosen = false;
-    QAction* open = MenuAction(Window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
-    if (!open || !open->isEnabled()) return false;
-    open->trigger();
-    TakePostedCommands();
-    return Answers.Chosen && gDataDir == gDataPath + kSample;
-}
-
-void Save(TPF900& Window) {
-    Window.Core().SetModified(true);
-    Window.Project().RefreshCommandStates();
-    ScriptedDialogs().SetDefaultAnswer(mrYes);
-    ChooseMenuEntry(Window, "ファイル", "上書保存");
-}
 
 std::vector<std::string> Joints(const BuildingModel& M) {
     house_figures::THouseFigures f;
@@ -167,16 +113,16 @@ TSeen RunCase(const TCase& Case) {
     ScriptedDialogs().SetDefaultAnswer(mrYes);
     TStartedWindow started;
     TPF900& window = started.Window;
-    TAnswers answers;
-    EXPECT_TRUE(Open(window, answers));
+    TChainAnswers answers(kSample, {QStringLiteral("PF301")});
+    EXPECT_TRUE(OpenFromMenu(window, answers, kSample));
     if (Case.Calculate) ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
     EXPECT_NE(window.Core().Results().Calculated, 0);
-    Save(window);
+    SaveFromMenu(window);
     if (Case.Reversed) {
         ReversePlanTables(Model());
-        Save(window);
+        SaveFromMenu(window);
     }
-    EXPECT_TRUE(Open(window, answers));
+    EXPECT_TRUE(OpenFromMenu(window, answers, kSample));
     const std::vector<std::string> before = Joints(Model());
     ScriptedDialogs().Reset();
     ScriptedDialogs().SetDefaultAnswer(mrYes);
