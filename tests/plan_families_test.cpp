@@ -381,20 +381,27 @@ void RunEntry(TPF900& Window, const QString& Object, const QString& Entry, const
     PressEscape(Window);
 }
 
+// ファイル → 開く with the sample chosen in the project list, then the
+// storey and the drawing pattern chosen in the toolbar as a designer does
+// (an empty one keeps what stands).
+void OpenTheSample(TPF900& Window, const QString& Storey = {}, const QString& Pattern = {}) {
+    QAction* open = EntryOf(Window.menuBar()->actions(), QStringLiteral("ファイル"), QStringLiteral("開く"));
+    ASSERT_TRUE(open && open->isEnabled());
+    open->trigger();
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(gDataDir, gDataPath + kSample);
+    if (!Storey.isEmpty()) Window.cmbLayer->setCurrentIndex(Window.cmbLayer->findText(Storey));
+    if (!Pattern.isEmpty()) Window.cmbName->setCurrentIndex(Window.cmbName->findText(Pattern));
+    ASSERT_TRUE(Settled());
+}
+
 TEST_P(PlanFamilies, IsPlacedSeenPickedDeletedAndBroughtBack) {
     const TFamily f = Families()[GetParam()];
     SCOPED_TRACE(f.Name);
     TStartedWindow started;
     TPF900& window = started.Window;
     TAnswers answers;
-    QAction* open = EntryOf(window.menuBar()->actions(), QStringLiteral("ファイル"), QStringLiteral("開く"));
-    ASSERT_TRUE(open && open->isEnabled());
-    open->trigger();
-    ASSERT_TRUE(Settled());
-    ASSERT_EQ(gDataDir, gDataPath + kSample);
-    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(f.Storey));
-    window.cmbName->setCurrentIndex(window.cmbName->findText(QStringLiteral("全表示")));
-    ASSERT_TRUE(Settled());
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, f.Storey, QStringLiteral("全表示")));
     TQPaintBoxWidget& plan = *window.pntBrd;
     plan.ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
     const BuildingModel& m = Model();
@@ -473,13 +480,7 @@ TEST_P(BoltSnap, LineInputStartsAtTheBoltOnlyThroughTheObjectSnap) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TAnswers answers;
-    QAction* open = EntryOf(window.menuBar()->actions(), QStringLiteral("ファイル"), QStringLiteral("開く"));
-    ASSERT_TRUE(open && open->isEnabled());
-    open->trigger();
-    ASSERT_TRUE(Settled());
-    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("１階")));
-    window.cmbName->setCurrentIndex(window.cmbName->findText(QStringLiteral("全表示")));
-    ASSERT_TRUE(Settled());
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階"), QStringLiteral("全表示")));
     window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
     const BuildingModel& m = Model();
     // A sill along Y0 and its bolt 350 mm from the end: off every grid
@@ -554,12 +555,7 @@ TEST_F(FloorInsulationMenu, InputSaysItMakesNothing) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TAnswers answers;
-    QAction* open = EntryOf(window.menuBar()->actions(), QStringLiteral("ファイル"), QStringLiteral("開く"));
-    ASSERT_TRUE(open && open->isEnabled());
-    open->trigger();
-    ASSERT_TRUE(Settled());
-    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("２階")));
-    ASSERT_TRUE(Settled());
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
     window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
     const BuildingModel& m = Model();
     const int before = m.Lists.DanNet.Count();
@@ -579,10 +575,7 @@ TEST_F(GridAxisMenu, EditsTheAxesTheProjectHas) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TAnswers answers;
-    QAction* open = EntryOf(window.menuBar()->actions(), QStringLiteral("ファイル"), QStringLiteral("開く"));
-    ASSERT_TRUE(open && open->isEnabled());
-    open->trigger();
-    ASSERT_TRUE(Settled());
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window));
     const BuildingModel& m = Model();
     int own[2] = {0, 0};
     std::vector<std::string> names[2];
