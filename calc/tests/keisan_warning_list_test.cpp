@@ -78,6 +78,33 @@ TEST_F(WarningListTest, RowsCarryStoreyMarkLabelAndColour) {
     EXPECT_EQ(r.Columns[4], "d");
 }
 
+// A wall end that misses a post is a notice: the stop message never lists
+// it among the inputs that stopped the run, whatever stopped it.
+TEST(StoppedCalculation, ListsTheStoppingRowsAndNoNotice) {
+    ClearBuildingModel();
+    const std::string head = "計算を中止しました。\n次の入力が足りないため、計算を続けられません。";
+    TList_KeisanWarning missing;
+    missing.AddWarning(WarningCode(TCalcWarning::WallEndMissesPost), -1, 1, "", "", 0, -1);
+    missing.AddWarning(WarningCode(TCalcWarning::NoFloorArea), -1, 2, "", "", 0, -1);
+    missing.AddWarning(WarningCode(TCalcWarning::WallEndMissesPost), -1, 2, "", "", 0, -1);
+    std::string said = StoppedCalculationText(Model(), missing);
+    EXPECT_EQ(said.rfind(head + "\n  2階  床面積が取得できない\n", 0), 0u) << said;
+    EXPECT_EQ(said.find("壁の端"), std::string::npos) << said;
+
+    // Stopped with no missing input: the last row that can stop a run.
+    TList_KeisanWarning other;
+    other.AddWarning(113, -1, 1, "", "", 0, -1);
+    other.AddWarning(WarningCode(TCalcWarning::WallEndMissesPost), -1, 1, "", "", 0, -1);
+    said = StoppedCalculationText(Model(), other);
+    EXPECT_EQ(said.rfind(head + "\n  1階  断面算定応力曲げ判定[長期]\n", 0), 0u) << said;
+    EXPECT_EQ(said.find("壁の端"), std::string::npos) << said;
+
+    // Only the notice: nothing to list.
+    TList_KeisanWarning notice;
+    notice.AddWarning(WarningCode(TCalcWarning::WallEndMissesPost), -1, 1, "", "", 0, -1);
+    EXPECT_EQ(StoppedCalculationText(Model(), notice), "計算を中止しました。");
+}
+
 TEST_F(WarningListTest, ExportWritesFourTabbedFieldsPerRowInCp932) {
     TTempFolder root;
     const std::vector<TWarningRow> rows = WarningListRows(Model(), fList);

@@ -20,15 +20,15 @@ TEST(KeisanWarnings, TableHoldsEveryCodeWithItsKind) {
         EXPECT_NE(std::string(e.Message), "");
     }
     EXPECT_EQ(kinds[0], 128);
-    EXPECT_EQ(kinds[1], 103);
-    EXPECT_EQ(kinds[2], 38);
+    EXPECT_EQ(kinds[1], 104);
+    EXPECT_EQ(kinds[2], 37);
     EXPECT_THROW(KeisanWarningEntry(269), ERangeError);
     EXPECT_THROW(KeisanWarningEntry(-1), ERangeError);
 
     // Kind 2 is exactly the missing-input codes.
     const std::set<int> kind2{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 13, 15, 16, 17,  19, 27,
                               28, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 91, 93, 100, 102, 264, 265,
-                              266, 267, 268};
+                              266, 267};
     for (int32_t c = 0; c < cKeisanWarningCount; ++c)
         EXPECT_EQ(KeisanWarningEntry(c).Kind == 2, kind2.count(c) == 1) << c;
 }
@@ -48,6 +48,8 @@ TEST(KeisanWarnings, MessagesAreTheProgramsOwn) {
         {258, 1, "ホールダウンが不足"},
         {262, 0, "偏心率[壁量計算性能表示]Y方向"},
         {263, 1, "柱頭柱脚接合部：せん断パネル置換の必要引張耐力は計算されません"},
+        // The run counts the wall without the post and goes on: a notice.
+        {268, 1, "壁の端がこの柱に届いていない（壁端の柱として数えない）"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(std::string(KeisanWarningEntry(c.code).Message), c.text) << c.code;

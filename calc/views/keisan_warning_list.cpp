@@ -70,15 +70,20 @@ std::vector<TWarningRow> WarningListRows(const BuildingModel& Building, const TL
 
 std::string StoppedCalculationText(const BuildingModel& Building, const TList_KeisanWarning& List) {
     std::string text = "計算を中止しました。";
-    // The missing inputs stop a run; without one the last row is the stop.
+    // The missing inputs stop a run; without one the last row that is no
+    // notice is the stop (a notice never stops a run).
     std::vector<int32_t> why;
+    int32_t last = -1;
     for (int32_t i = 0; i < List.Count(); ++i) {
+        uint8_t kind = kWarningFailed;
         try {
-            if (KeisanWarningEntry(List.GetItem(i)->Code).Kind == kWarningMissingInput) why.push_back(i);
+            kind = KeisanWarningEntry(List.GetItem(i)->Code).Kind;
         } catch (const Exception&) {
         }
+        if (kind == kWarningMissingInput) why.push_back(i);
+        if (kind != kWarningNotice) last = i;
     }
-    if (why.empty() && List.Count() > 0) why.push_back(List.Count() - 1);
+    if (why.empty() && last >= 0) why.push_back(last);
     if (why.empty()) return text;
     constexpr size_t cShown = 8;
     text += "\n次の入力が足りないため、計算を続けられません。";
