@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "commands/support/command_support.h"
+#include "commands/support/wall_column_support.h"
 #include "core/operations/input_state.h"
 #include "core/panels/panel_column_wall_values.h"
 #include "core/shapes/point_helpers.h"
@@ -68,12 +69,16 @@ uint8_t ColumnGrooves(TEditorServices& Form, uint8_t Kind, uint8_t Floor, Intege
     return crModelChanged;
 }
 
-uint8_t Place(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Kind, TStepFields& S, uint8_t& Shown) {
+uint8_t Place(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Kind, uint8_t Floor, TStepFields& S,
+              uint8_t& Shown) {
     const TPoint2D p1 = S.Pt1, p2 = S.Pt2;
     const double alpha = Pt_Angle(p1.X, p1.Y, p2.X, p2.Y);
     const int s = S.Side;
+    // The pages open on the level of the plan being drawn.
+    const int32_t layer = std::max(1, CurrentPageLevel(Form, Floor).Record);
     if (Op == cOpDamy_Inp) {
         TDummyValues v;
+        v.Layer = layer;
         if (!CommandPanel(Form).ReadDamyInp(PanelCallAtCursor(Form, "ダミー材の入力"), v)) return crNothing;
         Erase(Form, Box, S, Shown);
         const TSegment2D a = Shifted(p1, p2, alpha + s * kPi / 2, std::round(v.Move));
@@ -81,6 +86,7 @@ uint8_t Place(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Kind,
                          v.BottomGroove, v.SideGroove, v.StartExtension, v.StartExtension);
     } else {
         TGrooveValues v;
+        v.Layer = layer;
         v.FillMode = Op == cOpKabSya_Inp ? 0 : 1;
         const char* caption = Op == cOpKabSya_Inp ? "壁シャクリの入力" : "ラスシャクリの入力";
         if (!CommandPanel(Form).ReadSyakuInp(PanelCallAtCursor(Form, caption), v)) return crNothing;
@@ -139,7 +145,7 @@ uint8_t Cmd_DummyGrooveInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
         return crNothing;
     }
     if (cp.Code != 1) return crNothing;
-    if (S.PointCount == 2) return Place(Form, Box, Op, Kind, S, Shown);
+    if (S.PointCount == 2) return Place(Form, Box, Op, Kind, Floor, S, Shown);
     const Integer column = FindNearest_Columns(Form.Building(), cp.Raw, Floor, 0, Form.PickDistance(), 1);
     if (column < 1 || (S.PointCount == 1 && column == S.Pick1)) return crNothing;
     if (S.PointCount == 0) {

@@ -50,6 +50,7 @@ const std::array<std::vector<TGateRange>, cPlanSubPassCount> cGates = {{
     {{39, 48}},
     {{67, 67}},
     {{38, 38}, {55, 55}, {64, 64}, {68, 72}, {89, 93}},  // wall framing, opening frames
+    {{82, 85}, {143, 143}},                              // grooves, canopies, dummy members
     {{94, 95}},                                          // insulation and board pieces
     {{141, 142}},                                        // structure-block lines and blocks
     {{145, 148}},                                        // floor-beam loads and load adjustments

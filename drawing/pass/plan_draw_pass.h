@@ -25,8 +25,8 @@ constexpr uint32_t cFlagDrawnBelow = 0x200;  // drawn as an element of the store
 // under everything.
 enum TPlanSubPass : uint8_t {
     spDXFUnderlays, spLowerRooms, spFoundations, spColumns, spBeams, spSills, spSleepers, spFloorFraming, spRooms, spDimensions,
-    spTexts, spLeaders, spOpenings, spWalls, spBraces, spWallFraming, spInsulationBoards, spStructureBlocks,
-    spLoadItems,
+    spTexts, spLeaders, spOpenings, spWalls, spBraces, spWallFraming, spLineItems, spInsulationBoards,
+    spStructureBlocks, spLoadItems,
     spRegionVoid, spRegionFloorArea, spRegionWallPlane, spRegionBracePlane, spRegionMatSlab, spRegionSeparateFloor,
     spTempGrids, spDrawnLines, spDrawnRects, spDrawnCircles,
     spWallQuantity46, spWallQuantityPerf, spWallLines, spWallLinesBelow, spBalance, spFloorAreaQuadrature,

@@ -125,6 +125,7 @@ void InstallPlanDrawing() {
     on(spWalls, DrawWallsPass);
     on(spBraces, DrawBracesPass);
     on(spWallFraming, DrawWallFramingPass);
+    on(spLineItems, DrawLineItemsPass);
     on(spInsulationBoards, DrawInsulationBoardsPass);
     on(spStructureBlocks, DrawStructureBlocksPass);
     on(spLoadItems, DrawLoadItemsPass);

@@ -28,6 +28,7 @@
 #include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
@@ -542,6 +543,30 @@ void DrawWallFramingPass(TExCanvas& Canvas, const TDrawParam& P) {
             if (m.OpeningFrames[i].Level != P.Floor) continue;
             MarkDrawn(m.OpeningFrames[i]);
             DrawPlan_OpeningFrame(Canvas, i, P);
+        }
+}
+
+void DrawLineItemsPass(TExCanvas& Canvas, const TDrawParam& P) {
+    BrushClear(Canvas);
+    BuildingModel& m = DrawnBuilding(P);
+    for (int32_t i = 1; i <= m.WallGrooves.Count(); ++i) {
+        const TWallGrooveRec& r = m.WallGrooves[i];
+        const int32_t item = r.Kind == kKindLathGroove ? 83 : r.Kind == kKindColumnGroove ? 84 : 82;
+        if (r.Level != P.Floor || !DrawItemShown(P, item)) continue;
+        MarkDrawn(m.WallGrooves[i]);
+        DrawPlan_WallGroove(Canvas, i, P);
+    }
+    if (DrawItemShown(P, 85))
+        for (int32_t i = 1; i <= m.Canopies.Count(); ++i) {
+            if (m.Canopies[i].Attr12 != P.Floor) continue;
+            MarkDrawn(m.Canopies[i]);
+            DrawPlan_Canopy(Canvas, i, P);
+        }
+    if (DrawItemShown(P, 143))
+        for (int32_t i = 1; i <= m.DummyMembers.Count(); ++i) {
+            if (m.DummyMembers[i].Level != P.Floor) continue;
+            MarkDrawn(m.DummyMembers[i]);
+            DrawPlan_DummyMember(Canvas, i, P);
         }
 }
 

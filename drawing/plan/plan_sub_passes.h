@@ -49,6 +49,9 @@ void DrawLeadersPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
 void DrawFoundationsPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
 void DrawFloorFramingPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
 void DrawWallFramingPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
+// The line items of the storey: wall grooves (壁, ラス, 柱シャクリ), canopies
+// (庇) and dummy members (ダミー材).
+void DrawLineItemsPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
 // The lists the calculation's input commands pick from: the floor-beam
 // loads and the load adjustments of the storey, the structure-block lines
 // of the storey and the blocks, and the insulation and board pieces of the

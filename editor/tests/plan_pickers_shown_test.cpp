@@ -33,6 +33,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
 
 namespace {
@@ -108,6 +109,21 @@ void AddListItems(BuildingModel& M) {
     h.JointNo1 = h.JointNo2 = -1;
     h.Line = {{600 * kMm, 0}, {0, 600 * kMm}};
     M.Hiuchi.Append(h);
+    // A 1F 壁シャクリ along the middle bay's X axis, a 2F ダミー材 across the
+    // east bay.
+    TWallGrooveRec g{};
+    g.Level = 1;
+    g.Kind = kKindWallGroove;
+    g.Thickness = 15 * kMm;
+    g.P1 = {kXs[1] + 200 * kMm, kYs[1] + 300 * kMm};
+    g.P2 = {kXs[2] - 200 * kMm, kYs[1] + 300 * kMm};
+    AddWallGroove(M, g);
+    TDummyMemberRec d{};
+    d.Level = 2;
+    d.Width = 45 * kMm;
+    d.P1 = {kXs[2] + 300 * kMm, kYs[1] + 400 * kMm};
+    d.P2 = {kXs[3] - 300 * kMm, kYs[1] + 400 * kMm};
+    AddDummyMember(M, d);
 }
 
 // One picker at one point: the item it finds, in the picker's own form.
@@ -133,6 +149,8 @@ std::vector<TPickerCase> Cases() {
     const TPoint2D southMid{kXs[1] + 500 * kMm, 0};
     TSmallSet voids;
     voids.set(2);
+    TKindSet160 grooves;
+    grooves.set(kKindWallGroove);
     return {
         // The fixture's own kinds.
         {"柱", 1, [](const BuildingModel& M) { return FindNearest_Columns(M, {0, 0}, 1, 0, kDist, 0); }, 1},
@@ -192,6 +210,16 @@ std::vector<TPickerCase> Cases() {
         {"火打ち", 2, [](const BuildingModel& M) { return FindHiuchiNear(M, {300 * kMm, 300 * kMm}, kDist); }, 1},
         {"火打ち(部材指示)", 2, [](const BuildingModel& M) { return Kinds(M, {300 * kMm, 300 * kMm}, {kKindHiuchi}); },
          OfsBaseValue(kBaseHiuchi) + 1},
+        {"壁シャクリ", 1,
+         [=](const BuildingModel& M) {
+             return FindNearest_WallGrooves(M, {kXs[1] + kBay / 2, kYs[1] + 300 * kMm}, 1, grooves, kDist, nullptr);
+         },
+         1},
+        {"ダミー材", 2,
+         [](const BuildingModel& M) {
+             return FindNearest_DummyMembers(M, {kXs[2] + kBay / 2, kYs[1] + 400 * kMm}, nullptr, kDist);
+         },
+         1},
     };
 }
 
@@ -238,7 +266,8 @@ TEST_F(PlanPickersShown, EveryPickerFindsWhatThePaintShowedOnItsStorey) {
 // the mark follows the last paint.
 TEST_F(PlanPickersShown, AnItemOfTheOtherStoreyIsNotPicked) {
     const char* const perStorey[] = {"荷重加減(点)", "荷重加減(線)", "荷重加減(面)", "床ばり荷重",
-                                     "構造ブロック分割線", "床断熱材", "壁断熱材", "面材", "アンカーボルト", "火打ち"};
+                                     "構造ブロック分割線", "床断熱材", "壁断熱材", "面材", "アンカーボルト", "火打ち",
+                                     "壁シャクリ", "ダミー材"};
     for (const TPickerCase& c : Cases()) {
         if (std::find_if(std::begin(perStorey), std::end(perStorey),
                          [&](const char* f) { return std::string(f) == c.Family; }) == std::end(perStorey))
@@ -255,7 +284,8 @@ TEST_F(PlanPickersShown, AHiddenItemLeavesItsListUnpicked) {
         const char* Family;
         int Item;
     } hidden[] = {{"荷重加減(点)", 146}, {"荷重加減(線)", 147}, {"荷重加減(面)", 148}, {"床ばり荷重", 145},
-                  {"構造ブロック分割線", 141}, {"構造ブロック", 142}, {"面材", 95}, {"壁断熱材", 94}};
+                  {"構造ブロック分割線", 141}, {"構造ブロック", 142}, {"面材", 95}, {"壁断熱材", 94},
+                  {"壁シャクリ", 82}, {"ダミー材", 143}};
     const std::vector<TPickerCase> cases = Cases();
     for (const auto& h : hidden) {
         SCOPED_TRACE(h.Family);
