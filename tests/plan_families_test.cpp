@@ -186,6 +186,7 @@ struct TFamily {
     std::vector<std::pair<const char*, QString>> Typed = {};  // on its input page
     int Placed = 1;                                // items one input makes (0: some)
     std::function<TPoint2D(const BuildingModel&)> PickAt = {};  // model units; none: At
+    std::function<void(const BuildingModel&)> Stored = {};      // what the newest item must hold
 };
 
 double BoltX(const BuildingModel& M) { return M.AnkBolts[M.AnkBolts.Count()].X; }
@@ -208,6 +209,12 @@ TPoint2D BoardMiddle(const BuildingModel& M) {
         hi = {std::max(hi.X, s.Outline[i].X), std::max(hi.Y, s.Outline[i].Y)};
     }
     return {(lo.X + hi.X) / 2, (lo.Y + hi.Y) / 2};
+}
+
+// The middle of a line item.
+template <class Rec>
+TPoint2D Middle(const Rec& R) {
+    return {(R.P1.X + R.P2.X) / 2, (R.P1.Y + R.P2.Y) / 2};
 }
 
 // The sample's 2F beam along Y0 carries the adjustments; the plan's 2F is
@@ -300,6 +307,33 @@ std::vector<TFamily> Families() {
          {{QStringLiteral("荷重加減(線)"), QStringLiteral("詳細変更"), {}, false,
            [](const BuildingModel& M) { return M.Lists.AdjstLine.GetItem(M.Lists.AdjstLine.Count() - 1).Value; },
            -1, {}, {{"edtAdjstInp", QStringLiteral("800")}}}}},
+        // Between the 1F posts on Y0 at 0 and 1,820, to the north of them;
+        // the pieces between the posts' faces.
+        {"ダミー材", QStringLiteral("１階"), QStringLiteral("ダミー材"), QStringLiteral("入力"),
+         {at(0, 0), at(1820, 0), at(910, 300)}, false,
+         [](const BuildingModel& M) { return M.DummyMembers.Count(); },
+         [](const BuildingModel& M) { return Middle(M.DummyMembers[M.DummyMembers.Count()]); }, 55,
+         QStringLiteral("削除"), true, false, {}, {}, {}, {},
+         {{"edtDamyInp_W", QStringLiteral("45")}, {"edtDamyInp_H", QStringLiteral("90")}}, 0, {},
+         [](const BuildingModel& M) { EXPECT_EQ(M.DummyMembers[M.DummyMembers.Count()].Level, 1); }},
+        // A groove of the 1F is stored on the 1F, the plan's storey; 100 mm
+        // off the axis, which is drawn over it.
+        {"壁シャクリ", QStringLiteral("１階"), QStringLiteral("壁シャクリ"), QStringLiteral("入力"),
+         {at(0, 0), at(1820, 0), at(910, 300)}, false,
+         [](const BuildingModel& M) { return M.WallGrooves.Count(); },
+         [](const BuildingModel& M) { return Middle(M.WallGrooves[M.WallGrooves.Count()]); }, 84,
+         QStringLiteral("削除"), true, false, {}, {}, {}, {},
+         {{"edtSyakuInp_Atsu", QStringLiteral("15")},
+          {"edtSyakuInp_Top", QStringLiteral("2000")},
+          {"edtSyakuInp_zure", QStringLiteral("100")}},
+         0, {},
+         [](const BuildingModel& M) { EXPECT_EQ(M.WallGrooves[M.WallGrooves.Count()].Level, 1); }},
+        {"庇", QStringLiteral("１階"), QStringLiteral("庇"), QStringLiteral("入力"), {at(0, 0), at(1820, 0)}, false,
+         [](const BuildingModel& M) { return M.Canopies.Count(); },
+         [](const BuildingModel& M) { return Middle(M.Canopies[M.Canopies.Count()]); }, 128,
+         QStringLiteral("削除"), true, false, {}, {}, {}, {},
+         {{"edtHisInpH", QStringLiteral("300")}, {"edtHisInpZ", QStringLiteral("2100")}}, 1, {},
+         [](const BuildingModel& M) { EXPECT_EQ(M.Canopies[M.Canopies.Count()].Attr12, 1); }},
         {"床開口", QStringLiteral("２階"), QStringLiteral("床開口"), QStringLiteral("矩形入力"),
          {at(910, 1365), at(1820, 2730)}, false,
          [](const BuildingModel& M) { return M.FloorOpenings.Count(); },
@@ -423,6 +457,7 @@ TEST_P(PlanFamilies, IsPlacedSeenPickedDeletedAndBroughtBack) {
         ASSERT_GT(placed, before) << ::testing::PrintToString(answers.Said);
     }
     const TPoint2D where = f.At(m);
+    if (f.Stored) f.Stored(m);
 
     // Seen.
     EXPECT_GT(ColouredNear(PlanShot(plan), plan, where, 4, f.Colour), 0);
@@ -464,6 +499,9 @@ struct TBoltSnap {
     std::vector<int> Down;  // the snap buttons pressed (1..8), the rest released
     bool Ctrl;
     bool AtBolt;
+    // 図面を中心に移動 pressed before the click: the plan at its fitted
+    // scale, where the object snap reads no member.
+    bool Refit = false;
 };
 void PrintTo(const TBoltSnap& C, std::ostream* Os) { *Os << C.Name; }
 
@@ -500,6 +538,14 @@ TEST_P(BoltSnap, LineInputStartsAtTheBoltOnlyThroughTheObjectSnap) {
         if (window.btnSnap[i]->isChecked() != down) window.btnSnap[i]->click();
     }
     for (int b : c.Down) ASSERT_TRUE(window.btnSnap[b - 1]->isChecked() && window.btnSnap[b - 1]->isEnabled()) << b;
+    if (c.Refit) {
+        QPushButton* fit = nullptr;
+        for (QPushButton* b : window.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("図面を中心に移動")) fit = b;
+        ASSERT_NE(fit, nullptr);
+        fit->click();
+        ASSERT_TRUE(Settled());
+    }
 
     // A second sill from 12 mm right of and 20 mm above the bolt to (2,730, 1,820).
     QAction* entry = EntryOf(window.menuBar()->actions(), QStringLiteral("土台"), QStringLiteral("入力"));
@@ -543,7 +589,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TBoltSnap{"通常スナップ, Ctrl", {1}, true, true},
                       TBoltSnap{"線端点スナップ, Ctrl", {6}, true, true},
                       TBoltSnap{"通常スナップ", {1}, false, false},
-                      TBoltSnap{"グリッドスナップ only, Ctrl", {3}, true, false}),
+                      TBoltSnap{"グリッドスナップ only, Ctrl", {3}, true, false},
+                      TBoltSnap{"通常スナップ, Ctrl, the plan fitted", {1}, true, false, true}),
     [](const ::testing::TestParamInfo<TBoltSnap>& I) { return std::to_string(I.index); });
 
 class GridAxisMenu : public PlanFamilies {};

@@ -53,7 +53,8 @@ public:
             // A single stud may take a point of the drawn model instead.
             if (Op == cOpMaba_InpG && (Shift & ssCtrl)) {
                 TPoint2D q = p;
-                SnapToModel(F.Building(), false, ModelEditorServices().GetSnapFlags(), mouse, q, p);
+                SnapToModel(F.Building(), ModelEditorServices().IsZoomUnchanged(),
+                            ModelEditorServices().GetSnapFlags(), mouse, q, p);
                 p = q;
             }
             if (S.InputPoint.MoveTo(p)) S.BandShown = 255;

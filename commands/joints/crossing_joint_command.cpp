@@ -193,7 +193,8 @@ uint8_t Cmd_JointDirectionChange(TEditorServices& Form, TQPaintBox* Box, uint8_t
     }
     if (Event < cePress || Event > ceRelease) return crNothing;
     const TCommandPoint cp = CommandPointOf(Form, Box, Event);
-    const TPoint2D p = SnapBySwitches(Form.Building(), cp.Raw, cp.Snapped);
+    // The crossing is found from the snapped point: the centre lines' crossing, not an outline corner.
+    const TPoint2D p = SnapCentreLinesBySwitches(Form.Building(), cp.Raw, cp.Snapped);
     if (cp.Code == 0) {
         s.PointCount = 255;
         return crNothing;

@@ -145,12 +145,14 @@ TPoint2D TLinearInput::Candidate(const TPoint2D& Cursor, const TPoint2D& Snapped
         if (ctrl) {
             // The end snap keeps to the constrained direction.
             TPoint2D q = c;
-            SnapToModelAlongLine(F.Building(), false, ModelEditorServices().GetSnapFlags(), Cursor, q, {S.Pt1, c}, c);
+            SnapToModelAlongLine(F.Building(), ModelEditorServices().IsZoomUnchanged(),
+                                 ModelEditorServices().GetSnapFlags(), Cursor, q, {S.Pt1, c}, c);
             c = q;
         }
     } else if (ctrl) {
         TPoint2D q = c;
-        SnapToModel(F.Building(), false, ModelEditorServices().GetSnapFlags(), Cursor, q, c);
+        SnapToModel(F.Building(), ModelEditorServices().IsZoomUnchanged(),
+                    ModelEditorServices().GetSnapFlags(), Cursor, q, c);
         c = q;
     }
     return c;

@@ -84,8 +84,10 @@ TPoint2D SecondPoint(const BuildingModel& Building, const TInpVar& V, const TCom
     if (Shift & ssCtrl) {
         TPoint2D r = q;
         if (Shift & ssShift)
-            SnapToModelAlongLine(Building, false, ModelEditorServices().GetSnapFlags(), P.Raw, r, {V.Pt1, q}, q);
-        else SnapToModel(Building, false, ModelEditorServices().GetSnapFlags(), P.Raw, r, q);
+            SnapToModelAlongLine(Building, ModelEditorServices().IsZoomUnchanged(),
+                                 ModelEditorServices().GetSnapFlags(), P.Raw, r, {V.Pt1, q}, q);
+        else SnapToModel(Building, ModelEditorServices().IsZoomUnchanged(),
+                         ModelEditorServices().GetSnapFlags(), P.Raw, r, q);
         q = r;
     }
     return q;

@@ -24,7 +24,15 @@ TCommandPoint CommandPointOf(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
 
 TPoint2D SnapBySwitches(const BuildingModel& Building, const TPoint2D& Raw, const TPoint2D& Snapped) {
     TPoint2D q = Snapped;
-    SnapToModel(Building, false, ModelEditorServices().GetSnapFlags(), Raw, q, Snapped);
+    SnapToModel(Building, ModelEditorServices().IsZoomUnchanged(), ModelEditorServices().GetSnapFlags(), Raw, q,
+                Snapped);
+    return q;
+}
+
+TPoint2D SnapCentreLinesBySwitches(const BuildingModel& Building, const TPoint2D& Raw, const TPoint2D& Snapped) {
+    TPoint2D q = Snapped;
+    SnapToModelEx(Building, ModelEditorServices().IsZoomUnchanged(), ModelEditorServices().GetSnapFlags(), true, q,
+                  Snapped, Raw);
     return q;
 }
 

@@ -28,6 +28,8 @@ TCommandPoint CommandPointOf(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
 
 // Snapped improved by the object snapping of the editor's snap buttons.
 TPoint2D SnapBySwitches(const BuildingModel& Building, const TPoint2D& Raw, const TPoint2D& Snapped);
+// The same over the members' centre lines only (the crossings of members).
+TPoint2D SnapCentreLinesBySwitches(const BuildingModel& Building, const TPoint2D& Raw, const TPoint2D& Snapped);
 
 // The panel the main window hands to the handlers; without one the handler
 // stops with the panel's own message.

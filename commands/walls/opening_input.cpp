@@ -105,7 +105,8 @@ bool PlaceFromPage(TEditorServices& Form, uint8_t Floor, Integer WallIndex, cons
 // The model snap of the mouse, or the wall's midpoint when that lies nearer.
 TPoint2D CtrlSnap(const BuildingModel& Building, const TPoint2D& Mouse, const TPoint2D& Snapped, const TWallRec& W) {
     TPoint2D q = Snapped;
-    SnapToModel(Building, false, ModelEditorServices().GetSnapFlags(), Mouse, q, Snapped);
+    SnapToModel(Building, ModelEditorServices().IsZoomUnchanged(),
+                ModelEditorServices().GetSnapFlags(), Mouse, q, Snapped);
     const TPoint2D mid{(W.P1.X + W.P2.X) / 2, (W.P1.Y + W.P2.Y) / 2};
     const double dq = std::hypot(q.X - Mouse.X, q.Y - Mouse.Y), dm = std::hypot(mid.X - Mouse.X, mid.Y - Mouse.Y);
     return LessEps(dm, dq, kEps) ? mid : q;

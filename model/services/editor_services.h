@@ -39,6 +39,9 @@ public:
     virtual Double GridSnapX(Double x) { return x; }
     virtual Double GridSnapY(Double y) { return y; }
     virtual TSnapSwitches GetSnapFlags() { return {}; }
+    // TPF900.IsZoomUnchanged: the plan stands at the scale of its last fit,
+    // where the object snap reads no model element.
+    virtual bool IsZoomUnchanged() { return false; }
     // The plan grid step (module over division, the module when the
     // division is 0); 0: the building's module.
     virtual Double GridStep() { return 0; }

@@ -20,7 +20,7 @@ TPoint2D RoofSnappedPlanPoint(const BuildingModel& Building, const TPoint2D& Raw
     TPoint2D s;
     SnapInputPoint(Building, Raw, false, s);
     TPoint2D q = s;
-    SnapToModel(Building, false, ModelEditorServices().GetSnapFlags(), Raw, q, s);
+    SnapToModel(Building, ModelEditorServices().IsZoomUnchanged(), ModelEditorServices().GetSnapFlags(), Raw, q, s);
     return q;
 }
 

@@ -350,7 +350,8 @@ bool Near(const TPoint2D& A, const TPoint2D& B) { return Pt_Distance(A, B) < 100
 // Snapped improved by the object snap of the editor's snap buttons.
 TPoint2D ObjectSnap(const BuildingModel& Building, const TPoint2D& Raw, const TPoint2D& Snapped) {
     TPoint2D q = Snapped;
-    SnapToModel(Building, false, ModelEditorServices().GetSnapFlags(), Raw, q, Snapped);
+    SnapToModel(Building, ModelEditorServices().IsZoomUnchanged(),
+                ModelEditorServices().GetSnapFlags(), Raw, q, Snapped);
     return q;
 }
 

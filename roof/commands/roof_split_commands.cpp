@@ -246,7 +246,8 @@ void SlideEnd(const BuildingModel& Building, TShapeGuide& G, TInpVar& V, const T
     TPoint2D s;
     SnapInputPoint(Building, R, false, s);
     TPoint2D q = s;
-    SnapToModelAlongLine(Building, false, ModelEditorServices().GetSnapFlags(), R, q, TSegment2D{V.Pt1, V.Pt2}, s);
+    SnapToModelAlongLine(Building, ModelEditorServices().IsZoomUnchanged(),
+                         ModelEditorServices().GetSnapFlags(), R, q, TSegment2D{V.Pt1, V.Pt2}, s);
     TPoint2D p = Pt_ProjectOnLine(V.Pt1, V.Pt2, q);
     if (Pt_Distance(R, V.Pt2) < Pt_Distance(R, p)) p = V.Pt2;
     if (Pt_Distance(p, V.Pt3) < NearDist) return;
