@@ -6,6 +6,7 @@
 
 #include "commands/support/command_support.h"
 #include "core/operations/input_state.h"
+#include "core/operations/step_fields.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/environment_globals.h"
 #include "core/settings/section_view_settings.h"
@@ -23,7 +24,7 @@
 namespace {
 
 // The step state's fields under these commands' names.
-int32_t& PickIdx(TInpVar& V) { return V.Pick1; }
+int32_t& PickIdx(TInpVar& V) { return StepPickedIndex(V); }
 uint8_t& AxisPickKind(TInpVar& V) { return V.Flag4; }
 TPoint2D& RefStart(TInpVar& V) { return V.Pt1; }
 TPoint2D& RefEnd(TInpVar& V) { return V.Pt2; }

@@ -16,6 +16,8 @@ inline uint8_t& StepGuideShown(TInpVar& Step) { return Step.Flag0; }
 inline int32_t& StepHighlightedFace(TInpVar& Step) { return Step.IntE; }
 inline int32_t& StepRoofBody(TInpVar& Step) { return Step.IntD; }
 inline int32_t& StepPickedCandidate(TInpVar& Step) { return Step.PickTag; }
+// The list index a view command picked (the section mark the elevation opens on).
+inline int32_t& StepPickedIndex(TInpVar& Step) { return Step.Pick1; }
 inline std::string& StepTitleText(TInpVar& Step) { return Step.Text1; }
 inline std::string& StepPromptText(TInpVar& Step) { return Step.Text2; }
 // Set by a command while its input is under way (the menu asks before it

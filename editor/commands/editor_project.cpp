@@ -13,6 +13,7 @@
 #include "core/settings/nc_settings.h"
 #include "core/paths/open_project.h"
 #include "core/paths/owner_info.h"
+#include "core/operations/step_fields.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "editor/plan/derived_members.h"
@@ -24,7 +25,13 @@
 #include "editor/plan/member_line_list.h"
 #include "editor/plan/undo_result_parts.h"
 #include "editor/commands/sub_menu_click.h"
+#include "model/access/joint_store.h"
+#include "model/edits/joint_bolt_updates.h"
+#include "model/edits/marked_deletes.h"
 #include "model/edits/master_codes_after_load.h"
+#include "model/edits/object_list_deletion.h"
+#include "model/edits/roof_upkeep.h"
+#include "model/picking/selection_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
@@ -34,6 +41,7 @@
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "project/building_info_file.h"
+#include "project/load_conversion.h"
 #include "project/new_project.h"
 #include "project/owner_dialog_model.h"
 #include "project/plan_data_file.h"
@@ -128,6 +136,27 @@ void TEditorProject::RestoreCommandSettings(const std::vector<std::string>& Sect
     if (Services.OpeningMastersChanged) Services.OpeningMastersChanged();
 }
 
+namespace {
+
+// The selection marks of every element kind, and the marks of the joint,
+// joint-end and anchor-bolt records.
+void ClearEverySelectionMark(BuildingModel& m) {
+    for (void (*clear)(BuildingModel&) :
+         {ClearSelect_Rooms, ClearSelect_GridLines, ClearSelect_Columns, ClearSelect_Beams, ClearSelect_Sills,
+          ClearSelect_Sleepers, ClearSelect_StripFoundations, ClearSelect_MatFoundations, ClearSelect_FoundationBlocks,
+          ClearSelect_Dampers, ClearSelect_FoundationPosts, ClearSelect_GroundBeams, ClearSelect_Kiso,
+          ClearSelect_Joists, ClearSelect_JoistLedgers, ClearAllRoofMarks, ClearSelect_Walls, ClearSelect_WallFraming,
+          ClearSelect_Openings, ClearSelect_Planes, ClearSelect_NukiInfo, ClearSelect_Nuki, ClearSelect_KerabaRegions,
+          ClearSelect_Floors, ClearSelect_FloorOpenings, ClearSelect_FloorSpacers, ClearSelect_Annotations,
+          ClearSelect_HoldDowns, ClearSelect_DummyMembers, ClearSelect_WallGrooves, ClearSelect_Canopies,
+          ClearSelect_OpeningFrames, ClearSelect_TempGrid, ClearSelect_DXFData, ClearSelect_DanNet, ClearSelect_Gohan,
+          ClearSelect_HojoData, ClearSelect_FlplBeamLoad, ClearSelect_KouzouBlockLine, ClearSelect_KouzouBlock,
+          ClearKanaMarks, ClearShikuEndMarks, ClearAnkBoltMarks})
+        clear(m);
+}
+
+}  // namespace
+
 void TEditorProject::NormaliseAxes() {
     NormaliseGridAxes(Model());
     RebuildLevelAxisLines(Model(), fCore.CurrentFloor(), gPatternNo);
@@ -162,6 +191,17 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
             UpdateCheckListMessage();
             break;
         case TEditorTask::ClearCalcSecondFlag: fCore.Results().SetAuxFlag(0); break;
+        case TEditorTask::ClearTempLineMarks: ClearSelect_GridLines(Model()); break;
+        case TEditorTask::PurgeMarkedJoints: PurgeMarkedKanaRecs(Model()); break;
+        case TEditorTask::CheckMembersAfterEdit:
+            // A plate whose members no longer meet goes, and so does a label
+            // moved for an element that is gone.
+            ValidateStripPlates(Model());
+            PurgeOrphanDrawPositions(Model());
+            break;
+        case TEditorTask::OpenSectionWindow:
+            if (Services.OpenSectionWindow) Services.OpenSectionWindow(StepPickedIndex(fCore.CurrentStep()));
+            break;
         case TEditorTask::NormaliseAxesAndLines: NormaliseAxes(); break;
         case TEditorTask::BuildMemberLineList:
             ClearMemberLineList();
@@ -171,6 +211,9 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
         // The member placements read the posts of the storey from the post snapshot.
         case TEditorTask::RebuildRoofInputTable: BuildPostSnapshot(fCore.Building(), fCore.CurrentFloor()); break;
         case TEditorTask::ClearSelectionMarks:
+            // What a command left marked (a pick it was cancelled on) is no
+            // pick of the next one.
+            ClearEverySelectionMark(Model());
             if (Op == cOpTuka_Chg || Op == cOpTuka_ChgZai || Op == cOpTuka_ChgH || Op == cOpTuka_Del)
                 ClearPostSnapshotMarks();
             break;

@@ -82,6 +82,8 @@ struct TEditorProjectServices {
     // Undo or redo brought another opening maker back: its master was read
     // again, the panels' lists follow.
     std::function<void()> OpeningMastersChanged;
+    // 立面図[確認] picked a section mark (its list index): the elevation opens on it.
+    std::function<void(int32_t)> OpenSectionWindow;
 };
 
 class TEditorProject : public TEditorModelHooks {

@@ -9,6 +9,7 @@
 #include "editor/commands/timber_kind_change.h"
 #include "model/edits/marked_deletion.h"
 #include "model/edits/object_list_deletion.h"
+#include "model/edits/rect_selection_attrs.h"
 #include "model/generation/section_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -32,26 +33,11 @@ constexpr TRegionRow kRegionRows[] = {
     {cOpKisoOutl_Del, 7, cOpKisoOutl_Inp},
 };
 
-// Marks the regions of the floor, region kind and sub-kind and deletes them.
-bool MarkPlanesByKind(uint8_t Floor, uint8_t RegionKind, uint8_t SubKind) {
-    BuildingModel& m = Model();
-    auto& planes = m.Perimeters;
-    bool any = false;
-    for (int32_t i = 1; i <= planes.Count(); ++i) {
-        TPerimeterRec r = planes[i];
-        if (r.Floor != Floor || r.RegionKind != RegionKind || r.Attr9 != SubKind) continue;
-        r.Flags |= kFlagMarked;
-        planes[i] = r;
-        any = true;
-    }
-    return any && DeleteMarked_Planes(m);
-}
-
 void DeleteRegions(TSubMenuClick& M, TOpeType Op, const TRegionRow& Row) {
     TPlanEditorCore& core = M.Core();
     core.SetOperation(Op, 110);
     core.OperationStart(true);
-    if (MarkPlanesByKind(core.CurrentFloor(), Row.RegionKind, 0)) M.ModelChangedTail();
+    if (DeletePlanesByKind(Model(), core.CurrentFloor(), Row.RegionKind, 0)) M.ModelChangedTail();
     M.SwitchToFollowUp(Op, Row.FollowUp);
 }
 

@@ -77,6 +77,7 @@ public:
         for (int i = 0; i < 8; ++i) s.On[i] = f[static_cast<size_t>(i)];
         return s;
     }
+    bool IsZoomUnchanged() override { return fCore.IsZoomUnchanged(); }
     Double SearchDistance() override { return fCore.PickDistance(); }
     const TDrawParam* GetDrawParams() override {
         fParams = TDrawParam{};
@@ -468,6 +469,13 @@ void TPlanEditorCore::ActOnResult(uint8_t Result, TOpeType Op, TInpVar& Step, bo
             break;
         case crModelChanged: {
             const TOperationDescriptor& d = OperationDescriptor(Op);
+            if (d.Has(ofOpensSectionWindow)) {
+                // A pick that opens a view: nothing of the project changed.
+                Task(TEditorTask::OpenSectionWindow, Op);
+                ClearStepAfterChange(Step, true);
+                Redraw();
+                break;
+            }
             if (d.Has(ofClearsTempLineMarks)) Task(TEditorTask::ClearTempLineMarks, Op);
             if (d.Has(ofPurgesMarkedJoints)) Task(TEditorTask::PurgeMarkedJoints, Op);
             if (d.Has(ofNormalisesAxesFirst)) Task(TEditorTask::NormaliseAxesAndLines, Op);
@@ -496,8 +504,6 @@ void TPlanEditorCore::ActOnResult(uint8_t Result, TOpeType Op, TInpVar& Step, bo
                 if (d.Has(ofRoofSheathing)) Task(TEditorTask::ReleaseRoofSheathing, Op);
                 fCurOp = cOpNone;
                 OperationStart(false);
-            } else if (d.Has(ofOpensSectionWindow)) {
-                Task(TEditorTask::OpenSectionWindow, Op);
             }
             break;
         }

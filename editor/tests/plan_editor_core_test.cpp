@@ -58,7 +58,7 @@ protected:
         // One scripted handler serves every family the tests use.
         for (const char* family : {"Cmd_ColumnPitchInput", "Cmd_LinearMemberInput", "Cmd_MemberOffsetInput",
                                    "Cmd_ElementDelete", "Cmd_BulkAttributeChange", "Cmd_ColumnMove",
-                                   "Cmd_NCCheckOne", "Cmd_SingleMemberSelect"})
+                                   "Cmd_NCCheckOne", "Cmd_SingleMemberSelect", "Cmd_SectionView"})
             table.Install(family, [this](TEditorServices& E, TQPaintBox*, uint8_t Ev, TShiftState, TOpeType Op,
                                          uint8_t, TInpVar& Step, uint8_t&) { return Handle(E, Ev, Op, Step); });
     }
@@ -241,6 +241,19 @@ TEST_F(EditorCoreTest, DeleteClearsResultsAndKindZeroLeavesThem) {
     results.push_back(crModelChanged);
     core.CanvasEvent(cePress, 0, 0, 0);
     EXPECT_EQ(hooks.Tasks.at(1), TEditorTask::RefreshDerivedMembers);
+}
+
+TEST_F(EditorCoreTest, SectionViewPickOpensTheWindowAndChangesNothing) {
+    core.StartCommand(cOpDan_View, 116);
+    hooks.Tasks.clear();
+    view.Redraws = 0;
+    core.SetModified(false);
+    results.push_back(crModelChanged);
+    core.CanvasEvent(cePress, 0, 0, 0);
+    EXPECT_EQ(hooks.Tasks, std::vector<TEditorTask>{TEditorTask::OpenSectionWindow});
+    EXPECT_FALSE(core.Modified());
+    EXPECT_EQ(view.Redraws, 1);
+    EXPECT_EQ(core.CurrentOperation(), cOpDan_View);
 }
 
 TEST_F(EditorCoreTest, ParkedCommandResumesWithItsPoints) {

@@ -51,6 +51,9 @@ void TPF900::InstallSectionWindowLink() {
     fProject->Services.StoreWindowSettings = [this](TDataWorkFile& Settings) {
         if (fSectionHost) fSectionHost->StoreKeptSectionView(Settings);
     };
+    fProject->Services.OpenSectionWindow = [this](int32_t MarkIndex) {
+        ShowSectionWindow(this, fCore->Building(), &fCore->Results(), gPatternSetNo, MarkIndex);
+    };
     fSectionProject = OpenProjectIdentity();
     if (btnSectionWindow)
         connect(btnSectionWindow, &QToolButton::clicked, this,
@@ -64,7 +67,10 @@ void TPF900::ReleaseSectionWindowLink() {
     ReleaseSectionWindow();
     ReleasePerspectiveWindow();
     if (SectionWindowHost() == fSectionHost.get()) SetSectionWindowHost(nullptr);
-    if (fProject) fProject->Services.StoreWindowSettings = nullptr;
+    if (fProject) {
+        fProject->Services.StoreWindowSettings = nullptr;
+        fProject->Services.OpenSectionWindow = nullptr;
+    }
     fSectionHost.reset();
 }
 

@@ -1,0 +1,256 @@
+// What the editor does after a completed step, seen through the menu on the
+// shipped sample: a strip plate whose two member ends an edit pulls apart
+// is gone, with what the tally and the NC holes read of it, and 立面図[確認]
+// opens the elevation window on the picked mark without marking the project
+// changed.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/paths/program_paths.h"
+#include "core/settings/section_view_settings.h"
+#include "editor/ui/plan_editor_window.h"
+#include "geometry/ui/paint_box_widget.h"
+#include "model/generation/section_marks.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/plan_core_lists.h"
+#include "model/tables/strip_plates.h"
+#include "platform/string_list.h"
+#include "tally/joint_hardware.h"
+#include "tally/tally_records.h"
+#include "tests/support/chain_answers.h"
+#include "tests/support/hang_watchdog.h"
+#include "tests/support/kept_program_globals.h"
+#include "tests/support/plan_click.h"
+#include "tests/support/project_menu.h"
+#include "tests/support/scoped_global.h"
+#include "tests/support/settled.h"
+#include "tests/support/shipped_program_copy.h"
+#include "tests/support/started_window.h"
+#include "tests/support/window_menu.h"
+#include "views/elevation/section_window_model.h"
+#include "views/ui/section_window.h"
+
+namespace edit_closing_tasks_test {
+
+namespace {
+
+constexpr const char* kSample = "サンプル住宅";
+constexpr double kMm = 100;
+
+class EditClosingTasks : public ::testing::Test {
+protected:
+    TKeptProgramGlobals fKeptGlobals;
+    TShippedProgramCopy fProgram;
+    void SetUp() override { ASSERT_TRUE(fProgram.Make()); }
+};
+
+void PressEscape(TPF900& Window) {
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(t, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(Window.pntBrd, &e);
+    }
+    Settled();
+}
+
+// The menu entry run with its clicks (model units), then Esc twice.
+void RunEntry(TPF900& Window, const QString& Object, const QString& Entry, const std::vector<TPoint2D>& Clicks) {
+    QAction* entry = EntryOf(Window.menuBar()->actions(), Object, Entry);
+    ASSERT_TRUE(entry && entry->isEnabled()) << (Object + " " + Entry).toStdString();
+    entry->trigger();
+    ASSERT_TRUE(Settled());
+    THangWatchdog dog((Object + " " + Entry).toStdString());
+    for (const TPoint2D& c : Clicks) {
+        ClickPlanAt(Window, c.X, c.Y);
+        ASSERT_TRUE(Settled());
+    }
+    PressEscape(Window);
+    PressEscape(Window);
+}
+
+// ファイル → 開く with the sample, on the storey, the "全表示" pattern and
+// the sample's plan filling the window.
+void OpenTheSample(TPF900& Window, TChainAnswers& Answers, const QString& Storey) {
+    ASSERT_TRUE(OpenFromMenu(Window, Answers, kSample));
+    Window.cmbLayer->setCurrentIndex(Window.cmbLayer->findText(Storey));
+    Window.cmbName->setCurrentIndex(Window.cmbName->findText(QStringLiteral("全表示")));
+    ASSERT_TRUE(Settled());
+    Window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
+    ASSERT_TRUE(Settled());
+}
+
+TPoint2D Along(const TPoint2D& From, const TPoint2D& To, double D) {
+    const double l = std::hypot(To.X - From.X, To.Y - From.Y);
+    return {From.X + (To.X - From.X) * D / l, From.Y + (To.Y - From.Y) * D / l};
+}
+
+bool Near(const TPoint2D& A, const TPoint2D& B) { return std::hypot(A.X - B.X, A.Y - B.Y) < 1; }
+
+// The rows the tally's hardware take-off adds for a member's strip plates.
+int StrapRows(const BuildingModel& M, Integer Member) {
+    TScopedGlobal<std::unique_ptr<TList_PreData>> rows(gPreDataList, std::make_unique<TList_PreData>());
+    TJointHardwareTakeOff t(M, 0);
+    t.TakeOffStraps(0, Member);
+    return gPreDataList->Count();
+}
+
+Integer BeamId(const BuildingModel& M, int32_t Index) { return OfsBaseValue(kBaseBeam) + M.Beams[Index].ID; }
+
+// The sample's longest 2F beam split at a grid point near its middle, a
+// strip plate across the splice, then 梁 → 端部伸縮 pulls the second
+// half's end at the splice 455 mm back along it: the ends no longer meet,
+// and the plate goes with the step, with its tally row and the plate the
+// NC holes of both members are made from. 元に戻す brings it back.
+TEST_F(EditClosingTasks, APlateWhoseSpliceIsPulledApartIsGone) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TChainAnswers answers(kSample, {QStringLiteral("PF399"), QStringLiteral("PF301")});
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, answers, QStringLiteral("２階")));
+    const BuildingModel& m = Model();
+    int32_t longest = 0;
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+        const TSegment2D& l = m.Beams[i].Line;
+        const bool square = std::fabs(l.P1.X - l.P2.X) < 1 || std::fabs(l.P1.Y - l.P2.Y) < 1;
+        if (m.Beams[i].Floor != 2 || !square) continue;
+        if (longest == 0 || std::hypot(l.P2.X - l.P1.X, l.P2.Y - l.P1.Y) >
+                                std::hypot(m.Beams[longest].Line.P2.X - m.Beams[longest].Line.P1.X,
+                                           m.Beams[longest].Line.P2.Y - m.Beams[longest].Line.P1.Y))
+            longest = i;
+    }
+    ASSERT_GT(longest, 0);
+    const TSegment2D whole = m.Beams[longest].Line;
+    ASSERT_GE(std::hypot(whole.P2.X - whole.P1.X, whole.P2.Y - whole.P1.Y), 1820 * kMm);
+    // The middle on the 910 grid, and a point beside the beam for the side.
+    auto grid = [](double V) { return std::round(V / (910 * kMm)) * 910 * kMm; };
+    const bool alongX = std::fabs(whole.P1.Y - whole.P2.Y) < 1;
+    const TPoint2D mid = alongX ? TPoint2D{grid((whole.P1.X + whole.P2.X) / 2), whole.P1.Y}
+                                : TPoint2D{whole.P1.X, grid((whole.P1.Y + whole.P2.Y) / 2)};
+    const TPoint2D side = alongX ? TPoint2D{mid.X + 200 * kMm, mid.Y + 300 * kMm}
+                                 : TPoint2D{mid.X + 300 * kMm, mid.Y + 200 * kMm};
+    const int32_t beams = m.Beams.Count();
+    RunEntry(window, QStringLiteral("梁"), QStringLiteral("分割"), {mid, mid, side});
+    ASSERT_EQ(m.Beams.Count(), beams + 1) << ::testing::PrintToString(answers.Unexpected);
+    // The halves: the one that starts (or ends) at the splice and the other.
+    int32_t first = 0, second = 0;
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+        const TSegment2D& l = m.Beams[i].Line;
+        if (!Near(l.P1, mid) && !Near(l.P2, mid)) continue;
+        const TPoint2D other = Near(l.P1, mid) ? l.P2 : l.P1;
+        if (Near(other, whole.P1) || Near(other, whole.P2)) (first == 0 ? first : second) = i;
+    }
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    const TSegment2D half1 = m.Beams[first].Line, half2 = m.Beams[second].Line;
+    const TPoint2D far1 = Near(half1.P1, mid) ? half1.P2 : half1.P1;
+    const TPoint2D far2 = Near(half2.P1, mid) ? half2.P2 : half2.P1;
+    const Integer id1 = BeamId(m, first), id2 = BeamId(m, second);
+
+    // 短冊金物 → 入力 at the first half's end at the splice, its page as offered.
+    ASSERT_EQ(m.Tanzaku.Count(), 0);
+    RunEntry(window, QStringLiteral("短冊金物"), QStringLiteral("入力"), {Along(mid, far1, 100 * kMm)});
+    ASSERT_EQ(m.Tanzaku.Count(), 1) << ::testing::PrintToString(answers.Unexpected);
+    const TTanzaku& plate = m.Tanzaku.GetItem(0);
+    EXPECT_EQ(std::min(plate.Member1, plate.Member2), std::min(id1, id2));
+    EXPECT_EQ(std::max(plate.Member1, plate.Member2), std::max(id1, id2));
+    const Integer carrier = plate.Member1;
+    EXPECT_GT(StrapRows(m, carrier), 0);
+
+    // A step that leaves the ends meeting keeps it: 端部伸縮 of the first
+    // half's far end.
+    RunEntry(window, QStringLiteral("梁"), QStringLiteral("端部伸縮"),
+             {Along(far1, mid, 100 * kMm), Along(far1, mid, 455 * kMm)});
+    ASSERT_FALSE(Near(m.Beams[first].Line.P1, half1.P1) && Near(m.Beams[first].Line.P2, half1.P2));
+    ASSERT_EQ(m.Tanzaku.Count(), 1);
+
+    // The second half's end at the splice pulled 455 mm back along it.
+    RunEntry(window, QStringLiteral("梁"), QStringLiteral("端部伸縮"),
+             {Along(mid, far2, 100 * kMm), Along(mid, far2, 455 * kMm)});
+    const TSegment2D pulled = m.Beams[second].Line;
+    ASSERT_TRUE(Near(pulled.P1, Along(mid, far2, 455 * kMm)) || Near(pulled.P2, Along(mid, far2, 455 * kMm)))
+        << ::testing::PrintToString(answers.Unexpected);
+    EXPECT_EQ(m.Tanzaku.Count(), 0);
+    EXPECT_EQ(StrapRows(m, carrier), 0);
+    for (const Integer id : {id1, id2})
+        for (Byte end : {Byte{0}, Byte{1}}) EXPECT_LT(m.Tanzaku.IndexOfMemberEnd(id, end), 0) << id << " " << int(end);
+    EXPECT_TRUE(answers.Unexpected.empty()) << ::testing::PrintToString(answers.Unexpected);
+
+    // 元に戻す: the splice meets again and its plate is back.
+    ASSERT_TRUE(window.btnUndo->isEnabled());
+    window.btnUndo->click();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(m.Tanzaku.Count(), 1);
+    EXPECT_GT(StrapRows(m, carrier), 0);
+    window.Core().SetModified(false);
+}
+
+// 図面・計算 → 立面図 → 確認 on the sample, which ships its section marks:
+// a click on a mark opens the elevation window on it, a click on another
+// shows that one; the project stays unchanged, with nothing to undo.
+TEST_F(EditClosingTasks, SectionViewOpensTheElevationOnThePickedMark) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TChainAnswers answers(kSample);
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, answers, QStringLiteral("１階")));
+    ReleaseSectionWindow();
+    const TList_TDanmen& marks = *Model().CoreLists.Danmen;
+    ASSERT_FALSE(window.Core().Modified());
+    ASSERT_FALSE(window.btnUndo->isEnabled());
+
+    QAction* view = EntryOf(window.menuBar()->actions(), QStringLiteral("立面図"), QStringLiteral("確認"));
+    ASSERT_TRUE(view && view->isEnabled());
+    view->trigger();
+    ASSERT_TRUE(Settled());
+    // Two framing marks (the window's own kind), each clicked a quarter
+    // along, off the crossings of the marks' middles, where no mark before
+    // it in the list lies within 200 mm.
+    auto quarter = [&](int32_t K) {
+        const TDanmen* d = marks.GetItem(K);
+        return TPoint2D{d->X1 + (d->X2 - d->X1) / 4, d->Y1 + (d->Y2 - d->Y1) / 4};
+    };
+    std::vector<int32_t> picks;
+    for (int32_t k = 0; k < marks.Count() && picks.size() < 2; ++k) {
+        if (marks.GetItem(k)->Kind != cSectionFraming) continue;
+        const TPoint2D q = quarter(k);
+        bool alone = true;
+        for (int32_t j = 0; j < k; ++j) {
+            const TDanmen* e = marks.GetItem(j);
+            const double len = std::hypot(e->X2 - e->X1, e->Y2 - e->Y1);
+            const double t = ((q.X - e->X1) * (e->X2 - e->X1) + (q.Y - e->Y1) * (e->Y2 - e->Y1)) / (len * len);
+            const double c = std::clamp(t, 0.0, 1.0);
+            alone = alone && std::hypot(e->X1 + c * (e->X2 - e->X1) - q.X, e->Y1 + c * (e->Y2 - e->Y1) - q.Y) > 200 * kMm;
+        }
+        if (alone) picks.push_back(k);
+    }
+    ASSERT_EQ(picks.size(), 2u);
+    for (int32_t k : picks) {
+        SCOPED_TRACE(k);
+        const TPoint2D q = quarter(k);
+        ClickPlanAt(window, q.X, q.Y);
+        ASSERT_TRUE(Settled());
+        QPointer<TPF30D> section = SectionWindow();
+        ASSERT_TRUE(section && section->isVisible()) << ::testing::PrintToString(answers.Unexpected);
+        EXPECT_EQ(section->State().GetMarkIndex(), k);
+        EXPECT_FALSE(window.Core().Modified());
+        EXPECT_FALSE(window.btnUndo->isEnabled());
+    }
+    EXPECT_TRUE(answers.Unexpected.empty()) << ::testing::PrintToString(answers.Unexpected);
+    ReleaseSectionWindow();
+}
+
+}  // namespace
+
+}  // namespace edit_closing_tasks_test
