@@ -318,12 +318,12 @@ bool TPF306::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void InputGridAxesForNewProject(QWidget* Owner, const std::string& EnvIniPath, const std::string& ProjectFolder,
-                                double GridModule) {
+                                double GridModule, TGridAxisElevationViews* Views) {
     {
-        TPF306 dlg(Owner, EnvIniPath, ProjectFolder, GridModule);
+        TPF306 dlg(Owner, EnvIniPath, ProjectFolder, GridModule, Views);
         if (dlg.exec() == QDialog::Accepted) return;
     }
     // Not confirmed: the defaults still give the project its axes.
-    TPF306 fresh(Owner, EnvIniPath, ProjectFolder, GridModule);
+    TPF306 fresh(Owner, EnvIniPath, ProjectFolder, GridModule, Views);
     fresh.btnOkClick();
 }

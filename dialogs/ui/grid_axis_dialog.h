@@ -68,4 +68,4 @@ private:
 // with OK, a fresh dialog's OK runs without showing it, so that the
 // project always gets grid axes.
 void InputGridAxesForNewProject(QWidget* Owner, const std::string& EnvIniPath, const std::string& ProjectFolder,
-                                double GridModule);
+                                double GridModule, TGridAxisElevationViews* Views = nullptr);

@@ -410,10 +410,10 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
         ExecuteJointSettingsDialog(&window, false);
     };
     TSectionMarkViews* marks = &f->SectionMarks;
+    // A new project gets its axes even when the dialog is not confirmed.
     dialogs.GridAxes = [&window, marks] {
-        TPF306 dlg(&window, gIniFile, gDataDir, Model().ModuleLength, marks);
         TModalScope modal(window.Core());
-        dlg.exec();
+        InputGridAxesForNewProject(&window, gIniFile, gDataDir, Model().ModuleLength, marks);
     };
 
     // ---- the settings commands of the menu open the dialogs of the layers above the editor
