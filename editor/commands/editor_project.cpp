@@ -191,13 +191,13 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
             UpdateCheckListMessage();
             break;
         case TEditorTask::ClearCalcSecondFlag: fCore.Results().SetAuxFlag(0); break;
-        case TEditorTask::ClearTempLineMarks: ClearSelect_GridLines(Model()); break;
-        case TEditorTask::PurgeMarkedJoints: PurgeMarkedKanaRecs(Model()); break;
+        case TEditorTask::ClearTempLineMarks: ClearSelect_GridLines(fCore.Building()); break;
+        case TEditorTask::PurgeMarkedJoints: PurgeMarkedKanaRecs(fCore.Building()); break;
         case TEditorTask::CheckMembersAfterEdit:
             // A plate whose members no longer meet goes, and so does a label
             // moved for an element that is gone.
-            ValidateStripPlates(Model());
-            PurgeOrphanDrawPositions(Model());
+            ValidateStripPlates(fCore.Building());
+            PurgeOrphanDrawPositions(fCore.Building());
             break;
         case TEditorTask::OpenSectionWindow:
             if (Services.OpenSectionWindow) Services.OpenSectionWindow(StepPickedIndex(fCore.CurrentStep()));
@@ -213,7 +213,7 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
         case TEditorTask::ClearSelectionMarks:
             // What a command left marked (a pick it was cancelled on) is no
             // pick of the next one.
-            ClearEverySelectionMark(Model());
+            ClearEverySelectionMark(fCore.Building());
             if (Op == cOpTuka_Chg || Op == cOpTuka_ChgZai || Op == cOpTuka_ChgH || Op == cOpTuka_Del)
                 ClearPostSnapshotMarks();
             break;
