@@ -4799,6 +4799,9 @@ TEST_F(DesignersDaySecondHouse, FlushWallLinesAreNamedByTheirAxes) {
     TestResults().Clear();
 }
 
+// Walls a hair off the beam above them, on the houses above.
+#include "tests/walls_off_their_beams_test.h"
+
 }  // namespace
 
 // ---------------------------------------------------------------- floor loads

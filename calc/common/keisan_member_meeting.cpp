@@ -115,7 +115,7 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
     if (A == B) return;
     const TMeetMember a = ReadMember(Building, A);
     const TMeetMember b = ReadMember(Building, B);
-    const double halfA = a.W / 2;
+    const double halfA = HalfWidthReach(a.W);
     // An end or a level a designer placed a millimetre off still meets: the
     // reach is a quarter of the narrower width, so that only an end nearer
     // the face than the centre line counts, and an end drawn on or a hair
@@ -183,7 +183,7 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
         CodeA = near.CodeA, CodeB = near.CodeB;
         return;
     }
-    const double halfB = b.W / 2;
+    const double halfB = HalfWidthReach(b.W);
     const double reach = NarrowerQuarterReach(a.W, b.W);
     if (Eq(b.Top, a.Bottom) || Eq(b.Bottom, a.Top)) {
         if (Overlap(a, b)) {

@@ -287,26 +287,6 @@ void FeetBeyondLineEnds(const TPoint2D& S, const TPoint2D& E, const std::vector<
     }
 }
 
-bool RunsAlongAxis(const TPoint2D& A, const TPoint2D& B, bool AlongX, double Reach) {
-    const double along = std::fabs(AlongX ? B.X - A.X : B.Y - A.Y);
-    const double across = std::fabs(AlongX ? B.Y - A.Y : B.X - A.X);
-    return LessEqEps(across, std::fabs(Reach), 1e-4) && (along > across || across <= 1e-4);
-}
-
-namespace {
-
-// Whether the segment A-B meets the closed footprint Fp (edges included).
-bool SegmentMeetsFootprint(const TPoint2D& A, const TPoint2D& B, const TPoint2D* Fp) {
-    if (Poly_PointInside(A, Fp, 4) != 0 || Poly_PointInside(B, Fp, 4) != 0) return true;
-    for (int k = 0; k < 4; ++k) {
-        TPoint2D x;
-        if (Seg_Cross(A, B, Fp[k], Fp[k + 1], x) == 3) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 bool IsCornerColumn(const BuildingModel& Building, const TBuzaiInfoRec& Column, const TList_Point3D& Outline,
                     const TKeisanEnv& Env) {
     // The walls and corners meet the post as it lies square to the plan, at
@@ -337,7 +317,7 @@ bool IsCornerColumn(const BuildingModel& Building, const TBuzaiInfoRec& Column, 
             if (Poly_PointInside(at(b), fp, 4) == 0) break;
         }
         const TPoint2D prev = at(a), next = at(b);
-        if (a == i || b == i || a == b || SegmentMeetsFootprint(prev, next, fp)) continue;
+        if (a == i || b == i || a == b || SegmentMeetsSquare(prev, next, fp)) continue;
         const Extended v =
             NormalizeAngle(static_cast<Extended>(Pt_Angle(prev.X, prev.Y, next.X, next.Y)) - Pt_Angle(prev.X, prev.Y, q.X, q.Y));
         result = AngleLessEps(0, v, 1e-4);
@@ -346,7 +326,7 @@ bool IsCornerColumn(const BuildingModel& Building, const TBuzaiInfoRec& Column, 
         // A post the outline passes through stands on its side; one wholly
         // outside it, at a corner of its own.
         bool meets = false;
-        for (int i = 0; i < n && !meets; ++i) meets = SegmentMeetsFootprint(at(i), at(i + 1), fp);
+        for (int i = 0; i < n && !meets; ++i) meets = SegmentMeetsSquare(at(i), at(i + 1), fp);
         result = !meets && PointInPolygonXY(Outline.Items(), Outline.Count() - 1, Column.P1.X, Column.P1.Y) == 0;
     }
     if (result || !Env.WallSlant) return result;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+// RunsAlongAxis, asked with the plan tests here.
+#include "core/shapes/plan_segment_tests.h"
 #include "geometry/face_list.h"
 #include "geometry/point_lists.h"
 #include "geometry/vector_math.h"
@@ -64,11 +66,6 @@ bool PlanPolygonsOverlap(const TList_Point3D& A, const TList_Point3D& B);
 // 51 points raise the range error.
 void FeetBeyondLineEnds(const TPoint2D& S, const TPoint2D& E, const std::vector<TPoint2D>& Points,
                         TPoint2D& Before, TPoint2D& Past);
-// Whether the plan segment A-B runs along the X axis (AlongX) or the Y
-// axis: it goes more along than across it, and its ends lie within Reach
-// of one line of the axis. A wall drawn a millimetre off square, within
-// half its thickness, is still the wall along the axis.
-bool RunsAlongAxis(const TPoint2D& A, const TPoint2D& B, bool AlongX, double Reach);
 // An outside corner (出隅) column of a counter-clockwise outline.
 bool IsCornerColumn(const BuildingModel& Building, const TBuzaiInfoRec& Column, const TList_Point3D& Outline,
                     const TKeisanEnv& Env);

@@ -13,6 +13,7 @@
 #include "core/shapes/polygon_boolean.h"
 #include "core/settings/project_settings.h"
 #include "geometry/geometry_routines.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/generation/braces_anchor_bolts.h"
@@ -46,7 +47,7 @@ Integer FindBraceEndMember(const TPoint2D& P, Double D, Double T, const TCalcRun
         double side = 0, before = 0, after = 0;
         if (!Pt_LineRelPos(m.P1.X, m.P1.Y, m.P2.X, m.P2.Y, P.X, P.Y, side, before, after)) continue;
         if (!LessEqEps(before, 0, 1e-4) || !LessEqEps(after, 0, 1e-4)) continue;
-        if (!LessEqEps(std::fabs(side), m.W / 2, 1e-4)) continue;
+        if (!LessEqEps(std::fabs(side), HalfWidthReach(m.W), 1e-4)) continue;
         if (best < 0 || LessEps(m.H, bestDepth, 1e-4)) {
             best = id;
             bestDepth = m.H;

@@ -291,7 +291,9 @@ TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run) {
     int upper = L + 1, lower = L;
     if (L == top && w.WallType == kWallGable) lower = L + 1;
     TWallBounds b;
-    const Double half = w.Thickness / 2;
+    // A wall drawn a hair off the beam's line stays under it while both
+    // its ends lie within half its thickness of that line.
+    const Double reach = AlongAxisReach(w.Thickness);
     struct TPick {
         bool Found = false;
         Double Face = 0, Depth = 0;
@@ -299,12 +301,12 @@ TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run) {
     const TPoint2D p1 = w.P1, p2 = w.P2;
     const TPoint2D lo{std::min(p1.X, p2.X), std::min(p1.Y, p2.Y)}, hi{std::max(p1.X, p2.X), std::max(p1.Y, p2.Y)};
     // A member within the half thickness of the wall's line comes that near its box.
-    EachMemberNear(Run, lo, hi, std::fabs(half) + 1000, BoundsWalls, [&](Integer, const TCalcMemberPlace& m) {
+    EachMemberNear(Run, lo, hi, reach + 1000, BoundsWalls, [&](Integer, const TCalcMemberPlace& m) {
         if (!BoundsWalls(static_cast<Byte>(m.Kind), static_cast<Byte>(m.SubType))) return false;
         const int lv = PlaceLevel(Run.Building, m);
         if (lv != upper && lv != lower) return false;
-        const bool inside = Seg_Relation(m.P1, m.P2, w.P1, w.P2, half, 0, 1);
-        const bool over = inside || Seg_Relation(m.P1, m.P2, w.P1, w.P2, half, 0, 4);
+        const bool inside = Seg_Relation(m.P1, m.P2, w.P1, w.P2, reach, 0, 1);
+        const bool over = inside || Seg_Relation(m.P1, m.P2, w.P1, w.P2, reach, 0, 4);
         if (!over) return false;
         if (lv == upper) {
             const Double face = m.ZBotS;

@@ -133,17 +133,10 @@ void SortAlong(TList_Longint& L, const TBeamAxis& Axis) {
 bool RunsAlong(const BuildingModel& Building, const TBuzaiInfoRec& B, int32_t Wall) {
     TBuzaiInfoRec w{};
     FillMemberInfo(Building, Wall, w);
-    const TPoint2D a{B.P1.X, B.P1.Y}, b{B.P2.X, B.P2.Y}, c{w.P1.X, w.P1.Y}, d{w.P2.X, w.P2.Y};
     // Both of the wall's ends within half the beam's width of its line, a
     // millimetre off parallel or not, and the two overlapping along it.
-    const double dc = Pt_SignedLineDist(a.X, a.Y, b.X, b.Y, c.X, c.Y);
-    const double dd = Pt_SignedLineDist(a.X, a.Y, b.X, b.Y, d.X, d.Y);
-    if (!LessEqEps(std::fabs(dc), B.W / 2, kEps) || !LessEqEps(std::fabs(dd), B.W / 2, kEps)) return false;
-    const TPoint2D pc = Pt_ProjectOnLine(a, b, c), pd = Pt_ProjectOnLine(a, b, d);
-    const double g = Pt_Dist(pc.X, pc.Y, pd.X, pd.Y);
-    if (!(std::fabs(dd - dc) < g)) return false;
-    const TPoint2D mc = Pt_Mid(pc, pd), mab = Pt_Mid(a, b);
-    return Pt_Dist(mc.X, mc.Y, mab.X, mab.Y) < (Pt_Dist(a.X, a.Y, b.X, b.Y) + g) / 2;
+    return Seg_Relation({B.P1.X, B.P1.Y}, {B.P2.X, B.P2.Y}, {w.P1.X, w.P1.Y}, {w.P2.X, w.P2.Y}, AlongAxisReach(B.W), 0,
+                        4);
 }
 
 struct TCounterContext {

@@ -98,7 +98,7 @@ struct TLineBuild {
             const double a = Dir == 0 ? w.StartY : w.StartX, b = Dir == 0 ? w.EndY : w.EndX;
             // An end on the line, a millimetre off it or not: within half the
             // wall's thickness, m.
-            const double reach = std::fabs(Building.Walls[w.WallIndex].Thickness) / 2 / 100 * 0.001;
+            const double reach = AlongAxisReach(Building.Walls[w.WallIndex].Thickness) / 100 * 0.001;
             if (LessEqEps(std::fabs(a * 0.001 - L.Position), reach, kEps) ||
                 LessEqEps(std::fabs(b * 0.001 - L.Position), reach, kEps))
                 L.ObliqueWalls.Add(w.WallIndex);

@@ -21,6 +21,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "core/settings/project_settings.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/post_faces.h"
 #include "model/access/element_address.h"
@@ -157,13 +158,17 @@ TBraceWall FindBeamEndBraceWall(const BuildingModel& Building, const TKeisanMain
             PointMemberOutline(pos, std::span<TPoint2D>(o), col.Width, col.Depth, col.Angle);
             o[4] = o[0];
             PostCompassOutline(pos, col.Width, col.Depth, col.Angle, std::span<TPoint2D>(square));
+            // A wall end drawn a hair off the post's face still ends there.
+            const double faceReach =
+                NarrowerQuarterReach(r.Thickness, std::min(std::fabs(col.Width), std::fabs(col.Depth)));
             auto onEdge = [&](const TPoint2D& Q, int E) {
                 for (const auto* ring : {&o, &square}) {
                     double side = 0, before = 0, after = 0;
                     const TPoint2D& e0 = (*ring)[static_cast<size_t>(E)];
                     const TPoint2D& e1 = (*ring)[static_cast<size_t>(E + 1)];
-                    if (Pt_LineRelPos(e0.X, e0.Y, e1.X, e1.Y, Q.X, Q.Y, side, before, after) && Eq(side, 0) &&
-                        LessEqEps(before, 0, kEps) && LessEqEps(after, 0, kEps))
+                    if (Pt_LineRelPos(e0.X, e0.Y, e1.X, e1.Y, Q.X, Q.Y, side, before, after) &&
+                        LessEqEps(std::fabs(side), faceReach, kEps) && LessEqEps(before, 0, kEps) &&
+                        LessEqEps(after, 0, kEps))
                         return true;
                 }
                 return false;
@@ -181,7 +186,13 @@ TBraceWall FindBeamEndBraceWall(const BuildingModel& Building, const TKeisanMain
                 }
             }
         }
-        if (!Pt_OnSegment(P, a, b)) continue;
+        // The beam's end on the wall: within half the wall's thickness of its
+        // line, between its ends.
+        double off = 0, before = 0, after = 0;
+        if (!Pt_LineRelPos(a.X, a.Y, b.X, b.Y, P.X, P.Y, off, before, after) ||
+            !LessEqEps(std::fabs(off), AlongAxisReach(r.Thickness), kEps) || GreaterEps(before, 0, kEps) ||
+            GreaterEps(after, 0, kEps))
+            continue;
         const double pa = Pt_Dist(P.X, P.Y, a.X, a.Y), pb = Pt_Dist(P.X, P.Y, b.X, b.Y);
         const TPoint2D at = LessEps(pa, pb, kEps) ? a : b;
         bool brace = false;

@@ -18,6 +18,7 @@
 #include "core/masters/material_masters.h"
 #include "core/shapes/point_helpers.h"
 #include "core/settings/project_settings.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_info.h"
@@ -161,7 +162,7 @@ int32_t GirthCondition(const BuildingModel& Building, const TGirthEntry& Entry, 
         const double qx = hi.X - Member.P1.X, qy = hi.Y - Member.P1.Y;
         const double along = (qx * dx + qy * dy) / len;
         const double across = std::fabs(qx * dy - qy * dx) / len;
-        if (!LessEps(across, Member.W / 2, kEps)) continue;
+        if (!LessEps(across, HalfWidthReach(Member.W), kEps)) continue;
         if (LessEps(along, 0, kEps) || LessEps(len - along, 0, kEps)) continue;
         const double toJoint = Entry.Relation == 5 ? along : len - along;
         if (LessEps(toJoint, kNearJoint, kEps)) return 2;

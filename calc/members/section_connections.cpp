@@ -516,11 +516,18 @@ void InclinedConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
             return;
         }
         if (p.M.Class == TMemberClass::Inclined) {
-            // Collinear in the same direction and meeting end to end.
-            const double dirOwn = std::atan2(Own.E.Y - Own.S.Y, Own.E.X - Own.S.X);
-            const double dirP = std::atan2(p.M.E.Y - p.M.S.Y, p.M.E.X - p.M.S.X);
-            auto same = [](const TPoint2D& a, const TPoint2D& b) { return PlanDistance(a, b) < kEps; };
-            if (!AngleEqualEps(dirOwn, dirP, kEps) || std::fabs(SideOfLine(Own.S, Own.E, p.M.S)) >= kEps) {
+            // Collinear in the same direction and meeting end to end: drawn a
+            // hair off, both its ends within half the narrower width of our
+            // line, and its end within that of ours.
+            const double narrower = std::min(std::fabs(Own.Info.W), std::fabs(q.W));
+            const double reach = AlongAxisReach(narrower), endReach = HalfWidthReach(narrower);
+            const bool sameWay =
+                (Own.E.X - Own.S.X) * (p.M.E.X - p.M.S.X) + (Own.E.Y - Own.S.Y) * (p.M.E.Y - p.M.S.Y) > 0;
+            auto same = [&](const TPoint2D& a, const TPoint2D& b) {
+                return LessEqEps(PlanDistance(a, b), endReach, kEps);
+            };
+            if (!sameWay || !LessEqEps(std::fabs(SideOfLine(Own.S, Own.E, p.M.S)), reach, kEps) ||
+                !LessEqEps(std::fabs(SideOfLine(Own.S, Own.E, p.M.E)), reach, kEps)) {
                 if (Own.Info.Kind == kKindTaru) RafterEndOnMember(D, Own, p);
                 return;
             }
@@ -575,6 +582,12 @@ int FramingInto(const TOrientedMember& Own, const TOrientedMember& Partner, On o
 
 // The side of the line member (右 or 左) that faces P.
 uint8_t SideFacing(const TOrientedMember& M, const TPoint2D& P) { return SideOfLine(M.S, M.E, P) > 0 ? fLeft : fRight; }
+
+// A line A-B drawn a hair off parallel to the line S-E lies along it, not
+// across it, while both its ends lie within Reach of that line.
+bool LiesAlongLine(const TPoint2D& S, const TPoint2D& E, const TPoint2D& A, const TPoint2D& B, double Reach) {
+    return LessEqEps(std::fabs(SideOfLine(S, E, A)), Reach, kEps) && LessEqEps(std::fabs(SideOfLine(S, E, B)), Reach, kEps);
+}
 
 // The foot of P on the line A->B lies strictly between A and B.
 bool EndFootInside(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
@@ -777,13 +790,17 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
             return;
         }
         TPoint2D x;
-        const bool cross = LinesCross(Own.S, Own.E, p.M.S, p.M.E, x);
+        bool cross = LinesCross(Own.S, Own.E, p.M.S, p.M.E, x);
         if (p.M.Class == TMemberClass::Inclined) {
             TPlanRing region;
             if (FaceContactRegion(SurfaceOf(p.M), O, T, q.Length, region) && !region.empty() && cross)
                 AddPoint(D, ofs, fBottom, fTop, dIn, std::min(L, std::max(0.0, AlongLine(Own.S, Own.E, x) / 100)));
             return;
         }
+        // A wall or member a hair off parallel, within half the narrower
+        // width of our line, rests along it as drawn square.
+        if (cross && LiesAlongLine(Own.S, Own.E, p.M.S, p.M.E, AlongAxisReach(std::min(std::fabs(o.W), std::fabs(q.W)))))
+            cross = false;
         if (!p.Wall) {
             if (Eq(p.Bottom, T)) onTop.push_back(p.Outline);
             if (Eq(p.Top, B)) underBottom.push_back(p.Outline);
@@ -1018,7 +1035,7 @@ bool IsJointOfTwoAlong(const TList_Kiso& List, const std::vector<bool>& Along, c
 void FoundationConnections(const BuildingModel& Building, TDSantei& D, const TOrientedMember& Own,
                            const TPlanRing& Top) {
     const TList_Kiso& list = Building.Lists.Kiso;
-    const double halfW = Own.Info.W / 2, len = PlanDistance(Own.S, Own.E);
+    const double halfW = AlongAxisReach(Own.Info.W), len = PlanDistance(Own.S, Own.E);
     std::vector<bool> along(static_cast<size_t>(list.Count()), false);
     auto range = [&](const TKiso& k, double& lo, double& hi) {
         const TPlanRing strip = LineMemberRing({k.StartX, k.StartY}, {k.EndX, k.EndY}, k.StemWidth);
@@ -1031,7 +1048,9 @@ void FoundationConnections(const BuildingModel& Building, TDSantei& D, const TOr
         const TKiso& k = list.GetItem(i);
         const TPoint2D a{k.StartX, k.StartY}, b{k.EndX, k.EndY};
         TPoint2D x;
-        if (LinesCross(Own.S, Own.E, a, b, x)) continue;
+        // Drawn a hair off parallel, both its ends within our half width, it
+        // is along the sill as drawn square.
+        if (LinesCross(Own.S, Own.E, a, b, x) && !LiesAlongLine(Own.S, Own.E, a, b, halfW - kEps)) continue;
         if (std::fabs(SideOfLine(Own.S, Own.E, a)) >= halfW) continue;
         const TPoint2D mOwn{(Own.S.X + Own.E.X) / 2, (Own.S.Y + Own.E.Y) / 2}, mK{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
         if (PlanDistance(mOwn, mK) >= (len + PlanDistance(a, b)) / 2) continue;

@@ -339,7 +339,11 @@ void BuildWindSectionInfo(TSectionRunContext& Run, const std::vector<TPlanRing>&
     const double len = PlanDistance(om.S, om.E);
     for (size_t i = 0; i < outline.size() && face < 0; ++i) {
         const TPoint2D &a = outline[i], &b = outline[(i + 1) % outline.size()];
-        if (std::fabs(SideOfLine(a, b, om.S)) >= kEps || std::fabs(SideOfLine(a, b, om.E)) >= kEps) continue;
+        // A beam drawn a hair off the outline's edge still lies along it.
+        const double reach = AlongAxisReach(info.W);
+        if (!LessEqEps(std::fabs(SideOfLine(a, b, om.S)), reach, kEps) ||
+            !LessEqEps(std::fabs(SideOfLine(a, b, om.E)), reach, kEps))
+            continue;
         const double t1 = AlongLine(a, b, om.S), t2 = AlongLine(a, b, om.E);
         if (!(std::min(t1, t2) < PlanDistance(a, b) - kEps && std::max(t1, t2) > kEps)) continue;
         double theta = std::atan2(b.Y - a.Y, b.X - a.X);

@@ -140,11 +140,11 @@ void PerimeterBeamEnd(const BuildingModel& Building, const TBeamEnds& B, int Sid
     for (size_t i = 0; i < edges.size() && !onEdge; ++i) {
         const TPoint2D& a = edges[i];
         const TPoint2D& b = edges[(i + 1) % edges.size()];
-        if (!OnEdgeLine(a, b, B.P1, B.P2, B.Width / 2)) continue;
+        if (!OnEdgeLine(a, b, B.P1, B.P2, AlongAxisReach(B.Width))) continue;
         double side = 0, before = 0, after = 0;
         // A post or crossing a millimetre past the edge's end, within half
         // the beam's width, is still on the edge.
-        const double reach = std::fabs(B.Width) / 2;
+        const double reach = HalfWidthReach(B.Width);
         if (Pt_LineRelPos(a.X, a.Y, b.X, b.Y, p.X, p.Y, side, before, after) && LessEqEps(before, reach, kEps) &&
             LessEqEps(after, reach, kEps))
             onEdge = true;
@@ -250,7 +250,7 @@ void CalcPerimeterBeamJoint(const BuildingModel& Building, int32_t Beam, const T
     const std::vector<TPoint2D> edges = OutlineCorners(OutlineL);
     bool perimeter = false;
     for (size_t i = 0; i < edges.size() && !perimeter; ++i)
-        perimeter = OnEdgeLine(edges[i], edges[(i + 1) % edges.size()], b.P1, b.P2, b.Width / 2);
+        perimeter = OnEdgeLine(edges[i], edges[(i + 1) % edges.size()], b.P1, b.P2, AlongAxisReach(b.Width));
     if (!perimeter) return;
 
     // Columns, then beams, each in record order; the plan index leaves out

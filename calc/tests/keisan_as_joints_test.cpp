@@ -258,6 +258,48 @@ TEST_F(AllowableJoints, BeamEndALittleOffTheOutlineIsStillOnIt) {
     }
 }
 
+// The brace wall under a beam's end: the south wall drawn from the corner
+// post's east face (52.5 mm from its centre), its brace rising to the beam's
+// end. An end a hair off the face, outside or inside it, still ends at the
+// post, within a quarter of the narrower of the wall and the post (105 / 4
+// = 26.25 mm); farther out it ends short of the beam's end and holds none.
+TEST_F(AllowableJoints, ABraceWallEndingAHairOffThePostsFaceIsTheBeamEndsBraceWall) {
+    struct TCase {
+        double Off;  // mm beyond the face
+        bool Found;
+    } const cases[] = {{0, true}, {0.05, true}, {0.5, true}, {-0.5, true}, {2, true}, {26.25, true}, {27, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Off << " mm off the face");
+        TOneStoreyHouse h;
+        TWallRec w = h.M->Walls[1];
+        w.P1 = {mm(52.5 + c.Off), 0};
+        h.M->Walls[1] = w;
+        h.Brace(1, false);
+        THagaraRec brace = h.M->Hagara[1];
+        brace.P1 = w.P1;
+        // From the beam's end at 3,350 down to the sill at 450: its first end
+        // above the 1F level, its second below the 2F one.
+        brace.Z1 = mm(2900), brace.Z2 = -mm(2900);
+        h.M->Hagara[1] = brace;
+        SectionModel(h);
+        TDSantei m(h.Root.RoundingMode);
+        m.SetOfsIndex(OfsAddress(kBaseBeam, 5));
+        for (const auto& [target, face] : {std::pair{OfsAddress(kBaseColumn, 1), uint8_t(5)},
+                                           std::pair{OfsAddress(kBaseWall, 1), uint8_t(2)}}) {
+            auto con = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
+            con->SetTargetOfsIndex(target);
+            con->SetOwnFace(face);
+            con->SetSupportIndex(0);
+            m.Connects.Add(std::move(con));
+        }
+        m.Supports.Add(std::make_unique<TDSanteiSPos>(h.Root.RoundingMode));
+        TCalcStoreyRegions regions;
+        CalcBeamEndJoints(h.Run, regions, m);
+        ASSERT_EQ(h.Root.BeamJoints.Count(), 1);
+        EXPECT_EQ(h.Root.BeamJoints.GetItem(0)->EndMinus->BraceWall, c.Found ? OfsAddress(kBaseWall, 1) : -1);
+    }
+}
+
 // A beam end on a hardware joint: Ta 10,000, Qa 8,000, n 2, TN 3,000
 // (TN1 alone), QN1 4,000: 0.3² + 0.5² = 0.34, a pass; Ta 0 gives 9999.
 TEST_F(AllowableJoints, BeamEndCombinedCheck) {

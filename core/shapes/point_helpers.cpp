@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/shapes/plan_segment_tests.h"
 #include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
@@ -273,6 +274,12 @@ bool Seg_Clip(const TPoint2D& C1, const TPoint2D& C2, const TPoint2D& P1, const 
     return false;
 }
 
+bool RunsAlongAxis(const TPoint2D& A, const TPoint2D& B, bool AlongX, double Reach) {
+    const double along = std::fabs(AlongX ? B.X - A.X : B.Y - A.Y);
+    const double across = std::fabs(AlongX ? B.Y - A.Y : B.X - A.X);
+    return LessEqEps(across, std::fabs(Reach), 1e-4) && (along > across || across <= 1e-4);
+}
+
 bool Pt_OnSegment(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
     TPoint2D m = Pt_Mid(A, B);
     return DistancePointSegment(A.X, A.Y, B.X, B.Y, P.X, P.Y) < 100 &&
@@ -282,8 +289,13 @@ bool Pt_OnSegment(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
 bool Seg_Relation(const TPoint2D& A, const TPoint2D& B, const TPoint2D& C, const TPoint2D& D, double MaxDist,
                   double Gap, int Rule) {
     double dC = Pt_SignedLineDist(A.X, A.Y, B.X, B.Y, C.X, C.Y), dD = Pt_SignedLineDist(A.X, A.Y, B.X, B.Y, D.X, D.Y);
-    if (!Val_Differ10(dD, dC) || std::fabs(dC) > MaxDist) return false;
+    if (std::fabs(dC) > MaxDist) return false;
     TPoint2D c = Pt_ProjectOnLine(A, B, C), d = Pt_ProjectOnLine(A, B, D);
+    // Parallel within 0.1 mm, or drawn a hair off: both ends within the
+    // reach of AB's line and CD running more along it than across.
+    if (!Val_Differ10(dD, dC) &&
+        !(std::fabs(dD) <= MaxDist && std::fabs(dD - dC) < Pt_Dist(c.X, c.Y, d.X, d.Y)))
+        return false;
     TPoint2D mc = Pt_Mid(c, d), mab = Pt_Mid(A, B);
     double e = Pt_Dist(mc.X, mc.Y, mab.X, mab.Y), f = Pt_Dist(A.X, A.Y, B.X, B.Y), g = Pt_Dist(c.X, c.Y, d.X, d.Y);
     double l = (f + g) / 2;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/text/numeric_helpers.h"
+#include "core/shapes/plan_segment_tests.h"
 #include "core/shapes/point_helpers.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
@@ -298,4 +299,13 @@ void Poly_GetP(int32_t Row, std::vector<TPoint2D>& Pts, int32_t& High) {
     const TPolyWorkRing& r = gPolyWork[Row - 1];
     Pts.assign(r.Pts, r.Pts + r.N);
     High = r.N - 1;
+}
+
+bool SegmentMeetsSquare(const TPoint2D& A, const TPoint2D& B, const TPoint2D* Sq) {
+    if (Poly_PointInside(A, Sq, 4) != 0 || Poly_PointInside(B, Sq, 4) != 0) return true;
+    for (int k = 0; k < 4; ++k) {
+        TPoint2D x;
+        if (Seg_Cross(A, B, Sq[k], Sq[k + 1], x) == 3) return true;
+    }
+    return false;
 }

@@ -64,6 +64,33 @@ TEST(PointHelpers, ClipOverlapMerge) {
     EXPECT_FALSE(Pt_OnSegment({50, 150}, {0, 0}, {100, 0}));
 }
 
+// A wall under a beam, the beam 0 -> 910 mm along X and the wall 105 mm
+// thick (reach 52.5 mm, 5250 units), its far end moved across: parallel
+// within 0.1 mm (9 units) as before, and beyond it while both its ends lie
+// within the reach, up to the reach itself and not a unit past it.
+TEST(PointHelpers, SegmentsAHairOffParallelStillRelate) {
+    const TPoint2D a{0, 0}, b{91000, 0};
+    struct TCase {
+        double Across;  // the wall's far end, units
+        bool Inside;
+    } const cases[] = {{5, true}, {9, true}, {11, true}, {50, true}, {200, true}, {5250, true}, {5251, false}};
+    for (const TCase& c : cases) {
+        EXPECT_EQ(Seg_Relation(a, b, {0, 0}, {91000, c.Across}, 5250, 0, 1), c.Inside) << c.Across;
+        EXPECT_EQ(Seg_Relation(a, b, {0, 0}, {91000, c.Across}, 5250, 0, 4), c.Inside) << c.Across;
+    }
+    // Its near end off the line as well: both within the reach.
+    EXPECT_TRUE(Seg_Relation(a, b, {0, -5250}, {91000, 5250}, 5250, 0, 4));
+    EXPECT_FALSE(Seg_Relation(a, b, {0, -5251}, {91000, 5250}, 5250, 0, 4));
+    // Collinear within 0.1 mm: an end 0.11 mm off stays off, as it was.
+    EXPECT_FALSE(Seg_Relation(a, b, {0, 0}, {91000, 11}, 10, 0, 0));
+    EXPECT_TRUE(Seg_Relation(a, b, {0, 0}, {91000, 9}, 10, 0, 0));
+    // Exact lines stay exact.
+    EXPECT_FALSE(Seg_Relation(a, b, {0, 1}, {91000, 1}, 1e-4, 0, 4));
+    // A short piece across the line, both ends within the reach, is no
+    // wall along it.
+    EXPECT_FALSE(Seg_Relation(a, b, {45000, -4000}, {45100, 4000}, 5250, 0, 4));
+}
+
 TEST(PointHelpers, PixelScaling) {
     const TRect2D box{0, 0, 1000, 500};
     const TPixelSize px{100, 50};

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "core/shapes/plan_segment_tests.h"
 #include "core/shapes/point_helpers.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
@@ -51,13 +53,12 @@ void Gather(const BuildingModel& m, bool alongX, Byte storey, TWallLineList& lin
     for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
         const TWallRec r = m.Walls[w];
         if (r.WallType != kWallGable || r.FloorLo != storey + 1) continue;
-        const double reach = std::fabs(r.Thickness) / 2;
+        const double reach = AlongAxisReach(r.Thickness);
+        if (!RunsAlongAxis(r.P1, r.P2, alongX, reach)) continue;
         for (TWallLine& l : lines) {
             const double c1 = alongX ? r.P1.Y : r.P1.X, c2 = alongX ? r.P2.Y : r.P2.X;
             const double line = Coord(l, alongX);
             if (!LessEqEps(std::fabs(c1 - line), reach, kEps) || !LessEqEps(std::fabs(c2 - line), reach, kEps)) continue;
-            const double run = alongX ? std::fabs(r.P2.X - r.P1.X) : std::fabs(r.P2.Y - r.P1.Y);
-            if (!(run > std::fabs(c2 - c1))) continue;
             l.UpperWalls.push_back(w);
             break;
         }

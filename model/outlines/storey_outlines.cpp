@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/shapes/plan_segment_tests.h"
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "geometry/box_grid.h"
@@ -188,16 +189,6 @@ void DeleteHoles(TList_Face3D& faces) {
         const TList_Point3D& f = faces.Face(i);
         if (PolygonTurnSign(f.Items(), f.Count() - 1) == -1) faces.Delete(i);
     }
-}
-
-// Whether the segment A-B meets the closed square Sq (edges included).
-bool SegmentMeetsSquare(const TPoint2D& A, const TPoint2D& B, const TPoint2D* Sq) {
-    if (Poly_PointInside(A, Sq, 4) != 0 || Poly_PointInside(B, Sq, 4) != 0) return true;
-    for (int k = 0; k < 4; ++k) {
-        TPoint2D x;
-        if (Seg_Cross(A, B, Sq[k], Sq[k + 1], x) == 3) return true;
-    }
-    return false;
 }
 
 // One corner of a shrunk face as the walk meets it: the node standing
