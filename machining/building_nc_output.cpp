@@ -174,8 +174,6 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
         throw EInOutError("NCデータを出力できる部材がありません。" + NoteLines(result.Failed) +
                           NoteLines(result.Refused));
     }
-    // The count the files hold: a format may write nothing for a member it took.
-    if (const int n = WrittenMemberCountByKind(run, kind); n >= 0) result.Written = n;
 
     Progress.SetCaption("NCデータ書込中");
     const std::string target = ExcludeTrailingPathDelimiter(Target);
@@ -188,6 +186,9 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
         // A building-wide record (a list, a header): no member to name.
         throw EInOutError(E.MessageFor({}, {}) + cNcFieldRefusedTail);
     }
+    // The count the files hold: a format may write nothing for a member it
+    // took, or one header for the members cut from one stock piece.
+    if (const int n = WrittenMemberCountByKind(run, kind); n >= 0) result.Written = n;
     Progress.SetCaption("NCデータ保存中");
     // The failed copy's own word: which file and why (a full disk, ...).
     TakeCopyFailure();

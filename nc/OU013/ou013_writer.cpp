@@ -169,6 +169,7 @@ TOU013Writer::TOU013Writer(const BuildingModel& Building)
 TOU013Writer::~TOU013Writer() = default;
 
 void TOU013Writer::PrepareNcOutput(TNCSet&) {
+    fWrittenHeaders = 0;
     TBuilder b;
     std::string code, owner;
     if (!gDataDir.empty()) {
@@ -246,6 +247,7 @@ void TOU013Writer::WriteMemberHeader(const TKakoData& K, const TTanzai& Piece) {
                            LengthText(Piece.StockLength) + "," + material + "," + direction + "," +
                            std::to_string(Piece.Kubun) + "," + mark(Piece.EndMark[0]) + mark(Piece.EndMark[1]);
         if (Piece.GSEQ != 0) line += "  ←短材仮ヘッダ";
+        else ++fWrittenHeaders;
         fLines.Add(line);
     });
 }
