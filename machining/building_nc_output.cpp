@@ -155,8 +155,12 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
         // A writer that fails half way through a member may hold part of it:
         // the run stops rather than write that.
         // A number its field cannot hold ends the run, naming the member.
+        // A member whose name holds no number (a horizontal brace) takes
+        // its place in the run, as the writers that count their members
+        // number it.
+        const int own = MemberNumberOfName(kako->Name);
         try {
-            CollectNcMembersByKind(run, kind, Set, isPost, ErrorEnv, *kako, nullptr, MemberNumberOfName(kako->Name));
+            CollectNcMembersByKind(run, kind, Set, isPost, ErrorEnv, *kako, nullptr, own != 0 ? own : result.Written);
         } catch (const ENcFieldValue& E) {
             throw EInOutError(E.MessageFor(note.Name, note.Number) + cNcFieldRefusedTail);
         }
