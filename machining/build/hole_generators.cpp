@@ -2,6 +2,7 @@
 // hardware of the model become hole records of the member's hole table.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
@@ -40,6 +41,24 @@ int MakerType() { return gMetalMaker ? gMetalMaker->Kind : -1; }
 Integer MasterInt(const TList_MastGeneral* List, int Field, Integer Code, bool& Found) {
     Integer v = 0;
     Found = List && List->GetValueOfCode(Field, v, Code);
+    return v;
+}
+
+// The records of a table that Keep takes, by their point on the plan (x,
+// then y, then identifier): a member's holes come in the plan's order
+// whatever order the records stand in.
+template <class Table, class KeepFn, class PointFn>
+std::vector<Integer> ByPlaceOnPlan(const Table& T, KeepFn Keep, PointFn At) {
+    std::vector<Integer> v;
+    for (Integer i = 1; i <= T.Count(); ++i)
+        if (Keep(T[i])) v.push_back(i);
+    std::stable_sort(v.begin(), v.end(), [&](Integer a, Integer b) {
+        const auto &ra = T[a], &rb = T[b];
+        const TPoint2D pa = At(ra), pb = At(rb);
+        if (!EqualEps(pa.X, pb.X, 1e-4)) return pa.X < pb.X;
+        if (!EqualEps(pa.Y, pb.Y, 1e-4)) return pa.Y < pb.Y;
+        return ra.ID < rb.ID;
+    });
     return v;
 }
 
@@ -265,9 +284,9 @@ void TKakoBuild::AddJointPinHoles(Byte Mode, const TKanaRec& Joint, Byte Face, D
 
 void TKakoBuild::AddAnchorBoltHoles(Integer HostId, const TPoint2D& P) {
     const BuildingModel& m = Building;
-    for (Integer i = 1; i <= m.AnkBolts.Count(); ++i) {
+    for (const Integer i : ByPlaceOnPlan(m.AnkBolts, [&](const TAnkBoltRec& a) { return a.Owner == HostId; },
+                                         [](const TAnkBoltRec& a) { return TPoint2D{a.X, a.Y}; })) {
         const TAnkBoltRec a = m.AnkBolts[i];
-        if (a.Owner != HostId) continue;
         THoleRec h{};
         h.Face = 2;
         h.X = Pt_Dist(P.X, P.Y, a.X, a.Y);
@@ -284,9 +303,9 @@ void TKakoBuild::AddAnchorBoltHoles(Integer HostId, const TPoint2D& P) {
 void TKakoBuild::AddHoldDownHoles(Integer HostId, const TPoint2D& P1, const TPoint2D& P2) {
     const BuildingModel& m = Building;
     const double endReach = Set.MachineIni ? Set.MachineIni->HDHoleEndTolerance : Mm(100);
-    for (Integer i = 1; i <= m.HoldDowns.Count(); ++i) {
+    for (const Integer i : ByPlaceOnPlan(m.HoldDowns, [&](const THoldDownRec& r) { return r.HostID == HostId; },
+                                         [](const THoldDownRec& r) { return r.Position; })) {
         const THoldDownRec r = m.HoldDowns[i];
-        if (r.HostID != HostId) continue;
         double perp = 0, before = 0, rest = 0;
         if (!Pt_LineRelPos(P1.X / 100, P1.Y / 100, P2.X / 100, P2.Y / 100, r.Position.X / 100, r.Position.Y / 100, perp,
                            before, rest))
