@@ -511,9 +511,15 @@ protected:
 };
 
 TEST_F(TensionHardware, WeakestSufficientItemOrError135) {
-    Results.SetNeedsRecalc(1);  // stale: not recomputed, kept as they are
+    // Stale results of this plan are used, checked again on the new
+    // hardware as current ones are, and stay marked stale.
+    Results.SetNeedsRecalc(1);
+    ClearCalcPhases();
+    InstallJointPhases();
+    SetCalcPhase(TCalcPhaseId::Sills, [](TCalcPhaseContext&) { return true; });
     TStringList errors;
     ResetJointsCommand(Model(), false, 0, {0, 0}, true, &errors, Results, Warnings);
+    ClearCalcPhases();
     const TKanaRec west = Joint(EndJointNo(F.Col[0], 0));
     EXPECT_EQ(int(west.Code), 1);
     EXPECT_EQ(west.Values.get(0), 102);
@@ -523,8 +529,8 @@ TEST_F(TensionHardware, WeakestSufficientItemOrError135) {
     EXPECT_EQ(int(Joint(EndJointNo(F.Col[0], 1)).Code), 0);  // no force at the head: no hardware
     ASSERT_EQ(errors.Count(), 1);
     EXPECT_EQ(errors[0].substr(0, 8), "1,0,135,");
-    EXPECT_EQ(Results.ColmJoints.Count(), 2);
-    EXPECT_EQ(Results.CalcDate, 0);
+    EXPECT_GT(Results.CalcDate, 0);  // stamped by the recomputation
+    EXPECT_NE(Results.NeedsRecalc, 0);
     // Beams keep their joints after a calculation.
     EXPECT_EQ(EndJointNo(F.Girder, 0), -1);
 }
