@@ -162,8 +162,8 @@ void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
     }
     FillTenonRecord(run, member, w, rewrite, k);
     if (forceMetal && k.Code == 1) {
-        const Integer cls =
-            ColumnClassFromForces(run, member, m, end, ResolveMemberId(md, w.MemberID) != 0, w.JointCode == 1);
+        const bool meets = ResolveMemberId(md, w.MemberID) != 0;
+        const Integer cls = ColumnClassFromForces(run, member, m, end, meets, w.JointCode == 1);
         // 0: nothing carries the force (a row whose kind is 0 is never it).
         Integer code = cls <= 0 ? -1 : ColumnCodeOfClass(cls);
         // Hardware fastens to a member: an end that meets none takes none,
@@ -189,6 +189,10 @@ void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
             } else {
                 k = TKanaRec{};
                 k.Code = w.JointCode == 1 ? Byte(0) : w.JointCode;
+                // An end no force pulls (cls -1) that meets a member takes
+                // the short tenon its N value asks for where its rules give
+                // none.
+                if (k.Code == 0 && cls == -1 && meets) k.Code = FlatTenonInto(md, member, end, m.P1, w.MemberID);
                 FillTenonRecord(run, member, w, rewrite, k);
             }
         }
