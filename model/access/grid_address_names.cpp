@@ -78,8 +78,8 @@ struct TAxisOrder {
 
 constexpr double kOrderLimit = 1e9;
 
-// Rising coordinate; at one coordinate the label, then the record, decide.
-// A table holding a coordinate that is no number keeps its record order.
+// Rising coordinate; axes at one coordinate keep their record order. A
+// table holding a coordinate that is no number keeps its record order.
 std::vector<int32_t> RecordsByPlace(const TRecordTable<TAxisPosRec>& axes) {
     std::vector<int32_t> v(static_cast<size_t>(axes.Count()));
     bool finite = true;
@@ -88,11 +88,7 @@ std::vector<int32_t> RecordsByPlace(const TRecordTable<TAxisPosRec>& axes) {
         finite = finite && std::isfinite(static_cast<double>(axes[i].Coord));
     }
     if (!finite) return v;
-    std::stable_sort(v.begin(), v.end(), [&](int32_t a, int32_t b) {
-        const TAxisPosRec &ra = axes[a], &rb = axes[b];
-        if (ra.Coord != rb.Coord) return ra.Coord < rb.Coord;
-        return ra.Label.str() < rb.Label.str();
-    });
+    std::stable_sort(v.begin(), v.end(), [&](int32_t a, int32_t b) { return axes[a].Coord < axes[b].Coord; });
     return v;
 }
 

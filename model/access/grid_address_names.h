@@ -21,7 +21,7 @@ bool GridAddressName(const BuildingModel& Building, const TPoint2D& Point, Byte&
                      std::string& XName, size_t XCapacity, std::string& YName, size_t YCapacity);
 
 // The records of the X (Direction 0) or Y axes by their place on the plan:
-// rising coordinate, at one coordinate by label. Axis tables need not hold
+// rising coordinate (axes at one coordinate in record order). Axis tables need not hold
 // their records in that order (another program may write them the other
 // way round); neighbours and counts of axes go by it.
 std::vector<int32_t> AxisRecordsByPlace(const BuildingModel& Building, int Direction);

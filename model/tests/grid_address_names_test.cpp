@@ -247,14 +247,12 @@ void PlainName(const TRecordTable<TAxisPosRec>& axes, double x, const TPlainRule
     }
 }
 
-// The table as the rules read it: its axes by rising coordinate, at one
-// coordinate by label.
+// The table as the rules read it: its axes by rising coordinate, those at
+// one coordinate in record order.
 TRecordTable<TAxisPosRec> ByPlace(const TRecordTable<TAxisPosRec>& axes) {
     std::vector<TAxisPosRec> v;
     for (int32_t i = 1; i <= axes.Count(); ++i) v.push_back(axes[i]);
-    std::stable_sort(v.begin(), v.end(), [](const TAxisPosRec& a, const TAxisPosRec& b) {
-        return a.Coord != b.Coord ? a.Coord < b.Coord : a.Label.str() < b.Label.str();
-    });
+    std::stable_sort(v.begin(), v.end(), [](const TAxisPosRec& a, const TAxisPosRec& b) { return a.Coord < b.Coord; });
     TRecordTable<TAxisPosRec> out;
     for (const TAxisPosRec& a : v) out[out.Append()] = a;
     return out;
