@@ -44,20 +44,22 @@ Integer MasterInt(const TList_MastGeneral* List, int Field, Integer Code, bool& 
     return v;
 }
 
-// The records of a table that Keep takes, by their point on the plan (x,
-// then y, then identifier): a member's holes come in the plan's order
-// whatever order the records stand in.
+// The records of a table that Keep takes, by their distance from the
+// member's start From, then identifier: a member's holes come in their
+// order along it whatever order the records stand in.
 template <class Table, class KeepFn, class PointFn>
-std::vector<Integer> ByPlaceOnPlan(const Table& T, KeepFn Keep, PointFn At) {
+std::vector<Integer> AlongMember(const Table& T, const TPoint2D& From, KeepFn Keep, PointFn At) {
     std::vector<Integer> v;
     for (Integer i = 1; i <= T.Count(); ++i)
         if (Keep(T[i])) v.push_back(i);
+    const auto distance = [&](Integer i) {
+        const TPoint2D p = At(T[i]);
+        return Pt_Dist(From.X, From.Y, p.X, p.Y);
+    };
     std::stable_sort(v.begin(), v.end(), [&](Integer a, Integer b) {
-        const auto &ra = T[a], &rb = T[b];
-        const TPoint2D pa = At(ra), pb = At(rb);
-        if (!EqualEps(pa.X, pb.X, 1e-4)) return pa.X < pb.X;
-        if (!EqualEps(pa.Y, pb.Y, 1e-4)) return pa.Y < pb.Y;
-        return ra.ID < rb.ID;
+        const double da = distance(a), db = distance(b);
+        if (!EqualEps(da, db, 1e-4)) return da < db;
+        return T[a].ID < T[b].ID;
     });
     return v;
 }
@@ -284,8 +286,8 @@ void TKakoBuild::AddJointPinHoles(Byte Mode, const TKanaRec& Joint, Byte Face, D
 
 void TKakoBuild::AddAnchorBoltHoles(Integer HostId, const TPoint2D& P) {
     const BuildingModel& m = Building;
-    for (const Integer i : ByPlaceOnPlan(m.AnkBolts, [&](const TAnkBoltRec& a) { return a.Owner == HostId; },
-                                         [](const TAnkBoltRec& a) { return TPoint2D{a.X, a.Y}; })) {
+    for (const Integer i : AlongMember(m.AnkBolts, P, [&](const TAnkBoltRec& a) { return a.Owner == HostId; },
+                                       [](const TAnkBoltRec& a) { return TPoint2D{a.X, a.Y}; })) {
         const TAnkBoltRec a = m.AnkBolts[i];
         THoleRec h{};
         h.Face = 2;
@@ -303,8 +305,8 @@ void TKakoBuild::AddAnchorBoltHoles(Integer HostId, const TPoint2D& P) {
 void TKakoBuild::AddHoldDownHoles(Integer HostId, const TPoint2D& P1, const TPoint2D& P2) {
     const BuildingModel& m = Building;
     const double endReach = Set.MachineIni ? Set.MachineIni->HDHoleEndTolerance : Mm(100);
-    for (const Integer i : ByPlaceOnPlan(m.HoldDowns, [&](const THoldDownRec& r) { return r.HostID == HostId; },
-                                         [](const THoldDownRec& r) { return r.Position; })) {
+    for (const Integer i : AlongMember(m.HoldDowns, P1, [&](const THoldDownRec& r) { return r.HostID == HostId; },
+                                       [](const THoldDownRec& r) { return r.Position; })) {
         const THoldDownRec r = m.HoldDowns[i];
         double perp = 0, before = 0, rest = 0;
         if (!Pt_LineRelPos(P1.X / 100, P1.Y / 100, P2.X / 100, P2.Y / 100, r.Position.X / 100, r.Position.Y / 100, perp,
