@@ -7,6 +7,7 @@
 #include "core/masters/general_masters.h"
 #include "core/masters/master_base.h"
 #include "core/masters/master_catalogue.h"
+#include "core/settings/hardware_rows.h"
 #include "core/settings/nc_machine_settings.h"
 #include "core/settings/nc_settings.h"
 #include "core/text/numeric_helpers.h"
@@ -22,7 +23,6 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/mbcs.h"
-#include "platform/string_list.h"
 #include "platform/sysutils.h"
 
 namespace nc_ou014 {
@@ -116,42 +116,14 @@ int SwapSideDigits(int N) {
 
 // ------------------------------------------------------- hardware fields
 
-namespace {
-// A hardware row's fields: cut at its commas alone, so that a master name
-// holding a blank stays one field; a field that starts with a quote is read
-// to its closing quote (doubled quotes inside made single), as a factory's
-// tools write every field, and what stands after that quote up to the next
-// comma goes with it.
-void HardwareRowFields(const std::string& Row, TStringList& Fields) {
-    Fields.Clear();
-    size_t p = 0;
-    while (true) {
-        std::string field;
-        if (p < Row.size() && Row[p] == '"') {
-            const size_t close = Row.find('"', p + 1);
-            if (close == std::string::npos) {
-                field = Row.substr(p + 1);
-                p = Row.size();
-            } else {
-                field = AnsiExtractQuotedStr(Row, p, '"');
-            }
-        }
-        const size_t comma = Row.find(',', p);
-        field += Row.substr(p, comma == std::string::npos ? std::string::npos : comma - p);
-        Fields.Add(field);
-        if (comma == std::string::npos) return;
-        p = comma + 1;
-    }
-}
-}  // namespace
-
 std::string HardwareField(const TNCSet& Set, const std::string& Name, int N) {
     if (!Set.MachineIni) return {};
     const std::string name = Trim(Name);
     const TStringList& list = Set.MachineIni->KanaList;
     for (int i = 0; i < list.Count(); ++i) {
         TStringList pieces;
-        HardwareRowFields(list[i], pieces);
+        // Cut at its commas alone: the master names hold blanks.
+        SplitHardwareRowFields(list[i], pieces);
         if (pieces.Count() > 0 && Trim(pieces[0]) == name) return pieces.Count() > N ? pieces[N] : std::string();
     }
     return {};
