@@ -189,10 +189,12 @@ void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
             } else {
                 k = TKanaRec{};
                 k.Code = w.JointCode == 1 ? Byte(0) : w.JointCode;
-                // An end no force pulls (cls -1) that meets a member takes
-                // the short tenon its N value asks for where its rules give
-                // none.
-                if (k.Code == 0 && cls == -1 && meets) k.Code = FlatTenonInto(md, member, end, m.P1, w.MemberID);
+                // An end the calculation finds no force pulling (cls -1
+                // with results) that meets a member takes the short tenon
+                // its N value asks for where its rules give none; without
+                // results it keeps what its rules give.
+                const bool unpulled = cls == -1 && run.Results && run.Results->Calculated != 0;
+                if (k.Code == 0 && unpulled && meets) k.Code = FlatTenonInto(md, member, end, m.P1, w.MemberID);
                 FillTenonRecord(run, member, w, rewrite, k);
             }
         }

@@ -538,9 +538,10 @@ TEST_F(TensionHardware, WeakestSufficientItemOrError135) {
 // A post under the girder's middle, its head at the girder's underside:
 // no force pulls either end (the results hold nothing for it) and the
 // rules give a post head into a beam (仕口配置1_0_8) and a post foot on a
-// sill no joint, yet each end meets a member. Each takes the flat tenon
-// the N value asks for, code 23 (平ホゾ) into a member along x, far from
-// its ends, with the member as partner; never no joint.
+// sill no joint, yet each end meets a member. With results each takes the
+// flat tenon the N value asks for, code 23 (平ホゾ) into a member along x,
+// far from its ends, with the member as partner; never no joint. Without
+// results there is no N value: the ends keep what their rules give.
 TEST_F(TensionHardware, AnUnpulledEndMeetingAMemberTakesTheFlatTenon) {
     TColmRec c{};
     c.Pos = {182000, 0};
@@ -560,6 +561,10 @@ TEST_F(TensionHardware, AnUnpulledEndMeetingAMemberTakesTheFlatTenon) {
         ClearCalcPhases();
         for (const auto& [end, partner] : {std::pair{Byte(0), F.Sill}, std::pair{Byte(1), F.Girder}}) {
             const Integer no = EndJointNo(mid, end);
+            if (!calculated) {
+                EXPECT_TRUE(no < 0 || Joint(no).Code == 0) << "end " << +end;
+                continue;
+            }
             ASSERT_GE(no, 0) << "end " << +end;
             EXPECT_EQ(int(Joint(no).Code), 23) << "end " << +end;
             EXPECT_EQ(Owner(no), partner) << "end " << +end;
