@@ -155,8 +155,12 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
         // A writer that fails half way through a member may hold part of it:
         // the run stops rather than write that.
         // A number its field cannot hold ends the run, naming the member.
+        // A member whose name holds no number (a horizontal brace) takes
+        // its place in the run, as the writers that count their members
+        // number it.
+        const int own = MemberNumberOfName(kako->Name);
         try {
-            CollectNcMembersByKind(run, kind, Set, isPost, ErrorEnv, *kako, nullptr, MemberNumberOfName(kako->Name));
+            CollectNcMembersByKind(run, kind, Set, isPost, ErrorEnv, *kako, nullptr, own != 0 ? own : result.Written);
         } catch (const ENcFieldValue& E) {
             throw EInOutError(E.MessageFor(note.Name, note.Number) + cNcFieldRefusedTail);
         }
@@ -174,8 +178,6 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
         throw EInOutError("NCデータを出力できる部材がありません。" + NoteLines(result.Failed) +
                           NoteLines(result.Refused));
     }
-    // The count the files hold: a format may write nothing for a member it took.
-    if (const int n = WrittenMemberCountByKind(run, kind); n >= 0) result.Written = n;
 
     Progress.SetCaption("NCデータ書込中");
     const std::string target = ExcludeTrailingPathDelimiter(Target);
@@ -188,6 +190,9 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
         // A building-wide record (a list, a header): no member to name.
         throw EInOutError(E.MessageFor({}, {}) + cNcFieldRefusedTail);
     }
+    // The count the files hold: a format may write nothing for a member it
+    // took, or one header for the members cut from one stock piece.
+    if (const int n = WrittenMemberCountByKind(run, kind); n >= 0) result.Written = n;
     Progress.SetCaption("NCデータ保存中");
     // The failed copy's own word: which file and why (a full disk, ...).
     TakeCopyFailure();

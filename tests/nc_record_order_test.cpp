@@ -1,13 +1,17 @@
 // The designer's whole chain from the window's menu on the NC test houses
 // (the shipped sample, the two-storey box and the box with a beam across),
-// once as the program saved each and once with every table of its plan file
-// written last record first, as another program may write it: 構造計算[計算]
-// on the order the file has, 柱段[自動], 羽子板ﾎﾞﾙﾄ[自動] (answered OK),
-// 仕口[全自動], 構造計算[計算], then NC出力 for every maker of the installed
-// NCMaker.ini with the processing and hardware lists a factory fills in.
-// The plan decides every hole, tenon and row, so each maker's files are the
-// same in both orders, byte for byte, and so is what NC出力 said; every
-// member's holes lie within it and no kind refuses what a factory sends.
+// once as the program saved each, once with every table of its plan file
+// written last record first, as another program may write it, and once with
+// only its grid axes so in the open model (opening a file sorts them):
+// 構造計算[計算] on the order the file has, 柱段[自動],
+// 羽子板ﾎﾞﾙﾄ[自動] (answered OK), 仕口[全自動], 構造計算[計算], 集計, then
+// NC出力 for every maker of the installed NCMaker.ini with the processing and
+// hardware lists a factory fills in. The plan decides every hole, tenon,
+// number, grid name and row, so each maker's files and the tally are the
+// same in every order, byte for byte, and so is every message of the chain;
+// every member's holes lie within it, every post end has its joint or is
+// named by 仕口[全自動] as having no member to take one, and no kind refuses
+// what a factory sends.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,7 @@
 #include <vector>
 
 #include "core/masters/master_catalogue.h"
+#include "editor/commands/output_commands.h"
 #include "errorcheck/machining_checks.h"
 #include "machining/kako_build.h"
 #include "model/access/element_address.h"
@@ -31,8 +36,12 @@
 #include "editor/commands/editor_project.h"
 #include "editor/ui/plan_editor_window.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/element_records.h"
+#include "model/access/joint_store.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs_testing.h"
+#include "platform/streams.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/chain_answers.h"
 #include "tests/support/folder_tree.h"
@@ -43,9 +52,11 @@
 #include "tests/support/nc_maker_settings.h"
 #include "tests/support/reversed_plan.h"
 #include "tests/support/started_window.h"
+#include "tests/support/tally_stock_dialog.h"
 #include "tests/support/test_results.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/project_menu.h"
+#include "tally/tally_result_view.h"
 
 namespace nc_record_order_test {
 
@@ -54,6 +65,7 @@ namespace {
 constexpr const char* kSample = "サンプル住宅";
 constexpr const char* kBox = "総二階";
 constexpr const char* kMidBeams = "総二階中梁";
+constexpr const char* kOffAxis = "総二階又梁";
 
 // Every hole of the members' machining within its member: the sills,
 // sleepers, beams, joists and posts, built as the one-member check builds
@@ -84,11 +96,40 @@ std::vector<std::string> HolesOutside(const BuildingModel& M) {
     return out;
 }
 
+// The post ends that have no joint (no record, or code 0) and that
+// 仕口[全自動] did not name in Said ("1階 柱[7] 柱頭": the storey the end
+// is checked on, the post's identifier); a first-storey foot stands on the
+// foundation and is never one.
+std::vector<std::string> PostEndsUnjointedUnnamed(const BuildingModel& M, const std::string& Said) {
+    std::vector<std::string> out;
+    for (int32_t i = 1; i <= M.Columns.Count(); ++i) {
+        const TColmRec c = M.Columns[i];
+        for (const bool head : {false, true}) {
+            if (!head && c.FloorLo == 1) continue;
+            const Integer no = head ? c.JointNo2 : c.JointNo1;
+            const Integer at = no < 0 ? 0 : FindKanaRec(M, no);
+            if (at > 0 && M.Kana[at].Code != 0) continue;
+            const int storey = head && c.FloorLo < c.FloorHi ? c.FloorHi - 1 : c.FloorLo;
+            const std::string name = std::to_string(storey) + PathToUtf8("階 柱[") + std::to_string(c.ID) +
+                                     PathToUtf8(head ? "] 柱頭" : "] 柱脚");
+            if (Said.find(name) == std::string::npos) out.push_back(name);
+        }
+    }
+    return out;
+}
+
+enum class TOrder { AsSaved, TablesReversed, AxesReversed };
+
+// The commands before NC出力 whose messages a run keeps first: the two
+// calculations, the three placements and the tally.
+constexpr size_t cChainCommands = 6;
+
 struct TRun {
-    std::map<std::string, std::string> Files;  // maker + path -> bytes
-    std::vector<std::string> Said;             // per maker, NC出力's last message
+    std::map<std::string, std::string> Files;  // maker + path, or the tally's file -> bytes
+    std::vector<std::string> Said;             // each command's last message
     std::vector<std::string> Unexpected;
     std::vector<std::string> HolesOutside;
+    std::vector<std::string> Unjointed;        // PostEndsUnjointedUnnamed after 仕口[全自動]
 };
 
 class NcRecordOrder : public ::testing::Test {
@@ -103,10 +144,13 @@ protected:
         InitDataPath();
         if (House != kSample) {
             // The box of 7,280 x 3,640 mm, beams drawn axis to axis at
-            // levels 2 and 3; the other with a beam across on X3.
+            // levels 2 and 3; one with a beam across on X3, one with a beam
+            // across between X2 and X3 (x = 2,730), whose ends are named
+            // 「又X2」.
             TTwoStoreyBoxHouse house;
-            if (House == kMidBeams)
-                for (Byte level : {Byte(2), Byte(3)}) house.Beam(3640, 0, 3640, 3640, level, 240);
+            if (House == kMidBeams || House == kOffAxis)
+                for (Byte level : {Byte(2), Byte(3)})
+                    house.Beam(House == kMidBeams ? 3640 : 2730, 0, House == kMidBeams ? 3640 : 2730, 3640, level, 240);
             if (!SaveHouseBesideSample(House, *house.M, false)) return false;
         }
         // Kind 13 takes a house code of at most five digits.
@@ -125,7 +169,16 @@ protected:
         TestResults().Clear();
     }
 
-    static TRun Run(const std::string& House, bool Reversed) {
+    // Said without the run's own folder.
+    static std::string Plain(const std::string& Said) {
+        std::string said = PathToUtf8(Said);
+        const std::string app = PathToUtf8(gAppPath);
+        for (size_t at = said.find(app); at != std::string::npos; at = said.find(app, at))
+            said.replace(at, app.size(), "<app>/");
+        return said;
+    }
+
+    static TRun Run(const std::string& House, TOrder Order) {
         TRun r;
         QTemporaryDir dir;
         if (!Install(dir, House)) {
@@ -142,16 +195,21 @@ protected:
                 ScriptedDialogs().Reset();
                 ScriptedDialogs().SetDefaultAnswer(Answer);
                 ChooseMenuEntry(window, Menu, Entry);
+                r.Said.push_back(Plain(std::string(Entry) + ": " + ScriptedDialogs().LastText()));
             };
             EXPECT_TRUE(OpenFromMenu(window, answers, House));
             // The first save numbers the members; the other program keeps
             // the numbers as it writes the records back.
             SaveFromMenu(window);
-            if (Reversed) {
+            if (Order == TOrder::TablesReversed) {
                 ReversePlanTables(Model());
                 SaveFromMenu(window);
             }
             EXPECT_TRUE(OpenFromMenu(window, answers, House));
+            // Opening puts the axes of a file in their order on the plan:
+            // the other way round in the open model, the names still go by
+            // where each axis stands.
+            if (Order == TOrder::AxesReversed) ReverseAxisTables(Model());
             for (TList_MetalData* l : {gMastColmMetal.get(), gMastBeamMetal.get(), gMastApplMetal.get()})
                 l->LoadFromFolder(gMetalPath);
             WriteMakerHardwareLists();
@@ -159,18 +217,26 @@ protected:
             run("自動配置", "柱段[自動]");
             run("自動配置", "羽子板ﾎﾞﾙﾄ[自動]", mrOk);
             run("自動配置", "仕口[全自動]");
+            r.Unjointed = PostEndsUnjointedUnnamed(Model(), r.Said.back());
             run("図面・計算", "構造計算[計算]");
             r.HolesOutside = HolesOutside(Model());
+            TOutputCommandWindows tally;
+            tally.TallyStockDialog = PressTallyStockDialog;
+            tally.ShowTallyResults = [&] {
+                ExportReportKindCsv(0, "集計リスト");
+                for (const TSearchRec& f : ListFolder(gDataDir, "*_集計リスト.csv", faAnyFile))
+                    r.Files["集計/" + f.Name] = LoadFileBytes(gDataDir + "/" + f.Name);
+            };
+            SetOutputCommandWindows(tally);
+            run("出力", "集計");
+            SetOutputCommandWindows({});
             for (const std::string& maker : InstalledMakers()) {
                 ServeNcMaker(maker);
                 window.Project().RefreshCommandStates();
-                run("出力", "NC出力");
-                // Without the run's own folder.
-                std::string said = PathToUtf8(maker + ": " + ScriptedDialogs().LastText());
-                const std::string app = PathToUtf8(gAppPath);
-                for (size_t at = said.find(app); at != std::string::npos; at = said.find(app, at))
-                    said.replace(at, app.size(), "<app>/");
-                r.Said.push_back(said);
+                ScriptedDialogs().Reset();
+                ScriptedDialogs().SetDefaultAnswer(mrYes);
+                ChooseMenuEntry(window, "出力", "NC出力");
+                r.Said.push_back(Plain(maker + ": " + ScriptedDialogs().LastText()));
                 for (const auto& [path, bytes] : FolderTree(gDataDir + "/NC"))
                     if (bytes != "/") r.Files[maker + path] = bytes;
                 DeletePermanently(gDataDir + "/NC", gDataDir);
@@ -212,17 +278,23 @@ protected:
         }
     }
 
-    static void ExpectTheSame(const std::string& House) {
-        const TRun plain = Run(House, false);
+    static void ExpectTheSame(const std::string& House, TOrder Order) {
+        const TRun plain = Run(House, TOrder::AsSaved);
         ASSERT_FALSE(HasFatalFailure());
-        const TRun reversed = Run(House, true);
+        const TRun reversed = Run(House, Order);
         ASSERT_FALSE(plain.Files.empty());
         EXPECT_EQ(plain.Said, reversed.Said);
+        EXPECT_EQ(plain.Unjointed, std::vector<std::string>{});
+        EXPECT_EQ(reversed.Unjointed, std::vector<std::string>{});
+        bool tallied = false;
+        for (const auto& [path, bytes] : plain.Files) tallied = tallied || path.rfind("集計/", 0) == 0;
+        EXPECT_TRUE(tallied) << "集計 wrote no list";
         // Every member built, nothing cut short, every fitting coded, no
         // value refused; only kind 13 passes over the members of the kinds
         // it has no records for, and kinds without their factory's
         // processing list say so.
-        for (const std::string& said : plain.Said) {
+        for (size_t n = cChainCommands; n < plain.Said.size(); ++n) {
+            const std::string& said = plain.Said[n];
             for (const char* refusal : {"作成できなかった", "入りきらなかった", "加工コードがない", "NCデータの欄", "出力できません"})
                 EXPECT_EQ(said.find(PathToUtf8(refusal)), std::string::npos) << said;
             if (said.rfind(PathToUtf8("丸仲Kuretec"), 0) != 0) {
@@ -252,8 +324,22 @@ protected:
 class NcRecordOrderBox : public NcRecordOrder {};
 class NcRecordOrderMidBeams : public NcRecordOrder {};
 
-TEST_F(NcRecordOrder, TheSampleWritesTheSameNcDataWhateverTheRecordOrder) { ExpectTheSame(kSample); }
-TEST_F(NcRecordOrderBox, TheBoxWritesTheSameNcDataWhateverTheRecordOrder) { ExpectTheSame(kBox); }
-TEST_F(NcRecordOrderMidBeams, TheBoxWithAMidBeamWritesTheSameNcDataWhateverTheRecordOrder) { ExpectTheSame(kMidBeams); }
+class NcRecordOrderAxes : public NcRecordOrder {};
+class NcRecordOrderBoxAxes : public NcRecordOrder {};
+
+TEST_F(NcRecordOrder, TheSampleWritesTheSameNcDataWhateverTheRecordOrder) {
+    ExpectTheSame(kSample, TOrder::TablesReversed);
+}
+TEST_F(NcRecordOrderBox, TheBoxWritesTheSameNcDataWhateverTheRecordOrder) { ExpectTheSame(kBox, TOrder::TablesReversed); }
+TEST_F(NcRecordOrderMidBeams, TheBoxWithAMidBeamWritesTheSameNcDataWhateverTheRecordOrder) {
+    ExpectTheSame(kMidBeams, TOrder::TablesReversed);
+}
+// Grid names go by where the axes stand: a member end between two axes is
+// named after the one before it on the plan (「又X2Y2」), whichever record
+// holds it.
+TEST_F(NcRecordOrderAxes, TheSampleWritesTheSameNcDataWhateverTheAxisOrder) { ExpectTheSame(kSample, TOrder::AxesReversed); }
+TEST_F(NcRecordOrderBoxAxes, TheBoxWithABeamBetweenAxesWritesTheSameNcDataWhateverTheAxisOrder) {
+    ExpectTheSame(kOffAxis, TOrder::AxesReversed);
+}
 
 }  // namespace nc_record_order_test

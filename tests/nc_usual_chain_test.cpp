@@ -198,6 +198,10 @@ protected:
 
     using TAnswerer = TChainAnswers;
 
+    // Kind 13 on the box with anchors of the three shipped types, its
+    // hardware rows plain or with every field quoted.
+    void Kind13Anchors(bool Quoted);
+
     static void Open(TPF900& Window, TAnswerer& Answerer, const std::string& House) {
         QAction* open = MenuAction(Window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
         ASSERT_TRUE(open && open->isEnabled());
@@ -333,8 +337,17 @@ TEST_F(NcUsualChainMidBeams, TheBoxWithAMidBeamWritesEveryKindWithItsStrapHolesI
 // anchor, drilled by the precut (ｱﾝｶｰＮＣ出力=0), takes the record code of
 // its type: "position,code,3,52.5,52.5,0" (a 105 mm sill's half height
 // across and down). The box on 105 mm sills along its outline, an anchor
-// 300 mm from each sill's start, the three types in turn.
+// 300 mm from each sill's start, the three types in turn. The rows as a
+// factory's tools write them too, every field quoted: the same records.
 TEST_F(NcUsualChain, Kind13WritesTheAnchorRecordsOfTheShippedAnchorMasters) {
+    for (const bool quoted : {false, true}) {
+        SCOPED_TRACE(quoted ? "quoted rows" : "plain rows");
+        Kind13Anchors(quoted);
+        if (HasFatalFailure()) return;
+    }
+}
+
+void NcUsualChain::Kind13Anchors(bool Quoted) {
     QTemporaryDir dir;
     ASSERT_TRUE(Install(dir));
     const std::string house = "土台付き";
@@ -370,9 +383,14 @@ TEST_F(NcUsualChain, Kind13WritesTheAnchorRecordsOfTheShippedAnchorMasters) {
         joints.UpdateFile();
         TMemIniFile ini(gMastDir + "/NCMaker.ini");
         ini.WriteString("丸仲Kuretec_金物", "数", "3");
-        ini.WriteString("丸仲Kuretec_金物", "1", "アンカーボルト M12（SS400）,A12,A12,31");
-        ini.WriteString("丸仲Kuretec_金物", "2", "アンカーボルト M16（SS400）,A16,A16,32");
-        ini.WriteString("丸仲Kuretec_金物", "3", "アンカーボルト M12（ABR490）,A12R,A12R,33");
+        const std::vector<std::vector<std::string>> rows = {{"アンカーボルト M12（SS400）", "A12", "A12", "31"},
+                                                            {"アンカーボルト M16（SS400）", "A16", "A16", "32"},
+                                                            {"アンカーボルト M12（ABR490）", "A12R", "A12R", "33"}};
+        for (size_t r = 0; r < rows.size(); ++r) {
+            std::string row;
+            for (const std::string& f : rows[r]) row += (row.empty() ? "" : ",") + (Quoted ? "\"" + f + "\"" : f);
+            ini.WriteString("丸仲Kuretec_金物", std::to_string(r + 1), row);
+        }
         ini.UpdateFile();
     }
     ScriptedDialogs().Reset();

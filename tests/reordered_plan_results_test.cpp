@@ -3,8 +3,10 @@
 // result file stayed as it was. The results name columns and beams by their
 // record number, so read as they stand they give each post the N value of
 // another one. Results that do not belong to the plan's records are not
-// used: the command places nothing and asks for 構造計算[計算]; after the
-// calculation it places the joints the plain order gets.
+// used, stale or not: the command places nothing and asks for
+// 構造計算[計算]; after the calculation it places the joints the plain
+// order gets. Stale results of the plan's own order are used and the
+// closing message says so.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 
 #include "calc/results/main/keisan_main.h"
 #include "core/paths/open_project_testing.h"
+#include "joints/runs/placement_report.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/feature_switches.h"
 #include "editor/commands/editor_project.h"
@@ -85,6 +88,7 @@ struct TCase {
     bool Calculate;  // 構造計算[計算] before the save, so the results are this program's
     bool KeyLess;    // the result file as versions before the key wrote it
     bool Reversed;   // the plan file written again last record first
+    bool Stale = false;  // 柱段[自動] before 仕口[全自動], which marks the results stale
 };
 
 // The project's result file without the record-order key: its info block of
@@ -102,6 +106,7 @@ void DropTheKey() {
 // What 仕口[全自動] does on the sample opened again after Case; then,
 // after 構造計算[計算], the joints a second 仕口[全自動] places.
 struct TSeen {
+    std::string Said;  // 仕口[全自動]'s closing message
     bool Refused = false;
     bool Unchanged = false;  // the joints as they were before the command
     std::vector<std::string> Recalculated;
@@ -124,10 +129,12 @@ TSeen RunCase(const TCase& Case) {
         SaveFromMenu(window);
     }
     EXPECT_TRUE(OpenFromMenu(window, answers, kSample));
+    if (Case.Stale) ChooseMenuEntry(window, "自動配置", "柱段[自動]");
     const std::vector<std::string> before = Joints(Model());
     ScriptedDialogs().Reset();
     ScriptedDialogs().SetDefaultAnswer(mrYes);
     ChooseMenuEntry(window, "自動配置", "仕口[全自動]");
+    seen.Said = ScriptedDialogs().LastText();
     seen.Refused = Said(kNote);
     seen.Unchanged = Joints(Model()) == before;
     ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
@@ -156,7 +163,11 @@ TEST_F(ReorderedPlanResults, JointsAreNotPlacedFromResultsOfAnotherRecordOrder) 
         {"results without the key, plan reversed", false, true, true},
         {"results calculated here, plan as saved", true, false, false},
         {"results calculated here, plan reversed", true, false, true},
+        {"stale results, plan as shipped", false, false, false, true},
+        {"stale results, plan reversed", false, false, true, true},
+        {"stale results without the key, plan reversed", false, true, true, true},
     };
+    std::string fresh;  // the closing message on the shipped results as they are
     std::vector<std::string> plain;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -168,6 +179,13 @@ TEST_F(ReorderedPlanResults, JointsAreNotPlacedFromResultsOfAnotherRecordOrder) 
         const TSeen seen = RunCase(c);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(seen.Refused, c.Reversed);
+        // Stale results of this order are used, and the message says so
+        // and names what they leave NG as the fresh ones do.
+        if (!c.Reversed && !c.KeyLess && !c.Calculate && !c.Stale) fresh = seen.Said;
+        EXPECT_EQ(seen.Said.find(cStaleResultsUsedNote) != std::string::npos, c.Stale && !c.Reversed) << seen.Said;
+        if (c.Stale && !c.Reversed) {
+            EXPECT_EQ(seen.Said.substr(0, seen.Said.find(cStaleResultsUsedNote)), fresh + "\n\n");
+        }
         if (c.Reversed) {
             EXPECT_TRUE(seen.Unchanged) << "the refused run placed joints";
         }

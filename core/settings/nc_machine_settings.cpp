@@ -1,5 +1,7 @@
 #include "core/settings/nc_machine_settings.h"
 
+#include "core/settings/hardware_rows.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -32,8 +34,9 @@ uint8_t Small(const TMemIniFile& ini, const std::string& sec, const char* key, i
 }
 
 // How a row's reader splits it: as comma text (blanks separate too,
-// quotes group) or at each comma alone.
-enum class TRowSplit { CommaText, Commas };
+// quotes group), at each comma alone, or at each comma with quoted fields
+// read whole.
+enum class TRowSplit { CommaText, Commas, QuotedCommas };
 
 // The numbered rows of Section that Fits refuses are noted by their key,
 // each split as its reader splits it.
@@ -45,6 +48,8 @@ void NoteRows(const TMemIniFile& ini, const std::string& sec, TRowSplit Split, F
         TStringList f;
         if (Split == TRowSplit::Commas)
             SplitCommaText(row, f, true);
+        else if (Split == TRowSplit::QuotedCommas)
+            SplitHardwareRowFields(row, f);
         else
             f.SetCommaText(row);
         if (!Fits(f)) ini.NoteUnfit(sec, key);
@@ -194,9 +199,10 @@ void TMachineIni::Load(const std::string& MasterDir, const std::string& MakerNam
     // 丸仲Kuretec's hardware rows hold the record codes of the fittings
     // below and above in their fourth and fifth fields: a signed byte each.
     // Its writer cuts a row at its commas alone (the master names hold
-    // blanks) and takes a field that is not empty as a whole number.
+    // blanks), a quoted field read to its closing quote, and takes a field
+    // that is not empty as a whole number.
     if (MakerName == "丸仲Kuretec")
-        NoteRows(ini, MakerName + "_金物", TRowSplit::Commas, [](const TStringList& f) {
+        NoteRows(ini, MakerName + "_金物", TRowSplit::QuotedCommas, [](const TStringList& f) {
             for (int n : {3, 4})
                 if (n < f.Count() && !f[n].empty() && !WholeField(f[n], -128, 127)) return false;
             return true;
@@ -228,4 +234,25 @@ bool TMachineIni::MatchColumnBearing(double A, double B) const {
         if (LessEqEps(A, static_cast<double>(p), 1e-4) && LessEqEps(static_cast<double>(q), B, 1e-4)) return true;
     }
     return false;
+}
+
+void SplitHardwareRowFields(std::string_view Row, TStringList& Fields) {
+    Fields.Clear();
+    size_t p = 0;
+    while (true) {
+        std::string field;
+        if (p < Row.size() && Row[p] == '"') {
+            if (Row.find('"', p + 1) == std::string_view::npos) {
+                field = std::string(Row.substr(p + 1));
+                p = Row.size();
+            } else {
+                field = AnsiExtractQuotedStr(Row, p, '"');
+            }
+        }
+        const size_t comma = Row.find(',', p);
+        field += std::string(Row.substr(p, comma == std::string_view::npos ? std::string_view::npos : comma - p));
+        Fields.Add(field);
+        if (comma == std::string_view::npos) return;
+        p = comma + 1;
+    }
 }

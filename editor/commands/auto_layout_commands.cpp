@@ -305,6 +305,8 @@ void AutoJoints(TSubMenuClick& M, TOpeType Op) {
             shortfall = ColumnHardwareShortfall(b, core.Results(), core.Warnings(), b.CalcKind);
         shortfall.NoMember = ColumnEndsWithoutMember(b);
         std::string said = PlacementReportText(TallyPlacedJoints(b), nullptr, &shortfall);
+        if (core.Results().Calculated != 0 && core.Results().NeedsRecalc != 0 && b.CalcKind >= 1 && b.CalcKind <= 3)
+            said += std::string("\n\n") + cStaleResultsUsedNote;
         if (const std::string note = NoJointMasterNote(gIniSFile); !note.empty()) said += "\n\n" + note;
         MessageDlg(said, mtInformation, {mbOK});
     }

@@ -434,3 +434,17 @@ bool ColumnEndMeetsMember(const BuildingModel& building, Integer MemberId, Byte 
     DecideColumnTenons(building, MemberId, End, level, height, m.P1, TMetalPlaceSettings{}, w, true);
     return ResolveMemberId(building, w.MemberID) != 0;
 }
+
+Byte FlatTenonInto(const BuildingModel& building, Integer MemberId, Byte End, const TPoint2D& Centre, Integer Host) {
+    const Integer at = ResolveMemberId(building, Host);
+    const int base = at >= 1 ? OfsBaseOf(at) : -1;
+    if (base != kBaseSill && base != kBaseSleeper && base != kBaseBeam && base != kBaseRosu) return 20;
+    TBuzaiInfoRec h{};
+    GetMemberInfo(building, Host, h);
+    TTenonHostItem e;
+    e.LineStart = h.P1;
+    e.LineEnd = h.P2;
+    double length = 0, shift = 0;
+    if (FlatTenonVariants(*CachedMetalMaker())) ReadTenonSettings(building, MemberId, End, length, shift);
+    return ShiftedFlatTenon(e, Centre, shift);
+}

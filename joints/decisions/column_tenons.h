@@ -19,6 +19,13 @@ void DecideColumnTenons(const BuildingModel& building, Integer MemberId, Byte En
 // member its joint can fasten to, as the decision above finds it.
 bool ColumnEndMeetsMember(const BuildingModel& building, Integer MemberId, Byte End);
 
+// The flat tenon (平ホゾ) of an end that meets Host although its rules give
+// it no joint: an end no force pulls asks for a short tenon, never none.
+// Into a horizontal member it takes the code of the member's direction,
+// shifted towards the member's end it stands near as the rules' flat
+// tenons are when the maker cuts the shifted ones; 20 into anything else.
+Byte FlatTenonInto(const BuildingModel& building, Integer MemberId, Byte End, const TPoint2D& Centre, Integer Host);
+
 // The tenon length of the member's kind at that end and the distance from a
 // receiving member's end within which a flat tenon is shifted.
 void ReadTenonSettings(const BuildingModel& building, Integer MemberId, Byte End, double& TenonLength,

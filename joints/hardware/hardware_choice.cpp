@@ -83,7 +83,7 @@ void MakeColumnEndQuery(uint8_t Floor, uint8_t Head, int32_t PositionClass, TCol
 }
 
 bool ResultsBelongToPlan(const BuildingModel& Building, const TKeisanMain& Root) {
-    if (Root.Calculated == 0 || Root.NeedsRecalc != 0) return true;
+    if (Root.Calculated == 0) return true;
     if (Root.PlanKey != 0) return Root.PlanKey == RecordOrderKey(Building);
     const auto standsIn = [&Building](int32_t Index, int32_t Storey) {
         if (Index < 1 || Index > Building.Columns.Count()) return false;

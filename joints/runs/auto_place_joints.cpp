@@ -162,8 +162,8 @@ void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
     }
     FillTenonRecord(run, member, w, rewrite, k);
     if (forceMetal && k.Code == 1) {
-        const Integer cls =
-            ColumnClassFromForces(run, member, m, end, ResolveMemberId(md, w.MemberID) != 0, w.JointCode == 1);
+        const bool meets = ResolveMemberId(md, w.MemberID) != 0;
+        const Integer cls = ColumnClassFromForces(run, member, m, end, meets, w.JointCode == 1);
         // 0: nothing carries the force (a row whose kind is 0 is never it).
         Integer code = cls <= 0 ? -1 : ColumnCodeOfClass(cls);
         // Hardware fastens to a member: an end that meets none takes none,
@@ -189,6 +189,12 @@ void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
             } else {
                 k = TKanaRec{};
                 k.Code = w.JointCode == 1 ? Byte(0) : w.JointCode;
+                // An end the calculation finds no force pulling (cls -1
+                // with results) that meets a member takes the short tenon
+                // its N value asks for where its rules give none; without
+                // results it keeps what its rules give.
+                const bool unpulled = cls == -1 && run.Results && run.Results->Calculated != 0;
+                if (k.Code == 0 && unpulled && meets) k.Code = FlatTenonInto(md, member, end, m.P1, w.MemberID);
                 FillTenonRecord(run, member, w, rewrite, k);
             }
         }

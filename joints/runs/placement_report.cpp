@@ -178,12 +178,15 @@ TColumnShortfall ColumnHardwareShortfall(const BuildingModel& Building, const TK
     const double most = strongest ? ColumnHardwareCapacity(*strongest, tension) : 0;
     if (strongest)
         s.Strongest = strongest->Name + "　" + (tension ? "短期許容引張 " : "Ｎ値 ") + Force(most, tension);
+    // The warnings name a column by its record's place; the lines name it by
+    // its identifier and come in its order, whatever order the records
+    // stand in.
     std::vector<Integer> columns;
     for (int32_t i = 0; i < Warnings.Count(); ++i) {
         const TKeisanWarning& w = *Warnings.GetItem(i);
-        if (IsColumnJointWarning(w.Code, CalcKind) &&
-            std::find(columns.begin(), columns.end(), w.ElementId) == columns.end())
-            columns.push_back(w.ElementId);
+        if (!IsColumnJointWarning(w.Code, CalcKind)) continue;
+        const Integer id = MemberIdFromIndex(Building, w.ElementId);
+        if (id > 0 && std::find(columns.begin(), columns.end(), id) == columns.end()) columns.push_back(id);
     }
     std::sort(columns.begin(), columns.end());
     std::set<Integer> unfastenedOnly;
@@ -209,22 +212,34 @@ TColumnShortfall ColumnHardwareShortfall(const BuildingModel& Building, const TK
         if (unfastened && !short_) unfastenedOnly.insert(column);
     }
     // Each failing column end once, however many of its checks fail.
-    std::set<std::tuple<int, Integer, bool>> named;
+    std::set<std::tuple<Integer, bool, int>> named;
     for (int32_t i = 0; i < Warnings.Count(); ++i) {
         const TKeisanWarning& w = *Warnings.GetItem(i);
-        if (!IsColumnJointWarning(w.Code, CalcKind) || unfastenedOnly.count(w.ElementId) != 0) continue;
-        for (const bool head : FailingEnds(Results, w, tension))
-            if (named.insert({w.Storey, w.ElementId, head}).second)
-                s.Failing.push_back(StoreyEndLabel(Building, w, head));
+        const Integer id = MemberIdFromIndex(Building, w.ElementId);
+        if (!IsColumnJointWarning(w.Code, CalcKind) || id <= 0 || unfastenedOnly.count(id) != 0) continue;
+        for (const bool head : FailingEnds(Results, w, tension)) named.insert({id, head, w.Storey});
+    }
+    for (const auto& [id, head, storey] : named) {
+        TKeisanWarning w;
+        w.ElementId = id;
+        w.Storey = static_cast<decltype(w.Storey)>(storey);
+        s.Failing.push_back(StoreyEndLabel(Building, w, head));
     }
     return s;
 }
 
+// By identifier, so the list reads the same whatever order the records
+// stand in.
 std::vector<std::string> ColumnEndsWithoutMember(const BuildingModel& Building) {
+    std::vector<Integer> columns;
+    for (int32_t i = 1; i <= Building.Columns.Count(); ++i)
+        columns.push_back(MemberIdFromIndex(Building, OfsAddress(kBaseColumn, i)));
+    std::sort(columns.begin(), columns.end());
     std::vector<std::string> ends;
-    for (int32_t i = 1; i <= Building.Columns.Count(); ++i) {
-        const TColmRec c = Building.Columns[i];
-        const Integer column = OfsAddress(kBaseColumn, i);
+    for (const Integer column : columns) {
+        const Integer at = ResolveMemberId(Building, column) % kOfsBaseStep;
+        if (column <= 0 || at < 1 || at > Building.Columns.Count()) continue;
+        const TColmRec c = Building.Columns[at];
         for (const bool head : {false, true}) {
             if (!head && c.FloorLo == 1) continue;
             TKanaRec k{};

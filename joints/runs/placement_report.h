@@ -28,6 +28,13 @@ TPlacementTally TallyPlacedJoints(const BuildingModel& Building);
 std::vector<std::string> FailingColumnJointLines(const BuildingModel& Building, const TList_KeisanWarning& Warnings,
                                                  int CalcKind);
 
+// Results of this order that the plan changed after (stale): 仕口[全自動]
+// still chooses the column hardware from them, and its closing message
+// adds this.
+inline constexpr const char* cStaleResultsUsedNote =
+    "計算結果は図面を変更する前のものです。柱頭柱脚の金物は前回の計算結果から選びました。\n"
+    "構造計算[計算]で計算し直すと、いまの図面の力で金物が選び直されます。";
+
 // What the designer can do about the column ends whose check still fails
 // (the columns of FailingColumnJointLines), end by end: an end that asks for
 // hardware but meets no member it could be fastened to (a foot with no sill,

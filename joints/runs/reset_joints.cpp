@@ -258,9 +258,9 @@ bool ResetJointsCommand(BuildingModel& Building, bool KeepExisting, Byte Floor, 
         h.Mark = 0;
         md.Hiuchi[i] = h;
     }
-    // Stale or missing results are left alone: recomputing them would
-    // present old figures as current.
-    if (Results.Calculated == 0 || Results.NeedsRecalc != 0) return !cancelled;
+    // Stale results are checked again as current ones are: the check keeps
+    // them marked stale, and its warnings name what is still NG.
+    if (Results.Calculated == 0) return !cancelled;
     // The joints are placed by now: a recomputation that cannot run is
     // told, and the placement stays for the caller's undo step.
     // The warnings of the column checks follow, so the list shows what is

@@ -18,11 +18,11 @@ class TList_KeisanWarning;
 // null. False when the user cancelled. The bolt marks and end codes still
 // go through the model's open-document helpers, so Building is the open
 // document for now. Results calculated on another order of the plan's
-// records are not used: the run tells cResultsOfAnotherPlanNote and places
-// nothing (false).
+// records, stale or not, are not used: the run tells
+// cResultsOfAnotherPlanNote and places nothing (false).
 inline constexpr const char* cResultsOfAnotherPlanNote =
-    "計算結果は、いまの図面とは部材の並びが違う図面で計算されています"
-    "（図面ファイルがほかのプログラムで書き直された場合など）。\n"
+    "計算結果は、いまの図面とは柱・梁の並びや位置が違う図面で計算されています"
+    "（計算の後で柱や梁を入力・移動・削除した場合や、図面ファイルがほかのプログラムで書き直された場合など）。\n"
     "このままでは柱や梁に別の部材の力が使われるため、配置しませんでした。\n"
     "構造計算[計算]を実行してから、もう一度実行してください。";
 bool ResetJointsCommand(BuildingModel& Building, bool KeepExisting, Byte Floor, const TPoint2D& DialogPos,

@@ -511,9 +511,15 @@ protected:
 };
 
 TEST_F(TensionHardware, WeakestSufficientItemOrError135) {
-    Results.SetNeedsRecalc(1);  // stale: not recomputed, kept as they are
+    // Stale results of this plan are used, checked again on the new
+    // hardware as current ones are, and stay marked stale.
+    Results.SetNeedsRecalc(1);
+    ClearCalcPhases();
+    InstallJointPhases();
+    SetCalcPhase(TCalcPhaseId::Sills, [](TCalcPhaseContext&) { return true; });
     TStringList errors;
     ResetJointsCommand(Model(), false, 0, {0, 0}, true, &errors, Results, Warnings);
+    ClearCalcPhases();
     const TKanaRec west = Joint(EndJointNo(F.Col[0], 0));
     EXPECT_EQ(int(west.Code), 1);
     EXPECT_EQ(west.Values.get(0), 102);
@@ -523,10 +529,47 @@ TEST_F(TensionHardware, WeakestSufficientItemOrError135) {
     EXPECT_EQ(int(Joint(EndJointNo(F.Col[0], 1)).Code), 0);  // no force at the head: no hardware
     ASSERT_EQ(errors.Count(), 1);
     EXPECT_EQ(errors[0].substr(0, 8), "1,0,135,");
-    EXPECT_EQ(Results.ColmJoints.Count(), 2);
-    EXPECT_EQ(Results.CalcDate, 0);
+    EXPECT_GT(Results.CalcDate, 0);  // stamped by the recomputation
+    EXPECT_NE(Results.NeedsRecalc, 0);
     // Beams keep their joints after a calculation.
     EXPECT_EQ(EndJointNo(F.Girder, 0), -1);
+}
+
+// A post under the girder's middle, its head at the girder's underside:
+// no force pulls either end (the results hold nothing for it) and the
+// rules give a post head into a beam (仕口配置1_0_8) and a post foot on a
+// sill no joint, yet each end meets a member. With results each takes the
+// flat tenon the N value asks for, code 23 (平ホゾ) into a member along x,
+// far from its ends, with the member as partner; never no joint. Without
+// results there is no N value: the ends keep what their rules give.
+TEST_F(TensionHardware, AnUnpulledEndMeetingAMemberTakesTheFlatTenon) {
+    TColmRec c{};
+    c.Pos = {182000, 0};
+    c.Width = c.Depth = 10500;
+    c.ColmType = 1;
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    c.Z2 = -24000;
+    const Integer mid = OfsBaseValue(kBaseColumn) + F.M->Columns[AddColm(Model(), c, false)].ID;
+    for (const bool calculated : {true, false}) {
+        SCOPED_TRACE(calculated ? "results" : "no results");
+        Results.SetCalculated(calculated ? 1 : 0);
+        ClearCalcPhases();
+        InstallJointPhases();
+        SetCalcPhase(TCalcPhaseId::Sills, [](TCalcPhaseContext&) { return true; });
+        ResetJointsCommand(Model(), false, 0, {0, 0}, true, nullptr, Results, Warnings);
+        ClearCalcPhases();
+        for (const auto& [end, partner] : {std::pair{Byte(0), F.Sill}, std::pair{Byte(1), F.Girder}}) {
+            const Integer no = EndJointNo(mid, end);
+            if (!calculated) {
+                EXPECT_TRUE(no < 0 || Joint(no).Code == 0) << "end " << +end;
+                continue;
+            }
+            ASSERT_GE(no, 0) << "end " << +end;
+            EXPECT_EQ(int(Joint(no).Code), 23) << "end " << +end;
+            EXPECT_EQ(Owner(no), partner) << "end " << +end;
+        }
+    }
 }
 
 // Current results are recomputed on the new hardware and stay calculated.

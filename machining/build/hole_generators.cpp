@@ -2,6 +2,7 @@
 // hardware of the model become hole records of the member's hole table.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
@@ -40,6 +41,26 @@ int MakerType() { return gMetalMaker ? gMetalMaker->Kind : -1; }
 Integer MasterInt(const TList_MastGeneral* List, int Field, Integer Code, bool& Found) {
     Integer v = 0;
     Found = List && List->GetValueOfCode(Field, v, Code);
+    return v;
+}
+
+// The records of a table that Keep takes, by their distance from the
+// member's start From, then identifier: a member's holes come in their
+// order along it whatever order the records stand in.
+template <class Table, class KeepFn, class PointFn>
+std::vector<Integer> AlongMember(const Table& T, const TPoint2D& From, KeepFn Keep, PointFn At) {
+    std::vector<Integer> v;
+    for (Integer i = 1; i <= T.Count(); ++i)
+        if (Keep(T[i])) v.push_back(i);
+    const auto distance = [&](Integer i) {
+        const TPoint2D p = At(T[i]);
+        return Pt_Dist(From.X, From.Y, p.X, p.Y);
+    };
+    std::stable_sort(v.begin(), v.end(), [&](Integer a, Integer b) {
+        const double da = distance(a), db = distance(b);
+        if (!EqualEps(da, db, 1e-4)) return da < db;
+        return T[a].ID < T[b].ID;
+    });
     return v;
 }
 
@@ -265,9 +286,9 @@ void TKakoBuild::AddJointPinHoles(Byte Mode, const TKanaRec& Joint, Byte Face, D
 
 void TKakoBuild::AddAnchorBoltHoles(Integer HostId, const TPoint2D& P) {
     const BuildingModel& m = Building;
-    for (Integer i = 1; i <= m.AnkBolts.Count(); ++i) {
+    for (const Integer i : AlongMember(m.AnkBolts, P, [&](const TAnkBoltRec& a) { return a.Owner == HostId; },
+                                       [](const TAnkBoltRec& a) { return TPoint2D{a.X, a.Y}; })) {
         const TAnkBoltRec a = m.AnkBolts[i];
-        if (a.Owner != HostId) continue;
         THoleRec h{};
         h.Face = 2;
         h.X = Pt_Dist(P.X, P.Y, a.X, a.Y);
@@ -284,9 +305,9 @@ void TKakoBuild::AddAnchorBoltHoles(Integer HostId, const TPoint2D& P) {
 void TKakoBuild::AddHoldDownHoles(Integer HostId, const TPoint2D& P1, const TPoint2D& P2) {
     const BuildingModel& m = Building;
     const double endReach = Set.MachineIni ? Set.MachineIni->HDHoleEndTolerance : Mm(100);
-    for (Integer i = 1; i <= m.HoldDowns.Count(); ++i) {
+    for (const Integer i : AlongMember(m.HoldDowns, P1, [&](const THoldDownRec& r) { return r.HostID == HostId; },
+                                       [](const THoldDownRec& r) { return r.Position; })) {
         const THoldDownRec r = m.HoldDowns[i];
-        if (r.HostID != HostId) continue;
         double perp = 0, before = 0, rest = 0;
         if (!Pt_LineRelPos(P1.X / 100, P1.Y / 100, P2.X / 100, P2.Y / 100, r.Position.X / 100, r.Position.Y / 100, perp,
                            before, rest))

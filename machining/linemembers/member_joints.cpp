@@ -24,6 +24,7 @@
 #include "model/access/crossing_records.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
+#include "model/access/grid_address_names.h"
 #include "model/outlines/grid_crossings.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
@@ -773,31 +774,24 @@ private:
 
     // ------------------------------------------------------------ end names
 
-    // The grid line position of axis table T at index I (1-based).
-    static double AxisAt(const TRecordTable<TAxisPosRec>& T, Integer I) { return T[I].Coord; }
-
+    // The female end moves to the axis at or beyond it (Forward) or at or
+    // before it: the nearest axis or its neighbour by place on the plan.
     void SnapFemaleEnd(TPoint2D& G, bool Forward) {
         TNearestGridAxes near;
         NearestGridAxes(m, G, near);
-        const Integer nx = m.AxisPosX.Count(), ny = m.AxisPosY.Count();
-        if (k.AlongY == 1) {
-            const Integer iy = near.YIndex;
-            if (Forward) {
-                if (iy >= 1 && iy <= ny - 1)
-                    G.Y = LessEps(AxisAt(m.AxisPosY, iy), G.Y, 1e-4) ? AxisAt(m.AxisPosY, iy + 1) : AxisAt(m.AxisPosY, iy);
-            } else if (iy >= 1 && iy <= ny) {
-                G.Y = iy > 1 && LessEps(G.Y, AxisAt(m.AxisPosY, iy), 1e-4) ? AxisAt(m.AxisPosY, iy - 1)
-                                                                           : AxisAt(m.AxisPosY, iy);
-            }
+        const int dir = k.AlongY == 1 ? 1 : 0;
+        const auto& axes = dir == 0 ? m.AxisPosX : m.AxisPosY;
+        const std::vector<int32_t> byPlace = AxisRecordsByPlace(m, dir);
+        const Integer nearest = dir == 0 ? near.XIndex : near.YIndex;
+        const auto found = std::find(byPlace.begin(), byPlace.end(), nearest);
+        if (found == byPlace.end()) return;
+        const size_t i = static_cast<size_t>(found - byPlace.begin());
+        Double& c = dir == 0 ? G.X : G.Y;
+        const Double here = axes[byPlace[i]].Coord;
+        if (Forward) {
+            if (i + 1 < byPlace.size()) c = LessEps(here, c, 1e-4) ? axes[byPlace[i + 1]].Coord : here;
         } else {
-            const Integer ix = near.XIndex;
-            if (Forward) {
-                if (ix >= 1 && ix <= nx - 1)
-                    G.X = LessEps(AxisAt(m.AxisPosX, ix), G.X, 1e-4) ? AxisAt(m.AxisPosX, ix + 1) : AxisAt(m.AxisPosX, ix);
-            } else if (ix >= 1 && ix <= nx) {
-                G.X = ix > 1 && LessEps(G.X, AxisAt(m.AxisPosX, ix), 1e-4) ? AxisAt(m.AxisPosX, ix - 1)
-                                                                           : AxisAt(m.AxisPosX, ix);
-            }
+            c = i > 0 && LessEps(c, here, 1e-4) ? axes[byPlace[i - 1]].Coord : here;
         }
     }
 

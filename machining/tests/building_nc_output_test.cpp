@@ -32,8 +32,12 @@ public:
     bool CollectNcMembers(TNCSet&, bool IsPost, const TErrorEnvSet&, TKakoData& Kako, void*) override {
         if (!RefusedMemberReason(Kako).empty()) throw Exception("collected a member it does not take");
         names.push_back((IsPost ? "P_" : "B_") + Kako.Name);
+        numbers.push_back(MemberNumber());
         return true;
     }
+    // With postsOnly the files hold the posts alone and the writer says so
+    // once they are written.
+    int WrittenMemberCount() const override { return postsOnly ? written : -1; }
     std::string RefusedMemberReason(const TKakoData& Kako) const override {
         return std::find(refused.begin(), refused.end(), Kako.Name) != refused.end() ? "この機種では出力しません。"
                                                                                       : "";
@@ -66,15 +70,22 @@ public:
         }
         int n = 0;
         for (const std::string& name : names) {
+            if (postsOnly && name.rfind("P_", 0) != 0) continue;
             if (failAfter >= 0 && n == failAfter) throw EInOutError("ディスクがいっぱいです。");
             TStringList l;
             l.Add(name);
             l.SaveToFile(Path + name + ".txt");
             ++n;
         }
+        written = n;
     }
     void CommitNcOutput() override { ++commits; }
     std::vector<std::string> names;
+    std::vector<int> numbers;  // the member number each collect step was given
+    int written = -1;
+    static inline std::vector<int> lastNumbers;
+    static inline bool postsOnly = false;
+    ~TFileWriter() override { lastNumbers = numbers; }
     static inline int commits = 0;
     static inline int failAfter = -1;
     static inline bool answerFile = false;
@@ -100,6 +111,8 @@ protected:
         TFileWriter::flags.clear();
         TFileWriter::refused.clear();
         TFileWriter::commits = 0;
+        TFileWriter::postsOnly = false;
+        TFileWriter::lastNumbers.clear();
         RegisterNcWriter("OU008", [](const BuildingModel&) { return std::make_unique<TFileWriter>(); });
         gTmpPath = folder.Path() + "Tmp/";
         gAppPath = folder.Path();
@@ -156,6 +169,43 @@ TEST_F(BuildingNcOutput, WritesEveryMemberAndCountsThem) {
     EXPECT_EQ(Files(folder.Path() + "Project"), std::vector<std::string>{"NC"});
     EXPECT_EQ(r.Folder, target + "/");
     EXPECT_EQ(BuildingNcResultText(r), "4部材のNCデータを出力しました。\n" + target + "/");
+}
+
+// A member is numbered by its name's digits ("C1002" is 1002); one whose
+// name holds none (a horizontal brace's) by its place in the run, counted
+// from 0 as the writers that count their members number it.
+TEST_F(BuildingNcOutput, AMemberWithoutANumberInItsNameIsNumberedByItsPlace) {
+    Column("C1001", 0);
+    Column("C1002", 182000);
+    Beam("火打", 2, 0);
+    Beam("B2001", 2, 182000);
+    WriteBuildingNcOutput(Model(), *set, env, target, progress);
+    const std::vector<int>& numbers = TFileWriter::lastNumbers;
+    ASSERT_EQ(numbers.size(), 4u);
+    ASSERT_EQ(Files(target).size(), 4u);
+    std::vector<int> named;
+    int brace = -1;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] == 1001 || numbers[i] == 1002 || numbers[i] == 2001) named.push_back(numbers[i]);
+        else brace = static_cast<int>(i);
+    }
+    EXPECT_EQ(named.size(), 3u) << "every other member keeps its name's number";
+    ASSERT_GE(brace, 0);
+    EXPECT_EQ(numbers[static_cast<size_t>(brace)], brace);
+}
+
+// What the message counts is what the files hold, once they are written:
+// a writer that leaves the beams out says 2 of the 4 members it took.
+TEST_F(BuildingNcOutput, TheCountIsWhatTheWriterWrote) {
+    TFileWriter::postsOnly = true;
+    Column("C1", 0);
+    Column("C2", 182000);
+    Beam("B1", 2, 0);
+    Beam("B3", 2, 182000);
+    const TBuildingNcResult r = WriteBuildingNcOutput(Model(), *set, env, target, progress);
+    EXPECT_EQ(Files(target), (std::vector<std::string>{"P_C1.txt", "P_C2.txt"}));
+    EXPECT_EQ(r.Written, 2);
+    EXPECT_EQ(BuildingNcResultText(r).substr(0, BuildingNcResultText(r).find('\n')), "2部材のNCデータを出力しました。");
 }
 
 TEST_F(BuildingNcOutput, AMemberThatCannotBeBuiltIsNamedAndTheOthersAreWritten) {

@@ -60,21 +60,37 @@ TNamingSettings ReadSettings(const BuildingModel& m) {
     return s;
 }
 
-// The axes of one table that take part in naming, when their order lets a
-// position read only its neighbours: coordinates finite, far below the
-// rounding limit, and rising in record order by at least a unit, so that
-// distances fall to the nearest axis and rise after it by far more than the
-// tolerance. Kept while the table keeps its layout and no record of it is
-// reached for writing (this is the one reader of the axis tables' touched
-// records; only the main thread names).
+// The axes of one table by their place on the plan: the record numbers in
+// rising coordinate, and the naming axes among them, when their spacing lets
+// a position read only its neighbours (coordinates finite, far below the
+// rounding limit, at least a unit apart, so that distances fall to the
+// nearest axis and rise after it by far more than the tolerance). Kept while
+// the table keeps its layout and no record of it is reached for writing
+// (this is the one reader of the axis tables' touched records; only the
+// main thread names).
 struct TAxisOrder {
     uint64_t Stamp = 0;               // layout of the table read; 0 none
     bool Ordered = false;
-    std::vector<int32_t> Index;       // record numbers of the naming axes
+    std::vector<int32_t> ByPlace;     // record numbers, rising coordinate
+    std::vector<int32_t> Index;       // places (1-based) of the naming axes
     std::vector<double> Coord;        // their coordinates, rising
 };
 
 constexpr double kOrderLimit = 1e9;
+
+// Rising coordinate; axes at one coordinate keep their record order. A
+// table holding a coordinate that is no number keeps its record order.
+std::vector<int32_t> RecordsByPlace(const TRecordTable<TAxisPosRec>& axes) {
+    std::vector<int32_t> v(static_cast<size_t>(axes.Count()));
+    bool finite = true;
+    for (int32_t i = 1; i <= axes.Count(); ++i) {
+        v[static_cast<size_t>(i - 1)] = i;
+        finite = finite && std::isfinite(static_cast<double>(axes[i].Coord));
+    }
+    if (!finite) return v;
+    std::stable_sort(v.begin(), v.end(), [&](int32_t a, int32_t b) { return axes[a].Coord < axes[b].Coord; });
+    return v;
+}
 
 const TAxisOrder& AxisOrderOf(const TRecordTable<TAxisPosRec>& axes, int dir) {
     thread_local TAxisOrder kept[2];
@@ -83,37 +99,42 @@ const TAxisOrder& AxisOrderOf(const TRecordTable<TAxisPosRec>& axes, int dir) {
     axes.TakeTouched(touched);
     if (o.Stamp == axes.LayoutStamp() && touched.empty()) return o;
     o.Stamp = axes.LayoutStamp();
+    o.ByPlace = RecordsByPlace(axes);
     o.Index.clear();
     o.Coord.clear();
     o.Ordered = true;
-    for (int32_t i = 1; i <= axes.Count(); ++i) {
-        const TAxisPosRec& a = axes[i];
+    for (size_t k = 0; k < o.ByPlace.size(); ++k) {
+        const TAxisPosRec& a = axes[o.ByPlace[k]];
         if (a.NoNaming != 0) continue;
         const double c = a.Coord;
         if (!(std::fabs(c) < kOrderLimit) || (!o.Coord.empty() && !(c - o.Coord.back() >= 1))) o.Ordered = false;
-        o.Index.push_back(i);
+        o.Index.push_back(static_cast<int32_t>(k + 1));
         o.Coord.push_back(c);
     }
     return o;
 }
 
-// One direction: axes of one table, the coordinate of the point. Both scans
-// keep the last axis that passes their test; with ordered axes only the axes
-// that can pass it are read, in the same order.
+// One direction: axes of one table, the coordinate of the point. Axis i is
+// the i-th by place, whatever record holds it, so the axes before and after
+// a position are its neighbours on the plan. Both scans keep the last axis
+// that passes their test; with spaced axes only the axes that can pass it
+// are read, in the same order.
 void NameInDirection(const TRecordTable<TAxisPosRec>& axes, Double x, const TNamingSettings& s, int dir,
                      Byte& index, std::string& name) {
     name.clear();
     const int32_t count = axes.Count();
     const bool backward = s.Backward[dir];
     auto order = [&](int32_t i) { return backward ? count - i + 1 : i; };
+    const TAxisOrder& ao = AxisOrderOf(axes, dir);
+    auto record = [&](int32_t i) -> const TAxisPosRec& { return axes[ao.ByPlace[static_cast<size_t>(i - 1)]]; };
     const TGridLabelOverride* over = ActiveGridLabelOverride();
     auto labelOf = [&](int32_t i) {
-        const std::string* l = over ? over->Label(dir, i) : nullptr;
-        return l ? *l : axes[i].Label.str();
+        const int32_t r = ao.ByPlace[static_cast<size_t>(i - 1)];
+        const std::string* l = over ? over->Label(dir, r) : nullptr;
+        return l ? *l : axes[r].Label.str();
     };
-    // Record numbers to scan: every one, or the naming axes between two
-    // places of the ordered list.
-    const TAxisOrder& ao = AxisOrderOf(axes, dir);
+    // Places to scan: every one, or the naming axes between two places of
+    // the spaced list.
     const bool fast = ao.Ordered && std::fabs(x) < kOrderLimit;
     const size_t at = fast ? static_cast<size_t>(std::lower_bound(ao.Coord.begin(), ao.Coord.end(), x) -
                                                  ao.Coord.begin())
@@ -121,7 +142,7 @@ void NameInDirection(const TRecordTable<TAxisPosRec>& axes, Double x, const TNam
     auto scan = [&](size_t from, size_t to, auto&& visit) {
         if (!fast) {
             for (int32_t i = 1; i <= count; ++i)
-                if (axes[i].NoNaming == 0) visit(i);
+                if (record(i).NoNaming == 0) visit(i);
             return;
         }
         for (size_t k = from; k < to; ++k) visit(ao.Index[k]);
@@ -135,7 +156,7 @@ void NameInDirection(const TRecordTable<TAxisPosRec>& axes, Double x, const TNam
     }
     Double best = s.Judge;
     scan(lo, hi, [&](int32_t i) {
-        const TAxisPosRec& a = axes[i];
+        const TAxisPosRec& a = record(i);
         Double d = std::fabs(x - a.Coord);
         if (LessEps(d, best, kEps)) {
             best = d;
@@ -148,7 +169,7 @@ void NameInDirection(const TRecordTable<TAxisPosRec>& axes, Double x, const TNam
     // that can pass.
     best = 2147483647.0;
     scan(at > 0 ? at - 1 : 0, std::min(at + 1, ao.Coord.size()), [&](int32_t i) {
-        const TAxisPosRec& a = axes[i];
+        const TAxisPosRec& a = record(i);
         Double d = std::fabs(x - a.Coord);
         if (!(LessEps(d, best, kEps) || (backward && EqualEps(d, best, kEps)))) return;
         best = d;
@@ -202,6 +223,10 @@ const std::string* TGridLabelOverride::Label(int Direction, int32_t Index) const
 }
 
 const TGridLabelOverride* ActiveGridLabelOverride() { return gOverride; }
+
+std::vector<int32_t> AxisRecordsByPlace(const BuildingModel& Building, int Direction) {
+    return RecordsByPlace(Direction == 0 ? Building.AxisPosX : Building.AxisPosY);
+}
 
 TPoint2D GridOrigin(const BuildingModel& Building) {
     const auto first = [](const auto& Table) {

@@ -20,6 +20,12 @@ class BuildingModel;
 bool GridAddressName(const BuildingModel& Building, const TPoint2D& Point, Byte& XIndex, Byte& YIndex,
                      std::string& XName, size_t XCapacity, std::string& YName, size_t YCapacity);
 
+// The records of the X (Direction 0) or Y axes by their place on the plan:
+// rising coordinate (axes at one coordinate in record order). Axis tables need not hold
+// their records in that order (another program may write them the other
+// way round); neighbours and counts of axes go by it.
+std::vector<int32_t> AxisRecordsByPlace(const BuildingModel& Building, int Direction);
+
 // The grid's origin: the first X axis and the first Y axis (the smallest
 // coordinate of each that is not deleted), 0 where there is none. What a
 // report prints as a place in the plan is measured from it, so the same

@@ -1,5 +1,7 @@
 #include "model/outlines/grid_crossings.h"
 
+#include "model/access/grid_address_names.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -483,27 +485,25 @@ Integer LevelOfHeight(const BuildingModel& Building, Double Height) {
     return n + 1;
 }
 
+// By place on the plan: of two axes as near, the one of the lower
+// coordinate, whatever order the records stand in.
 void NearestGridAxes(const BuildingModel& Building, const TPoint2D& Point, TNearestGridAxes& Result) {
     const BuildingModel& m = Building;
     Result = TNearestGridAxes{0, 0, Point.X, Point.Y, Point};
-    Double best = kNoLimit;
-    for (int32_t i = 1; i <= m.AxisPosX.Count(); ++i) {
-        if (m.AxisPosX[i].NoNaming != 0) continue;
-        const Double b = Point.X - m.AxisPosX[i].Coord;
-        if (LessEps(std::fabs(b), best, kEps)) {
-            best = std::fabs(b);
-            Result.XIndex = i;
-            Result.XOffset = b;
-        }
-    }
-    best = kNoLimit;
-    for (int32_t i = 1; i <= m.AxisPosY.Count(); ++i) {
-        if (m.AxisPosY[i].NoNaming != 0) continue;
-        const Double b = Point.Y - m.AxisPosY[i].Coord;
-        if (LessEps(std::fabs(b), best, kEps)) {
-            best = std::fabs(b);
-            Result.YIndex = i;
-            Result.YOffset = b;
+    for (int dir = 0; dir < 2; ++dir) {
+        const auto& axes = dir == 0 ? m.AxisPosX : m.AxisPosY;
+        const Double at = dir == 0 ? Point.X : Point.Y;
+        Integer& index = dir == 0 ? Result.XIndex : Result.YIndex;
+        Double& offset = dir == 0 ? Result.XOffset : Result.YOffset;
+        Double best = kNoLimit;
+        for (const int32_t i : AxisRecordsByPlace(m, dir)) {
+            if (axes[i].NoNaming != 0) continue;
+            const Double b = at - axes[i].Coord;
+            if (LessEps(std::fabs(b), best, kEps)) {
+                best = std::fabs(b);
+                index = i;
+                offset = b;
+            }
         }
     }
 }

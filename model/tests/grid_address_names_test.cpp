@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -246,11 +247,59 @@ void PlainName(const TRecordTable<TAxisPosRec>& axes, double x, const TPlainRule
     }
 }
 
+// The table as the rules read it: its axes by rising coordinate, those at
+// one coordinate in record order.
+TRecordTable<TAxisPosRec> ByPlace(const TRecordTable<TAxisPosRec>& axes) {
+    std::vector<TAxisPosRec> v;
+    for (int32_t i = 1; i <= axes.Count(); ++i) v.push_back(axes[i]);
+    std::stable_sort(v.begin(), v.end(), [](const TAxisPosRec& a, const TAxisPosRec& b) { return a.Coord < b.Coord; });
+    TRecordTable<TAxisPosRec> out;
+    for (const TAxisPosRec& a : v) out[out.Append()] = a;
+    return out;
+}
+
 }  // namespace
+
+// Axis records in another order than their place (another program wrote
+// them last first): a position is named by its neighbours on the plan and
+// counted by place, as the rising table names it.
+TEST_F(GridNames, NamesGoByPlaceWhateverTheRecordOrder) {
+    DataWork("X方向名称", "外");
+    M->AxisPosX.Clear();
+    Axis(M->AxisPosX, "3", 182000);
+    Axis(M->AxisPosX, "1", 0);
+    Axis(M->AxisPosX, "2", 91000);
+    const struct {
+        double x;
+        const char* name;
+        int index;
+    } cases[] = {
+        {91003, "2", 3}, {100000, "又2", 4}, {150000, "又2", 6}, {-20000, "外", 2}, {0, "1", 1}, {182000, "3", 5},
+        {190000, "又3", 6},
+    };
+    for (const bool backward : {false, true}) {
+        DataWork("X方向割付", backward ? "1" : "0");
+        for (const auto& c : cases) {
+            Byte index = 0;
+            const std::string name = XName(c.x, index);
+            if (!backward) {
+                EXPECT_EQ(name, c.name) << c.x;
+                EXPECT_EQ(+index, c.index) << c.x;
+            }
+            // Counted from the last axis on the plan: x = 100000 lies
+            // between 2 and 3 and takes 3's label, the index of 2 counted
+            // from the right (2 x 2).
+            if (backward && c.x == 100000) {
+                EXPECT_EQ(name, "又3");
+                EXPECT_EQ(+index, 4);
+            }
+        }
+    }
+}
 
 // Random axis tables, ordered and not, with near ties, flagged axes and
 // points on, between, beside and outside the axes: the names and indexes
-// are those of the plain scan over every axis, for each counting direction
+// are those of the plain scan over every axis by place, for each counting direction
 // and text rule, and after the table changes under the same model.
 TEST_F(GridNames, NamesMatchThePlainScanOverEveryAxis) {
     std::mt19937 rng(11);
@@ -285,7 +334,7 @@ TEST_F(GridNames, NamesMatchThePlainScanOverEveryAxis) {
             for (double x : xs) {
                 Byte index = 77, want = 77;
                 std::string expected;
-                PlainName(M->AxisPosX, x, r, want, expected);
+                PlainName(ByPlace(M->AxisPosX), x, r, want, expected);
                 EXPECT_EQ(XName(x, index), expected) << "round " << round << " rule " << rule << " x " << x;
                 EXPECT_EQ(+index, +want) << "round " << round << " rule " << rule << " x " << x;
             }

@@ -606,10 +606,18 @@ void TOU006Writer::BeamGridMarks() {
     NearestGridAxes(fBuilding, s, ns);
     NearestGridAxes(fBuilding, e, ne);
     const BuildingModel& m = fBuilding;
+    // The axes from one end's nearest to the other's, by place on the plan.
+    const std::vector<int32_t> byPlace[2] = {AxisRecordsByPlace(m, 0), AxisRecordsByPlace(m, 1)};
+    auto place = [&](int dir, int32_t record) {
+        const auto& v = byPlace[dir];
+        return static_cast<int32_t>(std::find(v.begin(), v.end(), record) - v.begin());
+    };
     auto lines = [&](int dir, int32_t a, int32_t b, const std::string& base, bool prefix, double startC,
                      double endC) {
         int added = 0;
-        for (int32_t i = std::min(a, b); i <= std::max(a, b); ++i) {
+        const int32_t pa = place(dir, a), pb = place(dir, b);
+        for (int32_t k = std::min(pa, pb); k <= std::max(pa, pb); ++k) {
+            const int32_t i = byPlace[dir][static_cast<size_t>(k)];
             const TAxisPosRec r = dir == 0 ? m.AxisPosX[i] : m.AxisPosY[i];
             if (r.Status == 1 || r.NoNaming == 1) continue;
             const double off = startC < endC - kTol ? r.Coord - startC : startC - r.Coord;
@@ -630,7 +638,8 @@ void TOU006Writer::BeamGridMarks() {
         if (a > 0 && b > 0) added = lines(dir, a, b, base, dir == 0, sc, ec);
         const std::string farName = dir == 0 ? K.EndGridName.XName.str()
                                              : K.EndGridName.YName.str();
-        if (added == 0 && a > 0 && b > 0 && std::abs(a - b) == 1 && !IsSingleMataName(farName)) {
+        if (added == 0 && a > 0 && b > 0 && std::abs(place(dir, a) - place(dir, b)) == 1 &&
+            !IsSingleMataName(farName)) {
             const double ca = dir == 0 ? m.AxisPosX[a].Coord : m.AxisPosY[a].Coord;
             const double cb = dir == 0 ? m.AxisPosX[b].Coord : m.AxisPosY[b].Coord;
             const double midC = (ca + cb) / 2;

@@ -88,6 +88,7 @@ std::string TNCData::ToLine() const {
 void TOU008Writer::PrepareNcOutput(TNCSet&) {
     fWork = std::make_unique<TNCData>();
     fRecords.clear();
+    fWrittenLines = 0;
 }
 
 bool TOU008Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet&, TKakoData& Kako, void*) {
@@ -659,6 +660,7 @@ void TOU008Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
         throw EInOutError(cNcUnsafeOwnerNameMessage);
     }
     const std::string fileName = owner + ".CSV";
+    fWrittenLines = static_cast<int>(fRecords.size());
     std::string folder = Path;
     if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += "/";
     if (Set.MachineIni && Set.MachineIni->FolderSplit == 1) {

@@ -60,8 +60,9 @@ public:
     bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
                           void* Extra) override;
     void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) override;
-    // A member without a type name leaves no line.
-    int WrittenMemberCount() const override { return static_cast<int>(fRecords.size()); }
+    // A member without a type name leaves no line: the lines the last
+    // write put in the files.
+    int WrittenMemberCount() const override { return fWrittenLines; }
 
     // The records collected so far (for the tests and the dispatch).
     const std::vector<std::unique_ptr<TNCData>>& Records() const { return fRecords; }
@@ -89,6 +90,7 @@ private:
 
     std::unique_ptr<TNCData> fWork;
     std::vector<std::unique_ptr<TNCData>> fRecords;
+    int fWrittenLines = 0;
     // The member being collected.
     const TMachineIni* fIni = nullptr;
     const TKakoData* fKako = nullptr;

@@ -169,6 +169,7 @@ TOU013Writer::TOU013Writer(const BuildingModel& Building)
 TOU013Writer::~TOU013Writer() = default;
 
 void TOU013Writer::PrepareNcOutput(TNCSet&) {
+    fWrittenHeaders = 0;
     TBuilder b;
     std::string code, owner;
     if (!gDataDir.empty()) {
@@ -246,6 +247,7 @@ void TOU013Writer::WriteMemberHeader(const TKakoData& K, const TTanzai& Piece) {
                            LengthText(Piece.StockLength) + "," + material + "," + direction + "," +
                            std::to_string(Piece.Kubun) + "," + mark(Piece.EndMark[0]) + mark(Piece.EndMark[1]);
         if (Piece.GSEQ != 0) line += "  ←短材仮ヘッダ";
+        else ++fWrittenHeaders;
         fLines.Add(line);
     });
 }
@@ -507,8 +509,14 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
         const BuildingModel& m = fBuilding;
         std::vector<TPoint2D> points;
         const int32_t i0 = alongX ? na.XIndex : na.YIndex, i1 = alongX ? nb.XIndex : nb.YIndex;
+        // The axes from one end's nearest to the other's, by place on the plan.
+        const std::vector<int32_t> byPlace = AxisRecordsByPlace(m, alongX ? 0 : 1);
+        const auto place = [&](int32_t record) {
+            return static_cast<int32_t>(std::find(byPlace.begin(), byPlace.end(), record) - byPlace.begin());
+        };
         if (i0 > 0 && i1 > 0)
-            for (int32_t i = std::min(i0, i1); i <= std::max(i0, i1); ++i) {
+            for (int32_t k = std::min(place(i0), place(i1)); k <= std::max(place(i0), place(i1)); ++k) {
+                const int32_t i = byPlace[static_cast<size_t>(k)];
                 const TAxisPosRec r = alongX ? m.AxisPosX[i] : m.AxisPosY[i];
                 if (r.Status == 1 || r.NoNaming == 1) continue;
                 // Braced lists copy the packed fields rather than bind them.

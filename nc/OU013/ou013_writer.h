@@ -44,6 +44,9 @@ public:
     bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
                           void* Extra) override;
     void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) override;
+    // The member headers the file holds: one per stock piece of a post or
+    // horizontal member; members of other kinds leave none.
+    int WrittenMemberCount() const override { return fWrittenHeaders; }
 
     // How a piece's machining data is rebuilt at the write step (by default
     // the machining build of its member).
@@ -68,6 +71,7 @@ private:
     std::string fWork, fCode, fOwner, fFileName;
     TStringList fLines, fRecords;
     TTanzaiList fPieces;
+    int fWrittenHeaders = 0;
     TPieceBuilder fBuilder;
 };
 

@@ -7,6 +7,7 @@
 #include "core/masters/general_masters.h"
 #include "core/masters/master_base.h"
 #include "core/masters/master_catalogue.h"
+#include "core/settings/hardware_rows.h"
 #include "core/settings/nc_machine_settings.h"
 #include "core/settings/nc_settings.h"
 #include "core/text/numeric_helpers.h"
@@ -121,7 +122,8 @@ std::string HardwareField(const TNCSet& Set, const std::string& Name, int N) {
     const TStringList& list = Set.MachineIni->KanaList;
     for (int i = 0; i < list.Count(); ++i) {
         TStringList pieces;
-        SplitCommaText(list[i], pieces, true);
+        // Cut at its commas alone: the master names hold blanks.
+        SplitHardwareRowFields(list[i], pieces);
         if (pieces.Count() > 0 && Trim(pieces[0]) == name) return pieces.Count() > N ? pieces[N] : std::string();
     }
     return {};

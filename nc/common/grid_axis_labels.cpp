@@ -32,7 +32,8 @@ std::string KanjiNumeral(int N) {
     return s;
 }
 
-void SetGridAxisLabels(TGridLabelOverride& Labels, bool Reverse, int Direction, int Style, int Count) {
+void SetGridAxisLabels(TGridLabelOverride& Labels, bool Reverse, int Direction, int Style, int Count,
+                       const std::vector<int32_t>& ByPlace) {
     if (Count <= 0) return;
     std::vector<std::string> v;
     v.reserve(static_cast<size_t>(Count));
@@ -41,6 +42,15 @@ void SetGridAxisLabels(TGridLabelOverride& Labels, bool Reverse, int Direction, 
         v.push_back(Cp932Cut(l, kLabelBytes));
     }
     if (Reverse) std::reverse(v.begin(), v.end());
+    if (ByPlace.size() == v.size()) {
+        std::vector<std::string> byRecord(v.size());
+        for (size_t k = 0; k < ByPlace.size(); ++k) {
+            const int32_t r = ByPlace[k];
+            if (r < 1 || static_cast<size_t>(r) > v.size()) return;
+            byRecord[static_cast<size_t>(r - 1)] = std::move(v[k]);
+        }
+        v = std::move(byRecord);
+    }
     Labels.Set(Direction, std::move(v));
 }
 
@@ -52,5 +62,6 @@ void ApplyKanjiGridLabels(const BuildingModel& Building, TGridLabelOverride& Lab
     const Integer styles[2] = {work.Naming.XButtonDown, work.Naming.YButtonDown};
     const int32_t counts[2] = {m.AxisPosX.Count(), m.AxisPosY.Count()};
     for (int dir = 0; dir < 2; ++dir)
-        if (styles[dir] == 2 || styles[dir] == 7) SetGridAxisLabels(Labels, styles[dir] == 7, dir, 2, counts[dir]);
+        if (styles[dir] == 2 || styles[dir] == 7)
+            SetGridAxisLabels(Labels, styles[dir] == 7, dir, 2, counts[dir], AxisRecordsByPlace(m, dir));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class BuildingModel;
 
@@ -17,9 +19,13 @@ std::string KanjiNumeral(int N);
 // Labels for the first Count axis records of Direction (0 X, 1 Y): style 1
 // "1", "2" …, style 2 kanji numerals; Reverse gives record 1 the highest
 // number. Each label is cut to the record's 10 bytes. Count 0 sets nothing.
-void SetGridAxisLabels(TGridLabelOverride& Labels, bool Reverse, int Direction, int Style, int Count);
+// ByPlace, when it holds the Count records in their order on the plan,
+// numbers them in that order instead of record order.
+void SetGridAxisLabels(TGridLabelOverride& Labels, bool Reverse, int Direction, int Style, int Count,
+                       const std::vector<int32_t>& ByPlace = {});
 
 // Relabels the directions whose label style in the open project's
 // "DataWork.ini" (Xボタン下げ / Yボタン下げ) is 2 (ascending) or 7
-// (descending) with kanji numerals, over all axis records of the model.
+// (descending) with kanji numerals, over all axis records of the model,
+// numbered by their place on the plan.
 void ApplyKanjiGridLabels(const BuildingModel& Building, TGridLabelOverride& Labels);

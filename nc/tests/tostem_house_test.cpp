@@ -386,8 +386,9 @@ TEST_F(TostemHouse, Kind4WritesTheDoubledBeamBoltsAsSideCuts) {
 
 // Kind 1 names each member by its kind and name and writes the sill's two
 // hold-down holes, both on its top face (上, "T") on the sill line (0 mm
-// across), 1,820 and 50 mm from its start, as "TP8" entries; the column's
-// line holds no processing (kind 1 has no head cut).
+// across), 50 and 1,820 mm from its start, in that order along it (the
+// 1,820 one's record comes first), as "TP8" entries; the column's line
+// holds no processing (kind 1 has no head cut).
 TEST_F(TostemHouse, Kind1FileHoldsTheSillsHoldDownHoles) {
     TOU008Writer w{Model()};
     const std::vector<std::string> l = Run(w, 1, "城南", "TP8,E,TP8,0,,0", "見本邸.CSV");
@@ -397,7 +398,7 @@ TEST_F(TostemHouse, Kind1FileHoldsTheSillsHoldDownHoles) {
     EXPECT_EQ(l[1].rfind("NAM=土台－D1002,SIZ=(3640.0 105.0 105.0),", 0), 0u) << l[1];
     const size_t prc = l[1].find(",PRC=");
     ASSERT_NE(prc, std::string::npos) << l[1];
-    EXPECT_EQ(l[1].substr(prc), ",PRC=(TP8 1 1820.0 0.0 0.0 0.0 0.0 0.0 0.0),PRC=(TP8 1 50.0 0.0 0.0 0.0 0.0 0.0 0.0)");
+    EXPECT_EQ(l[1].substr(prc), ",PRC=(TP8 1 50.0 0.0 0.0 0.0 0.0 0.0 0.0),PRC=(TP8 1 1820.0 0.0 0.0 0.0 0.0 0.0 0.0)");
 }
 
 // Kind 3 drills the column's through tenon into the sill's top face (上, 1)

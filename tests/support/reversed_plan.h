@@ -27,3 +27,9 @@ inline void ReversePlanTables(BuildingModel& M) {
     r(M.WallGrooves), r(M.Canopies), r(M.OpeningFrames), r(M.TempGrids);
     r(M.Perimeters), r(M.Annotations);
 }
+
+// Only the grid axes the other way round: the X and the Y axis records.
+inline void ReverseAxisTables(BuildingModel& M) {
+    ReverseRecords(M.AxisPosX);
+    ReverseRecords(M.AxisPosY);
+}
