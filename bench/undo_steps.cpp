@@ -1,13 +1,22 @@
 // Undo steps of the plan editor after the allowable-stress route on the grid
-// house at 28 x 20, 56 x 40 and 80 x 55 bays (5,281, 20,641 and 40,276
-// members): one column moved 1 mm, one step pushed with the results as the
-// program keeps them beside the model, then 元に戻す and やり直し. The
-// yardstick is the step of the model alone (no results beside it). Each
-// benchmark reports the bytes it wrote per step and the size of the model
-// image.
+// house at 28 x 20, 56 x 40, 80 x 55 and 112 x 78 bays (5,281, 20,641,
+// 40,276 and 79,575 members), with the results as the program keeps them
+// beside the model:
+// - one column moved 1 mm, then 元に戻す and やり直し of that step;
+// - 仕口[全自動] right after 構造計算 (the joints placed and the column and
+//   beam-end joints of the results checked again), then 元に戻す and やり直し
+//   of it, and the same re-set once more, which changes nothing;
+// - the calculation's own offer of column hardware answered はい (the column
+//   ends placed from the results and checked again).
+// The yardstick is the step of the model alone (no results beside it) after
+// the move. Each benchmark reports the bytes it wrote per step and the size
+// of the model image. One size alone: --benchmark_filter='/4/' (79,575).
 //
-// Targets, checked at the end of the run (real time, on stderr): the step
-// at 40,276 members under 0.3 s, and its bytes within twice the model image.
+// Targets, checked at the end of the run (real time, on stderr): the move's
+// step at 40,276 members under 0.3 s, and its bytes within twice the model
+// image; at every size the steps of the joint re-set and of the hardware
+// offer, and of the re-set that changes nothing, within 4 times the
+// model-only step's time and bytes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -27,6 +36,7 @@
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "editor/plan/undo_result_parts.h"
+#include "joints/runs/reset_joints.h"
 #include "editor/plan/undo_snapshots.h"
 #include "tests/support/houses/grid_house_runs.h"
 #include "tests/support/scratch_folder.h"
@@ -36,8 +46,10 @@ namespace {
 struct TBays {
     int X, Y;
 };
-constexpr TBays cSizes[] = {{7, 5}, {28, 20}, {56, 40}, {80, 55}};
-constexpr int cLargest = 3;
+constexpr TBays cSizes[] = {{7, 5}, {28, 20}, {56, 40}, {80, 55}, {112, 78}};
+constexpr int cLargest = 4;
+// The size of the move's targets (40,276 members).
+constexpr int cMoveTargetSize = 3;
 
 // The house after the allowable-stress route, with its undo history in a
 // folder of its own started as a project load starts it.
@@ -46,6 +58,7 @@ struct TUndoHouse : TGridHouseProject {
         CopySampleProjectSettings(Folder.Path());
         SetOpenProjectIniSFileForTest(Folder.Path() + "/仕口設定.ini");
         WriteRouteSettings(Folder.Path(), cCalcKindAllowable);
+        House.M->CalcKind = cCalcKindAllowable;  // as the editor takes it from the settings
         Calculated = RunStructuralCalculation(Model(), &House.Root, &House.Warnings);
         if (WithResults) AddResultsUndoParts(Undo, [this]() -> TKeisanMain& { return House.Root; });
         Undo.Start(5);
@@ -61,6 +74,12 @@ struct TUndoHouse : TGridHouseProject {
         c.Pos.X += (fMoves++ % 2 == 0) ? 1 : -1;
         House.M->Columns[1] = c;
         if (House.Root.Calculated) House.Root.SetNeedsRecalc(1);
+    }
+    // The joints placed again as 仕口[全自動] places them (ColumnsOnly false)
+    // or as the calculation's hardware offer does (true): the results are
+    // current, so the run checks their joints again.
+    void ResetJoints(bool ColumnsOnly) {
+        ResetJointsCommand(*House.M, false, 0, {0, 0}, ColumnsOnly, nullptr, House.Root, House.Warnings);
     }
     // The bytes of the files a step wrote: the slot's own and the images
     // new since Before.
@@ -147,6 +166,68 @@ void BM_Redo(benchmark::State& State) { UndoRedoBenchmark(State, false); }
 BENCHMARK(BM_Redo)->DenseRange(BenchSmokeRun() ? 0 : 1, BenchSmokeRun() ? 0 : cLargest)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(5));
 
+// The step of a joint re-set right after the calculation (its slot the
+// one the calculation's step wrote): the history is taken back to that slot
+// between iterations, untimed, so every step is the re-set's after 構造計算.
+// Same: the re-set done once more first, so the step is of a re-set that
+// changes nothing.
+void JointStepBenchmark(benchmark::State& State, bool ColumnsOnly, bool Same) {
+    TUndoHouse h(SizeOf(State), true);
+    if (!h.Calculated) State.SkipWithError("the calculation stopped");
+    uint64_t written = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        h.ResetJoints(ColumnsOnly);
+        if (Same) {
+            h.Undo.Push();
+            h.ResetJoints(ColumnsOnly);
+        }
+        const auto before = h.Files();
+        State.ResumeTiming();
+        h.Undo.Push();
+        State.PauseTiming();
+        written += h.WrittenSince(before);
+        while (h.Undo.CanUndo()) h.Undo.Undo();
+        State.ResumeTiming();
+    }
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["bytes/step"] = double(written) / double(std::max<benchmark::IterationCount>(State.iterations(), 1));
+    State.counters["model image"] = h.ModelImageBytes();
+}
+void BM_StepJointReset(benchmark::State& State) { JointStepBenchmark(State, false, false); }
+BENCHMARK(BM_StepJointReset)->DenseRange(BenchSmokeRun() ? 0 : 1, BenchSmokeRun() ? 0 : cLargest)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(3));
+void BM_StepHardwareOffer(benchmark::State& State) { JointStepBenchmark(State, true, false); }
+BENCHMARK(BM_StepHardwareOffer)->DenseRange(BenchSmokeRun() ? 0 : 1, BenchSmokeRun() ? 0 : cLargest)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(3));
+void BM_StepJointResetSame(benchmark::State& State) { JointStepBenchmark(State, false, true); }
+BENCHMARK(BM_StepJointResetSame)->DenseRange(BenchSmokeRun() ? 0 : 1, BenchSmokeRun() ? 0 : cLargest)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(3));
+
+// 元に戻す and やり直し of the re-set's step after the calculation.
+void JointUndoRedoBenchmark(benchmark::State& State, bool TimeUndo) {
+    TUndoHouse h(SizeOf(State), true);
+    if (!h.Calculated) State.SkipWithError("the calculation stopped");
+    h.ResetJoints(false);
+    h.Undo.Push();
+    if (!TimeUndo) h.Undo.Undo();
+    for (auto _ : State) {
+        const bool done = TimeUndo ? h.Undo.Undo() : h.Undo.Redo();
+        State.PauseTiming();
+        if (!done) State.SkipWithError("nothing to undo or redo");
+        if (TimeUndo) h.Undo.Redo();
+        else h.Undo.Undo();
+        State.ResumeTiming();
+    }
+    State.counters["members"] = h.House.StructuralMembers();
+}
+void BM_UndoJointReset(benchmark::State& State) { JointUndoRedoBenchmark(State, true); }
+BENCHMARK(BM_UndoJointReset)->DenseRange(BenchSmokeRun() ? 0 : 1, BenchSmokeRun() ? 0 : cLargest)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(3));
+void BM_RedoJointReset(benchmark::State& State) { JointUndoRedoBenchmark(State, false); }
+BENCHMARK(BM_RedoJointReset)->DenseRange(BenchSmokeRun() ? 0 : 1, BenchSmokeRun() ? 0 : cLargest)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(3));
+
 // Keeps each run's real time and counters for the targets.
 class TStepsReporter : public benchmark::BenchmarkReporter {
 public:
@@ -180,9 +261,11 @@ private:
 
 constexpr double cMaxStepMs = 300;
 constexpr double cMaxBytesOverModel = 2;
+constexpr double cMaxJointStepOverModelOnly = 4;
 
 void ReportTargets(const TStepsReporter& R) {
     std::fflush(stdout);
+    const auto met = [](bool M) { return M ? "met" : "MISSED"; };
     std::fprintf(stderr, "\nSteps (real time per step; bytes written per step against the model image):\n");
     for (int s = 1; s <= cLargest; ++s) {
         const std::string arg = "/" + std::to_string(s);
@@ -190,21 +273,46 @@ void ReportTargets(const TStepsReporter& R) {
         const auto* model = R.Find("BM_StepModelOnly" + arg);
         const auto* undo = R.Find("BM_Undo" + arg);
         const auto* redo = R.Find("BM_Redo" + arg);
-        if (!with || !model) continue;
-        const double bytes = with->Counters.at("bytes/step"), image = with->Counters.at("model image");
-        std::fprintf(stderr,
-                     "  %6.0f members: step %7.1f ms, CPU %6.1f ms (model only %6.1f ms, CPU %6.1f ms); %9.0f bytes "
-                     "(model image %9.0f, %.2fx); undo %.1f ms (CPU %.1f), redo %.1f ms (CPU %.1f)\n",
-                     with->Counters.at("members"), with->Ms, with->CpuMs, model->Ms, model->CpuMs, bytes, image,
-                     bytes / std::max(image, 1.0), undo ? undo->Ms : -1, undo ? undo->CpuMs : -1, redo ? redo->Ms : -1,
-                     redo ? redo->CpuMs : -1);
-        if (s == cLargest) {
-            const auto met = [](bool M) { return M ? "met" : "MISSED"; };
-            std::fprintf(stderr, "  target at 40,276: step under %.0f ms %s; bytes within %.0fx the model image %s\n",
-                         cMaxStepMs, met(with->Ms < cMaxStepMs), cMaxBytesOverModel,
-                         met(bytes <= cMaxBytesOverModel * image));
+        if (!model) continue;
+        std::fprintf(stderr, "  %6.0f members: model-only step %7.1f ms, CPU %6.1f ms; %9.0f bytes (model image %9.0f)\n",
+                     model->Counters.at("members"), model->Ms, model->CpuMs, model->Counters.at("bytes/step"),
+                     model->Counters.at("model image"));
+        if (with) {
+            const double bytes = with->Counters.at("bytes/step"), image = with->Counters.at("model image");
+            std::fprintf(stderr,
+                         "    move:            step %7.1f ms, CPU %6.1f ms; %10.0f bytes (%.2fx the model image); "
+                         "undo %.1f ms, redo %.1f ms\n",
+                         with->Ms, with->CpuMs, bytes, bytes / std::max(image, 1.0), undo ? undo->Ms : -1,
+                         redo ? redo->Ms : -1);
+            if (s == cMoveTargetSize)
+                std::fprintf(stderr, "    target at 40,276: step under %.0f ms %s; bytes within %.0fx the model image %s\n",
+                             cMaxStepMs, met(with->Ms < cMaxStepMs), cMaxBytesOverModel,
+                             met(bytes <= cMaxBytesOverModel * image));
         }
+        const struct {
+            const char* Name;
+            const char* Caption;
+            double Times;
+        } joints[] = {{"BM_StepJointReset", "仕口[全自動]", cMaxJointStepOverModelOnly},
+                      {"BM_StepHardwareOffer", "hardware offer", cMaxJointStepOverModelOnly},
+                      {"BM_StepJointResetSame", "re-set, same", cMaxJointStepOverModelOnly}};
+        for (const auto& j : joints) {
+            const auto* r = R.Find(j.Name + arg);
+            if (!r) continue;
+            const double bytes = r->Counters.at("bytes/step"), modelBytes = model->Counters.at("bytes/step");
+            const bool timeMet = r->Ms <= j.Times * model->Ms, bytesMet = bytes <= j.Times * modelBytes;
+            std::fprintf(stderr,
+                         "    %-16s step %7.1f ms (%.2fx the model-only step) %s, CPU %6.1f ms; %10.0f bytes (%.2fx) %s\n",
+                         j.Caption, r->Ms, r->Ms / std::max(model->Ms, 1e-9), met(timeMet), r->CpuMs, bytes,
+                         bytes / std::max(modelBytes, 1.0), met(bytesMet));
+        }
+        const auto* ju = R.Find("BM_UndoJointReset" + arg);
+        const auto* jr = R.Find("BM_RedoJointReset" + arg);
+        if (ju || jr)
+            std::fprintf(stderr, "    仕口[全自動]'s undo %.1f ms, redo %.1f ms\n", ju ? ju->Ms : -1, jr ? jr->Ms : -1);
     }
+    std::fprintf(stderr, "  target: the joint steps within %.0fx the model-only step's time and bytes\n",
+                 cMaxJointStepOverModelOnly);
 }
 
 }  // namespace

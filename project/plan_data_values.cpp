@@ -225,10 +225,12 @@ void Values(const TFlpb& d, TDrawingValues& v) {
 
 template <class T, class P>
 std::string TableRefusal(const std::string& What, const TRecordTable<T, P>& t) {
-    return FirstDrawingValueRefusal(What, t.Count(), [&](int32_t i, TDrawingValues& v) {
+    std::string why = FirstDrawingValueRefusal(What, t.Count(), [&](int32_t i, TDrawingValues& v) {
         Values(t[i], v);
         if constexpr (!std::is_same_v<P, TNoParallel>) Values(t.Par(i), v);
     });
+    for (int32_t i = 1; why.empty() && i <= t.Count(); ++i) why = ElementIdentifierRefusal(What, i, t[i]);
+    return why;
 }
 
 // Items are numbered from 1 as the tables are.

@@ -1,6 +1,7 @@
 #include "project/roof_data_values.h"
 
 #include "core/text/drawing_values.h"
+#include "project/plan_data_values.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_table_set.h"
 
@@ -95,6 +96,8 @@ std::string RoofDataValueRefusal(const TRoofTableSet& T, const TList_InclineCeil
         if (!why.empty()) return;
         why = FirstDrawingValueRefusal(TableName(n), table.Count(),
                                        [&](int32_t i, TDrawingValues& v) { Values(table[i], v); });
+        for (int32_t i = 1; why.empty() && i <= table.Count(); ++i)
+            why = ElementIdentifierRefusal(TableName(n), i, table[i]);
     });
     return why;
 }

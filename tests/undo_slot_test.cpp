@@ -5,6 +5,11 @@
 //     project's Keisan.dat; the program goes on with the model, the results
 //     and every project file as before, and undo works again once the slot
 //     is whole;
+//   - a slot not whole (its counter file emptied or cut, one of its files
+//     removed, an identifier of 2147483647 in its model) is refused the
+//     same way, and the next command and 上書保存 give no identifier twice;
+//     the temporary folder removed, 元に戻す says so, keeps everything and
+//     starts the history again from there;
 //   - 梁[自動] after 構造計算[計算] leaves the results needing the
 //     calculation again: 壁量計算書出力 is greyed and asks for 構造計算[計算];
 //     元に戻す gives the current results back with the plan.
@@ -23,10 +28,15 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "bench/bench_settings.h"
+#include "calc/driver/keisan_driver.h"
+#include "calc/results/main/keisan_generation.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
@@ -35,12 +45,14 @@
 #include "editor/plan/undo_snapshots.h"
 #include "editor/ui/plan_editor_window.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "tests/support/folder_tree.h"
+#include "tests/support/houses/grid_house_runs.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/menu_command.h"
 #include "tests/support/project_list_choice.h"
@@ -142,6 +154,33 @@ std::vector<std::string> FilesOf(const std::string& Folder, const std::string& P
     return files;
 }
 
+// The shared images of the results' members.
+std::vector<std::string> ResultImages(const std::string& Folder) {
+    std::vector<std::string> images;
+    for (const std::string& f : FilesOf(Folder, "~QMTHOUSE_PLANG", ".TMP"))
+        if (f.find("_Keisan") != std::string::npos && f.find("_KeisanFlags") == std::string::npos) images.push_back(f);
+    return images;
+}
+
+// The identifiers a table holds twice, as "table id".
+template <class Tab>
+void AddRepeatedIds(const char* Name, const Tab& T, std::vector<std::string>& Repeated) {
+    std::set<int32_t> seen;
+    for (int32_t i = 1; i <= T.Count(); ++i) {
+        const int32_t id = T[i].ID;  // of a packed record
+        if (!seen.insert(id).second) Repeated.push_back(std::string(Name) + " " + std::to_string(id));
+    }
+}
+std::vector<std::string> RepeatedIds(const BuildingModel& M) {
+    std::vector<std::string> repeated;
+    AddRepeatedIds("columns", M.Columns, repeated);
+    AddRepeatedIds("beams", M.Beams, repeated);
+    AddRepeatedIds("sills", M.Sills, repeated);
+    AddRepeatedIds("walls", M.Walls, repeated);
+    AddRepeatedIds("perimeters", M.Perimeters, repeated);
+    return repeated;
+}
+
 // The main file of Slot with one value of its model spoilt, written back
 // as the program writes it.
 void SpoilSlotModel(const std::string& Folder, int32_t Slot, const std::function<void(BuildingModel&)>& Spoil) {
@@ -175,8 +214,9 @@ TEST_F(UndoSlot, ADamagedSlotIsRefusedAndTheProgramGoesOn) {
     const std::string results = window.Core().Results().SaveToBytes();
     const std::string mainFile = UndoSnapshotFile(folder, before, ".TMP");
     const std::string mainBytes = LoadFileBytes(mainFile);
-    const std::vector<std::string> images = FilesOf(folder, "~QMTHOUSE_PLANG", "_Keisan.TMP");
-    ASSERT_EQ(images.size(), 2u);
+    // The members the calculation changed have an image of each state.
+    const std::vector<std::string> images = ResultImages(folder);
+    ASSERT_GE(images.size(), 2u);
     std::map<std::string, std::string> imageBytes;
     for (const std::string& f : images) imageBytes[f] = LoadFileBytes(f);
 
@@ -232,6 +272,150 @@ TEST_F(UndoSlot, ADamagedSlotIsRefusedAndTheProgramGoesOn) {
     EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
 }
 
+// A slot missing a file or holding counters or identifiers it was not
+// written with is refused whole: nothing of it is taken, and the counters
+// stay those of now, so the beams 梁[自動] adds next and the file 上書保存
+// writes hold no identifier twice.
+TEST_F(UndoSlot, AnIncompleteSlotIsRefusedAndNoIdentifierIsGivenTwice) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    ASSERT_TRUE(Open(window));
+    Calculate(window);
+    ASSERT_NE(window.Core().Results().Calculated, 0);
+    TUndoSnapshots& undo = window.Project().Undo();
+    ASSERT_TRUE(undo.CanUndo());
+    const std::string folder = undo.Folder();
+    const int32_t at = undo.Position();
+    const int32_t before = at == 0 ? undo.Depth() : at - 1;
+    ASSERT_GT(Model().Columns.Count(), 0);
+
+    const std::map<std::string, std::string> files = FolderTree(gDataDir);
+    const std::string model = ModelNow();
+    const std::string results = window.Core().Results().SaveToBytes();
+    const int32_t beamCounter = Model().FixID.GetCounter(kKindBeam);
+    const auto slotFile = [&](const char* Suffix) { return UndoSnapshotFile(folder, before, Suffix); };
+    // Every file the undo back to the slot reads, kept to mend it.
+    std::map<std::string, std::string> kept;
+    for (const char* suffix : {".TMP", "_Stream.TMP", "_Nktn.TMP", "_FixID.TMP", "_KeisanFlags.TMP"})
+        kept[slotFile(suffix)] = LoadFileBytes(slotFile(suffix));
+    for (const std::string& f : ResultImages(folder)) kept[f] = LoadFileBytes(f);
+    const std::string counters = kept[slotFile("_FixID.TMP")];
+    ASSERT_GT(counters.size(), 20u);
+    // An image of the slot's results that the calculation made another
+    // one of: of a member with two images, the older (lower number).
+    std::map<std::string, std::map<long, std::string>> bySuffix;
+    for (const std::string& f : ResultImages(folder)) {
+        const std::string name = std::filesystem::path(f).filename().string();
+        const size_t number = std::string("~QMTHOUSE_PLANG").size(), end = name.find('_', number);
+        bySuffix[name.substr(end)][std::stol(name.substr(number, end - number))] = f;
+    }
+    std::string older;
+    for (const auto& [suffix, images] : bySuffix)
+        if (images.size() >= 2 && older.empty()) older = images.begin()->second;
+    ASSERT_FALSE(older.empty());
+
+    struct TCase {
+        std::string What;
+        std::function<void()> Damage;
+        std::string Named;
+    };
+    std::vector<TCase> cases = {
+        {"counters emptied", [&] { SaveFileBytes(slotFile("_FixID.TMP"), ""); }, "識別番号が壊れています"},
+        {"main file removed", [&] { std::filesystem::remove(PathToUtf8(slotFile(".TMP"))); },
+         "図面が壊れています（" + ExtractFileName(slotFile(".TMP")) + " がありません）"},
+        {"lists removed", [&] { std::filesystem::remove(PathToUtf8(slotFile("_Stream.TMP"))); }, "がありません"},
+        {"soffits removed", [&] { std::filesystem::remove(PathToUtf8(slotFile("_Nktn.TMP"))); }, "がありません"},
+        {"counters removed", [&] { std::filesystem::remove(PathToUtf8(slotFile("_FixID.TMP"))); },
+         "識別番号が壊れています（" + ExtractFileName(slotFile("_FixID.TMP")) + " がありません）"},
+        {"results' flags removed", [&] { std::filesystem::remove(PathToUtf8(slotFile("_KeisanFlags.TMP"))); },
+         "計算結果の状態が壊れています"},
+        {"a results image removed", [&] { std::filesystem::remove(older); }, "計算結果が壊れています"},
+        {"column identifier 2147483647",
+         [&] { SpoilSlotModel(folder, before, [](BuildingModel& M) { M.Columns[1].ID = 2147483647; }); },
+         "柱の1件目の識別番号 2147483647"},
+    };
+    // Cut at a byte of each part of the file: the first line, a counter, the sum.
+    for (const size_t cut : {size_t{1}, counters.size() / 2, counters.size() - 5})
+        cases.push_back({"counters cut to " + std::to_string(cut) + " bytes",
+                         [&, cut] { SaveFileBytes(slotFile("_FixID.TMP"), counters.substr(0, cut)); },
+                         "識別番号が壊れています"});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        c.Damage();
+        ScriptedDialogs().Reset();
+        ASSERT_TRUE(Press(window.btnUndo));
+        const std::string said = ScriptedDialogs().LastText();
+        EXPECT_NE(said.find(c.Named), std::string::npos) << PathToUtf8(said);
+        EXPECT_NE(said.find("元に戻せません。図面と計算結果は今のままです。"), std::string::npos) << PathToUtf8(said);
+        EXPECT_EQ(ScriptedDialogs().Count(), 1);
+        EXPECT_EQ(ModelNow(), model);
+        EXPECT_EQ(window.Core().Results().SaveToBytes(), results);
+        EXPECT_EQ(Model().FixID.GetCounter(kKindBeam), beamCounter);
+        EXPECT_EQ(undo.Position(), at);
+        EXPECT_TRUE(window.btnUndo->isEnabled());
+        EXPECT_EQ(FolderTree(gDataDir), files);
+        for (const auto& [f, b] : kept) SaveFileBytes(f, b);
+    }
+
+    // The counters of now number the beams 梁[自動] lays again past every
+    // identifier held; the file written holds each identifier once, and so
+    // does the project opened again.
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    ChooseMenuEntry(window, "自動配置", "梁[自動]");
+    EXPECT_EQ(RepeatedIds(Model()), std::vector<std::string>{});
+    int32_t highest = 0;
+    for (int32_t i = 1; i <= Model().Beams.Count(); ++i) highest = std::max<int32_t>(highest, int32_t{Model().Beams[i].ID});
+    EXPECT_GE(Model().FixID.GetCounter(kKindBeam), highest);
+    ChooseMenuEntry(window, "ファイル", "上書保存");
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    ASSERT_TRUE(Open(window));
+    EXPECT_GT(Model().Beams.Count(), 0);
+    EXPECT_EQ(RepeatedIds(Model()), std::vector<std::string>{});
+    EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+}
+
+// The temporary folder removed under the program: 元に戻す says so and keeps
+// the plan and the results; the folder is made again and the history starts
+// from there, so the next change can be undone.
+TEST_F(UndoSlot, TheTemporaryFolderRemovedIsSaidAndMadeAgain) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    ASSERT_TRUE(Open(window));
+    Calculate(window);
+    TUndoSnapshots& undo = window.Project().Undo();
+    ASSERT_TRUE(undo.CanUndo());
+    const std::string folder = undo.Folder();
+    const std::string model = ModelNow();
+    const std::string results = window.Core().Results().SaveToBytes();
+    std::filesystem::remove_all(PathToUtf8(folder));
+    ASSERT_FALSE(DirectoryExists(folder));
+
+    ScriptedDialogs().Reset();
+    ASSERT_TRUE(Press(window.btnUndo));
+    const std::string said = ScriptedDialogs().LastText();
+    EXPECT_NE(said.find("元に戻すデータのフォルダがありません"), std::string::npos) << PathToUtf8(said);
+    EXPECT_NE(said.find("作り直しました"), std::string::npos) << PathToUtf8(said);
+    EXPECT_NE(said.find("元に戻せません。図面と計算結果は今のままです。"), std::string::npos) << PathToUtf8(said);
+    EXPECT_EQ(ModelNow(), model);
+    EXPECT_EQ(window.Core().Results().SaveToBytes(), results);
+    EXPECT_TRUE(DirectoryExists(folder));
+    EXPECT_FALSE(window.btnUndo->isEnabled());
+
+    // The next change (the calculation again, dated anew) is a step again,
+    // undone to the state of now.
+    Calculate(window);
+    ASSERT_NE(window.Core().Results().SaveToBytes(), results);
+    ScriptedDialogs().Reset();
+    ASSERT_TRUE(Press(window.btnUndo));
+    EXPECT_EQ(ScriptedDialogs().Count(), 0) << PathToUtf8(ScriptedDialogs().LastText());
+    EXPECT_EQ(ModelNow(), model);
+    EXPECT_EQ(window.Core().Results().SaveToBytes(), results);
+    EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+}
+
 // 梁[自動] changes the plan: the results of the calculation before it no
 // longer hold, and the report they would make is not offered as current.
 TEST_F(UndoSlot, AutomaticBeamsAskForTheCalculationAgain) {
@@ -270,6 +454,40 @@ TEST_F(UndoSlot, AutomaticBeamsAskForTheCalculationAgain) {
     EXPECT_EQ(results.NeedsRecalc, 0);
     EXPECT_TRUE(report->isEnabled());
     EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+}
+
+// The joint re-check of current results works over the members it marks
+// and no other: every member whose number stayed holds the image it had,
+// on both routes, so that an undo step may share it.
+TEST(UndoSlotResultMembers, TheJointReCheckChangesOnlyTheMembersItMarks) {
+    TGridHouseProgram program;
+    const std::string sFile = gIniSFile;
+    const struct {
+        uint8_t Kind;
+        std::vector<int> Marked;  // 柱脚柱頭接合部, 横架材端部接合部, 土台情報; Ｎ値計算
+    } routes[] = {{cCalcKindAllowable, {22, 25, 26}}, {cCalcKindWall, {34}}};
+    for (const auto& route : routes) {
+        SCOPED_TRACE(int(route.Kind));
+        TGridHouseProject h(7, 5);
+        CopySampleProjectSettings(h.Folder.Path());
+        SetOpenProjectIniSFileForTest(h.Folder.Path() + "/仕口設定.ini");
+        WriteRouteSettings(h.Folder.Path(), route.Kind);
+        h.House.M->CalcKind = route.Kind;  // as the editor takes it from the settings
+        ASSERT_TRUE(RunStructuralCalculation(Model(), &h.House.Root, &h.House.Warnings));
+        const TKeisanMain& r = h.House.Root;
+        std::vector<std::string> images(cKeisanMemberCount + 1);
+        std::vector<uint64_t> numbers(cKeisanMemberCount + 1);
+        for (int s = 1; s <= cKeisanMemberCount; ++s)
+            images[size_t(s)] = r.SaveSectionToBytes(s), numbers[size_t(s)] = ResultSectionGeneration(r, s);
+        ResetGridHouseJoints(h);
+        std::vector<int> marked;
+        for (int s = 1; s <= cKeisanMemberCount; ++s) {
+            if (ResultSectionGeneration(r, s) != numbers[size_t(s)]) marked.push_back(s);
+            else EXPECT_EQ(r.SaveSectionToBytes(s), images[size_t(s)]) << "member " << s << " changed unmarked";
+        }
+        EXPECT_EQ(marked, route.Marked);
+    }
+    SetOpenProjectIniSFileForTest(sFile);
 }
 
 }  // namespace

@@ -61,7 +61,9 @@ void Finish(TKeisanMain& Root) {
 
 void RecalcNValueJoints(BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning* Warnings) {
     if (!Root.Calculated) return;
-    MarkResultsChanged(Root);
+    // Only the N values are worked out again: the other members stay as
+    // the run left them, and an undo step shares their images.
+    MarkResultSectionsChanged(Root, {Root.SectionOf(&Root.NValues)});
     LoadProjectSettings();
     TDataWorkFile work;
     work.Read(gDataDir);
@@ -88,7 +90,10 @@ void RecalcNValueJoints(BuildingModel& Building, TKeisanMain& Root, TList_Keisan
 
 void RecalcColumnJoints(BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning* Warnings) {
     if (!Root.Calculated) return;
-    MarkResultsChanged(Root);
+    // The column and beam-end joints and the sills are worked out again,
+    // nothing else of the results.
+    MarkResultSectionsChanged(
+        Root, {Root.SectionOf(&Root.ColmJoints), Root.SectionOf(&Root.BeamJoints), Root.SectionOf(&Root.BaseInfos)});
     LoadProjectSettings();
     TDataWorkFile work;
     work.Read(gDataDir);

@@ -7,40 +7,56 @@
 #include "calc/results/main/keisan_generation.h"
 #include "calc/results/main/keisan_main.h"
 #include "editor/plan/undo_snapshots.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
 
 std::string ResultFlagsImage(const TKeisanMain& R) {
     std::string s;
     auto put = [&s](const auto& V) { s.append(reinterpret_cast<const char*>(&V), sizeof V); };
-    put(R.Calculated), put(R.ReportCurrent), put(R.NeedsRecalc), put(R.CalcDate);
+    put(R.Calculated), put(R.ReportCurrent), put(R.NeedsRecalc), put(R.CalcDate), put(R.RoundingMode), put(R.PlanKey);
     return s;
 }
 
 void RestoreResultFlags(TKeisanMain& R, const std::string& Bytes) {
-    if (Bytes.size() != 3 + sizeof(TDateTime)) return;
     TDateTime date;
-    std::memcpy(&date, Bytes.data() + 3, sizeof date);
+    int32_t mode = 0;
+    uint64_t key = 0;
+    if (Bytes.size() != 3 + sizeof date + sizeof mode + sizeof key) return;
+    const char* at = Bytes.data() + 3;
+    for (auto [to, n] : {std::pair<void*, size_t>{&date, sizeof date}, {&mode, sizeof mode}, {&key, sizeof key}}) {
+        std::memcpy(to, at, n);
+        at += n;
+    }
     R.SetCalculated(static_cast<uint8_t>(Bytes[0]));
     R.SetAuxFlag(static_cast<uint8_t>(Bytes[1]));
     R.SetNeedsRecalc(static_cast<uint8_t>(Bytes[2]));
     R.SetCalcDate(date);
+    if (mode != R.RoundingMode) R.SetRoundingMode(mode);
+    R.SetPlanKey(key);
 }
 
 void AddResultsUndoParts(TUndoSnapshots& Undo, std::function<TKeisanMain&()> Results) {
-    // The members bring the flags of their image: those of now stay, the
-    // flags' own part gives back the step's.
-    Undo.Parts.push_back({"_Keisan.TMP",
-                          [Results] {
-                              TQuietKeisanProgress quiet;
-                              return Results().SaveToBytes();
-                          },
-                          [Results](const std::string& Bytes) {
-                              TQuietKeisanProgress quiet;
-                              TKeisanMain& r = Results();
-                              const std::string flags = ResultFlagsImage(r);
-                              if (r.LoadFromBytes(Bytes)) RestoreResultFlags(r, flags);
-                          },
-                          [Results] { return ResultsGeneration(Results()); }, "計算結果"});
+    // The flags first: a member that cannot be given back leaves the
+    // results not calculated after them.
     Undo.Parts.push_back({"_KeisanFlags.TMP", [Results] { return ResultFlagsImage(Results()); },
                           [Results](const std::string& Bytes) { RestoreResultFlags(Results(), Bytes); }, nullptr,
                           "計算結果の状態"});
+    // Each member by itself: a step shares the images of those its command
+    // left as they were.
+    for (int section = 1; section <= cKeisanMemberCount; ++section)
+        Undo.Parts.push_back(
+            {"_Keisan" + std::to_string(section) + ".TMP",
+             [Results, section] { return Results().SaveSectionToBytes(section); },
+             [Results, section](const std::string& Bytes) {
+                 TKeisanMain& r = Results();
+                 try {
+                     r.LoadSectionFromBytes(section, Bytes);
+                 } catch (const Exception& E) {
+                     // Never part of another state's figures as current.
+                     r.Clear();
+                     MessageDlg("計算結果を元に戻せませんでした。再度計算を行う必要があります。\n" + E.Message(),
+                                mtWarning, TMsgDlgButtons{mbOK});
+                 }
+             },
+             [Results, section] { return ResultSectionGeneration(Results(), section); }, "計算結果"});
 }

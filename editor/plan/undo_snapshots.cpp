@@ -4,10 +4,14 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "core/paths/program_paths.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/fix_id.h"
+#include "model/tables/id_counter_rebuild.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
@@ -17,6 +21,7 @@
 #include "platform/byte_reader.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 #include "platform/streams.h"
 #include "project/nktn_data_file.h"
 #include "project/plan_data_values.h"
@@ -77,7 +82,7 @@ void Damaged() { throw EReadError("元に戻すデータの図面が壊れてい
 constexpr int32_t cPartMagic = 0x504E504E;  // "NPNP"
 constexpr size_t cPartHeader = sizeof(int32_t) + 2 * sizeof(uint64_t);
 
-uint64_t ImageSum(const std::string& B) {
+uint64_t ImageSum(std::string_view B) {
     uint64_t h = 0x9E3779B97F4A7C15ull ^ B.size();
     size_t i = 0;
     const size_t n = B.size();
@@ -125,9 +130,9 @@ void WritePending(const std::string& Final, const std::string& Bytes) {
 }
 
 // Written from the image itself: a large one is not copied first.
-void WritePendingPart(const std::string& Final, const std::string& Bytes) {
+void WritePendingPart(const std::string& Final, const std::string& Bytes, std::optional<uint64_t> Sum) {
     TFileStream f(PendingName(Final), fmCreate);
-    const uint64_t size = Bytes.size(), sum = ImageSum(Bytes);
+    const uint64_t size = Bytes.size(), sum = Sum ? *Sum : ImageSum(Bytes);
     f.WriteBuffer(&cPartMagic, sizeof cPartMagic);
     f.WriteBuffer(&size, sizeof size);
     f.WriteBuffer(&sum, sizeof sum);
@@ -162,6 +167,77 @@ std::string ReadWhole(const std::string& File) {
     return s.Bytes();
 }
 
+// A file of the slot that is not there: the slot is not whole.
+void RequirePresent(const std::string& File, const std::string& Name) {
+    if (!FileExists(File))
+        throw EReadError("元に戻すデータの" + Name + "が壊れています（" + ExtractFileName(File) + " がありません）。");
+}
+
+// The counter file: the counters in the ini form of the project's counter
+// file, then a section of their sum, so that an emptied or cut file is told
+// from a whole one.
+constexpr const char* cCounterSection = "LastID";
+constexpr const char* cCounterCheckSection = "Check";
+constexpr const char* cCounterCheckKey = "Sum";
+constexpr const char* cCounterName = "識別番号";
+
+// The sum of the counters as the file holds them: two kinds of one name
+// keep one key, with the later kind's counter.
+uint64_t CounterSum(const TFixID& F) {
+    std::string image;
+    for (int k = 0; k < kElementKindCount; ++k) {
+        int stored = k;
+        for (int j = k + 1; j < kElementKindCount; ++j)
+            if (ElementKindName(j) == ElementKindName(k)) stored = j;
+        const Integer c = F.GetCounter(static_cast<Byte>(stored));
+        image.append(reinterpret_cast<const char*>(&c), sizeof c);
+    }
+    return ImageSum(image);
+}
+
+void WritePendingCounters(const std::string& Final, const TFixID& F) {
+    const std::string pending = PendingName(Final);
+    const std::string folder = ExtractFilePath(pending);
+    F.SaveToIni(folder, ExtractFileName(pending));
+    TMemIniFile ini(pending);
+    ini.WriteString(cCounterCheckSection, cCounterCheckKey, std::to_string(CounterSum(F)));
+    ini.UpdateFile();
+}
+
+// A counter as SaveToIni writes it: decimal digits of a value from 0.
+bool ReadCounter(const std::string& Text, Integer& V) {
+    if (Text.empty() || Text.size() > 10) return false;
+    int64_t v = 0;
+    for (char c : Text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v > std::numeric_limits<Integer>::max()) return false;
+    V = static_cast<Integer>(v);
+    return true;
+}
+
+TFixID ReadCounters(const std::string& File) {
+    RequirePresent(File, cCounterName);
+    const auto damaged = [&File](const std::string& Why) {
+        throw EReadError("元に戻すデータの" + std::string(cCounterName) + "が壊れています（" + ExtractFileName(File) +
+                         " の" + Why + "）。");
+    };
+    TMemIniFile ini(File);
+    TFixID read;
+    for (int k = 0; k < kElementKindCount; ++k) {
+        const std::string& key = ElementKindName(k);
+        Integer v = 0;
+        if (!ini.ValueExists(cCounterSection, key)) damaged("[" + std::string(cCounterSection) + "] " + key + " がありません");
+        if (!ReadCounter(Trim(ini.ReadString(cCounterSection, key, "")), v))
+            damaged("[" + std::string(cCounterSection) + "] " + key + " が数ではありません");
+        read.SetCounter(static_cast<Byte>(k), v);
+    }
+    const std::string sum = Trim(ini.ReadString(cCounterCheckSection, cCounterCheckKey, ""));
+    if (sum != std::to_string(CounterSum(read))) damaged("中身が書かれたときと違います");
+    return read;
+}
+
 void CommitPending(const std::string& Final) {
     std::string pending = PendingName(Final);
     if (FileExists(Final) && !DeleteFile(Final))
@@ -176,6 +252,8 @@ void DropPending(const std::string& Final) {
 }
 
 }  // namespace
+
+uint64_t UndoImageSum(const std::string& Bytes) { return ImageSum(Bytes); }
 
 std::string UndoSnapshotFile(const std::string& Folder, int32_t Slot, const char* Suffix) {
     return Folder + cSnapshotBase + std::to_string(Slot) + Suffix;
@@ -381,10 +459,9 @@ void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEdito
         WritePending(files[0], UndoMainImage(m, State));
         WritePending(files[1], UndoStreamImage(m));
         WritePending(files[2], UndoSoffitImage(m));
-        std::string counterName = ExtractFileName(PendingName(files[3]));
-        m.FixID.SaveToIni(Folder, counterName);
+        WritePendingCounters(files[3], m.FixID);
         if (!FileExists(PendingName(files[3]))) throw EInOutError(FileWriteFailureText(PendingName(files[3]), errno));
-        for (size_t i = 0; i < Parts.size(); ++i) WritePendingPart(files[4 + i], Parts[i].Bytes);
+        for (size_t i = 0; i < Parts.size(); ++i) WritePendingPart(files[4 + i], Parts[i].Bytes, Parts[i].Sum);
     } catch (const Exception& E) {
         for (const std::string& f : files) DropPending(f);
         throw EInOutError("元に戻すデータを書き込めません。\n" + E.Message());
@@ -392,54 +469,50 @@ void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEdito
     for (const std::string& f : files) CommitPending(f);
 }
 
-bool ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState& State,
+void ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState& State,
                       std::vector<TUndoPartFile>* Parts) {
     BuildingModel& m = SnapshotModel();
-    std::string mainFile = UndoSnapshotFile(Folder, Slot, cMainSuffix);
-    std::string streamFile = UndoSnapshotFile(Folder, Slot, cStreamSuffix);
-    std::string soffitFile = UndoSnapshotFile(Folder, Slot, cSoffitSuffix);
-    std::string counterFile = UndoSnapshotFile(Folder, Slot, cCounterSuffix);
-    bool haveMain = FileExists(mainFile);
-    std::string mainBytes = haveMain ? ReadWhole(mainFile) : std::string();
-    bool haveStream = FileExists(streamFile);
-    std::string streamBytes = haveStream ? ReadWhole(streamFile) : std::string();
-    bool haveSoffit = FileExists(soffitFile);
-    std::string soffitBytes = haveSoffit ? ReadWhole(soffitFile) : std::string();
+    const std::string mainFile = UndoSnapshotFile(Folder, Slot, cMainSuffix);
+    const std::string streamFile = UndoSnapshotFile(Folder, Slot, cStreamSuffix);
+    const std::string soffitFile = UndoSnapshotFile(Folder, Slot, cSoffitSuffix);
+    const std::string counterFile = UndoSnapshotFile(Folder, Slot, cCounterSuffix);
+    // Every file of the slot is there, or nothing of it is read: a model
+    // without its lists or a part without its model is no state of the plan.
+    for (const std::string& f : {mainFile, streamFile, soffitFile}) RequirePresent(f, "図面");
+    const std::string mainBytes = ReadWhole(mainFile);
+    const std::string streamBytes = ReadWhole(streamFile);
+    const std::string soffitBytes = ReadWhole(soffitFile);
+    const TFixID counters = ReadCounters(counterFile);
     // Everything is read and checked before the model changes: the parts
     // by their sums, the model by its images and by the values a drawing
     // holds, read into a model of its own.
     if (Parts)
         for (TUndoPartFile& p : *Parts) {
             const std::string file = PartFileOf(Folder, Slot, p);
-            p.Present = FileExists(file);
-            p.Bytes = p.Present ? ReadPart(file, p.Name) : std::string();
+            RequirePresent(file, p.Name.empty() ? std::string("物件の設定") : p.Name);
+            p.Present = true;
+            p.Bytes = ReadPart(file, p.Name);
         }
     auto read = std::make_unique<BuildingModel>();
     TUndoEditorState state = State;
-    if (haveMain) ReadUndoMainImage(mainBytes, *read, state);
-    if (haveStream) {
-        TStreamParts parts;
-        ParseStreamImage(streamBytes, parts);
-        ApplyStreamParts(parts, *read);
-    }
-    if (haveSoffit) ReadUndoSoffitImage(soffitBytes, *read);
-    if (haveMain || haveStream || haveSoffit)
-        if (const std::string why = SlotValueRefusal(*read); !why.empty())
-            throw EReadError("元に戻すデータの図面が壊れています（" + why + "）。");
+    ReadUndoMainImage(mainBytes, *read, state);
+    TStreamParts lists;
+    ParseStreamImage(streamBytes, lists);
+    ApplyStreamParts(lists, *read);
+    ReadUndoSoffitImage(soffitBytes, *read);
+    if (const std::string why = SlotValueRefusal(*read); !why.empty())
+        throw EReadError("元に戻すデータの図面が壊れています（" + why + "）。");
 
-    if (haveMain) {
-        TakeOverTables(m, *read);
-        State = state;
-    }
-    if (haveStream) {
-        const TSerialisedLists live{m.Lists, m.CoreLists, m.Tanzaku};
-        const TSerialisedLists taken{read->Lists, read->CoreLists, read->Tanzaku};
-        for (const TListPassInfo& p : SerialisedListPasses())
-            if (p.InUndo) TakeOverListOfPass(p.Pass, live, taken);
-    }
-    if (haveSoffit) m.Lists.Nktn = std::move(read->Lists.Nktn);
-    if (FileExists(counterFile)) m.FixID.LoadFromIni(Folder, ExtractFileName(counterFile), 0);
-    return haveMain;
+    TakeOverTables(m, *read);
+    State = state;
+    const TSerialisedLists live{m.Lists, m.CoreLists, m.Tanzaku};
+    const TSerialisedLists taken{read->Lists, read->CoreLists, read->Tanzaku};
+    for (const TListPassInfo& p : SerialisedListPasses())
+        if (p.InUndo) TakeOverListOfPass(p.Pass, live, taken);
+    m.Lists.Nktn = std::move(read->Lists.Nktn);
+    // The counters never fall below the identifiers the tables hold.
+    RebuildFixIdCounters(m, TElementKindSet::All());
+    m.FixID.RaiseTo(counters);
 }
 
 // ---------------------------------------------------------------- the ring
@@ -510,13 +583,17 @@ void TUndoSnapshots::ReferImages(int32_t Slot, std::vector<uint64_t> Images) {
         if (old[i] == 0) continue;
         bool used = false;
         for (const std::vector<uint64_t>& v : fSlotImages) used = used || (i < v.size() && v[i] == old[i]);
-        if (!used && i < Parts.size()) DeleteFile(ImageFile(i, old[i]));
+        if (!used && i < Parts.size()) {
+            DeleteFile(ImageFile(i, old[i]));
+            fImageSums.erase(old[i]);
+        }
     }
 }
 
 void TUndoSnapshots::ForgetImages() {
     std::vector<std::vector<uint64_t>> slots = std::move(fSlotImages);
     fSlotImages.clear();
+    fImageSums.clear();
     for (const std::vector<uint64_t>& v : slots)
         for (size_t i = 0; i < v.size() && i < Parts.size(); ++i) {
             const std::string file = v[i] ? ImageFile(i, v[i]) : std::string();
@@ -546,7 +623,7 @@ std::vector<TUndoPartFile> TUndoSnapshots::PartImages() const {
     std::vector<TUndoPartFile> images;
     for (size_t i = 0; i < Parts.size(); ++i) {
         const TUndoProjectPart& p = Parts[i];
-        TUndoPartFile f{p.Suffix, {}, true, {}, p.Name};
+        TUndoPartFile f{p.Suffix, {}, true, {}, p.Name, {}};
         if (!GenerationPart(i) && p.Image) f.Bytes = p.Image();
         images.push_back(std::move(f));
     }
@@ -554,38 +631,50 @@ std::vector<TUndoPartFile> TUndoSnapshots::PartImages() const {
 }
 
 void TUndoSnapshots::Push() {
+    StartAgainWhenFolderGone();
     std::vector<TUndoPartFile> parts = PartImages();
     // A part kept by generation is imaged again only when it changed since
-    // the current slot; otherwise the new slot refers to the same image.
+    // the current slot; otherwise the new slot refers to the same image, as
+    // it does when the part was worked over to the image it had.
     std::vector<uint64_t> generations(Parts.size(), 0), images(Parts.size(), 0);
+    std::vector<TUndoPartFile> changed;
     bool partChanged = false;
     for (size_t i = 0; i < Parts.size(); ++i) {
         if (!GenerationPart(i)) continue;
         generations[i] = Parts[i].Generation();
-        const bool same = i < fShownGenerations.size() && fShownGenerations[i] == generations[i] &&
-                          i < fShownImages.size() && fShownImages[i] != 0;
-        images[i] = same ? fShownImages[i] : fNextImage++;
-        partChanged = partChanged || !same;
+        const uint64_t shown = i < fShownImages.size() ? fShownImages[i] : 0;
+        images[i] = shown;
+        if (shown == 0 || i >= fShownGenerations.size() || fShownGenerations[i] != generations[i]) {
+            TUndoPartFile f = parts[i];
+            if (Parts[i].Image) f.Bytes = Parts[i].Image();
+            f.Sum = ImageSum(f.Bytes);
+            const auto was = shown ? fImageSums.find(shown) : fImageSums.end();
+            if (was == fImageSums.end() || was->second != *f.Sum) {
+                images[i] = fNextImage++;
+                f.FileName = ImageFile(i, images[i]);
+                changed.push_back(std::move(f));
+            }
+        }
+        partChanged = partChanged || images[i] != shown;
     }
     std::string image = ModelImage(parts);
-    // A command that changed nothing leaves nothing to undo.
-    if (!fShown.empty() && image == fShown && !partChanged) return;
+    // A command that changed nothing leaves nothing to undo; a part worked
+    // over to its image is that image still.
+    if (!fShown.empty() && image == fShown && !partChanged) {
+        fShownGenerations = std::move(generations);
+        return;
+    }
     // The slot is complete on disk before the ring moves on: its own files
     // and the images it is the first to refer to.
     std::vector<TUndoPartFile> files;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (!GenerationPart(i)) {
-            files.push_back(parts[i]);
-            continue;
-        }
-        if (i < fShownImages.size() && images[i] == fShownImages[i]) continue;
-        TUndoPartFile f = parts[i];
-        f.FileName = ImageFile(i, images[i]);
-        if (Parts[i].Image) f.Bytes = Parts[i].Image();
-        files.push_back(std::move(f));
-    }
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (!GenerationPart(i)) files.push_back(parts[i]);
+    for (const TUndoPartFile& f : changed) files.push_back(f);
     const int32_t slot = NextSlot();
     WriteUndoSnapshot(Folder(), slot, CurrentState(), files);
+    for (size_t i = 0, k = 0; i < Parts.size(); ++i)
+        if (GenerationPart(i) && images[i] != (i < fShownImages.size() ? fShownImages[i] : 0))
+            fImageSums[images[i]] = *changed[k++].Sum;
     ReferImages(slot, images);
     fRing.OnSave = nullptr;
     fRing.Push();
@@ -594,6 +683,23 @@ void TUndoSnapshots::Push() {
     for (const TUndoPartFile& p : parts) fShownParts.push_back(p.Bytes);
     fShownGenerations = std::move(generations);
     fShownImages = std::move(images);
+}
+
+// The slots lie in the temporary folder: with it gone (removed by hand or
+// by a cleaner), they are gone too, and the history starts again from now
+// in the folder made again.
+void TUndoSnapshots::StartAgainWhenFolderGone() {
+    const std::string& folder = Folder();
+    if (DirectoryExists(folder)) return;
+    if (!ForceDirectories(folder))
+        throw EInOutError("元に戻すデータを書き込めません。\n" + FileWriteFailureText(folder, errno));
+    fRing.Reset();
+    fShown.clear();
+    fShownParts.clear();
+    fShownGenerations.clear();
+    fShownImages.clear();
+    fSlotImages.clear();
+    fImageSums.clear();
 }
 
 void TUndoSnapshots::ShowCurrent() {
@@ -615,7 +721,7 @@ void TUndoSnapshots::ShowCurrent() {
 // does a part the slot has no file of. Whether a part goes back is decided
 // for all of them before any is given back (one may change another: the
 // results' members bring their flags).
-bool TUndoSnapshots::ReadSlot(int32_t Slot, TUndoEditorState& State) {
+void TUndoSnapshots::ReadSlot(int32_t Slot, TUndoEditorState& State) {
     const std::vector<uint64_t>* slotImages = SlotImages(Slot);
     // The parts to read (by their index in Parts) and those that go back.
     std::vector<TUndoPartFile> parts;
@@ -624,7 +730,7 @@ bool TUndoSnapshots::ReadSlot(int32_t Slot, TUndoEditorState& State) {
     fKept.assign(Parts.size(), false);
     for (size_t i = 0; i < Parts.size(); ++i) {
         const TUndoProjectPart& p = Parts[i];
-        TUndoPartFile f{p.Suffix, {}, false, {}, p.Name};
+        TUndoPartFile f{p.Suffix, {}, false, {}, p.Name, {}};
         if (GenerationPart(i)) {
             const uint64_t image = slotImages && i < slotImages->size() ? (*slotImages)[i] : 0;
             const uint64_t shown = i < fShownImages.size() ? fShownImages[i] : 0;
@@ -638,7 +744,7 @@ bool TUndoSnapshots::ReadSlot(int32_t Slot, TUndoEditorState& State) {
         parts.push_back(std::move(f));
         of.push_back(i);
     }
-    const bool read = ReadUndoSnapshot(Folder(), Slot, State, &parts);
+    ReadUndoSnapshot(Folder(), Slot, State, &parts);
     for (size_t k = 0; k < parts.size(); ++k) {
         const size_t i = of[k];
         const TUndoProjectPart& p = Parts[i];
@@ -653,7 +759,6 @@ bool TUndoSnapshots::ReadSlot(int32_t Slot, TUndoEditorState& State) {
     }
     for (size_t k = 0; k < parts.size(); ++k)
         if (restore[of[k]]) Parts[of[k]].Restore(parts[k].Bytes);
-    return read;
 }
 
 // After a step back or forth: a part kept as it was is not what the slot
@@ -664,32 +769,37 @@ void TUndoSnapshots::ShowCurrentAfterRead() {
         if (fKept[i]) fShownImages[i] = 0;
 }
 
-bool TUndoSnapshots::Undo() {
-    if (!CanUndo()) return false;
+bool TUndoSnapshots::Step(bool Back) {
+    if (Back ? !CanUndo() : !CanRedo()) return false;
+    const char* cannot = Back ? "元に戻せません。" : "やり直せません。";
+    const std::string folder = Folder();
+    if (!DirectoryExists(folder)) {
+        // The slots went with the folder: the history starts again from the
+        // state now, which stays as it is.
+        std::string again;
+        try {
+            Restart();
+            again = "元に戻すデータのフォルダを作り直しました。ここからの変更は元に戻せます。";
+        } catch (const Exception& E) {
+            again = E.Message();
+        }
+        throw EReadError("元に戻すデータのフォルダがありません（" + folder + "）。\n" + again + "\n" + cannot +
+                         "図面と計算結果は今のままです。");
+    }
     TUndoEditorState state = CurrentState();
     try {
-        ReadSlot(PrevSlot(), state);
+        ReadSlot(Back ? PrevSlot() : NextSlot(), state);
     } catch (const EReadError& E) {
-        throw EReadError(E.Message() + "\n元に戻せません。図面と計算結果は今のままです。");
+        throw EReadError(E.Message() + "\n" + cannot + "図面と計算結果は今のままです。");
     }
     fRing.OnLoad = nullptr;
-    fRing.Undo();
+    if (Back) fRing.Undo();
+    else fRing.Redo();
     ShowCurrentAfterRead();
     if (SetState) SetState(state);
     return true;
 }
 
-bool TUndoSnapshots::Redo() {
-    if (!CanRedo()) return false;
-    TUndoEditorState state = CurrentState();
-    try {
-        ReadSlot(NextSlot(), state);
-    } catch (const EReadError& E) {
-        throw EReadError(E.Message() + "\nやり直せません。図面と計算結果は今のままです。");
-    }
-    fRing.OnLoad = nullptr;
-    fRing.Redo();
-    ShowCurrentAfterRead();
-    if (SetState) SetState(state);
-    return true;
-}
+bool TUndoSnapshots::Undo() { return Step(true); }
+
+bool TUndoSnapshots::Redo() { return Step(false); }

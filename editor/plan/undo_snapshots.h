@@ -8,13 +8,16 @@
 //
 // A slot is written completely before the ring moves: a failed write raises
 // and leaves the ring and the slot's old files as they were. A slot is read
-// and checked whole (its images, the values a drawing can hold, the parts'
-// sizes and sums) before anything of the model is replaced: a damaged one
-// raises EReadError naming what is damaged, with the model as it was.
+// and checked whole (every file of it present, its images, the values and
+// identifiers a drawing can hold, the parts' and the counters' sizes and
+// sums) before anything of the model is replaced: a damaged one raises
+// EReadError naming what is damaged, with the model as it was.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/undo_ring.h"
@@ -55,16 +58,21 @@ struct TUndoPartFile {
     std::string FileName;
     // What the part is, in the message of a damaged file ("計算結果").
     std::string Name;
+    // The image's sum, when the writer has it already.
+    std::optional<uint64_t> Sum;
 };
+
+// The sum a part's file keeps of its image.
+uint64_t UndoImageSum(const std::string& Bytes);
 
 // Writes and reads the four files of a slot in Folder for the program-wide
 // model, and the files of Parts with them: every file of the slot is
 // written before any of them replaces the slot's old ones.
 void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEditorState& State,
                        const std::vector<TUndoPartFile>& Parts = {});
-// False when the main file of the slot is missing (the tables are kept).
-// Parts: the suffixes to read, given back with their bytes where present.
-bool ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState& State,
+// Parts: the suffixes to read, given back with their bytes. A file of the
+// slot missing is damage: nothing is read.
+void ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState& State,
                       std::vector<TUndoPartFile>* Parts = nullptr);
 
 // A part of the project outside the model that commands change together
@@ -77,7 +85,8 @@ bool ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState&
 // A part with a Generation (a number that changes whenever the part does)
 // is imaged only when it changed since the current slot: a step that left
 // it as it was shares the image the current slot refers to, so a step costs
-// what it changed.
+// what it changed. One imaged again that is what the current slot refers to
+// (a command that worked it over to the same result) is shared as well.
 struct TUndoProjectPart {
     std::string Suffix;
     std::function<std::string()> Image;
@@ -110,9 +119,13 @@ public:
     void Restart();
     // After a model change: the current state becomes the newest slot,
     // unless the model is what the current slot holds (nothing to undo).
-    // Raises (the history unchanged) when the slot cannot be written.
+    // Raises (the history unchanged) when the slot cannot be written. With
+    // the folder gone (and the slots in it), the folder is made again and
+    // the history starts again from the current state.
     void Push();
-    // True when a slot was read back.
+    // True when a slot was read back. A slot that cannot be read raises
+    // EReadError with everything as it was; with the folder gone, the
+    // folder is made again and the history starts again from now first.
     bool Undo();
     bool Redo();
 
@@ -128,7 +141,7 @@ private:
     TUndoEditorState CurrentState() const;
     std::string ModelImage(const std::vector<TUndoPartFile>& Parts) const;
     std::vector<TUndoPartFile> PartImages() const;
-    bool ReadSlot(int32_t Slot, TUndoEditorState& State);
+    void ReadSlot(int32_t Slot, TUndoEditorState& State);
 
     TQUndo fRing;
     std::string fFolder;
@@ -148,7 +161,11 @@ private:
     // the next number. An image no slot refers to is deleted.
     std::vector<std::vector<uint64_t>> fSlotImages;
     uint64_t fNextImage = 1;
+    // The sum of each shared image written.
+    std::unordered_map<uint64_t, uint64_t> fImageSums;
     std::string ImageFile(size_t Part, uint64_t Image) const;
+    void StartAgainWhenFolderGone();
+    bool Step(bool Back);
     const std::vector<uint64_t>* SlotImages(int32_t Slot) const;
     void ReferImages(int32_t Slot, std::vector<uint64_t> Images);
     void ForgetImages();

@@ -77,12 +77,15 @@ TTables Snapshot(BuildingModel& M) {
 // Every byte of a record set to something that is not zero. The bytes lie
 // in 1..64: any eight of them read as a number well within what a drawing
 // holds (an exponent byte of at most 0x40 is below 2^17), so a slot of
-// such records is not refused for its values.
+// such records is not refused for its values; their identifiers are
+// numbers of the seed.
 template <class Rec>
 Rec Filled(uint8_t Seed) {
     Rec r;
     auto* p = reinterpret_cast<unsigned char*>(&r);
     for (size_t i = 0; i < sizeof(Rec); ++i) p[i] = static_cast<unsigned char>(1 + (Seed + i * 7) % 64);
+    // The identifier within an address's local part, as a drawing holds it.
+    if constexpr (requires { r.ID; }) r.ID = 1000 + Seed;
     return r;
 }
 
@@ -152,7 +155,7 @@ TEST_F(UndoSnapshotsTest, SlotBringsEveryTableBackByteForByte) {
     ClearRoofData();
     m.PlanGrid = {};
     TUndoEditorState back;
-    ASSERT_TRUE(ReadUndoSnapshot(folder.Path(), 4, back));
+    ReadUndoSnapshot(folder.Path(), 4, back);
     EXPECT_EQ(Snapshot(m), before);
     EXPECT_EQ(UndoStreamImage(m), lists);
     EXPECT_EQ(m.TaruKindCount, 42);
@@ -194,9 +197,9 @@ TEST_F(UndoSnapshotsTest, SlotBringsEveryStoredListBack) {
     WriteUndoSnapshot(folder.Path(), 1, state);
 
     TUndoEditorState back;
-    ASSERT_TRUE(ReadUndoSnapshot(folder.Path(), 0, back));
+    ReadUndoSnapshot(folder.Path(), 0, back);
     for (size_t k = 0; k < stored.size(); ++k) EXPECT_EQ(pass(*stored[k]), empty[k]) << stored[k]->Name;
-    ASSERT_TRUE(ReadUndoSnapshot(folder.Path(), 1, back));
+    ReadUndoSnapshot(folder.Path(), 1, back);
     for (size_t k = 0; k < stored.size(); ++k) {
         // Figures take a new identifier whenever they are added, loaded ones too.
         if (stored[k]->Pass == TListPass::DXFData) continue;
@@ -228,8 +231,13 @@ TEST_F(UndoSnapshotsTest, DamagedOrMissingSlotLeavesTheModel) {
         EXPECT_EQ(E.Message(), "元に戻すデータの図面が壊れています。");
     }
     EXPECT_EQ(Snapshot(m), now);
-    // No files at all: not an error, the tables stay.
-    EXPECT_FALSE(ReadUndoSnapshot(folder.Path(), 3, s));
+    // No files at all: refused, naming the file, the tables stay.
+    try {
+        ReadUndoSnapshot(folder.Path(), 3, s);
+        ADD_FAILURE() << "a missing slot was read";
+    } catch (const EReadError& E) {
+        EXPECT_EQ(E.Message(), "元に戻すデータの図面が壊れています（~QMTHOUSE_PLAN3.TMP がありません）。");
+    }
     EXPECT_EQ(Snapshot(m), now);
 }
 
@@ -441,6 +449,23 @@ TEST_F(UndoSnapshotsTest, APartWithAGenerationIsImagedOnlyWhenItChanged) {
     undo.Push();
     EXPECT_NE(undo.Position(), at);
     EXPECT_EQ(m.Beams.Count(), 3);
+    // Worked over to what it was: no step, nothing written; then a model
+    // edit shares the image, and undo of it gives nothing back.
+    const int files = SharedImages(folder.Path());
+    ++generation;
+    at = undo.Position();
+    undo.Push();
+    EXPECT_EQ(undo.Position(), at);
+    Edit(m, 4);
+    ++generation;
+    undo.Push();
+    EXPECT_NE(undo.Position(), at);
+    EXPECT_EQ(SharedImages(folder.Path()), files);
+    restored.clear();
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_EQ(restored, std::vector<std::string>{});
+    EXPECT_EQ(results, "R4");
+    EXPECT_EQ(m.Beams.Count(), 3);
 
     // Changed outside the steps: undo keeps it, the next step images it,
     // and undo of that step gives back the image of the slot before.
@@ -501,6 +526,11 @@ TEST_F(UndoSnapshotsTest, ADamagedPartIsRefusedBeforeAnythingIsReplaced) {
     const std::string image = SharedImageFiles(folder.Path()).front();  // of R0
     const std::string bytes = LoadFileBytes(image);
     const std::string setBytes = LoadFileBytes(folder.Path() + "~QMTHOUSE_PLAN0_Set.TMP");
+    const std::string slot = folder.Path() + "~QMTHOUSE_PLAN0";
+    const std::string counters = LoadFileBytes(slot + "_FixID.TMP");
+    std::map<std::string, std::string> slotFiles = {{image, bytes}};
+    for (const char* suffix : {".TMP", "_Stream.TMP", "_Nktn.TMP", "_FixID.TMP", "_Set.TMP"})
+        slotFiles[slot + suffix] = LoadFileBytes(slot + suffix);
 
     struct TCase {
         const char* What;
@@ -517,10 +547,32 @@ TEST_F(UndoSnapshotsTest, ADamagedPartIsRefusedBeforeAnythingIsReplaced) {
              std::filesystem::resize_file(f, std::filesystem::file_size(f) - 1);
          },
          "物件設定"},
+        // Missing files: the slot is not whole.
+        {"results image removed", [&] { std::filesystem::remove(image); }, "計算結果が壊れています（~QMTHOUSE_PLANG"},
+        {"settings removed", [&] { std::filesystem::remove(slot + "_Set.TMP"); }, "物件設定が壊れています（~QMTHOUSE_PLAN0_Set.TMP がありません"},
+        {"main file removed", [&] { std::filesystem::remove(slot + ".TMP"); }, "図面が壊れています（~QMTHOUSE_PLAN0.TMP がありません"},
+        {"lists removed", [&] { std::filesystem::remove(slot + "_Stream.TMP"); }, "図面が壊れています（~QMTHOUSE_PLAN0_Stream.TMP がありません"},
+        {"soffits removed", [&] { std::filesystem::remove(slot + "_Nktn.TMP"); }, "図面が壊れています（~QMTHOUSE_PLAN0_Nktn.TMP がありません"},
+        // The counters: removed, emptied, cut at a line or inside a number,
+        // or one of them changed.
+        {"counters removed", [&] { std::filesystem::remove(slot + "_FixID.TMP"); }, "識別番号が壊れています（~QMTHOUSE_PLAN0_FixID.TMP がありません"},
+        {"counters emptied", [&] { SaveFileBytes(slot + "_FixID.TMP", ""); }, "識別番号が壊れています（~QMTHOUSE_PLAN0_FixID.TMP の[LastID]"},
+        {"counters cut before their sum",
+         [&] { SaveFileBytes(slot + "_FixID.TMP", counters.substr(0, counters.find("[Check]"))); }, "識別番号が壊れています"},
+        {"counters cut in the sum", [&] { SaveFileBytes(slot + "_FixID.TMP", counters.substr(0, counters.size() - 5)); },
+         "識別番号が壊れています"},
+        {"a counter changed",
+         [&] {
+             std::string c = counters;
+             const size_t at = c.find("=0");
+             ASSERT_NE(at, std::string::npos);
+             c.replace(at, 2, "=7");
+             SaveFileBytes(slot + "_FixID.TMP", c);
+         },
+         "識別番号が壊れています"},
     };
     for (const TCase& c : cases) {
-        SaveFileBytes(image, bytes);
-        SaveFileBytes(folder.Path() + "~QMTHOUSE_PLAN0_Set.TMP", setBytes);
+        for (const auto& [f, b] : slotFiles) SaveFileBytes(f, b);
         c.Damage();
         try {
             undo.Undo();
@@ -538,9 +590,7 @@ TEST_F(UndoSnapshotsTest, ADamagedPartIsRefusedBeforeAnythingIsReplaced) {
         EXPECT_TRUE(undo.CanUndo()) << c.What;
     }
     // Mended, the slot is undone whole.
-    SaveFileBytes(image, bytes);
-    const std::string set = folder.Path() + "~QMTHOUSE_PLAN0_Set.TMP";
-    SaveFileBytes(set, setBytes);
+    for (const auto& [f, b] : slotFiles) SaveFileBytes(f, b);
     ASSERT_TRUE(undo.Undo());
     EXPECT_EQ(results, "R0 with some bytes to cut");
     EXPECT_EQ(settings, "S0");
@@ -548,7 +598,7 @@ TEST_F(UndoSnapshotsTest, ADamagedPartIsRefusedBeforeAnythingIsReplaced) {
 }
 
 // A slot whose model holds a value no drawing holds (NaN, infinity, a
-// position beyond 10 km) is refused as the open refuses such a plan file:
+// position beyond 10 km, an identifier beyond an address) is refused as the open refuses such a plan file:
 // the message names the element, the model stays as it was.
 TEST_F(UndoSnapshotsTest, ASlotWithAValueNoDrawingHoldsIsRefused) {
     BuildingModel& m = *model;
@@ -565,6 +615,11 @@ TEST_F(UndoSnapshotsTest, ASlotWithAValueNoDrawingHoldsIsRefused) {
         {"beam width infinite",
          [&](BuildingModel& M) { M.Beams[1].Width = std::numeric_limits<double>::infinity(); }, "梁の1件目"},
         {"wall beyond 10 km", [&](BuildingModel& M) { M.Walls[1].P1.X = 1.5e9; }, "壁の1件目"},
+        // An address is base × 1,000,000 plus the identifier.
+        {"column identifier 2147483647", [&](BuildingModel& M) { M.Columns[1].ID = 2147483647; },
+         "柱の1件目の識別番号 2147483647"},
+        {"beam identifier 1000000", [&](BuildingModel& M) { M.Beams[2].ID = 1000000; }, "梁の2件目の識別番号 1000000"},
+        {"wall identifier -1000000", [&](BuildingModel& M) { M.Walls[1].ID = -1000000; }, "壁の1件目の識別番号 -1000000"},
     };
     for (const TCase& c : cases) {
         ClearBuildingModel();

@@ -6,10 +6,19 @@
 // step tells an unchanged results image by. Clear, the loads and the
 // rounding mode change it; a change of the members outside them calls
 // MarkResultsChanged.
+//
+// Each member (its section of Keisan.dat, 1..37 in file order) has a number
+// of its own that changes with every change of the whole and with
+// MarkResultSectionsChanged of it: a command that works over a few members
+// marks those, and an undo step writes only their images again.
 
 #include <cstdint>
+#include <initializer_list>
 
 class TKeisanMain;
 
 uint64_t ResultsGeneration(const TKeisanMain& Results);
 void MarkResultsChanged(const TKeisanMain& Results);
+
+uint64_t ResultSectionGeneration(const TKeisanMain& Results, int Section);
+void MarkResultSectionsChanged(const TKeisanMain& Results, std::initializer_list<int> Sections);

@@ -315,3 +315,38 @@ void TKeisanMain::LoadFromProject(std::string_view Folder) {
     }
     LoadFromBytes(bytes);
 }
+
+namespace {
+
+// Calls f on the member of Section alone.
+template <class Root, class F>
+void OnSection(Root& m, int Section, F&& f) {
+    int i = 0;
+    ForEachMember(m, [&](auto& member) {
+        if (++i == Section) f(member);
+    });
+}
+
+}  // namespace
+
+std::string TKeisanMain::SaveSectionToBytes(int Section) const {
+    TMemoryStream stream;
+    OnSection(*this, Section, [&](const auto& member) { member.SaveToStream(stream); });
+    return stream.Bytes();
+}
+
+void TKeisanMain::LoadSectionFromBytes(int Section, const std::string& Bytes) {
+    TMemoryStream stream(Bytes);
+    MarkResultSectionsChanged(*this, {Section});
+    OnSection(*this, Section, [&](auto& member) { member.LoadFromStream(cKeisanFileVersion, stream); });
+    if (stream.Position() != stream.Size()) RaiseKeisanFileDamaged();
+}
+
+int TKeisanMain::SectionOf(const void* Member) const {
+    int i = 0, found = 0;
+    ForEachMember(*this, [&](const auto& member) {
+        ++i;
+        if (static_cast<const void*>(&member) == Member) found = i;
+    });
+    return found;
+}

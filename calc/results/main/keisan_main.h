@@ -127,6 +127,14 @@ public:
     std::string SaveToBytes() const;
     bool LoadFromBytes(const std::string& Bytes);
 
+    // One member's section of the file image (Section 1..37 in file order)
+    // and back, the other members as they are: an undo step keeps the
+    // members apart. The loader raises on a damaged image.
+    std::string SaveSectionToBytes(int Section) const;
+    void LoadSectionFromBytes(int Section, const std::string& Bytes);
+    // The section of a member of this root (&Root.ColmJoints), 0 for none.
+    int SectionOf(const void* Member) const;
+
 private:
     void SaveSections(TStream& Stream, class TKeisanProgressWin& Progress) const;
     void LoadSections(int32_t Version, TStream& Stream);
