@@ -826,6 +826,8 @@ THICK = {"外壁": 2, "内壁": 2, "通り柱": 2}
 # "位置" (mm on paper, towards the plan) of dimension lines: the pitches stand
 # inside the overall dimension so that the two texts never meet.
 DIMENSION_OFFSET = {"通り芯ﾋﾟｯﾁ": 7}
+# Hatches ("ﾀｲﾌﾟ" 2 = 45°, "ﾋﾟｯﾁ" mm on paper): an area load shows as a hatched face.
+HATCH = {"荷重加減(面)": (2, 3)}
 
 
 def item_value(name, kind, visible):
@@ -840,6 +842,8 @@ def item_value(name, kind, visible):
             elems[2] = str(THICK[name])
     if name in DIMENSION_OFFSET and "位置" in captions:
         elems[captions.index("位置")] = str(DIMENSION_OFFSET[name])
+    if name in HATCH and "ﾀｲﾌﾟ" in captions and "ﾋﾟｯﾁ" in captions:
+        elems[captions.index("ﾀｲﾌﾟ")], elems[captions.index("ﾋﾟｯﾁ")] = map(str, HATCH[name])
     return ",".join(elems)
 
 

@@ -1,13 +1,18 @@
 #include "drawing/elements/column_drawing.h"
 
 #include <cmath>
+#include <iterator>
+#include <string>
 
+#include "core/keisan/keisan_example.h"
 #include "core/settings/environment_globals.h"
+#include "drawing/overlays/wall_quantity_overlays.h"
 #include "drawing/pass/element_drawing_common.h"
 #include "drawing/params/styled_lines.h"
 #include "geometry/ex_canvas.h"
 #include "model/access/member_type_codes.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/sample_shapes.h"
 #include "model/tables/building_model.h"
 
 namespace {
@@ -35,19 +40,54 @@ double HalfDiagonal(double W, double D) {
     return PlanValueSane(d) ? d / 2 : 0;
 }
 
+// The corners of the hexagon mark, its first vertex straight above C.
+void HexagonCorners(const TPoint2D& C, double R, TPoint2D (&Out)[7]) {
+    Out[0] = {C.X, C.Y + R};
+    for (int k = 1; k <= 6; ++k) {
+        const double a = kPi / 2 + k * kPi / 3;
+        Out[k] = {C.X + R * std::cos(a), C.Y + R * std::sin(a)};
+    }
+}
+
 void DrawKindMark(TExCanvas& Canvas, const TPoint2D& C, const TKindMark& M, int32_t Style, int32_t Width) {
     if (!PlanValueSane(M.Radius) || M.Radius <= 0) return;
     if (M.Circle) {
         DrawArcWithPen2(Canvas, nullptr, C.X, C.Y, M.Radius, 0, 2 * kPi, Style, Width);
         return;
     }
-    TPoint2D prev{C.X, C.Y + M.Radius};
-    for (int k = 1; k <= 6; ++k) {
-        const double a = kPi / 2 + k * kPi / 3;
-        const TPoint2D next{C.X + M.Radius * std::cos(a), C.Y + M.Radius * std::sin(a)};
-        DrawStyledLine(Canvas, prev, next, nullptr, Style, Width);
-        prev = next;
-    }
+    TPoint2D h[7];
+    HexagonCorners(C, M.Radius, h);
+    for (int k = 0; k < 6; ++k) DrawStyledLine(Canvas, h[k], h[k + 1], nullptr, Style, Width);
+}
+
+// The caption of a column kind under its report figure; other kinds have none.
+std::string ColumnReportName(Byte Kind) {
+    static const char* const kNames[] = {"通し柱", "管柱",   "ベランダ柱", "独立柱", "床柱",   "役柱",  "ダミー柱",
+                                         "半柱",   "ポーチ柱", "吊束",       "地束",   "階段柱", "補強柱"};
+    return Kind < std::size(kNames) ? kNames[Kind] : "";
+}
+
+// A column's report figure: the standard 100 mm square with the X (when
+// drawn), its sides, and the kind mark at 120 mm.
+void AddColumnFigure(Byte Kind, const TKindMark& Mark, bool Cross, int32_t CrossWidth, int32_t Style, int32_t Width) {
+    AddCalcFigure(1, Kind, ColumnReportName(Kind), [&](TList_KeisanExampleZumen& z) {
+        TPoint2D q[5];
+        DefaultRectOutline100(q);
+        if (Cross) {
+            z.AddLine(Style, CrossWidth, q[0].X, q[0].Y, q[2].X, q[2].Y);
+            z.AddLine(Style, CrossWidth, q[1].X, q[1].Y, q[3].X, q[3].Y);
+        }
+        AddFigureRing(z, q, Style, Width);
+        if (!Mark.Has) return;
+        constexpr double kFigureMarkRadius = 12000;
+        if (Mark.Circle) {
+            z.AddCircle(Style, Width, 0, 0, kFigureMarkRadius);
+            return;
+        }
+        TPoint2D h[7];
+        HexagonCorners({0, 0}, kFigureMarkRadius, h);
+        AddFigureRing(z, h, Style, Width);
+    });
 }
 
 }  // namespace
@@ -83,6 +123,7 @@ void DrawPlan_Column(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     }
     DrawRing(Canvas, q, style, width);
     if (mark.Has) DrawKindMark(Canvas, r.Pos, mark, style, width);
+    AddColumnFigure(r.ColmType, mark, it.Values[2] == 0, r.HeadFlag ? it.Values[3] : it.Values[4], style, width);
 }
 
 void DrawPlan_LowerColumn(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
@@ -102,4 +143,10 @@ void DrawPlan_LowerColumn(TExCanvas& Canvas, Integer Index, const TDrawParam& P)
         const TEnvSettings& e = gEnvSettings;
         DrawKindMark(Canvas, r.Pos, {true, e.ThroughColmRadius, e.ThroughColmCircle}, it.Values[0], it.Values[1]);
     }
+    AddCalcFigure(2, 0, "下柱", [&](TList_KeisanExampleZumen& z) {
+        TPoint2D d[5];
+        DefaultRectOutline100(d);
+        z.AddLine(it.Values[0], it.Values[1], d[0].X, d[0].Y, d[2].X, d[2].Y);
+        z.AddLine(it.Values[0], it.Values[1], d[1].X, d[1].Y, d[3].X, d[3].Y);
+    });
 }

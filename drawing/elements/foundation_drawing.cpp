@@ -5,14 +5,17 @@
 #include <cmath>
 #include <vector>
 
+#include "core/keisan/keisan_example.h"
 #include "core/settings/environment_globals.h"
 #include "core/shapes/point_helpers.h"
 #include "drawing/texts/area_hatching.h"
+#include "drawing/overlays/wall_quantity_overlays.h"
 #include "drawing/pass/element_drawing_common.h"
 #include "drawing/params/styled_lines.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/sample_shapes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
@@ -172,6 +175,12 @@ void DrawPlan_MatFoundation(TExCanvas& Canvas, Integer Index, const TDrawParam& 
     DrawRing(Canvas, q, it.Values[0], it.Values[1]);
     DrawAreaHatch(Canvas, it.Values[2], HatchPitch(it.Values[5], P.Scale), 1 * P.Scale, q, 5, &it, it.Values[3],
                   it.Values[4], nullptr);
+    AddCalcFigure(15, 0, "べた基礎", [&](TList_KeisanExampleZumen& z) {
+        TPoint2D d[5];
+        DefaultRectOutline(d);
+        AddFigureRing(z, d, it.Values[0], it.Values[1]);
+        AddFigureHatch(Canvas, z, it.Values[2], 3 * P.Scale, 0.4 * P.Scale, d, it.Values[3], it.Values[4]);
+    });
 }
 
 void DrawPlan_FoundationBlock(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
@@ -217,6 +226,16 @@ void DrawPlan_FoundationPost(TExCanvas& Canvas, Integer Index, const TDrawParam&
     if (!PlanValueSane(r.Width) || !PlanValueSane(r.Depth)) return;
     SetPenColour(Canvas, ElementColour(P, 38, r.Mark, r.Flags));
     const TDrawPtnParam& it = DrawItem(P, 104);
+    AddCalcFigure(16, 0, "基礎束", [&](TList_KeisanExampleZumen& z) {
+        TPoint2D d[5];
+        DefaultRectOutline100(d);
+        if (it.Values[2] != 0) {
+            AddFigureRing(z, d, it.Values[0], it.Values[1]);
+            return;
+        }
+        z.AddLine(it.Values[0], it.Values[1], d[1].X, d[1].Y, d[3].X, d[3].Y);
+        z.AddLine(it.Values[0], it.Values[1], d[0].X, d[0].Y, d[2].X, d[2].Y);
+    });
     TPoint2D q[5];
     if (it.Values[2] != 0) {
         PointMemberOutline(r.Pos, q, r.Width, r.Depth, 0);
@@ -257,4 +276,7 @@ void DrawPlan_AnchorBolt(TExCanvas& Canvas, Integer Index, const TDrawParam& P) 
     SetPenColour(Canvas, ElementColour(P, 174, r.Mark, r.Flags));
     DrawArcWithPen2(Canvas, &DrawItem(P, 125), at.X, at.Y, gAnchorBoltSize, 0, 2 * 3.14159265358979323846,
                     ItemStyle(P, 125), ItemWidth(P, 125));
+    AddCalcFigure(20, 0, "アンカーボルト", [&](TList_KeisanExampleZumen& z) {
+        z.AddCircle(ItemStyle(P, 125), ItemWidth(P, 125), at.X, at.Y, gAnchorBoltSize);
+    });
 }

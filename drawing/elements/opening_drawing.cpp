@@ -1,9 +1,12 @@
 #include "drawing/elements/opening_drawing.h"
 
+#include "core/keisan/keisan_example.h"
+#include "drawing/overlays/wall_quantity_overlays.h"
 #include "drawing/pass/element_drawing_common.h"
 #include "drawing/params/styled_lines.h"
 #include "geometry/ex_canvas.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/sample_shapes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 
@@ -47,6 +50,13 @@ void DrawPlan_OpeningInWall(TExCanvas& Canvas, Integer Index, int32_t Wall, cons
     DrawRing(Canvas, q, L, W);
     DrawStyledLine(Canvas, q[0], q[2], nullptr, L, W);
     DrawStyledLine(Canvas, q[1], q[3], nullptr, L, W);
+    AddCalcFigure(9, 0, "開口", [&](TList_KeisanExampleZumen& z) {
+        TPoint2D d[5];
+        DefaultRectOutline(d);
+        AddFigureRing(z, d, L, W);
+        z.AddLine(L, W, d[0].X, d[0].Y, d[2].X, d[2].Y);
+        z.AddLine(L, W, d[1].X, d[1].Y, d[3].X, d[3].Y);
+    });
 }
 
 void DrawPlan_NukiInfo(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {

@@ -6,13 +6,17 @@
 
 #include "core/shapes/cad_records.h"
 #include "core/shapes/point_helpers.h"
+#include "core/keisan/keisan_example.h"
+#include "drawing/overlays/wall_quantity_overlays.h"
 #include "drawing/pass/element_drawing_common.h"
+#include "drawing/texts/area_hatching.h"
 #include "drawing/pass/plan_draw_pass.h"
 #include "drawing/params/styled_lines.h"
 #include "core/shapes/polygon_boolean.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/geometry_routines.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/sample_shapes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 
@@ -153,23 +157,28 @@ void DrawPlan_AdjstPos(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     if (!PlanPointSane(a.Pos)) return;
     SetPenColour(Canvas, ElementColour(P, 126, 0, static_cast<uint32_t>(a.Flags)));
     const int32_t style = ItemStyle(P, 146), width = ItemWidth(P, 146);
-    const double r = cAdjstPosRadius;
-    DrawArcWithPen(Canvas, style, width, a.Pos.X, a.Pos.Y, r, 0, 2 * kPi);
+    const double r = cAdjstPosHalfCross;
     DrawStyledLine(Canvas, {a.Pos.X - r, a.Pos.Y - r}, {a.Pos.X + r, a.Pos.Y + r}, nullptr, style, width);
     DrawStyledLine(Canvas, {a.Pos.X - r, a.Pos.Y + r}, {a.Pos.X + r, a.Pos.Y - r}, nullptr, style, width);
+    AddCalcFigure(17, 0, "追加荷重(点)", [&](TList_KeisanExampleZumen& z) {
+        z.AddLine(style, width, -r, -r, r, r);
+        z.AddLine(style, width, -r, r, r, -r);
+    });
 }
 
 void DrawPlan_AdjstLine(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const TAdjstLine& a = DrawnBuilding(P).Lists.AdjstLine.GetItem(Index);
     if (!PlanPointSane(a.Seg.P1) || !PlanPointSane(a.Seg.P2)) return;
-    SetPenColour(Canvas, ElementColour(P, 126, 0, static_cast<uint32_t>(a.Flags)));
+    const TColor colour = ElementColour(P, 126, 0, static_cast<uint32_t>(a.Flags));
+    SetPenColour(Canvas, colour);
     const int32_t style = ItemStyle(P, 147), width = ItemWidth(P, 147);
-    DrawStyledLine(Canvas, a.Seg.P1, a.Seg.P2, nullptr, style, width);
-    // Short ticks across both ends tell the adjusted stretch from the member under it.
-    const double phi = Pt_Angle(a.Seg.P1.X, a.Seg.P1.Y, a.Seg.P2.X, a.Seg.P2.Y) + kPi / 2;
-    for (const TPoint2D& e : {a.Seg.P1, a.Seg.P2})
-        DrawStyledLine(Canvas, Pt_Polar(e, phi, cAdjstPosRadius), Pt_Polar(e, phi + kPi, cAdjstPosRadius), nullptr,
-                       style, width);
+    DrawLabelledLineFromRecs(Canvas, a.Seg.P1, a.Seg.P2, P.Scale, style, width, 0, 0, 0, colour, 0, "",
+                             &DrawItem(P, 147));
+    AddCalcFigure(18, 0, "追加荷重(線)", [&](TList_KeisanExampleZumen& z) {
+        TSegment2D s;
+        InitDefaultMemberRec(s);
+        z.AddLine(style, width, s.P1.X, s.P1.Y, s.P2.X, s.P2.Y);
+    });
 }
 
 void DrawPlan_AdjstFace(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
@@ -182,6 +191,19 @@ void DrawPlan_AdjstFace(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     }
     if (ring.size() < 2) return;
     if (ring.front().X != ring.back().X || ring.front().Y != ring.back().Y) ring.push_back(ring.front());
-    SetPenColour(Canvas, ElementColour(P, 126, 0, static_cast<uint32_t>(a.Flags)));
-    DrawStyledPolyline(Canvas, ring, nullptr, ItemStyle(P, 148), ItemWidth(P, 148));
+    const TColor colour = ElementColour(P, 126, 0, static_cast<uint32_t>(a.Flags));
+    SetPenColour(Canvas, colour);
+    const TDrawPtnParam& it = DrawItem(P, 148);
+    for (size_t i = 0; i + 1 < ring.size(); ++i)
+        DrawLabelledLineFromRecs(Canvas, ring[i], ring[i + 1], P.Scale, it.Values[0], it.Values[1], 0, 0, 0, colour, 0,
+                                 "", &it);
+    const double pitch = (it.Values[5] == 0 ? 10 : it.Values[5]) * P.Scale;
+    DrawPolygonHatch(Canvas, it.Values[2], pitch, 1 * P.Scale, ring, static_cast<int32_t>(ring.size()), it.Values[3],
+                     it.Values[4]);
+    AddCalcFigure(19, 0, "追加荷重(面)", [&](TList_KeisanExampleZumen& z) {
+        TPoint2D d[5];
+        DefaultRectOutline(d);
+        AddFigureRing(z, d, it.Values[0], it.Values[1]);
+        AddFigureHatch(Canvas, z, it.Values[2], 3 * P.Scale, 0.2 * P.Scale, d, it.Values[3], it.Values[4]);
+    });
 }

@@ -23,10 +23,10 @@ void DrawPlan_DanNet(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawPar
 void DrawPlan_Gohan(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 
 // The load adjustments (list position Index) in the "荷重加減" colour: a
-// point one as a ringed cross on its member, a line one as its segment, an
-// area one as its outline.
+// point one as a 200 mm cross on its member, a line one as its segment, an
+// area one as its outline and hatch; each registers its report figure.
 void DrawPlan_AdjstPos(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 void DrawPlan_AdjstLine(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 void DrawPlan_AdjstFace(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
-// Radius of the point adjustment's ring, internal units (50 mm).
-constexpr double cAdjstPosRadius = 5000;
+// Half the point adjustment's cross, internal units (100 mm).
+constexpr double cAdjstPosHalfCross = 10000;

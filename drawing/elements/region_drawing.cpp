@@ -5,16 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "core/keisan/keisan_example.h"
 #include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
 #include "drawing/texts/area_hatching.h"
 #include "drawing/params/draw_primitives.h"
+#include "drawing/overlays/wall_quantity_overlays.h"
 #include "drawing/pass/element_drawing_common.h"
 #include "drawing/texts/member_texts.h"
 #include "drawing/params/styled_lines.h"
 #include "geometry/ex_canvas.h"
+#include "model/access/member_labels.h"
 #include "model/generation/foundations.h"
+#include "model/outlines/sample_shapes.h"
 #include "model/outlines/load_flows.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 #include "platform/service_seams.h"
 
@@ -23,6 +29,48 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 TRoomNameLookup gRoomNames = nullptr;
+TRoomDrawSources gRoomSources;
+
+// The room's finish figure, when its attribute label shows the diaphragm
+// symbol of its calculation room.
+void AddRoomFinishFigure(TExCanvas& Canvas, Integer Index, const TRoomRec& R, const TDrawPtnParam& It,
+                         const TDrawParam& P) {
+    std::string symbol, name;
+    if (!gRoomSources.Finish || !gRoomSources.Finish(Index, symbol, name) || symbol.empty()) return;
+    TMemberLabelTexts texts;
+    MemberLabelText(DrawnBuilding(P), OfsBaseValue(kBaseRoom) + Index, texts);
+    int32_t align = 0, frame = 0;
+    std::string label;
+    if (!ExpandDrawingType(DrawItem(P, 12).Values[4], ToDrawSize(texts), align, label, frame) ||
+        label.find(symbol) == std::string::npos)
+        return;
+    AddCalcFigure(10, R.RoomKind, name, [&](TList_KeisanExampleZumen& z) {
+        TPoint2D d[5];
+        DefaultRectOutline(d);
+        AddFigureRing(z, d, It.Values[0], It.Values[1]);
+        AddFigureHatch(Canvas, z, It.Values[2], 3 * P.Scale, 1 * P.Scale, d, It.Values[3], It.Values[4]);
+        z.AddText(3, symbol, 0, 0);
+    });
+}
+
+// The joist direction arrow at the room's label point, and its figure.
+void DrawRoomJoistArrow(TExCanvas& Canvas, const TRoomRec& R, const std::vector<TPoint2D>& Ring,
+                        const TDrawPtnParam& It, const TDrawParam& P) {
+    if (R.RoomKind == kRoomVoid || (It.Values[2] == 0 && !DrawItemShown(P, 248))) return;
+    if (!gRoomSources.JoistArrow || !gRoomSources.JoistArrow(R) || R.JoistDir > 1) return;
+    const double angle = R.JoistDir == 0 ? 0 : kPi / 2;
+    // The ring repeats its first point; the label point takes the distinct ones.
+    const TPoint2D c = Poly_LabelPoint(static_cast<int32_t>(Ring.size()) - 1, Ring.data(), 0);
+    const int32_t style = It.Values[3], width = It.Values[4] == 0 ? 1 : It.Values[4];
+    TPoint2D arrow[11];
+    BuildDoubleArrow(c, arrow, angle, 50000, 4000);
+    for (int i = 0; i < 10; ++i) DrawStyledLine(Canvas, arrow[i], arrow[i + 1], nullptr, style, width);
+    AddCalcFigure(11, 0, "根太方向", [&](TList_KeisanExampleZumen& z) {
+        TPoint2D half[11];
+        BuildDoubleArrow({0, 0}, half, 0, 25000, 2000);
+        for (int i = 0; i < 10; ++i) z.AddLine(style, width, half[i].X, half[i].Y, half[i + 1].X, half[i + 1].Y);
+    });
+}
 
 template <size_t N>
 std::vector<TPoint2D> Ring(const TRecArray<TPoint2D, N>& A, int32_t Count) {
@@ -78,6 +126,11 @@ std::vector<std::string> CommaLines(const std::string& Text) {
 
 void SetRoomNameLookup(TRoomNameLookup Lookup) { NoteSeam("RoomNameLookup", Lookup != nullptr); gRoomNames = Lookup; }
 
+void SetRoomDrawSources(TRoomDrawSources Sources) {
+    NoteSeam("RoomDrawSources", Sources.JoistArrow && Sources.Finish);
+    gRoomSources = std::move(Sources);
+}
+
 void DrawPlan_Room(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const TRoomRec r = DrawnBuilding(P).Rooms[Index];
     const std::vector<TPoint2D> ring = Ring(r.Outline, r.PointCount);
@@ -88,6 +141,8 @@ void DrawPlan_Room(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const double pitch = (it.Values[5] == 0 ? 10 : it.Values[5]) * P.Scale;
     DrawAreaHatch(Canvas, it.Values[2], pitch, 1 * P.Scale, ring, static_cast<int32_t>(ring.size()), &it,
                   it.Values[3], it.Values[4], nullptr);
+    AddRoomFinishFigure(Canvas, Index, r, it, P);
+    DrawRoomJoistArrow(Canvas, r, ring, it, P);
 }
 
 void DrawPlan_LowerRoom(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "drawing/params/draw_params.h"
 #include "platform/types.h"
 
 class TExCanvas;
+struct TRoomRec;
 
 // Area and note items of the plan: rooms with their hatch, rooms of the
 // storey below, the horizontal-plane regions, the joist and barge regions
@@ -28,3 +31,16 @@ void DrawPlan_FlplBeamLoad(TExCanvas& Canvas, Integer Index, const TDrawParam& D
 // installed or no such code: the room shows no name.
 using TRoomNameLookup = std::string (*)(Integer Code);
 void SetRoomNameLookup(TRoomNameLookup Lookup);
+
+// What a room's joist arrow and report figures take from the masters, the
+// project and the results; none installed: no arrow and no finish figure.
+struct TRoomDrawSources {
+    // Whether the room's floor takes joists in the calculation: the
+    // calculation kind is not wall quantity alone, its diaphragm (its own
+    // or the project's) has joist ends and its joist check is on.
+    std::function<bool(const TRoomRec& Room)> JoistArrow;
+    // The diaphragm symbol and name of the room's calculation room (room
+    // Index, 1-based), only while the results are calculated.
+    std::function<bool(Integer Index, std::string& Symbol, std::string& Name)> Finish;
+};
+void SetRoomDrawSources(TRoomDrawSources Sources);

@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "core/keisan/keisan_example.h"
 #include "core/settings/environment_globals.h"
+#include "drawing/overlays/wall_quantity_overlays.h"
 #include "drawing/pass/element_drawing_common.h"
 #include "drawing/pass/plan_draw_pass.h"
 #include "drawing/params/styled_lines.h"
 #include "geometry/ex_canvas.h"
 #include "model/access/member_type_codes.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/sample_shapes.h"
 #include "model/tables/building_model.h"
 
 namespace {
@@ -153,6 +156,12 @@ void DrawPlan_WallBrace(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
             const TPoint2D tri[4] = {base, far, third, base};
             DrawStyledPolyline(Canvas, tri, nullptr, L, W);
         }
+        AddCalcFigure(8, 0, "筋かい", [&](TList_KeisanExampleZumen& z) {
+            const TPoint2D corner = gEnvSettings.BraceDrawStyle == 0 ? TPoint2D{30000, 0}
+                                                                     : TPoint2D{10000, 10000 / std::sqrt(3.0)};
+            const TPoint2D tri[4] = {{0, 0}, corner, {0, 10000}, {0, 0}};
+            AddFigureRing(z, tri, L, W);
+        });
     }
 }
 
@@ -175,4 +184,11 @@ void DrawPlan_WallFraming(TExCanvas& Canvas, Integer Index, const TDrawParam& P)
     else MemberOutline(r.P1, r.P2, r.Width, q, 0, 0);
     DrawRing(Canvas, q, L, W);
     if (st.Form == 'p') DrawStyledLine(Canvas, q[0], q[2], nullptr, L, W);
+    if (studs)
+        AddCalcFigure(kFigureWallFraming, 0, "間柱", [&](TList_KeisanExampleZumen& z) {
+            TPoint2D d[5];
+            DefaultRectOutline40(d);
+            z.AddLine(L, W, d[0].X, d[0].Y, d[2].X, d[2].Y);
+            AddFigureRing(z, d, L, W);
+        });
 }

@@ -15,6 +15,8 @@
 #include "drawing/pass/plan_draw_pass.h"
 #include "drawing/overlays/shear_overlays.h"
 #include "drawing/params/styled_lines.h"
+#include "drawing/texts/area_hatching.h"
+#include "geometry/segment_list.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
@@ -120,6 +122,22 @@ void AddCalcFigure(uint8_t Kind, int32_t Number, const std::string& Name,
     Fill(ex->Items);
     ex->Items.NormalizeToOrigin();
     gKeisanExample.DropDuplicate(i);
+}
+
+void AddFigureRing(TList_KeisanExampleZumen& Items, std::span<const TPoint2D> Ring, int32_t Style, int32_t Width) {
+    for (size_t i = 0; i + 1 < Ring.size(); ++i)
+        Items.AddLine(Style, Width, Ring[i].X, Ring[i].Y, Ring[i + 1].X, Ring[i + 1].Y);
+}
+
+void AddFigureHatch(TExCanvas& Canvas, TList_KeisanExampleZumen& Items, int32_t Kind, double Pitch, double Spacing,
+                    std::span<const TPoint2D> Ring, int32_t Style, int32_t Width) {
+    TList_Line3D lines;
+    DrawAreaHatch(Canvas, Kind, Pitch, Spacing, Ring, static_cast<int32_t>(Ring.size()), nullptr, Style, Width, &lines);
+    lines.MergeParallel(true);
+    for (int32_t i = 0; i < lines.Count(); ++i) {
+        const TLine3D& l = lines.Items()[i];
+        Items.AddLine(Style, Width, l.P1.X, l.P1.Y, l.P2.X, l.P2.Y);
+    }
 }
 
 void DrawCalc_LineWallQuantity46(TExCanvas& Canvas, const TDrawParam& P) {

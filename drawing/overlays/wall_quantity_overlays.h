@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "drawing/params/draw_params.h"
@@ -62,3 +63,9 @@ TColor CalcTextColour(const TDrawParam& DrawParam);
 // Adds a report figure and drops it again when the list holds the same one.
 void AddCalcFigure(uint8_t Kind, int32_t Number, const std::string& Name,
                    const std::function<void(TList_KeisanExampleZumen&)>& Fill);
+// The sides of a closed ring (its last point repeating the first) as figure lines.
+void AddFigureRing(TList_KeisanExampleZumen& Items, std::span<const TPoint2D> Ring, int32_t Style, int32_t Width);
+// The hatch of a closed ring as figure lines, those on one line joined
+// (collected, nothing drawn on Canvas).
+void AddFigureHatch(TExCanvas& Canvas, TList_KeisanExampleZumen& Items, int32_t Kind, double Pitch, double Spacing,
+                    std::span<const TPoint2D> Ring, int32_t Style, int32_t Width);

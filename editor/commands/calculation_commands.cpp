@@ -91,7 +91,12 @@ void CalculationReport(TSubMenuClick& M, TOpeType) {
     // The summary goes with the allowable-stress report; the wall
     // quantity kinds have their own report.
     const uint8_t mode = M.Core().Building().CalcKind == cCalcKindWall || M.Core().Building().CalcKind == cCalcKindWallSection ? 2 : 1;
+    // The warning list would stand over the modal report; it comes back after.
+    const bool warnings = IsWarningListShowing();
+    if (warnings) HideWarningListForm(0);
+    // Rebuilt pages or the section marks the report added change the project.
     if (M.Dialogs.ReportWindow(mode)) M.Core().SetModified(true);
+    if (warnings) ShowWarningListForm();
     M.Core().RunTask(TEditorTask::RefreshCommandStates);
     M.ToNone();
 }

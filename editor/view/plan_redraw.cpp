@@ -1,5 +1,6 @@
 #include "editor/view/plan_redraw.h"
 
+#include "core/keisan/keisan_example.h"
 #include "core/settings/environment_globals.h"
 #include "drawing/params/draw_params.h"
 #include "drawing/elements/grid_drawing.h"
@@ -50,8 +51,11 @@ void DrawPlanView(TVCLCanvas& Canvas, TQPaintBox& Box, BuildingModel& M, const T
     ClearRedrawMarks(M.Sleepers);
     ClearRedrawMarks(M.Beams);
     ClearRedrawMarks(M.Rosu);
+    // The pass registers the report's example figures afresh.
+    gKeisanExample.Clear();
     DrawGridAxes(Canvas, 0, Params);
     DrawPlanAll(Canvas, Params);
     DrawRoofPlan(Canvas, Params);
     DrawCornerBraces(Canvas, Params);
+    gKeisanExample.DeleteUnnamed();
 }

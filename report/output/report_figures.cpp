@@ -106,7 +106,10 @@ struct TLegendLayout {
 
 double TextWidth(const std::string& Text, double Height) { return Text.size() * Height / 2; }
 
-TLegendLayout LayOutLegend(const TList_KeisanExample& List) {
+// Texts are sized in page millimetres: PerMm is the legend's own units per
+// page millimetre at the scale it was last fitted (0 before the first fit,
+// which measures the symbols alone).
+TLegendLayout LayOutLegend(const TList_KeisanExample& List, double PerMm) {
     TLegendLayout l;
     double tallest = 0, y = 0;
     for (int i = 0; i < List.Count(); ++i) {
@@ -116,8 +119,8 @@ TLegendLayout LayOutLegend(const TList_KeisanExample& List) {
             const TKeisanExampleZumen& z = *f.Items.GetItem(k);
             if (z.Kind == cExampleText) {
                 l.NameSize = std::max<double>(l.NameSize, z.StyleB);
-                w = std::max(w, z.X1 + TextWidth(z.Text, z.StyleB));
-                h = std::max(h, z.Y1 + z.StyleB);
+                w = std::max(w, z.X1 + TextWidth(z.Text, z.StyleB * PerMm));
+                h = std::max(h, z.Y1 + z.StyleB * PerMm);
             } else if (z.Kind == cExampleCircle) {
                 w = std::max(w, z.X1 + z.Radius);
                 h = std::max(h, z.Y1 + z.Radius);
@@ -134,9 +137,9 @@ TLegendLayout LayOutLegend(const TList_KeisanExample& List) {
     }
     l.NameX = l.SymbolWidth + 100;
     for (const TLegendLayout::TRow& r : l.Rows)
-        l.NameWidth = std::max(l.NameWidth, TextWidth(r.Figure->Name, l.NameSize));
+        l.NameWidth = std::max(l.NameWidth, TextWidth(r.Figure->Name, l.NameSize * PerMm));
     l.Bottom = y - 25;  // half a gap below the last row
-    l.Extent = {-50 - 2, l.Bottom, l.NameX + l.NameWidth + 50, 1.5 * l.NameSize + 10};
+    l.Extent = {-50 - 2, l.Bottom, l.NameX + l.NameWidth + 50, 1.5 * l.NameSize * PerMm + 10};
     return l;
 }
 
@@ -156,15 +159,23 @@ struct TFrameClip {
 void DrawLegendOn(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) {
     gKeisanExample.DeleteUnnamed();
     if (gKeisanExample.Count() == 0) return;
-    const TLegendLayout l = LayOutLegend(gKeisanExample);
     const int32_t x1 = Box.WorldToPixelX(Area.P1.X), x2 = Box.WorldToPixelX(Area.P2.X);
     const int32_t y1 = Box.WorldToPixelY(Area.P1.Y), y2 = Box.WorldToPixelY(Area.P2.Y);
     Box.SetPixelRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
     TFrameClip clip(Canvas.GetCanvas(), TRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
-    const std::array<double, 4> w =
-        FigureViewWindow(kViewLegend, l.Extent, 100, 100, Box.GetPixelRect(2) - Box.GetPixelRect(0),
-                         Box.GetPixelRect(3) - Box.GetPixelRect(1), 1, Box.FixedOn());
-    Box.ZoomToWorldRect(false, w[0], w[1], w[2], w[3]);
+    // Fitted three times: each fit sizes the texts of the next measure.
+    const double areaMm = std::fabs(Area.P2.X - Area.P1.X);
+    double perMm = 0;
+    TLegendLayout l;
+    for (int pass = 0; pass < 3; ++pass) {
+        l = LayOutLegend(gKeisanExample, perMm);
+        const std::array<double, 4> w =
+            FigureViewWindow(kViewLegend, l.Extent, 100, 100, Box.GetPixelRect(2) - Box.GetPixelRect(0),
+                             Box.GetPixelRect(3) - Box.GetPixelRect(1), 1, Box.FixedOn());
+        Box.ZoomToWorldRect(false, w[0], w[1], w[2], w[3]);
+        if (areaMm > 0) perMm = (w[2] - w[0]) / areaMm;
+    }
+    l = LayOutLegend(gKeisanExample, perMm);
     if (TFont* f = Canvas.GetFont()) {
         f->SetName("ＭＳ 明朝");
         f->SetColor(clBlack);
@@ -182,7 +193,7 @@ void DrawLegendOn(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) {
             SetPlanPen(Canvas, z.StyleA, std::max(1, z.StyleB));
             switch (z.Kind) {
                 case cExampleText:
-                    Canvas.TextOut(z.Text, 3, z.X1, r.Line + z.Y1, 0, z.StyleB, 0);
+                    Canvas.TextOut(z.Text, 3, z.X1, r.Line + z.Y1, 0, z.StyleB * perMm, 0);
                     break;
                 case cExampleCircle: Canvas.Arc(z.X1, r.Line + z.Y1, z.Radius, 0, 2 * 3.14159265358979323846); break;
                 case cExampleRect:
@@ -195,7 +206,7 @@ void DrawLegendOn(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) {
             }
         }
         SetPlanPen(Canvas, 0, 1);
-        Canvas.TextOut(r.Figure->Name, 2, l.NameX, r.Line + r.Height / 2, 0, l.NameSize, 0);
+        Canvas.TextOut(r.Figure->Name, 2, l.NameX, r.Line + r.Height / 2, 0, l.NameSize * perMm, 0);
         Canvas.Line(left, r.Line - 25, right, r.Line - 25);  // the separator in the gap
     }
     Canvas.Line(l.NameX - 10, top, l.NameX - 10, l.Bottom);
@@ -204,7 +215,7 @@ void DrawLegendOn(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) {
     Canvas.Line(right, top, right, l.Bottom);
     Canvas.Line(right, l.Bottom, left, l.Bottom);
     Canvas.Line(left, l.Bottom, left, top);
-    Canvas.TextOut("凡例", 6, (left + right) / 2, top + 2, 0, l.NameSize * 1.5, 0);
+    Canvas.TextOut("凡例", 6, (left + right) / 2, top + 2, 0, l.NameSize * 1.5 * perMm, 0);
 }
 
 void DrawPlanOnPage(const BuildingModel& Building, TReportWindowState& Window, const TPagePaintTarget& Target,

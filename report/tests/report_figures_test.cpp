@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/shapes/drawing_styles.h"
 #include "core/settings/environment_globals.h"
@@ -18,6 +21,7 @@
 #include "geometry/vcl_canvas.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -353,4 +357,60 @@ TEST_F(TPlanFigureFixture, ElevationFigureFillsItsFrameAndKeepsTheMark) {
     EXPECT_EQ(mark.Y2, plan_fixture::kYs[0] - 50000);
     PlanCoreLists().Danmen->Clear();
     ReleaseSectionReportModel();
+}
+
+// The allowable-stress report's 追加荷重位置図: the plan figure draws the
+// point, line and area loads of the storey, and its legend lists their
+// three figures beside it.
+TEST_F(TPlanFigureFixture, LoadPositionFigureDrawsTheLoadsAndListsThemInItsLegend) {
+    TDrawPtnList list;
+    list.Load(1, NUPERAKU_SOURCE_DIR "/data/program/Master/作図環境_許容.ini");
+    bool found = false;
+    for (int i = 0; i < list.Count() && !found; ++i) {
+        list.GetPattern(i, Pattern);
+        found = Pattern.Name == "追加荷重位置図";
+    }
+    ASSERT_TRUE(found);
+    Window.PatternNames.AddObject("追加荷重位置図", 1);
+    Window.Page.Zumens.Add("追加荷重位置図", "1", 0, 1, 1, {{20, 120}, {150, 260}}, {{155, 120}, {205, 260}});
+    TVCLCanvas canvas(Box.Canvas(), &Box);
+    const int x1 = Box.WorldToPixelX(20), x2 = Box.WorldToPixelX(150);
+    const int yTop = Box.WorldToPixelY(260), yBottom = Box.WorldToPixelY(120);
+    const auto paint = [&] {
+        Box.Canvas()->Brush()->SetColor(clWhite);
+        Box.Canvas()->FillRect(TRect{0, 0, 600, 850});
+        PaintReportPage(Window, TPagePaintTarget{canvas, *Box.Canvas(), Box, true});
+        return InkIn(x1, yTop, x2, yBottom);
+    };
+    const int without = paint();
+
+    // A point load in the middle of the first bay, a line load along Y0 and
+    // an area load over the second bay.
+    TAdjstPos pos{};
+    pos.Pos = {plan_fixture::kBay / 2, plan_fixture::kBay / 2};
+    M->Lists.AdjstPos.Add(pos);
+    TAdjstLine line{};
+    line.Seg = {{0, 0}, {plan_fixture::kXs[1], 0}};
+    M->Lists.AdjstLine.Add(line);
+    TAdjstFace face{};
+    face.Storey = 1;
+    face.VertexCount = 4;
+    face.Vertices[0] = {plan_fixture::kXs[1], 0};
+    face.Vertices[1] = {plan_fixture::kXs[2], 0};
+    face.Vertices[2] = {plan_fixture::kXs[2], plan_fixture::kYs[1]};
+    face.Vertices[3] = {plan_fixture::kXs[1], plan_fixture::kYs[1]};
+    M->Lists.AdjstFace.Add(face);
+    const int with = paint();
+    if (const std::string keep = ShotFile("report_load_positions.bmp"); !keep.empty()) Box.Buffer()->SaveToFile(keep);
+    EXPECT_GT(with, without);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < gKeisanExample.Count(); ++i) names.push_back(gKeisanExample.GetItem(i)->Name);
+    for (const char* n : {"追加荷重(点)", "追加荷重(線)", "追加荷重(面)"})
+        EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
+    // In the legend's order: the point, the line, the face.
+    const auto at = [&](const char* N) { return std::find(names.begin(), names.end(), N) - names.begin(); };
+    EXPECT_LT(at("追加荷重(点)"), at("追加荷重(線)"));
+    EXPECT_LT(at("追加荷重(線)"), at("追加荷重(面)"));
+    EXPECT_GT(InkIn(Box.WorldToPixelX(155), yTop, Box.WorldToPixelX(205), yBottom), 100) << "the legend";
+    gKeisanExample.Clear();
 }

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/results/main/keisan_main.h"
@@ -23,6 +24,7 @@
 #include "core/settings/project_settings.h"
 #include "core/settings/section_view_settings.h"
 #include "geometry/ui/paint_box_widget.h"
+#include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs_testing.h"
@@ -342,4 +344,57 @@ TEST_F(TReportWindowFixture, OpeningSortsTheSectionMarksByTheProjectsLayout) {
     EXPECT_EQ(marks.GetItem(1)->X1, 200000);
     EXPECT_EQ(marks.GetItem(2)->X1, 100000);
     marks.Clear();
+}
+
+// The elevation pages need a framing mark in each plan direction: opening
+// adds one at the smallest position of a direction that has none, names it
+// after its grid line, and leaves a direction that has one as it is.
+TEST_F(TReportWindowFixture, OpeningAddsAFramingMarkOnlyWhereADirectionHasNone) {
+    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    marks.Clear();
+    const int walls = Model().Walls.Count();
+    // Two walls along X at Y 1,000 and 500 mm, one along Y at X 2,000 mm.
+    for (const auto& [a, b] : std::vector<std::pair<TPoint2D, TPoint2D>>{
+             {{0, 100000}, {364000, 100000}}, {{0, 50000}, {364000, 50000}}, {{200000, 0}, {200000, 273000}}}) {
+        TWallRec w{};
+        w.ID = Model().Walls.Count() + 1;
+        w.P1 = a;
+        w.P2 = b;
+        w.Thickness = 12000;
+        Model().Walls.Append(w);
+    }
+    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), TestResults(), 2);
+    EXPECT_TRUE(w->AddedSectionMarks());
+    ASSERT_EQ(marks.Count(), 2);
+    std::array<const TDanmen*, 2> by{};
+    for (int i = 0; i < 2; ++i) by[marks.GetItem(i)->Kind] = marks.GetItem(i);
+    ASSERT_TRUE(by[0] && by[1]);
+    EXPECT_DOUBLE_EQ(by[0]->X1, 200000);  // the one X position
+    EXPECT_DOUBLE_EQ(by[0]->X2, 200000);
+    EXPECT_DOUBLE_EQ(by[1]->Y1, 50000);  // the smaller of the two Y positions
+    for (const TDanmen* d : by) {
+        EXPECT_EQ(d->Side, 0) << "framing";
+        EXPECT_EQ(d->Name.str().rfind("軸組断面図", 0), 0u) << d->Name.str();
+    }
+    w.reset();
+
+    // Opened again: both directions have a mark, nothing is added.
+    w = std::make_unique<TFKOZ10>(nullptr, Model(), TestResults(), 1);
+    EXPECT_FALSE(w->AddedSectionMarks());
+    EXPECT_EQ(marks.Count(), 2);
+    w.reset();
+
+    // The user's own X mark stays the only one of its direction.
+    marks.Clear();
+    auto own = TDanmen::CreateWith(0, 0, "東", 364000, 0, 364000, 273000, 0, 0);
+    marks.Add(own);
+    w = std::make_unique<TFKOZ10>(nullptr, Model(), TestResults(), 2);
+    EXPECT_TRUE(w->AddedSectionMarks());
+    ASSERT_EQ(marks.Count(), 2);
+    int xs = 0;
+    for (int i = 0; i < marks.Count(); ++i) xs += marks.GetItem(i)->Kind == 0;
+    EXPECT_EQ(xs, 1);
+    w.reset();
+    marks.Clear();
+    Model().Walls.SetCount(walls);
 }

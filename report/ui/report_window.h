@@ -51,6 +51,8 @@ public:
     TReportWindowState& State() { return fState; }
     int CurrentTab() const;
     uint8_t Regenerated() const { return fState.Regenerated; }
+    // True when opening added framing section marks to the project.
+    bool AddedSectionMarks() const { return fAddedSectionMarks; }
 
     QTabBar* TabControl1 = nullptr;
     QToolButton* btnPrint = nullptr;
@@ -92,6 +94,7 @@ private:
     std::unique_ptr<TVCLCanvas> fPageCanvas;
     bool fOpened = false;
     bool fShut = false;
+    bool fAddedSectionMarks = false;
     // Set while the first show composes the pages: a close asked for then
     // waits until the dialog's own loop runs, or that loop would never end.
     bool fComposing = false;
@@ -100,6 +103,6 @@ private:
 };
 
 // The report command of the main window: the window of the mode on
-// Building, shown modally; true when it rebuilt pages (the project then
-// changed).
+// Building, shown modally; true when it rebuilt pages or added section
+// marks (the project then changed).
 bool OpenReportWindow(const BuildingModel& Building, TKeisanMain& Results, uint8_t Mode, QWidget* Owner = nullptr);

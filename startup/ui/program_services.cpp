@@ -10,10 +10,12 @@
 #include "calc/horizontal/keisan_as_joints.h"
 #include "calc/horizontal/keisan_as_route.h"
 #include "calc/driver/keisan_driver.h"
+#include "calc/common/keisan_run_helpers.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "calc/results/basics/keisan_message_info.h"
 #include "calc/results/records/keisan_roof_faces.h"
+#include "calc/results/records/keisan_rooms.h"
 #include "calc/performance/keisan_perf_route.h"
 #include "calc/entries/keisan_services.h"
 #include "calc/members/section_phases.h"
@@ -31,6 +33,8 @@
 #include "core/settings/feature_switches.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/material_masters.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/masters/master_columns.h"
 #include "core/settings/project_settings.h"
 #include "core/paths/program_paths.h"
 #include "core/masters/roof_sheathing_patterns.h"
@@ -92,6 +96,7 @@
 #include "model/generation/wall_generation_services.h"
 #include "model/outlines/grid_crossings.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_record_fields.h"
 #include "model/tables/level_heights.h"
 #include "nc/nc_writers.h"
 #include "nc/ui/ou014_dialog.h"
@@ -255,6 +260,27 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
         return true;
     };
     SetRoofDrawSources(std::move(roof));
+    // A room's joist arrow follows its floor diaphragm; its finish figure
+    // the diaphragm the calculation took.
+    TRoomDrawSources rooms;
+    rooms.JoistArrow = [&b = *f->Building](const TRoomRec& Room) {
+        if (b.CalcKind == cCalcKindWall || !RoomJoistCheckOn(Room)) return false;
+        Integer projectCode = -1;
+        if (RoomDiaphragmCode(Room) == -1 && !gDataDir.empty()) {
+            TDataWorkFile work;
+            work.Read(gDataDir);
+            projectCode = work.Kouzou.FloorDiaphragm;
+        }
+        return LookupMastGeneralValue(RoomDiaphragmCode(Room), projectCode, TDiaphragmColumns::JoistEnd) != 0;
+    };
+    rooms.Finish = [&k = f->Results](Integer Index, std::string& Symbol, std::string& Name) {
+        const int32_t at = k.Calculated ? k.Rooms.IndexOfId(Index) : -1;
+        if (at < 0) return false;
+        Symbol = k.Rooms.GetItem(at)->DiaphragmSymbol;
+        Name = k.Rooms.GetItem(at)->DiaphragmName;
+        return true;
+    };
+    SetRoomDrawSources(std::move(rooms));
     // The axis labels stand on the sides the project's settings choose.
     SetAxisNotationSource([] {
         TAxisNotation n;
@@ -369,6 +395,7 @@ TProgramServices::~TProgramServices() {
     SetAxisNotationSource(nullptr);
     SetRoomNameLookup(nullptr);
     SetRoofDrawSources({});
+    SetRoomDrawSources({});
     InstallProjectLoadServices({});
     SetHeadTieEndCodes(nullptr);
     FreeMasterLists();

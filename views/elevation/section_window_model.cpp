@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "core/keisan/keisan_example.h"
 #include "core/settings/environment_globals.h"
 #include "core/settings/feature_switches.h"
 #include "core/shapes/figures.h"
@@ -474,7 +475,10 @@ void TSectionWindowModel::DrawNow() {
         MarkAnnotations();
         TElevDrawParam param;
         FillDrawParam(param);
+        // The paint registers the report's example figures afresh.
+        gKeisanExample.Clear();
         DrawElevation(fCanvas, param, &ElevDrawnLines, &ElevPickLines);
+        gKeisanExample.DeleteUnnamed();
         if (ElevDrawnLines.Count() == 0) {
             ExtentMin = {2147483647, 2147483647};
             ExtentMax = {-2147483647, -2147483647};

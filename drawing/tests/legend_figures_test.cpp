@@ -1,0 +1,388 @@
+// The report's legend figures the per-kind plan routines register while they
+// draw, and the load adjustments as the plan shows them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/keisan/keisan_example.h"
+#include "core/settings/environment_globals.h"
+#include "drawing/elements/column_drawing.h"
+#include "drawing/elements/foundation_drawing.h"
+#include "drawing/elements/opening_drawing.h"
+#include "drawing/elements/other_element_drawing.h"
+#include "drawing/elements/region_drawing.h"
+#include "drawing/elements/wall_drawing.h"
+#include "drawing/texts/area_hatching.h"
+#include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/scoped_model_testing.h"
+#include "tests/support/recording_canvas.h"
+
+namespace {
+
+struct TLegendFixture : ::testing::Test {
+    TScopedModel M;
+    TRecordingCanvas C;
+    TDrawParam P;
+    TEnvSettings SavedEnv = gEnvSettings;
+    double SavedBolt = gAnchorBoltSize;
+
+    void SetUp() override {
+        P.Building = &*M;
+        P.WorldRect = {-200000, -200000, 200000, 200000};
+        P.PixelSize = {400, 400};
+        P.Scale = 10000;
+        for (auto& item : P.PtnData.Params) {
+            item.Visible = true;
+            item.Values = {0, 1, 0, 0, 1, 0};
+        }
+        gKeisanExample.Clear();
+    }
+    void DrawPlanAt(Integer Index, void (*Draw)(TExCanvas&, Integer, const TDrawParam&)) { Draw(C, Index, P); }
+    void TearDown() override {
+        gEnvSettings = SavedEnv;
+        gAnchorBoltSize = SavedBolt;
+        SetRoomDrawSources({});
+        gKeisanExample.Clear();
+    }
+};
+
+const TKeisanExample* Legend(const std::string& Name) {
+    for (int32_t i = 0; i < gKeisanExample.Count(); ++i)
+        if (gKeisanExample.GetItem(i)->Name == Name) return gKeisanExample.GetItem(i);
+    return nullptr;
+}
+
+int LegendsNamed(const std::string& Name) {
+    int n = 0;
+    for (int32_t i = 0; i < gKeisanExample.Count(); ++i) n += gKeisanExample.GetItem(i)->Name == Name;
+    return n;
+}
+
+bool LegendHasLine(const TKeisanExample& F, const TPoint2D& A, const TPoint2D& B) {
+    auto near = [](double U, double V) { return std::fabs(U - V) < 1e-3; };
+    for (int32_t i = 0; i < F.Items.Count(); ++i) {
+        const TKeisanExampleZumen& z = *F.Items.GetItem(i);
+        if (z.Kind != cExampleLine) continue;
+        if ((near(z.X1, A.X) && near(z.Y1, A.Y) && near(z.X2, B.X) && near(z.Y2, B.Y)) ||
+            (near(z.X1, B.X) && near(z.Y1, B.Y) && near(z.X2, A.X) && near(z.Y2, A.Y)))
+            return true;
+    }
+    return false;
+}
+
+int LegendItemsOfKind(const TKeisanExample& F, uint8_t Kind) {
+    int n = 0;
+    for (int32_t i = 0; i < F.Items.Count(); ++i) n += F.Items.GetItem(i)->Kind == Kind;
+    return n;
+}
+
+// The four sides of the box (0, 0)-(W, H), the figures' common frame.
+void ExpectLegendBox(const TKeisanExample& F, double W, double H) {
+    EXPECT_TRUE(LegendHasLine(F, {0, 0}, {W, 0}) && LegendHasLine(F, {W, 0}, {W, H}) && LegendHasLine(F, {W, H}, {0, H}) &&
+                LegendHasLine(F, {0, H}, {0, 0}))
+        << F.Name;
+}
+
+// Every element drawn twice, at two places: one figure of its kind and name,
+// its items as the standard shape worked by hand (1 mm = 100 units; 100 mm
+// square 10,000; the 1,200 mm sample line 120,000 long and 100 mm wide).
+TEST_F(TLegendFixture, EachKindRegistersOneFigureOfItsStandardShape) {
+    struct TCase {
+        const char* Name;
+        uint8_t Kind;
+        int32_t Number;
+        std::function<void(TLegendFixture&)> DrawTwice;
+        std::function<void(const TKeisanExample&)> Check;
+    };
+    auto column = [](Byte Kind) {
+        return [Kind](TLegendFixture& F) {
+            for (double x : {0.0, 50000.0}) {
+                TColmRec c{};
+                c.ColmType = Kind;
+                c.Width = c.Depth = 12000;
+                c.Pos = {x, 0};
+                F.DrawPlanAt(F.M->Columns.Append(c), DrawPlan_Column);
+            }
+        };
+    };
+    const std::vector<TCase> cases = {
+        {"管柱", 1, 1, column(1),
+         [](const TKeisanExample& f) {
+             // X and sides of the 100 mm square, whatever the column's own size.
+             ASSERT_EQ(f.Items.Count(), 6);
+             ExpectLegendBox(f, 10000, 10000);
+             EXPECT_TRUE(LegendHasLine(f, {0, 0}, {10000, 10000}) && LegendHasLine(f, {10000, 0}, {0, 10000}));
+         }},
+        {"通し柱", 1, 0, column(0),
+         [](const TKeisanExample& f) {
+             // The circle of 120 mm about the square's centre, which the
+             // shift to the origin puts at (50 mm, 50 mm).
+             ASSERT_EQ(LegendItemsOfKind(f, cExampleCircle), 1);
+             const TKeisanExampleZumen& c = *f.Items.GetItem(f.Items.Count() - 1);
+             EXPECT_DOUBLE_EQ(c.Radius, 12000);
+             EXPECT_DOUBLE_EQ(c.X1, 5000);
+             EXPECT_DOUBLE_EQ(c.Y1, 5000);
+         }},
+        {"下柱", 2, 0,
+         [](TLegendFixture& F) {
+             for (double x : {0.0, 50000.0}) {
+                 TColmRec c{};
+                 c.ColmType = 1;
+                 c.Width = c.Depth = 10500;
+                 c.Pos = {x, 0};
+                 F.DrawPlanAt(F.M->Columns.Append(c), DrawPlan_LowerColumn);
+             }
+         },
+         [](const TKeisanExample& f) {
+             ASSERT_EQ(f.Items.Count(), 2);
+             EXPECT_TRUE(LegendHasLine(f, {0, 0}, {10000, 10000}) && LegendHasLine(f, {10000, 0}, {0, 10000}));
+         }},
+        {"開口", 9, 0,
+         [](TLegendFixture& F) {
+             for (double y : {0.0, 50000.0}) {
+                 TOpeningRec o{};
+                 o.P1 = {0, y};
+                 o.P2 = {80000, y};
+                 F.DrawPlanAt(F.M->Openings.Append(o), DrawPlan_Opening);
+             }
+         },
+         [](const TKeisanExample& f) {
+             ASSERT_EQ(f.Items.Count(), 6);
+             ExpectLegendBox(f, 120000, 10000);
+             EXPECT_TRUE(LegendHasLine(f, {0, 0}, {120000, 10000}) && LegendHasLine(f, {120000, 0}, {0, 10000}));
+         }},
+        {"べた基礎", 15, 0,
+         [](TLegendFixture& F) {
+             F.P.PtnData.Params[101].Values = {0, 1, kHatch45, 0, 1, 0};
+             for (double x : {0.0, 100000.0}) {
+                 TBetaKisoRec b{};
+                 b.P1 = {x, 0};
+                 b.P2 = {x + 60000, 40000};
+                 F.DrawPlanAt(F.M->BetaKiso.Append(b), DrawPlan_MatFoundation);
+             }
+         },
+         [](const TKeisanExample& f) {
+             ExpectLegendBox(f, 120000, 10000);
+             // 45° lines 3 paper mm (30,000) apart across a box whose
+             // extent across them is (120,000 + 10,000) / sqrt 2 = 91,924:
+             // three or four of them, each inside the box at 45°.
+             const int hatch = f.Items.Count() - 4;
+             EXPECT_GE(hatch, 3);
+             EXPECT_LE(hatch, 4);
+             for (int32_t i = 4; i < f.Items.Count(); ++i) {
+                 const TKeisanExampleZumen& z = *f.Items.GetItem(i);
+                 EXPECT_NEAR(std::fabs(z.X2 - z.X1), std::fabs(z.Y2 - z.Y1), 1e-3);
+                 for (double y : {z.Y1, z.Y2}) EXPECT_TRUE(y > -1e-3 && y < 10000 + 1e-3);
+             }
+         }},
+        {"基礎束", 16, 0,
+         [](TLegendFixture& F) {
+             for (double x : {0.0, 50000.0}) {
+                 TKisoTukaRec t{};
+                 t.Width = t.Depth = 9000;
+                 t.Pos = {x, 0};
+                 F.DrawPlanAt(F.M->KisoTuka.Append(t), DrawPlan_FoundationPost);
+             }
+         },
+         [](const TKeisanExample& f) {
+             // "×印" 0: the diagonals alone.
+             ASSERT_EQ(f.Items.Count(), 2);
+             EXPECT_TRUE(LegendHasLine(f, {0, 0}, {10000, 10000}) && LegendHasLine(f, {10000, 0}, {0, 10000}));
+         }},
+        {"アンカーボルト", 20, 0,
+         [](TLegendFixture& F) {
+             gAnchorBoltSize = 800;
+             for (double x : {0.0, 50000.0}) {
+                 TAnkBoltRec a{};
+                 a.X = x;
+                 a.Y = 30000;
+                 F.DrawPlanAt(F.M->AnkBolts.Append(a), DrawPlan_AnchorBolt);
+             }
+         },
+         [](const TKeisanExample& f) {
+             ASSERT_EQ(f.Items.Count(), 1);
+             const TKeisanExampleZumen& c = *f.Items.GetItem(0);
+             EXPECT_EQ(c.Kind, cExampleCircle);
+             EXPECT_DOUBLE_EQ(c.Radius, 800);
+             EXPECT_DOUBLE_EQ(c.X1, 0);
+             EXPECT_DOUBLE_EQ(c.Y1, 0);
+         }},
+        {"筋かい", 8, 0,
+         [](TLegendFixture& F) {
+             gEnvSettings.BraceDrawStyle = 0;
+             for (double y : {0.0, 60000.0}) {
+                 TWallRec w{};
+                 w.ID = static_cast<Integer>(y) + 1;
+                 w.Thickness = 12000;
+                 w.P1 = {0, y};
+                 w.P2 = {90000, y};
+                 w.Flags = 0x0800 | 0x4000;  // both sides
+                 F.DrawPlanAt(F.M->Walls.Append(w), DrawPlan_WallBrace);
+             }
+         },
+         [](const TKeisanExample& f) {
+             ASSERT_EQ(f.Items.Count(), 3);
+             EXPECT_TRUE(LegendHasLine(f, {0, 0}, {30000, 0}) && LegendHasLine(f, {30000, 0}, {0, 10000}) &&
+                         LegendHasLine(f, {0, 10000}, {0, 0}));
+         }},
+        {"間柱", kFigureWallFraming, 0,
+         [](TLegendFixture& F) {
+             for (double x : {0.0, 50000.0}) {
+                 THagaraRec h{};
+                 h.FrameKind = 0;
+                 h.Width = 3000;
+                 h.Depth = 10500;
+                 h.P1 = h.P2 = {x, 0};
+                 F.DrawPlanAt(F.M->Hagara.Append(h), DrawPlan_WallFraming);
+             }
+         },
+         [](const TKeisanExample& f) {
+             // 40 mm by 100 mm: its diagonal, then its sides.
+             ASSERT_EQ(f.Items.Count(), 5);
+             EXPECT_TRUE(LegendHasLine(f, {0, 0}, {4000, 10000}));
+             ExpectLegendBox(f, 4000, 10000);
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        gKeisanExample.Clear();
+        c.DrawTwice(*this);
+        ASSERT_EQ(LegendsNamed(c.Name), 1);
+        const TKeisanExample& f = *Legend(c.Name);
+        EXPECT_EQ(f.Kind, c.Kind);
+        EXPECT_EQ(f.Number, c.Number);
+        c.Check(f);
+    }
+}
+
+// A point adjustment is a 200 mm cross without a ring, a line one its
+// segment alone, an area one its sides and hatch; each has its figure.
+TEST_F(TLegendFixture, LoadAdjustmentsAreACrossALineAndAHatchedFaceWithTheirFigures) {
+    TAdjstPos pos{};
+    pos.Pos = {30000, 20000};
+    M->Lists.AdjstPos.Add(pos);
+    DrawPlan_AdjstPos(C, 0, P);
+    ASSERT_EQ(C.Count("Line"), 2) << C.Dump();
+    EXPECT_EQ(C.Count("Arc"), 0);
+    EXPECT_NE(C.FindLine({20000, 10000}, {40000, 30000}), nullptr);
+    EXPECT_NE(C.FindLine({20000, 30000}, {40000, 10000}), nullptr);
+    EXPECT_EQ(C.CallsOf("Line")[0].PenColor, gEnvColors[126]);
+    const TKeisanExample* point = Legend("追加荷重(点)");
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->Kind, 17);
+    EXPECT_TRUE(LegendHasLine(*point, {0, 0}, {20000, 20000}) && LegendHasLine(*point, {0, 20000}, {20000, 0}));
+
+    C.Clear();
+    TAdjstLine line{};
+    line.Seg = {{0, 0}, {0, 90000}};
+    M->Lists.AdjstLine.Add(line);
+    DrawPlan_AdjstLine(C, 0, P);
+    // The segment; nothing across its ends.
+    EXPECT_NE(C.FindLine({0, 0}, {0, 90000}), nullptr) << C.Dump();
+    for (const TRecordedCall& l : C.CallsOf("Line"))
+        EXPECT_NEAR(l.Args[0], 0, 1e-6) << "a stroke off the segment: " << C.Dump();
+    const TKeisanExample* along = Legend("追加荷重(線)");
+    ASSERT_NE(along, nullptr);
+    EXPECT_EQ(along->Kind, 18);
+    ASSERT_EQ(along->Items.Count(), 1);
+    EXPECT_TRUE(LegendHasLine(*along, {0, 0}, {120000, 0}));
+
+    C.Clear();
+    P.PtnData.Params[148].Values = {0, 1, kHatch45, 0, 1, 0};
+    TAdjstFace face{};
+    face.VertexCount = 4;
+    face.Vertices[0] = {0, 0};
+    face.Vertices[1] = {100000, 0};
+    face.Vertices[2] = {100000, 100000};
+    face.Vertices[3] = {0, 100000};
+    M->Lists.AdjstFace.Add(face);
+    DrawPlan_AdjstFace(C, 0, P);
+    for (const auto& [a, b] : std::vector<std::pair<TPoint2D, TPoint2D>>{
+             {{0, 0}, {100000, 0}}, {{100000, 0}, {100000, 100000}}, {{100000, 100000}, {0, 100000}},
+             {{0, 100000}, {0, 0}}})
+        EXPECT_NE(C.FindLine(a, b), nullptr) << C.Dump();
+    // 45° hatch at ten paper mm (100,000) over a square 1 m across: its
+    // diagonal of 141,421 takes one or two lines, each at 45°.
+    int hatch = 0;
+    for (const TRecordedCall& l : C.CallsOf("Line")) {
+        const double dx = l.Args[2] - l.Args[0], dy = l.Args[3] - l.Args[1];
+        if (std::fabs(dx) > 1e-6 && std::fabs(dy) > 1e-6) {
+            ++hatch;
+            EXPECT_NEAR(std::fabs(dx), std::fabs(dy), 1e-3);
+        }
+    }
+    EXPECT_GE(hatch, 1);
+    EXPECT_LE(hatch, 2);
+    const TKeisanExample* area = Legend("追加荷重(面)");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->Kind, 19);
+    ExpectLegendBox(*area, 120000, 10000);
+    EXPECT_GE(area->Items.Count(), 4 + 3);  // as the mat foundation's: at 3 paper mm
+
+    // Drawn again elsewhere: still one figure each.
+    M->Lists.AdjstPos.Add(pos);
+    DrawPlan_AdjstPos(C, 1, P);
+    EXPECT_EQ(LegendsNamed("追加荷重(点)"), 1);
+}
+
+// A room draws its joist arrow and registers "根太方向" only when its floor
+// takes joists; its finish figure only when its label shows the symbol.
+TEST_F(TLegendFixture, RoomJoistArrowAndItsFigureFollowTheFloor) {
+    TRoomRec r{};
+    r.PointCount = 4;
+    r.Outline.set(0, {0, 0});
+    r.Outline.set(1, {100000, 0});
+    r.Outline.set(2, {100000, 80000});
+    r.Outline.set(3, {0, 80000});
+    r.JoistDir = 1;
+    const Integer i = M->Rooms.Append(r);
+    P.PtnData.Params[7].Values = {0, 1, 0, 0, 1, 0};
+    P.PtnData.Params[248].Visible = true;
+
+    // No source, or a floor without joists: no arrow.
+    DrawPlan_Room(C, i, P);
+    const int outline = C.Count("Line");
+    EXPECT_EQ(LegendsNamed("根太方向"), 0);
+    bool joists = false;
+    SetRoomDrawSources({[&](const TRoomRec&) { return joists; }, {}});
+    C.Clear();
+    DrawPlan_Room(C, i, P);
+    EXPECT_EQ(C.Count("Line"), outline);
+
+    joists = true;
+    C.Clear();
+    DrawPlan_Room(C, i, P);
+    // Ten strokes of a 500 mm double arrow along Y through the middle (its
+    // barbs 125 mm x sin 30° = 62.5 mm to either side).
+    EXPECT_EQ(C.Count("Line"), outline + 10);
+    double lo = 1e9, hi = -1e9;
+    for (const TRecordedCall& l : C.CallsOf("Line"))
+        if (std::fabs(l.Args[0] - 50000) < 6250 + 1e-3 && std::fabs(l.Args[2] - 50000) < 6250 + 1e-3)
+            lo = std::min({lo, l.Args[1], l.Args[3]}), hi = std::max({hi, l.Args[1], l.Args[3]});
+    EXPECT_NEAR(hi - lo, 50000, 1e-3) << C.Dump();
+    const TKeisanExample* f = Legend("根太方向");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Kind, 11);
+    ASSERT_EQ(f->Items.Count(), 10);
+    // The figure's arrow at half the length, along X.
+    double w = 0;
+    for (int32_t k = 0; k < f->Items.Count(); ++k) w = std::max({w, f->Items.GetItem(k)->X1, f->Items.GetItem(k)->X2});
+    EXPECT_NEAR(w, 25000, 1e-3);
+
+    // A void takes no arrow; direction 2 none either.
+    gKeisanExample.Clear();
+    M->Rooms[i].RoomKind = kRoomVoid;
+    DrawPlan_Room(C, i, P);
+    M->Rooms[i].RoomKind = 0;
+    M->Rooms[i].JoistDir = 2;
+    DrawPlan_Room(C, i, P);
+    EXPECT_EQ(LegendsNamed("根太方向"), 0);
+}
+
+}  // namespace
