@@ -11,6 +11,7 @@
 #include "calc/results/records/keisan_colm_joints.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "calc/views/keisan_warning_list.h"
+#include "geometry/tolerance.h"
 #include "core/masters/general_masters.h"
 #include "core/masters/joint_code_names.h"
 #include "core/masters/master_catalogue.h"
@@ -30,6 +31,7 @@
 namespace {
 
 constexpr double kForceEps = 1e-4;
+constexpr double kHeightEps = 1e-4;
 
 std::string JointName(int Code) {
     if (Code < 0 || Code >= cJointCodeCount) return "仕口" + IntToStr(Code);
@@ -236,6 +238,21 @@ std::vector<std::string> ColumnEndsWithoutMember(const BuildingModel& Building) 
     return ends;
 }
 
+std::vector<std::string> FirstStoreyFeetOnNothing(const BuildingModel& Building) {
+    std::vector<std::string> feet;
+    for (int32_t i = 1; i <= Building.Columns.Count(); ++i) {
+        if (Building.Columns[i].FloorLo != 1) continue;
+        const Integer column = OfsAddress(kBaseColumn, i);
+        TBuzaiInfoRec m{};
+        GetMemberInfo(Building, column, m);
+        if (m.Kind == kKindNoElement) continue;
+        const double height = m.ZTopS - Building.LevelHeight(m.FloorS);
+        if (LessEps(height, 0, kHeightEps) || ColumnEndMeetsMember(Building, column, 0)) continue;
+        feet.push_back(ColumnEndLabel(Building, column, false));
+    }
+    return feet;
+}
+
 std::string NoJointMasterNote(const std::string& JointSettingsFile) {
     TMemIniFile ini(JointSettingsFile);
     if (!ini.ReadString("環境名称", "名称", "").empty()) return {};
@@ -287,6 +304,12 @@ std::string PlacementReportText(const TPlacementTally& Tally, const std::vector<
                 IntToStr(static_cast<int>(Shortfall->NoMember.size())) + "件）:";
         lines(Shortfall->NoMember);
         text += "\n部材を入力してから、もう一度配置してください。";
+    }
+    if (Shortfall && !Shortfall->FeetOnNothing.empty()) {
+        text += "\n\n次の1階の柱脚は土台に載っていないため、柱脚の金物を留める部材（土台）がありません（" +
+                IntToStr(static_cast<int>(Shortfall->FeetOnNothing.size())) + "件）:";
+        lines(Shortfall->FeetOnNothing);
+        text += "\n土台[入力] で土台を入力してから、もう一度配置してください。";
     }
     return text;
 }

@@ -37,6 +37,7 @@ std::vector<std::string> FailingColumnJointLines(const BuildingModel& Building, 
 struct TColumnShortfall {
     std::vector<std::string> Failing;   // the lines of the columns not failing for want of a member alone
     std::vector<std::string> NoMember;  // "1階 柱[3] 柱脚"
+    std::vector<std::string> FeetOnNothing;  // 1F feet on no sill, not reaching the foundation: "1階 柱[3] 柱脚"
     std::vector<std::string> Needs;     // "1階 柱[3] 柱脚　必要引張耐力 32.15kN"
     std::string Strongest;              // "柱頭柱脚（ぬ）... 30.00kN"
 };
@@ -51,9 +52,15 @@ TColumnEndShortfall ColumnEndShortfall(const BuildingModel& Building, const TKei
 
 // Every column end that holds no hardware and meets no member it could be
 // fastened to (a foot with no sill or beam under it, a head with no beam
-// over it), as ColumnHardwareShortfall names them; a first-storey foot
-// stands on the foundation and is never one.
+// over it), as ColumnHardwareShortfall names them; a first-storey foot is
+// never one (see FirstStoreyFeetOnNothing).
 std::vector<std::string> ColumnEndsWithoutMember(const BuildingModel& Building);
+
+// The first-storey feet that meet no sill, beam or column and stand at or
+// above the first storey's level: only a foot reaching below it stands on
+// the foundation (its joint is the foundation's), so nothing holds these
+// or the hardware placed at them.
+std::vector<std::string> FirstStoreyFeetOnNothing(const BuildingModel& Building);
 
 // Said after a joint run when the project's joint settings name no joint
 // environment (仕口マスタ) and hold no placement rule, so no rule gave any
