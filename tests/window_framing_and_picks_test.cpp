@@ -15,12 +15,14 @@
 #include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cmath>
 #include <deque>
@@ -37,11 +39,13 @@
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "project/ui/project_list_window.h"
+#include "tally/ui/tally_forms.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/plan_click.h"
 #include "tests/support/settled.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
+#include "tests/support/tally_csv_rows.h"
 #include "tests/support/when_shown.h"
 #include "tests/support/window_menu.h"
 
@@ -110,6 +114,37 @@ struct TUser {
             box->reject();
             return true;
         }
+        // 開口メーカー変更: the shipped maker.
+        if (W->objectName() == QLatin1String("PF106")) {
+            if (auto* list = W->findChild<QListWidget*>(QStringLiteral("List")))
+                for (int i = 0; i < list->count(); ++i)
+                    if (list->item(i)->text() == QStringLiteral("標準開口")) list->setCurrentRow(i);
+            if (auto* b = W->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))) b->click();
+            return true;
+        }
+        // 集計: the stock lengths as offered, the member list, its CSV出力,
+        // and the way back out.
+        if (dynamic_cast<TSF000*>(W)) {
+            for (QPushButton* b : W->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("集計処理")) {
+                    b->click();
+                    break;
+                }
+            return true;
+        }
+        if (auto* menu = dynamic_cast<TSF005*>(W)) {
+            QPointer<QWidget> back(menu);
+            if (auto* b = W->findChild<QAbstractButton*>(QStringLiteral("btnSyu0"))) b->click();
+            if (back && back->isVisible())
+                if (auto* b = back->findChild<QAbstractButton*>(QStringLiteral("btnCan"))) b->click();
+            return true;
+        }
+        if (auto* list = dynamic_cast<TSF001*>(W)) {
+            for (QAction* a : list->findChildren<QAction*>())
+                if (a->text() == QStringLiteral("CSV出力")) a->trigger();
+            list->close();
+            return true;
+        }
         // The machine settings a fresh installation asks for: confirmed.
         if (W->objectName() == QLatin1String("KF003")) {
             if (auto* b = W->findChild<QAbstractButton*>(QStringLiteral("Btnok"))) b->click();
@@ -163,8 +198,50 @@ void ChooseLine(QWidget* Page, const char* Combo, const QString& Text) {
     auto* c = Page->findChild<QComboBox*>(QString::fromLatin1(Combo));
     ASSERT_TRUE(c) << Combo;
     const int at = c->findText(Text);
-    ASSERT_GE(at, 0) << Combo << " " << Utf8(Text);
+    QStringList items;
+    for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
+    ASSERT_GE(at, 0) << Combo << " " << Utf8(Text) << " in " << Utf8(items.join(QLatin1Char('|')));
     c->setCurrentIndex(at);
+}
+
+// A wall of GW1 (studs at the 455 pitch) between two points of the plan,
+// through 壁 → 入力: its ends, then its side.
+void EnterStudWall(TPF900& Window, TUser& User, const TPoint2D& A, const TPoint2D& B, const TPoint2D& Side) {
+    User.Pages.push_back([](QWidget* W) { ChooseLine(W, "cmbWallInp_Code", QStringLiteral("GW1")); });
+    ASSERT_TRUE(Start(Window, QStringLiteral("壁"), QStringLiteral("入力")));
+    for (const TPoint2D& p : {A, B, Side}) ClickMm(Window, p.X, p.Y);
+    PressEscape(Window);
+}
+
+// What the framing records of one opening hold.
+struct TFraming {
+    int Lintels = 0, Sills = 0, Mullions = 0;
+    std::vector<long> Above, Below;  // the short studs' heights, mm
+    bool operator==(const TFraming&) const = default;
+};
+
+TFraming FramingOf(const BuildingModel& M, Integer WallId) {
+    TFraming f;
+    for (int32_t i = 1; i <= M.Hagara.Count(); ++i) {
+        const THagaraRec h = M.Hagara[i];
+        if (h.WallID != WallId) continue;
+        const long height = std::lround((M.LevelHeight(h.FloorHi) + h.Z2 - M.LevelHeight(h.FloorLo) - h.Z1) / kMm);
+        if (h.FrameKind == 1) ++f.Lintels;
+        if (h.FrameKind == 2) ++f.Sills;
+        if (h.FrameKind == 3) ++f.Mullions;
+        if (h.FrameKind == 0 && h.SubKind == 1) f.Above.push_back(height);
+        if (h.FrameKind == 0 && h.SubKind == 2) f.Below.push_back(height);
+    }
+    return f;
+}
+
+std::string Describe(const TFraming& F) {
+    std::string s = "lintels " + std::to_string(F.Lintels) + ", sills " + std::to_string(F.Sills) + ", mullions " +
+                    std::to_string(F.Mullions) + ", above";
+    for (long a : F.Above) s += " " + std::to_string(a);
+    s += ", below";
+    for (long b : F.Below) s += " " + std::to_string(b);
+    return s;
 }
 
 // The faces of face set 1 on the floor.
@@ -296,6 +373,135 @@ TEST_F(VoidRoom, ChosenOnTheRoomPageItComesOffTheFloorArea) {
     const TKeisanMain& k = window.Core().Results();
     EXPECT_NEAR(k.Build.GetFloorArea(2), 5.46 * 5.46 - 1.82 * 2.73, 1e-6);
     EXPECT_NEAR(k.Build.GetFloorArea(1), 7.28 * 5.46, 1e-6);
+    for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
+    window.Core().SetModified(false);
+}
+
+// The opening page's 窓 and 掃出し窓 groups on the sample's 1F, each size in
+// two walls of GW1 (studs at 455, 910 and 1,365 mm from the bay's first
+// column line), entered as a designer does: 壁 → 削除 and 壁 → 入力 on
+// Y 0 between the columns at X 0 and 1,820, under the 2F beam (240 deep),
+// so the wall stands 2,900 - 240 = 2,660 above the 1F; and in the
+// one-storey lean-to, a post at X 5,460 Y 2,730 (柱 → 入力) and a wall on
+// Y 2,730 to the post at X 7,280, no beam over it: 2,900 high. Each
+// opening goes in through 開口 → 入力 at the wall's middle, its group and
+// name chosen on the page (the shipped maker, 標準開口, chosen through 設定 →
+// 開口メーカー変更 first: the sample names none), nothing else touched (frame clearances 0, the
+// page's 30 x 105 lintel and sill, placement limits 150), then 元に戻す.
+// By hand, for an opening W wide with its top at T (windows 2,000, H high;
+// 掃出し 2,030 from the floor) centred on a wall running between column
+// faces (wall A 60 to 1,768, middle 914; wall B 5,512.5 to 7,227.5, middle
+// 6,370):
+// - one lintel: the wall top is more than 150 above T;
+// - a sill when the bottom (2,000 - H) is more than 150 above the floor:
+//   every window, no 掃出し;
+// - a mullion on each side whose gap to the wall end exceeds 150: for W 780
+//   and 1,235 both, for W 1,690 neither (914 - 845 - 60 = 9);
+// - the lintel and the sill run the whole wall, column face to column
+//   face, so each of the wall's three studs becomes a short stud over the
+//   lintel, from its top T + 105 to the wall top, and under a window's sill
+//   one more, from the floor to the sill's foot 2,000 - H - 105.
+TEST_F(OpeningKinds, EachSizeOfTheWindowAndSweepGroupsIsFramedAsItsKindAsks) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
+    BuildingModel& m = window.Core().Building();
+    // The sample names no opening maker: the shipped one is chosen first.
+    QAction* maker = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("開口メーカー変更")});
+    ASSERT_TRUE(maker && maker->isEnabled());
+    maker->trigger();
+    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Start(window, QStringLiteral("壁"), QStringLiteral("削除")));
+    ClickMm(window, 910, 0);
+    window.btnEnter->click();
+    Settled();
+    PressEscape(window);
+    ASSERT_NO_FATAL_FAILURE(EnterStudWall(window, user, {0, 0}, {1820, 0}, {910, -300}));
+    const Integer wallA = m.Walls[m.Walls.Count()].ID;
+    ASSERT_TRUE(Start(window, QStringLiteral("柱"), QStringLiteral("入力")));
+    ClickMm(window, 5460, 2730);
+    PressEscape(window);
+    ASSERT_NO_FATAL_FAILURE(EnterStudWall(window, user, {5460, 2730}, {7280, 2730}, {6370, 2430}));
+    const Integer wallB = m.Walls[m.Walls.Count()].ID;
+    ASSERT_NE(wallA, wallB);
+    struct TWall {
+        Integer Id;
+        TPoint2D Middle;
+        long Top;
+    };
+    const TWall walls[] = {{wallA, {914, 0}, 2660}, {wallB, {6370, 2730}, 2900}};
+    for (const TWall& w : walls) EXPECT_EQ(FramingOf(m, w.Id), TFraming{}) << "studs only before";
+
+    struct TKind {
+        QString Group, Name;
+        long W, H, Top;
+        bool Sweep;
+    };
+    std::vector<TKind> kinds;
+    for (long w : {780, 1235, 1690})
+        for (long h : {370, 570, 770, 970, 1170, 1370})
+            kinds.push_back({QStringLiteral("窓"), QStringLiteral("引違い窓 W%1×H%2").arg(w).arg(h), w, h, 2000, false});
+    kinds.push_back({QStringLiteral("掃出し窓"), QStringLiteral("掃出し窓 W1690×H2030"), 1690, 2030, 2030, true});
+    for (const TWall& w : walls) {
+        for (const TKind& k : kinds) {
+            SCOPED_TRACE(Utf8(k.Name) + (w.Id == wallA ? " under the 2F beam" : " in the lean-to"));
+            user.Pages.push_back([&k](QWidget* W) {
+                ChooseLine(W, "cmbOpenInp_Group", k.Group);
+                ChooseLine(W, "cmbOpenInp_Name", k.Name);
+            });
+            const int openings = m.Openings.Count();
+            ASSERT_TRUE(Start(window, QStringLiteral("開口"), QStringLiteral("入力")));
+            ClickMm(window, w.Middle.X, w.Middle.Y);
+            PressEscape(window);
+            ASSERT_EQ(m.Openings.Count(), openings + 1) << (user.Said.empty() ? "" : user.Said.back());
+            TFraming want;
+            want.Lintels = 1;
+            want.Sills = k.Sweep ? 0 : 1;
+            want.Mullions = k.W < 1690 ? 2 : 0;
+            const size_t studs = 3;
+            want.Above.assign(studs, w.Top - (k.Top + 105));
+            if (!k.Sweep) want.Below.assign(studs, 2000 - k.H - 105);
+            TFraming got = FramingOf(m, w.Id);
+            EXPECT_EQ(got, want) << Describe(got) << " where " << Describe(want);
+            window.btnUndo->click();
+            ASSERT_TRUE(Settled());
+            ASSERT_EQ(m.Openings.Count(), openings);
+        }
+    }
+
+    // The 掃出し in both walls, then 出力 → 集計 from the menu (the sample's
+    // own window and door framing carry no section and are not listed). By
+    // hand the tally lists two 窓まぐさ, wall A's 1,820 - 60 - 52.5 =
+    // 1,707.5 between the 120 corner post and the 105 post, and wall B's; no
+    // 窓台 and no 方立て; and the short studs over the two lintels: wall A's
+    // three, 2,660 - 2,135 = 525 high, and wall B's three, 2,900 - 2,135 =
+    // 765, each with its head let 9 into the member above: 534 and 774 mm.
+    for (const TWall& w : walls) {
+        user.Pages.push_back([](QWidget* W) {
+            ChooseLine(W, "cmbOpenInp_Group", QStringLiteral("掃出し窓"));
+            ChooseLine(W, "cmbOpenInp_Name", QStringLiteral("掃出し窓 W1690×H2030"));
+        });
+        ASSERT_TRUE(Start(window, QStringLiteral("開口"), QStringLiteral("入力")));
+        ClickMm(window, w.Middle.X, w.Middle.Y);
+        PressEscape(window);
+    }
+    QAction* tally = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("集計")});
+    ASSERT_TRUE(tally && tally->isEnabled());
+    tally->trigger();
+    ASSERT_TRUE(Settled());
+    std::map<std::string, int> framed;
+    std::map<long, int> shortStuds;
+    bool wallALintel = false;
+    for (const std::vector<std::string>& r : TallyListCsvRows()) {
+        const int count = std::atoi(r[10].c_str());
+        if (r[1] == "窓まぐさ" || r[1] == "窓台" || r[1] == "方立て") framed[r[1]] += count;
+        if (r[1] == "窓まぐさ" && r[9] == "1707.5") wallALintel = true;
+        if (r[1] == "間柱") shortStuds[std::lround(std::atof(r[9].c_str()))] += count;
+    }
+    EXPECT_EQ(framed, (std::map<std::string, int>{{"窓まぐさ", 2}}));
+    EXPECT_TRUE(wallALintel);
+    EXPECT_EQ(shortStuds, (std::map<long, int>{{534, 3}, {774, 3}}));
     for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
     window.Core().SetModified(false);
 }
