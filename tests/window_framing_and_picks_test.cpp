@@ -66,6 +66,7 @@ protected:
 // Suites of their own, so that ctest runs them side by side.
 class LeanToEave : public OpeningKinds {};
 class VoidRoom : public OpeningKinds {};
+class SillLessFeet : public OpeningKinds {};
 
 // Every window answered: the project list opens the sample, a message box
 // its first はい or OK.
@@ -503,6 +504,57 @@ TEST_F(OpeningKinds, EachSizeOfTheWindowAndSweepGroupsIsFramedAsItsKindAsks) {
     EXPECT_TRUE(wallALintel);
     EXPECT_EQ(shortStuds, (std::map<long, int>{{534, 3}, {774, 3}}));
     for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
+    window.Core().SetModified(false);
+}
+
+// The lines under a heading of a message (each begins with a full-width blank).
+QStringList SectionOf(const QString& Said, const QString& Heading) {
+    QStringList lines;
+    const qsizetype at = Said.indexOf(Heading);
+    if (at < 0) return lines;
+    const QStringList rest = Said.mid(at).split(QLatin1Char('\n'));
+    for (qsizetype i = 1; i < rest.size() && rest[i].startsWith(QStringLiteral("　")); ++i) lines << rest[i].mid(1);
+    return lines;
+}
+
+// 仕口[全自動] on the sample, which has neither 土台 nor 基礎: the closing
+// message names the thirteen 1F post feet, which stand at the 1F level on
+// nothing, as ends whose hardware nothing holds. With a 土台 along Y 0 from
+// X 0 to 5,460 (土台 → 入力) the posts along it at X 1,820 and 3,640
+// (柱[5], [6]) stand on it and are named no more; the nine posts off Y 0
+// stay named.
+TEST_F(SillLessFeet, TheClosingListNamesTheFeetNothingHolds) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
+    const QString heading = QStringLiteral("次の1階の柱脚は土台にも基礎にも載っていないため、柱脚の金物を留めるものがありません");
+    auto feet = [&](std::initializer_list<int> Columns) {
+        QStringList out;
+        for (int c : Columns) out << QStringLiteral("1階 柱[%1] 柱脚").arg(c);
+        return out;
+    };
+    auto run = [&] {
+        user.Said.clear();
+        QAction* a = MenuAction(window, {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")});
+        EXPECT_TRUE(a && a->isEnabled());
+        if (a) a->trigger();
+        EXPECT_TRUE(Settled());
+        return user.Said.empty() ? QString() : QString::fromStdString(user.Said.back());
+    };
+    QString said = run();
+    EXPECT_EQ(SectionOf(said, heading), feet({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})) << Utf8(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("（13件）"))) << Utf8(said);
+
+    ASSERT_TRUE(Start(window, QStringLiteral("土台"), QStringLiteral("入力")));
+    ClickMm(window, 0, 0);
+    ClickMm(window, 5460, 0);
+    PressEscape(window);
+    ASSERT_EQ(window.Core().Building().Sills.Count(), 1);
+    said = run();
+    const QStringList named = SectionOf(said, heading);
+    for (const QString& off : feet({2, 3, 4, 8, 9, 10, 11, 12, 13})) EXPECT_TRUE(named.contains(off)) << Utf8(off);
+    for (const QString& on : feet({5, 6})) EXPECT_FALSE(named.contains(on)) << Utf8(on);
     window.Core().SetModified(false);
 }
 

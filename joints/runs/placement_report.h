@@ -37,7 +37,7 @@ std::vector<std::string> FailingColumnJointLines(const BuildingModel& Building, 
 struct TColumnShortfall {
     std::vector<std::string> Failing;   // the lines of the columns not failing for want of a member alone
     std::vector<std::string> NoMember;  // "1階 柱[3] 柱脚"
-    std::vector<std::string> FeetOnNothing;  // 1F feet on no sill, not reaching the foundation: "1階 柱[3] 柱脚"
+    std::vector<std::string> FeetOnNothing;  // 1F feet on no sill and no foundation: "1階 柱[3] 柱脚"
     std::vector<std::string> Needs;     // "1階 柱[3] 柱脚　必要引張耐力 32.15kN"
     std::string Strongest;              // "柱頭柱脚（ぬ）... 30.00kN"
 };
@@ -56,10 +56,10 @@ TColumnEndShortfall ColumnEndShortfall(const BuildingModel& Building, const TKei
 // never one (see FirstStoreyFeetOnNothing).
 std::vector<std::string> ColumnEndsWithoutMember(const BuildingModel& Building);
 
-// The first-storey feet that meet no sill, beam or column and stand at or
-// above the first storey's level: only a foot reaching below it stands on
-// the foundation (its joint is the foundation's), so nothing holds these
-// or the hardware placed at them.
+// The first-storey feet that nothing holds: no sill, beam or column meets
+// them, they do not reach below the first storey's level (the foundation's
+// joint) and no strip or mat foundation lies under them, so the hardware
+// placed at them has nothing to be fixed to.
 std::vector<std::string> FirstStoreyFeetOnNothing(const BuildingModel& Building);
 
 // Said after a joint run when the project's joint settings name no joint
