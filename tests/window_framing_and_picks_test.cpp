@@ -20,10 +20,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -471,13 +473,15 @@ TEST_F(OpeningKinds, EachSizeOfTheWindowAndSweepGroupsIsFramedAsItsKindAsks) {
         }
     }
 
-    // The 掃出し in both walls, then 出力 → 集計 from the menu (the sample's
-    // own window and door framing carry no section and are not listed). By
-    // hand the tally lists two 窓まぐさ, wall A's 1,820 - 60 - 52.5 =
-    // 1,707.5 between the 120 corner post and the 105 post, and wall B's; no
-    // 窓台 and no 方立て; and the short studs over the two lintels: wall A's
-    // three, 2,660 - 2,135 = 525 high, and wall B's three, 2,900 - 2,135 =
-    // 765, each with its head let 9 into the member above: 534 and 774 mm.
+    // The 掃出し in both walls and a 垂れ壁, then 出力 → 集計 from the menu
+    // (the sample's own window and door framing carry no section and are
+    // not listed). By hand the tally lists three 窓まぐさ: wall A's 1,820 -
+    // 60 - 52.5 = 1,707.5 between the 120 corner post and the 105 post,
+    // wall B's, and the 垂れ壁's 3,640 - 105 = 3,535 between its two 105
+    // posts; no 窓台 and no 方立て; and the short studs over the two 掃出し:
+    // wall A's three, 2,660 - 2,135 = 525 high, and wall B's three, 2,900 -
+    // 2,135 = 765, each with its head let 9 into the member above: 534 and
+    // 774 mm (the 垂れ壁 has no studs).
     for (const TWall& w : walls) {
         user.Pages.push_back([](QWidget* W) {
             ChooseLine(W, "cmbOpenInp_Group", QStringLiteral("掃出し窓"));
@@ -487,21 +491,37 @@ TEST_F(OpeningKinds, EachSizeOfTheWindowAndSweepGroupsIsFramedAsItsKindAsks) {
         ClickMm(window, w.Middle.X, w.Middle.Y);
         PressEscape(window);
     }
+    // A 垂れ壁 on Y 2,730 between the 105 posts at X 0 and 3,640, its foot
+    // 2,030 above the 1F, its 窓まぐさ ticked as the page offers it.
+    user.Pages.push_back([](QWidget* W) {
+        if (auto* r = W->findChild<QRadioButton*>(QStringLiteral("RdoWallInp1_Tare"))) r->click();
+        if (auto* e = W->findChild<QLineEdit*>(QStringLiteral("edtWallInp1_Z2"))) {
+            e->selectAll();
+            e->insert(QStringLiteral("2030"));
+            emit e->editingFinished();
+        }
+        auto* lintel = W->findChild<QCheckBox*>(QStringLiteral("chkWallInp1_Magu"));
+        EXPECT_TRUE(lintel && lintel->isChecked());
+    });
+    ASSERT_TRUE(Start(window, QStringLiteral("雑壁"), QStringLiteral("入力")));
+    for (const TPoint2D& p : {TPoint2D{0, 2730}, TPoint2D{3640, 2730}, TPoint2D{1820, 2430}}) ClickMm(window, p.X, p.Y);
+    PressEscape(window);
     QAction* tally = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("集計")});
     ASSERT_TRUE(tally && tally->isEnabled());
     tally->trigger();
     ASSERT_TRUE(Settled());
     std::map<std::string, int> framed;
     std::map<long, int> shortStuds;
-    bool wallALintel = false;
+    std::vector<std::string> lintels;
     for (const std::vector<std::string>& r : TallyListCsvRows()) {
         const int count = std::atoi(r[10].c_str());
         if (r[1] == "窓まぐさ" || r[1] == "窓台" || r[1] == "方立て") framed[r[1]] += count;
-        if (r[1] == "窓まぐさ" && r[9] == "1707.5") wallALintel = true;
+        if (r[1] == "窓まぐさ") lintels.push_back(r[9]);
         if (r[1] == "間柱") shortStuds[std::lround(std::atof(r[9].c_str()))] += count;
     }
-    EXPECT_EQ(framed, (std::map<std::string, int>{{"窓まぐさ", 2}}));
-    EXPECT_TRUE(wallALintel);
+    EXPECT_EQ(framed, (std::map<std::string, int>{{"窓まぐさ", 3}}));
+    for (const char* length : {"1707.5", "3535"})
+        EXPECT_NE(std::find(lintels.begin(), lintels.end(), length), lintels.end()) << length;
     EXPECT_EQ(shortStuds, (std::map<long, int>{{534, 3}, {774, 3}}));
     for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
     window.Core().SetModified(false);
