@@ -1,7 +1,8 @@
 // The window as a designer meets it on the shipped sample: openings of
 // each kind the opening page offers, framed as their kind asks; a lean-to's
 // eave side picked where another level's line lies over it; a void room
-// entered through the room page kept beside the plan.
+// entered through the room page kept beside the plan; the post feet that
+// nothing holds named after the automatic joints.
 
 #include <gtest/gtest.h>
 
