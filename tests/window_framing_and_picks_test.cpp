@@ -70,6 +70,7 @@ protected:
 class LeanToEave : public OpeningKinds {};
 class VoidRoom : public OpeningKinds {};
 class SillLessFeet : public OpeningKinds {};
+class BuildingInfoPlace : public OpeningKinds {};
 
 // Every window answered: the project list opens the sample, a message box
 // its first はい or OK.
@@ -78,6 +79,8 @@ struct TUser {
     // What the designer does on the next input pages (PF301, TF301) before
     // their 確定; a page with none left is confirmed as offered.
     std::deque<std::function<void(QWidget*)>> Pages;
+    // What the designer does in 建物情報.
+    std::function<void(QWidget*)> BuildingInfo;
     TWhenShown Watch{[this](QWidget* W) { return Answer(W); }};
     bool Answer(QWidget* W) {
         if (auto* list = dynamic_cast<TPF100*>(W)) {
@@ -91,6 +94,10 @@ struct TUser {
             }
             list->grdData2->setCurrentCell(row, 0);
             if (auto* b = W->findChild<QAbstractButton*>(QStringLiteral("btnOk"))) b->click();
+            return true;
+        }
+        if (W->objectName() == QLatin1String("PF105") && BuildingInfo) {
+            BuildingInfo(W);
             return true;
         }
         if (W->objectName() == QLatin1String("PF301") || W->objectName() == QLatin1String("TF301")) {
@@ -576,6 +583,37 @@ TEST_F(SillLessFeet, TheClosingListNamesTheFeetNothingHolds) {
     const QStringList named = SectionOf(said, heading);
     for (const QString& off : feet({2, 3, 4, 8, 9, 10, 11, 12, 13})) EXPECT_TRUE(named.contains(off)) << Utf8(off);
     for (const QString& on : feet({5, 6})) EXPECT_FALSE(named.contains(on)) << Utf8(on);
+    window.Core().SetModified(false);
+}
+
+// 設定 → 建物情報 on the sample (壁量計算): choosing 許容応力度計算 on its
+// calculation page shows more of that page, which scrolls; the dialog keeps
+// the size and place it opened with, inside the screen.
+TEST_F(BuildingInfoPlace, ChoosingTheAllowableRouteKeepsTheDialogsSizeAndPlace) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
+    QRect opened, chosen;
+    user.BuildingInfo = [&](QWidget* W) {
+        opened = W->frameGeometry();
+        auto* route = W->findChild<QComboBox*>(QStringLiteral("cmbKeisan_KeisanRute"));
+        ASSERT_TRUE(route);
+        const int at = route->findText(QStringLiteral("許容応力度計算"), Qt::MatchContains);
+        ASSERT_GE(at, 0);
+        route->setCurrentIndex(at);
+        emit route->activated(at);
+        QApplication::processEvents();
+        chosen = W->frameGeometry();
+        if (auto* b = W->findChild<QAbstractButton*>(QStringLiteral("btnCan"))) b->click();
+    };
+    QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
+    ASSERT_TRUE(info && info->isEnabled());
+    info->trigger();
+    ASSERT_TRUE(Settled());
+    ASSERT_FALSE(opened.isEmpty());
+    EXPECT_EQ(chosen, opened);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(opened));
     window.Core().SetModified(false);
 }
 

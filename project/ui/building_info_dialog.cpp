@@ -31,6 +31,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/ui/window_placement.h"
 #include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
@@ -651,6 +652,12 @@ void TPF105::FitToScreen() {
         want = want.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
     want = want.expandedTo(size());
     if (want != size()) resize(want);
+}
+
+void TPF105::showEvent(QShowEvent* Event) {
+    QDialog::showEvent(Event);
+    // Placed where it opens, inside the screen; it stays there.
+    ClampFormToWorkArea(this);
 }
 
 void TPF105::Pull() {
