@@ -189,6 +189,29 @@ TEST(WarningListLayout, LineOneHoldsBoundsAndColumnsInIniOrder) {
     EXPECT_EQ(out.CalcListPlaces[0], "10,20,600,300,0,40,310,100,1,50");
 }
 
+// The stop message names each row's level as the plans do: the level above
+// the top storey is the roof's, Ｒ階, on a two-storey house (level 3) and on
+// a one-storey house (level 2) alike; the storeys keep their numbers.
+TEST_F(WarningListTest, TheStopMessageCallsTheRoofLevelRAsItsPlanIs) {
+    struct TCase {
+        uint8_t Storeys;
+        std::vector<std::string> Lines;
+    };
+    for (const TCase& c : {TCase{2, {"  1階  床面積が取得できない", "  2階  水平構面が取得できない（2階床：外周の梁）",
+                                     "  Ｒ階  水平構面が取得できない（Ｒ階：軒桁）"}},
+                           TCase{1, {"  1階  床面積が取得できない", "  Ｒ階  水平構面が取得できない（2階床：外周の梁）",
+                                     "  Ｒ階  水平構面が取得できない（Ｒ階：軒桁）"}}}) {
+        SCOPED_TRACE(static_cast<int>(c.Storeys));
+        Model().Info.FloorCount = c.Storeys;
+        TList_KeisanWarning list;
+        list.AddWarning(TCalcWarning::NoFloorArea, -1, 1, "", "", 0, -1);
+        list.AddWarning(TCalcWarning::NoDiaphragm, -1, 2, "", "2階床：外周の梁", 0, -1);
+        list.AddWarning(TCalcWarning::NoDiaphragm, -1, 3, "", "Ｒ階：軒桁", 0, -1);
+        const std::string said = StoppedCalculationText(Model(), list);
+        for (const std::string& line : c.Lines) EXPECT_NE(said.find("\n" + line + "\n"), std::string::npos) << said;
+    }
+}
+
 }  // namespace
 
 }  // namespace keisan_warning_list_test

@@ -90,7 +90,11 @@ std::string StoppedCalculationText(const BuildingModel& Building, const TList_Ke
     for (size_t k = 0; k < why.size() && k < cShown; ++k) {
         const TWarningRow r = WarningListRow(Building, List, why[k]);
         const std::string& row = r.Columns[3];
-        text += "\n  " + (r.Columns[1].empty() ? std::string() : r.Columns[1] + "階  ") +
+        // The level above the top storey is the roof's, named as its plan is.
+        const uint8_t storey = List.GetItem(why[k])->Storey;
+        const std::string place =
+            storey == 0 ? std::string() : (storey > Building.StoreyCount() ? std::string("Ｒ") : r.Columns[1]) + "階  ";
+        text += "\n  " + place +
                 row.substr(std::min(row.find_first_not_of(' '), row.size()));
         if (!r.Columns[4].empty()) text += "（" + r.Columns[4] + "）";
     }

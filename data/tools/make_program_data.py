@@ -764,21 +764,24 @@ def write_metal_maker():
 # ------------------------------------------------------ opening makers
 
 def write_openings():
-    # Styles 0..2; width, height and H1 in tenths; mounting height measured
-    # from the opening top (0); no clearances; part 0 外部 / 1 内部.
-    def opening(name, style, w, h, mount, group, part=0):
+    # Every opening here is a plain rectangle, shape 0 (形状１): a window,
+    # a 掃出し or a door gets its lintel and mullions as any rectangle does;
+    # the other two shapes are outlines with a second height H1. Width,
+    # height and H1 in tenths; mounting height measured from the opening top
+    # (0); no clearances; part 0 外部 / 1 内部.
+    def opening(name, w, h, mount, group, part=0):
         return by_column("TOpeningColumns", name,
-                         ints=dict(Style=style, Width=tenths(w), Height=tenths(h), MountFrom=0,
+                         ints=dict(Style=0, Width=tenths(w), Height=tenths(h), MountFrom=0,
                                    MountHeight=tenths(mount), Part=part, Group=group))
 
     rows = []
     for w in (780, 1235, 1690):
         for h in (370, 570, 770, 970, 1170, 1370):
-            rows.append(opening("引違い窓 W%d×H%d" % (w, h), 0, w, h, 2000, 1))
+            rows.append(opening("引違い窓 W%d×H%d" % (w, h), w, h, 2000, 1))
     for w in (1690, 2560):
-        rows.append(opening("掃出し窓 W%d×H2030" % w, 1, w, 2030, 2030, 2))
-    rows.append(opening("玄関ドア W880×H2330", 2, 880, 2330, 2330, 3))
-    rows.append(opening("室内ドア W778×H2000", 2, 778, 2000, 2000, 3, part=1))
+        rows.append(opening("掃出し窓 W%d×H2030" % w, w, 2030, 2030, 2))
+    rows.append(opening("玄関ドア W880×H2330", 880, 2330, 2330, 3))
+    rows.append(opening("室内ドア W778×H2000", 778, 2000, 2000, 3, part=1))
     write_general("Master/Open/標準開口.CSV", rows)
     write_ini("Master/Open/MastGroup.ini", [("Group", [("Count", 3), ("0", "1,窓"), ("1", "2,掃出し窓"),
                                                        ("2", "3,ドア")])])

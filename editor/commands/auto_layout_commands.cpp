@@ -304,6 +304,7 @@ void AutoJoints(TSubMenuClick& M, TOpeType Op) {
         if (core.Results().Calculated != 0 && b.CalcKind >= 1 && b.CalcKind <= 3)
             shortfall = ColumnHardwareShortfall(b, core.Results(), core.Warnings(), b.CalcKind);
         shortfall.NoMember = ColumnEndsWithoutMember(b);
+        shortfall.FeetOnNothing = FirstStoreyFeetOnNothing(b);
         std::string said = PlacementReportText(TallyPlacedJoints(b), nullptr, &shortfall);
         if (core.Results().Calculated != 0 && core.Results().NeedsRecalc != 0 && b.CalcKind >= 1 && b.CalcKind <= 3)
             said += std::string("\n\n") + cStaleResultsUsedNote;

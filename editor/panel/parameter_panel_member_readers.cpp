@@ -239,7 +239,10 @@ bool TPF301::ReadRomInp(const TPanelCall& Call, TRegionValues& V) {
         cmbRoomInp_dtypeChange();
         ShowProjectDefaultHints(1);
     };
-    if (!RunReader(Call, 1, true, fill)) return false;
+    // The room page is kept beside the plan: its 入力確定 hides it, and
+    // what was chosen on it before is what the room is stored with.
+    const bool keptPage = Call.Mode == cPanelModeReadBack && fPageShown[1];
+    if (!RunReader(Call, 1, true, fill) && !keptPage) return false;
     V.NameCode = StoredCodeOf(1, "cmbRomInp");
     V.CeilingHeight = Hundredths(p["edtRomInpCeil"]);
     V.FLHeight = Hundredths(p["edtRomInpFLz"]);

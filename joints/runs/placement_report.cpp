@@ -11,6 +11,9 @@
 #include "calc/results/records/keisan_colm_joints.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "calc/views/keisan_warning_list.h"
+#include "core/shapes/point_helpers.h"
+#include "geometry/tolerance.h"
+#include "geometry/vector_math.h"
 #include "core/masters/general_masters.h"
 #include "core/masters/joint_code_names.h"
 #include "core/masters/master_catalogue.h"
@@ -30,6 +33,7 @@
 namespace {
 
 constexpr double kForceEps = 1e-4;
+constexpr double kHeightEps = 1e-4;
 
 std::string JointName(int Code) {
     if (Code < 0 || Code >= cJointCodeCount) return "仕口" + IntToStr(Code);
@@ -251,6 +255,41 @@ std::vector<std::string> ColumnEndsWithoutMember(const BuildingModel& Building) 
     return ends;
 }
 
+namespace {
+
+// The foundation under a plan point: a strip foundation whose width covers
+// it, or a mat foundation's rectangle holding it.
+bool OverFoundation(const BuildingModel& Building, const TPoint2D& P) {
+    for (int32_t i = 1; i <= Building.NunoKiso.Count(); ++i) {
+        const TNunoKisoRec r = Building.NunoKiso[i];
+        if (LessEqEps(DistancePointSegment(P, r.Line.P1, r.Line.P2), r.Width / 2, kHeightEps)) return true;
+    }
+    for (int32_t i = 1; i <= Building.BetaKiso.Count(); ++i) {
+        const TBetaKisoRec r = Building.BetaKiso[i];
+        if (Pt_InSegmentBox(P, r.P1, r.P2)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> FirstStoreyFeetOnNothing(const BuildingModel& Building) {
+    std::vector<std::string> feet;
+    for (int32_t i = 1; i <= Building.Columns.Count(); ++i) {
+        const TColmRec c = Building.Columns[i];
+        if (c.FloorLo != 1) continue;
+        const Integer column = OfsAddress(kBaseColumn, i);
+        TBuzaiInfoRec m{};
+        GetMemberInfo(Building, column, m);
+        if (m.Kind == kKindNoElement) continue;
+        const double height = m.ZTopS - Building.LevelHeight(m.FloorS);
+        if (LessEps(height, 0, kHeightEps) || ColumnEndMeetsMember(Building, column, 0) || OverFoundation(Building, c.Pos))
+            continue;
+        feet.push_back(ColumnEndLabel(Building, column, false));
+    }
+    return feet;
+}
+
 std::string NoJointMasterNote(const std::string& JointSettingsFile) {
     TMemIniFile ini(JointSettingsFile);
     if (!ini.ReadString("環境名称", "名称", "").empty()) return {};
@@ -302,6 +341,12 @@ std::string PlacementReportText(const TPlacementTally& Tally, const std::vector<
                 IntToStr(static_cast<int>(Shortfall->NoMember.size())) + "件）:";
         lines(Shortfall->NoMember);
         text += "\n部材を入力してから、もう一度配置してください。";
+    }
+    if (Shortfall && !Shortfall->FeetOnNothing.empty()) {
+        text += "\n\n次の1階の柱脚は土台にも基礎にも載っていないため、柱脚の金物を留めるものがありません（" +
+                IntToStr(static_cast<int>(Shortfall->FeetOnNothing.size())) + "件）:";
+        lines(Shortfall->FeetOnNothing);
+        text += "\n土台[入力] で土台を、または基礎を入力してから、もう一度配置してください。";
     }
     return text;
 }

@@ -44,6 +44,7 @@ inline constexpr const char* cStaleResultsUsedNote =
 struct TColumnShortfall {
     std::vector<std::string> Failing;   // the lines of the columns not failing for want of a member alone
     std::vector<std::string> NoMember;  // "1階 柱[3] 柱脚"
+    std::vector<std::string> FeetOnNothing;  // 1F feet on no sill and no foundation: "1階 柱[3] 柱脚"
     std::vector<std::string> Needs;     // "1階 柱[3] 柱脚　必要引張耐力 32.15kN"
     std::string Strongest;              // "柱頭柱脚（ぬ）... 30.00kN"
 };
@@ -58,9 +59,15 @@ TColumnEndShortfall ColumnEndShortfall(const BuildingModel& Building, const TKei
 
 // Every column end that holds no hardware and meets no member it could be
 // fastened to (a foot with no sill or beam under it, a head with no beam
-// over it), as ColumnHardwareShortfall names them; a first-storey foot
-// stands on the foundation and is never one.
+// over it), as ColumnHardwareShortfall names them; a first-storey foot is
+// never one (see FirstStoreyFeetOnNothing).
 std::vector<std::string> ColumnEndsWithoutMember(const BuildingModel& Building);
+
+// The first-storey feet that nothing holds: no sill, beam or column meets
+// them, they do not reach below the first storey's level (the foundation's
+// joint) and no strip or mat foundation lies under them, so the hardware
+// placed at them has nothing to be fixed to.
+std::vector<std::string> FirstStoreyFeetOnNothing(const BuildingModel& Building);
 
 // Said after a joint run when the project's joint settings name no joint
 // environment (仕口マスタ) and hold no placement rule, so no rule gave any

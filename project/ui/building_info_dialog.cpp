@@ -31,6 +31,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/ui/window_placement.h"
 #include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
@@ -641,22 +642,22 @@ void TPF105::Push() {
 }
 
 void TPF105::FitToScreen() {
-    // Grow, never shrink, so the pages show whole as far as the screen
-    // allows; past that the pages scroll.
+    // Sized before it shows, so the pages show whole as far as the screen
+    // allows; past that the pages scroll. Once up, the dialog keeps its size
+    // and place whatever a choice on it shows: nothing moves under the
+    // designer's pointer.
+    if (isVisible()) return;
     QSize want = sizeHint();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen) want = want.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        want = want.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
     want = want.expandedTo(size());
-    if (want == size()) return;
-    resize(want);
-    // A dialog that grew while showing stays on the screen.
-    if (isVisible() && screen) {
-        const QRect room = screen->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
-        frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
-        move(frame.topLeft());
-    }
+    if (want != size()) resize(want);
+}
+
+void TPF105::showEvent(QShowEvent* Event) {
+    QDialog::showEvent(Event);
+    // Placed where it opens, inside the screen; it stays there.
+    ClampFormToWorkArea(this);
 }
 
 void TPF105::Pull() {
