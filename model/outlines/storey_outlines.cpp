@@ -517,9 +517,10 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
                 return best;
             };
             const int32_t a = along(prev, n.P), b = along(n.P, next);
-            // A post holding its corners only beside its square keeps them
-            // while its walls' lines meet inside the square: else it stands
-            // off them, and it is named.
+            // A corner of the walls' ring is where two walls' lines meet:
+            // a post whose square no two of them pass through stands off
+            // the corner, as does one holding its corners only beside its
+            // square whose walls' lines meet outside it; it is named.
             const bool beside = std::find(besideOnly.begin(), besideOnly.end(), ring[j]) != besideOnly.end();
             const auto refuse = [&] {
                 out.Clear();
