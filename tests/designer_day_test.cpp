@@ -5273,38 +5273,39 @@ TEST_F(DesignersDayBayHouse, ABayAtTurnedPostsCalculatesAsWorkedByHand) {
     }
 }
 
-// A bay post moved 5 mm along either diagonal, or a root post moved 20 mm
-// north or south, its walls left as drawn: the post's square still holds
-// its walls' ends, so the house keeps its outline on the walls' centre
-// lines (the floor areas as worked by hand above) and its walls, which are
-// measured between the posts' centres: a bay post moved 5 mm east makes the
-// bay's front 5 mm shorter, 0.005 x 3.4 = 0.017 m less 1F X wall. A root
-// post moved north leaves the south wall's outer corner, cut at its face as
-// drawn, 20 mm below its square: the walls' union steps there, no corner of
-// it falls in the post's square, and the run is refused in that post's
-// name, never the bay post's beside it.
+// The bay posts and the bay's root posts each moved 5 and 20 mm in eight
+// directions, within their squares (52.5 mm from a centre to a face), the
+// walls left as drawn: the walls' lines still meet inside the moved post's
+// square, so the house keeps its outline on the walls' centre lines (the
+// floor areas as worked by hand above), even where the post's faces step
+// off the walls' (a root post moved north leaves the south wall's outer
+// corner below its square); its walls are measured between the posts'
+// centres: a bay post moved 5 mm east makes the bay's front 5 mm shorter,
+// 0.005 x 3.4 = 0.017 m less 1F X wall, a root post moved east the south
+// wall west of it longer as much.
 TEST_F(DesignersDayBayHouse, ABayPostOrRootPostALittleOffKeepsTheHouse) {
     EnterTheBayHouse();
     ASSERT_NO_FATAL_FAILURE(CalculationPage());
     struct TCase {
-        const char* Name;
+        std::string Name;
         TPoint2D Post;   // mm
         double Dx, Dy;   // mm
-        double Front;    // the bay front's change of length, mm
-        bool Refused = false;  // refused, naming the post moved
+        double Front;    // the change of the 1F X walls' length, mm
     };
-    const TCase cases[] = {
-        {"bay post 5 mm south-west", At(2275, -455), -5, -5, 5},
-        {"bay post 5 mm north-east", At(2275, -455), 5, 5, -5},
-        {"bay post 5 mm south-east", At(2275, -455), 5, -5, -5},
-        {"bay post 5 mm north-west", At(2275, -455), -5, 5, 5},
-        {"east bay post 5 mm south-east", At(3185, -455), 5, -5, 5},
-        {"east bay post 5 mm north-west", At(3185, -455), -5, 5, -5},
-        {"root post 20 mm north", At(1820, 0), 0, 20, 0, true},
-        {"root post 20 mm south", At(1820, 0), 0, -20, 0},
-        {"east root post 20 mm north", At(3640, 0), 0, 20, 0, true},
-        {"east root post 20 mm south", At(3640, 0), 0, -20, 0},
-    };
+    std::vector<TCase> cases;
+    // Each post, and the sense in which moving it east lengthens the X
+    // walls it ends.
+    const std::pair<TPoint2D, double> posts[] = {
+        {At(2275, -455), -1}, {At(3185, -455), 1}, {At(1820, 0), 1}, {At(3640, 0), -1}};
+    const std::pair<int, int> ways[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    for (const auto& [at, east] : posts)
+        for (const double step : {5.0, 20.0})
+            for (const auto& [wx, wy] : ways) {
+                const double len = std::hypot(wx, wy), dx = wx * step / len, dy = wy * step / len;
+                cases.push_back({"post (" + std::to_string(at.X / kMm) + ", " + std::to_string(at.Y / kMm) + ") " +
+                                     std::to_string(step) + " mm " + std::to_string(wx) + "," + std::to_string(wy),
+                                 at, dx, dy, east * dx});
+            }
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const Integer post = PostAt(c.Post);
@@ -5312,15 +5313,12 @@ TEST_F(DesignersDayBayHouse, ABayPostOrRootPostALittleOffKeepsTheHouse) {
         MovePost(post, c.Dx, c.Dy);
         const TBayRun run = BayRun();
         MovePost(post, -c.Dx, -c.Dy);
-        if (c.Refused) {
-            EXPECT_FALSE(run.Calculated);
-            EXPECT_EQ(run.NoFloorArea, std::vector<std::string>{"柱[" + std::to_string(post) + "]  床面積が取得できない"});
-            continue;
-        }
-        ASSERT_TRUE(run.Calculated) << PathToUtf8(::testing::PrintToString(run.NoFloorArea));
+        ASSERT_TRUE(run.Calculated) << PathToUtf8(::testing::PrintToString(run.NoFloorArea)) << " (the moved post "
+                                    << post << ")";
         EXPECT_NEAR(run.Floor[0], kBayFloor1, 1e-6);
         EXPECT_NEAR(run.Floor[1], kBayFloor2, 1e-6);
-        EXPECT_NEAR(run.ExistX1, 34.034 + 3.4 * c.Front / 1000, 1e-6);
+        // Kept to three decimals.
+        EXPECT_NEAR(run.ExistX1, std::round((34.034 + 3.4 * c.Front / 1000) * 1000) / 1000, 1e-6);
         EXPECT_NEAR(run.ExistY1, 24.752, 1e-6);
     }
     // Put back, the house runs as before.

@@ -45,6 +45,7 @@
 #include "model/access/master_code_check.h"
 #include "model/tables/element_record_fields.h"
 #include "model/outlines/projected_faces.h"
+#include "model/access/member_info.h"
 #include "model/outlines/storey_outlines.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
@@ -134,6 +135,10 @@ private:
     std::string StoreyPlace(int32_t S) const { return std::to_string(S) + "階"; }
     std::string LevelPlace(int32_t L) const { return L > fN ? std::string("Ｒ階") : std::to_string(L) + "階床"; }
     std::string FloorAreaMissing(int32_t S) const { return StoreyPlace(S) + "：外周の柱・外壁、または床面積領域がない"; }
+    std::string OpenSpanMissing(int32_t S, int32_t A, int32_t B) const {
+        return StoreyPlace(S) + "：" + ElementLabel(fBuilding, A) + "と" + ElementLabel(fBuilding, B) +
+               "の間に外壁、または床面積領域がない";
+    }
     std::string FacadeMissing(int32_t S) const {
         return StoreyPlace(S) + "：床から1.35 mより上に外壁または屋根がない";
     }
@@ -166,8 +171,15 @@ void TCalcDriver::Regions() {
     const TStoreyOutlinesHeld floorAreas;
     for (int32_t s = 1; s <= fN; ++s) {
         Step(std::to_string(s) + "階床面積取得中..");
-        if (!AcquireCalcRegion(fBuilding, 0, static_cast<uint8_t>(s), &fRegions.FloorOutlines[static_cast<size_t>(s)]))
-            WarnStopUnlessK4(TCalcWarning::NoFloorArea, s, OutlineBreaker(0, s), FloorAreaMissing(s));
+        if (!AcquireCalcRegion(fBuilding, 0, static_cast<uint8_t>(s), &fRegions.FloorOutlines[static_cast<size_t>(s)])) {
+            // An open span of the outer walls is named by its two posts,
+            // where a wall or a floor region is to be drawn.
+            int32_t a = -1, b = -1;
+            if (StoreyOutlineGap(fBuilding, static_cast<Byte>(s), a, b))
+                WarnStopUnlessK4(TCalcWarning::NoFloorArea, s, a, OpenSpanMissing(s, a, b));
+            else
+                WarnStopUnlessK4(TCalcWarning::NoFloorArea, s, OutlineBreaker(0, s), FloorAreaMissing(s));
+        }
     }
     for (int32_t l = 2; l <= fN + 1; ++l) {
         Step(CalcLevelLabel(l, fN) + "階水平構面(壁量)取得中..");

@@ -22,6 +22,7 @@
 #include "core/keisan/keisan_env.h"
 #include "core/shapes/polygon_boolean.h"
 #include "core/settings/project_settings.h"
+#include "geometry/segment_cells.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/post_faces.h"
 #include "model/access/element_address.h"
@@ -105,18 +106,23 @@ private:
 }  // namespace
 
 // Each post and strut of the run under its place rounded to a unit, and
-// each wall under the metre cells its box covers, in the run's order, so a
-// post finds those standing on it and the walls at its sides without
-// reading every member.
+// each wall under the metre cells it crosses, in the run's order, so a post
+// finds those standing on it and the walls at its sides without reading
+// every member. A wall crossing more cells than any plan holds (a damaged
+// record) is kept apart and read by every post, so memory stays in
+// proportion to the walls' lengths.
 struct TMembersByPlace {
     std::map<std::pair<int64_t, int64_t>, std::vector<size_t>> Posts, Walls;
+    std::vector<size_t> WallsEverywhere;
 };
 
 namespace {
 
 constexpr double kWallCell = 100000;  // 1 m in plan units
+// 100 km of cells: past any house, short of a burden on memory.
+constexpr int64_t kWallCellsMax = 100000;
 
-int64_t WallCell(double V) { return static_cast<int64_t>(std::floor(V / kWallCell)); }
+int64_t WallCell(double V) { return GridCellOf(V, kWallCell); }
 
 const TMembersByPlace& ByPlace(TSectionRunContext& Run) {
     if (!Run.ByPlace) {
@@ -130,10 +136,15 @@ const TMembersByPlace& ByPlace(TSectionRunContext& Run) {
             } else if (OfsBaseOf(ofs) == kBaseWall) {
                 const TKeisanWall* w = WallRecord(Run.Root, ofs);
                 if (!w) continue;
-                const double x1 = w->StartX * 100, y1 = w->StartY * 100, x2 = w->EndX * 100, y2 = w->EndY * 100;
-                for (int64_t cx = WallCell(std::min(x1, x2)); cx <= WallCell(std::max(x1, x2)); ++cx)
-                    for (int64_t cy = WallCell(std::min(y1, y2)); cy <= WallCell(std::max(y1, y2)); ++cy)
-                        made->Walls[{cx, cy}].push_back(i);
+                // A wall a little off its axis meets a post's side within
+                // half its thickness of where its line crosses the side.
+                const int32_t rec = w->WallIndex;
+                const double half =
+                    rec >= 1 && rec <= Run.Building.Walls.Count() ? std::fabs(Run.Building.Walls[rec].Thickness) / 2 : 0;
+                const TPoint2D s{w->StartX * 100, w->StartY * 100}, e{w->EndX * 100, w->EndY * 100};
+                if (!ForEachCellCrossed(s, e, kWallCell, std::max(kWallCell / 10, half), kWallCellsMax,
+                                        [&](int64_t cx, int64_t cy) { made->Walls[{cx, cy}].push_back(i); }))
+                    made->WallsEverywhere.push_back(i);
             }
         }
         Run.ByPlace = std::move(made);
@@ -171,6 +182,7 @@ std::vector<int32_t> WallsNear(TSectionRunContext& Run, const TPoint2D& Lo, cons
             const auto it = by.Walls.find({cx, cy});
             if (it != by.Walls.end()) at.insert(at.end(), it->second.begin(), it->second.end());
         }
+    at.insert(at.end(), by.WallsEverywhere.begin(), by.WallsEverywhere.end());
     return InRunOrder(Run, std::move(at));
 }
 

@@ -32,15 +32,8 @@ constexpr std::array<int, 6> cColumnOrder = {0, 1, 3, 4, 5, 2};
 }  // namespace
 
 std::string WarningElementLabel(const BuildingModel& Building, const TKeisanWarning& W) {
-    if (W.ElementId == -1) return {};
-    const std::string no = IntToStr(W.ElementId % kOfsBaseStep);
-    try {
-        TBuzaiInfoRec info;
-        FillMemberInfo(Building, W.ElementId, info);
-        if (info.Kind != kKindNoElement) return ElementKindName(info.Kind) + "[" + no + "] ";
-    } catch (const Exception&) {
-    }
-    return "?[" + no + "] ";
+    const std::string label = ElementLabel(Building, W.ElementId);
+    return label.empty() ? label : label + " ";
 }
 
 TWarningRow WarningListRow(const BuildingModel& Building, const TList_KeisanWarning& List, int32_t Position) {

@@ -19,6 +19,8 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "core/masters/master_columns.h"
+#include "platform/exceptions.h"
+#include "platform/sysutils.h"
 
 Extended MemberLineAngle(const TPoint2D& a, const TPoint2D& b) { return Pt_Angle(a.X, a.Y, b.X, b.Y); }
 
@@ -890,4 +892,16 @@ Byte GetMemberKind(const BuildingModel& m, Integer ofsId, Integer* localIndex) {
     }
     if (localIndex) *localIndex = list ? i - 1 : i;
     return kind;
+}
+
+std::string ElementLabel(const BuildingModel& building, Integer ofsIndex) {
+    if (ofsIndex == -1) return {};
+    const std::string no = IntToStr(ofsIndex % kOfsBaseStep);
+    try {
+        TBuzaiInfoRec info;
+        FillMemberInfo(building, ofsIndex, info);
+        if (info.Kind != kKindNoElement) return ElementKindName(info.Kind) + "[" + no + "]";
+    } catch (const Exception&) {
+    }
+    return "?[" + no + "]";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "geometry/vector_math.h"
 #include "model/tables/record_types.h"
@@ -64,6 +65,10 @@ using TBuzaiInfoRec = TMemberView;
 class BuildingModel;
 
 void FillMemberInfo(const BuildingModel& building, Integer ofsIndex, TBuzaiInfoRec& info);
+
+// An element as the calculation's messages name it: its kind and its number
+// ("柱[3]"), "?[3]" for one the building no longer holds, "" for -1.
+std::string ElementLabel(const BuildingModel& building, Integer ofsIndex);
 void GetMemberInfo(const BuildingModel& building, Integer ofsId, TBuzaiInfoRec& info);
 Byte GetMemberKind(const BuildingModel& building, Integer ofsId, Integer* localIndex = nullptr);
 void ReverseMemberInfo(TBuzaiInfoRec& info);

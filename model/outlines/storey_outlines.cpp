@@ -17,6 +17,7 @@
 #include "geometry/geometry_routines.h"
 #include "geometry/near_reaches.h"
 #include "model/access/element_address.h"
+#include "model/access/member_type_codes.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "model/outlines/post_faces.h"
@@ -197,6 +198,8 @@ void DeleteHoles(TList_Face3D& faces) {
 struct TFaceCorner {
     int32_t Node = -1;
     bool Off = false;
+    // Held by the nearest node, beside its square.
+    bool Beside = false;
     TPoint2D Meet;
 };
 
@@ -273,6 +276,7 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
     };
 
     std::vector<int32_t> ring;  // the chosen face's nodes in order
+    std::vector<int32_t> besideOnly;  // its nodes holding corners only beside their squares
     double ringArea = 0;
     int32_t shortBlame = -1;  // for a face that closes no ring
     for (int32_t fi = 0; fi < faces.Count(); ++fi) {
@@ -296,6 +300,12 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
                 c.Node = holder(fp, true);
                 c.Off = c.Node >= 0;
             }
+            // A post moved within its square off the walls' meeting point
+            // leaves a step between its faces and theirs, and the step's
+            // corners lie beside the square: they are the nearest post's,
+            // within a member's width beyond its square. Whether the
+            // walls still meet inside the square is asked of the ring.
+            if (c.Node < 0 && PostsHold) c.Node = nearest(c.Meet), c.Beside = c.Node >= 0;
             walk.push_back(c);
         }
         // The nodes in walk order, each once in a row.
@@ -346,7 +356,11 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
             if (ownCorner(na) || ownCorner(nb)) continue;
             refused = true;
             blame = nearest(c.Meet);
-            if (blame < 0) blame = nodesOf[before];
+            // Else the held node either side of it nearer the corner.
+            if (blame < 0)
+                blame = Pt_Dist(c.Meet.X, c.Meet.Y, na.P.X, na.P.Y) <= Pt_Dist(c.Meet.X, c.Meet.Y, nb.P.X, nb.P.Y)
+                            ? nodesOf[before]
+                            : nodesOf[after % heldAt.size()];
         }
         if (refused) {
             out.Clear();
@@ -371,7 +385,13 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
         for (const int32_t k : nodesOf) pts.push_back(nodes[static_cast<size_t>(k)].P);
         pts.push_back(pts.front());
         const double area = std::fabs(PolygonArea(static_cast<int>(pts.size()), pts.data()));
-        if (ring.empty() || area > ringArea) ring = nodesOf, ringArea = area;
+        if (ring.empty() || area > ringArea) {
+            ring = nodesOf, ringArea = area;
+            besideOnly.clear();
+            for (const int32_t k : nodesOf)
+                if (std::none_of(walk.begin(), walk.end(), [k](const TFaceCorner& c) { return c.Node == k && !c.Beside; }))
+                    besideOnly.push_back(k);
+        }
     }
     if (ring.size() < 3) {
         if (Breaker) *Breaker = shortBlame;
@@ -488,7 +508,19 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
                 return best;
             };
             const int32_t a = along(prev, n.P), b = along(n.P, next);
-            if (a < 0 || b < 0 || a == b) continue;
+            // A corner of the walls' ring is where two walls' lines meet:
+            // a post whose square no two of them pass through stands off
+            // the corner, as does one holding its corners only beside its
+            // square whose walls' lines meet outside it; it is named.
+            const bool beside = std::find(besideOnly.begin(), besideOnly.end(), ring[j]) != besideOnly.end();
+            const auto refuse = [&] {
+                out.Clear();
+                if (Breaker) *Breaker = ring[j];
+            };
+            if (a < 0 || b < 0 || a == b) {
+                if (beside || PostsHold) return refuse();
+                continue;
+            }
             const auto la = asRead(a);
             const auto lb = asRead(b);
             const double ax = la[1].X - la[0].X, ay = la[1].Y - la[0].Y;
@@ -507,7 +539,10 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
                 if (Breaker) *Breaker = ring[j];
                 return;
             }
-            if (!std::isfinite(x.X) || !std::isfinite(x.Y) || Poly_PointInside(x, n.Square.data(), 4) == 0) continue;
+            if (!std::isfinite(x.X) || !std::isfinite(x.Y) || Poly_PointInside(x, n.Square.data(), 4) == 0) {
+                if (beside) return refuse();
+                continue;
+            }
             if (!SamePlace(x, n.P)) at[j] = x;
         }
     }
@@ -811,8 +846,13 @@ struct TKeptOutlines {
 };
 thread_local TKeptOutlines gKept;
 
+// The two posts either side of the open span of a storey's outer walls.
+struct TOutlineGap {
+    int32_t A = -1, B = -1;
+};
+
 void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out,
-                       int32_t* Breaker = nullptr);
+                       int32_t* Breaker = nullptr, TOutlineGap* Gap = nullptr);
 
 // The node nearest a member end that lies in no node's square and on no
 // other member, within a member's width beyond the node's square; -1 for
@@ -880,6 +920,54 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
     return best;
 }
 
+// The posts either side of an open span of the outer walls: a post that
+// holds the end of one wall only, where a wall run turns or goes on at
+// every other. Two such posts, or of more the two a 垂れ壁 spans, are the
+// gap; its posts are the nodes' members.
+TOutlineGap OpenSpanOfWalls(const BuildingModel& m, Byte storey, const std::vector<TNode>& nodes,
+                            const std::vector<std::array<TPoint2D, 2>>& lines, Double minWidth) {
+    TOutlineGap gap;
+    const TNodeBoxes squares(nodes);
+    std::vector<size_t> near;
+    // The node whose square holds P, else the nearest within a member's
+    // width beyond its square; -1 for none.
+    const auto holder = [&](const TPoint2D& P, bool OrNear) {
+        if (!squares.Near(P, minWidth, near))
+            for (size_t k = 0; k < nodes.size(); ++k) near.push_back(k);
+        int32_t best = -1;
+        double bestDist = 0;
+        for (const size_t k : near) {
+            const TNode& n = nodes[k];
+            if (Poly_PointInside(P, n.Square.data(), 4) != 0) return static_cast<int32_t>(k);
+            const double d = Pt_Dist(P.X, P.Y, n.P.X, n.P.Y);
+            if (OrNear && d <= PastSquareReach(n.Reach(), minWidth) && (best < 0 || d < bestDist))
+                best = static_cast<int32_t>(k), bestDist = d;
+        }
+        return best;
+    };
+    std::vector<int32_t> ends(nodes.size(), 0);
+    for (const auto& l : lines)
+        for (const TPoint2D& e : l)
+            if (const int32_t k = holder(e, false); k >= 0) ++ends[static_cast<size_t>(k)];
+    const auto open = [&](int32_t k) { return k >= 0 && ends[static_cast<size_t>(k)] == 1 && nodes[static_cast<size_t>(k)].Member >= 0; };
+    std::vector<int32_t> opens;
+    for (size_t k = 0; k < nodes.size(); ++k)
+        if (open(static_cast<int32_t>(k))) opens.push_back(static_cast<int32_t>(k));
+    int32_t a = -1, b = -1;
+    for (int32_t i = 1; i <= m.Walls.Count() && a < 0; ++i) {
+        TBuzaiInfoRec d;
+        FillMemberInfo(m, OfsBaseValue(kBaseWall) + i, d);
+        if (d.FloorS != storey || d.SubType != kWallHanging) continue;
+        const int32_t p = holder(d.P1, true), q = holder(d.P2, true);
+        if (p != q && open(p) && open(q)) a = p, b = q;
+    }
+    if (a < 0 && opens.size() == 2) a = opens[0], b = opens[1];
+    if (a < 0) return gap;
+    gap.A = nodes[static_cast<size_t>(a)].Member, gap.B = nodes[static_cast<size_t>(b)].Member;
+    if (gap.A > gap.B) std::swap(gap.A, gap.B);
+    return gap;
+}
+
 void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out) {
     if (mode != 0 || gKept.Depth == 0) {
         StoreyOutlineMade(m, mode, storey, out);
@@ -897,7 +985,8 @@ void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
 
 // With Breaker, an outline of two points or fewer sets it to the member
 // that breaks its own ring (-1 for none).
-void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out, int32_t* Breaker) {
+void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out, int32_t* Breaker,
+                       TOutlineGap* Gap) {
     if (Breaker) *Breaker = -1;
     out.Clear();
     int s = -1;
@@ -1002,6 +1091,8 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
         if (post >= 0) *Breaker = posts[static_cast<size_t>(post)].Member;
     }
 
+    if (Gap && mode == 0 && out.Count() <= 2) *Gap = OpenSpanOfWalls(m, storey, nodes, lines, w);
+
     if (mode == 1) {
         if (out.Count() <= 2) StoreyOutlineWork(m, 0, static_cast<Byte>(storey - 1), out);
         if (m.Info.FloorCount >= storey) {
@@ -1033,6 +1124,15 @@ int32_t StoreyOutlineBreaker(const BuildingModel& Building, Byte Mode, Byte Stor
     if (member < 0 && Mode == 1) member = StoreyOutlineBreaker(Building, 0, static_cast<Byte>(Storey - 1));
     if (member < 0 && Mode == 1 && Building.Info.FloorCount >= Storey) member = StoreyOutlineBreaker(Building, 0, Storey);
     return member;
+}
+
+bool StoreyOutlineGap(const BuildingModel& Building, Byte Storey, int32_t& PostA, int32_t& PostB) {
+    TList_Point3D out;
+    TOutlineGap gap;
+    StoreyOutlineMade(Building, 0, Storey, out, nullptr, &gap);
+    if (out.Count() > 2 || gap.A < 0) return false;
+    PostA = gap.A, PostB = gap.B;
+    return true;
 }
 
 TStoreyOutlinesHeld::TStoreyOutlinesHeld() { ++gKept.Depth; }

@@ -26,6 +26,13 @@ void StoreyOutline(const BuildingModel& Building, Byte Mode, Byte Storey, TList_
 // crossing. -1 when the outline is made or no member is to blame.
 int32_t StoreyOutlineBreaker(const BuildingModel& Building, Byte Mode, Byte Storey);
 
+// When the floor area (mode 0) of Storey gives no outline because its outer
+// walls leave one span open (an open bay, under a 垂れ壁 or not): the two
+// posts (element addresses) either side of it, each holding the end of one
+// outer wall only. Of several open spans, the one a 垂れ壁 spans; false when
+// the outline is made or no such span is found.
+bool StoreyOutlineGap(const BuildingModel& Building, Byte Storey, int32_t& PostA, int32_t& PostB);
+
 // While one lives, the floor-area outlines (mode 0) StoreyOutline makes are
 // kept per building and storey and given again: the diaphragm of a floor is
 // built on the floor area of the storeys below and above it, which the

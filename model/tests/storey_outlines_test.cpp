@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/geometry_routines.h"
+#include "model/access/member_type_codes.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 #include "model/tests/calc_geometry_fixture.h"
@@ -562,3 +563,91 @@ TEST(StoreyOutline, HeldFloorAreasAreTheOnesMadeAfresh) {
     StoreyOutline(Model(), 0, 2, &r2);
     EXPECT_NEAR(AreaM2(r2), 39.7488, 1e-9);
 }
+
+namespace {
+
+// A 7,280 x 5,460 storey on 105 posts, 1,820 mm apart on the long sides and
+// at the middle of the short ones, its outer walls cut at the posts' faces,
+// with the south spans listed in Open left without a wall: a 垂れ壁 over
+// those in Hanging (an open bay), nothing over the others.
+struct TOpenHouse {
+    TCalcHouse H;
+    int32_t SouthPost[5] = {};  // the posts at x = 0, 1,820, ... 7,280 on y = 0
+
+    TOpenHouse(std::vector<int> Open, std::vector<int> Hanging) {
+        const double xs[] = {0, 1820, 3640, 5460, 7280}, ys[] = {0, 2730, 5460};
+        for (int i = 0; i < 5; ++i) {
+            SouthPost[i] = H.Column(xs[i], 0, 1, 2);
+            H.Column(xs[i], 5460, 1, 2);
+        }
+        for (double x : {0.0, 7280.0}) H.Column(x, 2730, 1, 2);
+        const auto has = [](const std::vector<int>& L, int I) {
+            for (const int k : L)
+                if (k == I) return true;
+            return false;
+        };
+        for (int i = 0; i + 1 < 5; ++i) {
+            if (!has(Open, i)) H.Wall(xs[i] + 52.5, 0, xs[i + 1] - 52.5, 0, 1);
+            if (has(Hanging, i)) H.Wall(xs[i] + 52.5, 0, xs[i + 1] - 52.5, 0, 1, kWallHanging);
+            H.Wall(xs[i] + 52.5, 5460, xs[i + 1] - 52.5, 5460, 1);
+        }
+        for (double x : {0.0, 7280.0})
+            for (int i = 0; i + 1 < 3; ++i) H.Wall(x, ys[i] + 52.5, x, ys[i + 1] - 52.5, 1);
+    }
+    int32_t Post(int I) const { return OfsBaseValue(kBaseColumn) + SouthPost[I]; }
+};
+
+// A south span open, under a 垂れ壁 or under nothing: there is no floor
+// area, and the span is named by its two posts, the first by record number
+// first; with the wall drawn under the 垂れ壁 the outline is the walls'
+// (7.28 x 5.46 = 39.7488 m2) and there is no gap. Each span of the side,
+// the corner spans included.
+TEST(StoreyOutlineGap, AnOpenBayIsNamedByItsTwoPosts) {
+    for (int span = 0; span < 4; ++span)
+        for (const bool hanging : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "span " << span << (hanging ? " under a 垂れ壁" : " open"));
+            TOpenHouse h({span}, hanging ? std::vector<int>{span} : std::vector<int>{});
+            TList_Point3D r;
+            StoreyOutline(Model(), 0, 1, &r);
+            EXPECT_LE(r.Count(), 2);
+            int32_t a = -1, b = -1;
+            ASSERT_TRUE(StoreyOutlineGap(Model(), 1, a, b));
+            EXPECT_EQ(a, h.Post(span));
+            EXPECT_EQ(b, h.Post(span + 1));
+        }
+    TOpenHouse closed({}, {1});
+    TList_Point3D r;
+    StoreyOutline(Model(), 0, 1, &r);
+    ASSERT_GT(r.Count(), 2);
+    EXPECT_NEAR(PolygonArea(r.Count(), r.Items()) / 1e10, 39.7488, 1e-9);
+    int32_t a = -1, b = -1;
+    EXPECT_FALSE(StoreyOutlineGap(Model(), 1, a, b));
+    EXPECT_EQ(StoreyOutlineBreaker(Model(), 0, 1), -1);
+}
+
+// Two spans open: the one under the 垂れ壁 is the gap; with none, or with
+// one over each, no one span is to blame and there is none.
+TEST(StoreyOutlineGap, OfTwoOpenSpansTheOneUnderAHangingWall) {
+    {
+        TOpenHouse h({0, 2}, {2});
+        int32_t a = -1, b = -1;
+        ASSERT_TRUE(StoreyOutlineGap(Model(), 1, a, b));
+        EXPECT_EQ(a, h.Post(2));
+        EXPECT_EQ(b, h.Post(3));
+    }
+    {
+        TOpenHouse h({0, 2}, {});
+        int32_t a = -1, b = -1;
+        EXPECT_FALSE(StoreyOutlineGap(Model(), 1, a, b));
+    }
+    {
+        // The first 垂れ壁 drawn names its span.
+        TOpenHouse h({0, 2}, {0, 2});
+        int32_t a = -1, b = -1;
+        ASSERT_TRUE(StoreyOutlineGap(Model(), 1, a, b));
+        EXPECT_EQ(a, h.Post(0));
+        EXPECT_EQ(b, h.Post(1));
+    }
+}
+
+}  // namespace

@@ -413,3 +413,42 @@ TEST(TurnedPostOutlines, AHouseMovedWholeKeepsItsOutlines) {
 }
 
 }  // namespace
+
+
+// The bay's root posts and its turned bay posts, each moved 5 and 20 mm
+// (within its square: 52.5 mm from the centre to a face, the turned posts'
+// compass squares 74.2) in eight directions, its walls left as drawn: the
+// post's faces step off the walls' and leave corners beside its square,
+// yet the walls' lines still meet inside it, so the floor is the bay
+// house's as worked by hand above, 20.495475 m2. Moved 60 and 80 mm, beyond
+// its square, the floor is the same where the walls still meet inside the
+// square, or there is none and the moved post is named; never another
+// floor, never another post.
+TEST(TurnedPostOutlines, ABayPostOrRootPostMovedWithinItsSquareKeepsTheFloor) {
+    const std::pair<double, double> ways[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    // The records of the root posts (1,820, 0), (3,640, 0) and the bay posts.
+    for (const int32_t post : {2, 5, 3, 4})
+        for (const double step : {5.0, 20.0, 60.0, 80.0})
+            for (const auto& [wx, wy] : ways) {
+                SCOPED_TRACE(testing::Message() << "post " << post << " moved " << step << " mm " << wx << "," << wy);
+                TCalcHouse h;
+                BayHouse(h, 0, 0);
+                TColmRec c = Model().Columns[post];
+                const double len = std::hypot(wx, wy);
+                c.Pos = {c.Pos.X + mm(wx * step / len), c.Pos.Y + mm(wy * step / len)};
+                Model().Columns[post] = c;
+                TList_Point3D r;
+                StoreyOutline(Model(), 0, 1, &r);
+                std::vector<TPoint2D> pts;
+                for (int32_t i = 0; i < r.Count(); ++i) pts.push_back({r.Item(i).X, r.Item(i).Y});
+                if (step <= 20) {
+                    ASSERT_GT(pts.size(), 3u) << "breaks at " << StoreyOutlineBreaker(Model(), 0, 1);
+                }
+                if (pts.size() > 3) {
+                    EXPECT_NEAR(std::fabs(PolygonArea(static_cast<int>(pts.size()), pts.data())) / 1e10, 20.495475, 1e-6);
+                    EXPECT_EQ(StoreyOutlineBreaker(Model(), 0, 1), -1);
+                } else {
+                    EXPECT_EQ(StoreyOutlineBreaker(Model(), 0, 1), OfsBaseValue(kBaseColumn) + post);
+                }
+            }
+}

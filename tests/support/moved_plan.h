@@ -2,11 +2,14 @@
 
 // A whole house put somewhere else on the plan, as another program would
 // write its files: every stored point of its members, outlines, axes and
-// roof moved, or turned a number of quarters about a point and then moved.
-// What a turn changes besides the points goes with it: the axes of X become
-// axes of Y, a post's angle, a room's joist direction, a roof face's plane.
-// A table holding records this cannot carry is named in the answer, so that
-// a house it cannot move is said so rather than moved in part.
+// roof moved, and its hardware (bolts, anchor bolts, 火打ち) and floor
+// openings with them; or turned a number of quarters about a point and then
+// moved. What a turn changes besides the points goes with it: the axes of X
+// become axes of Y, a post's angle, a room's joist direction, a roof face's
+// plane, a floor opening's sizes. The joint records (member ends' joints
+// and end bolts) name members and hold no place. A table holding records
+// this cannot carry is named in the answer, so that a house it cannot move
+// is said so rather than moved in part.
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +18,9 @@
 
 #include "core/settings/section_view_settings.h"
 #include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/plan_core_lists.h"
+#include "model/tables/roof_records.h"
 
 struct TPlanPlace {
     int Quarter = 0;       // quarter turns anticlockwise, 0..3
@@ -188,6 +193,34 @@ inline std::vector<std::string> PlaceHouse(BuildingModel& M, const TPlanPlace& P
         if (Place.Odd() && r.JoistDir <= 1) r.JoistDir = static_cast<Byte>(1 - r.JoistDir);
     });
     EachRec(M.HoldDowns, [&](THoldDownRec& h) { mv.Point(h, &THoldDownRec::Position); });
+    // The hardware stands at plan points; a bolt's values (heights, counts,
+    // codes, whether its fitting's member stands upright) and a brace's
+    // angles to its line turn with nothing.
+    const auto xy = [&](auto& r) {
+        TPoint2D p{r.X, r.Y};
+        mv(p);
+        r.X = p.X, r.Y = p.Y;
+    };
+    EachRec(M.Bolts, xy);
+    EachRec(M.AnkBolts, xy);
+    // A brace's outline is the two faces it lies between: four points, and
+    // a fifth where it closes them.
+    EachRec(M.Hiuchi, [&](THiuchiRec& h) {
+        mv.Segment(h, &THiuchiRec::Line);
+        mv(h.Outline, 4);
+    });
+    // A floor opening drawn as a rectangle keeps its lowest corner and its
+    // sizes along X and Y: turned a quarter, the sizes change axes.
+    EachRec(M.FloorOpenings, [&](TFloorOpeningRec& o) {
+        const Integer last = o.PointCount;  // copied: a packed field
+        mv(o.Outline, static_cast<size_t>(std::max<Integer>(last, 0)) + 1);
+        const TPoint2D a = Place(o.Corner), b = Place({o.Corner.X + o.SizeX, o.Corner.Y + o.SizeY});
+        o.Corner = {std::min(a.X, b.X), std::min(a.Y, b.Y)};
+        if (Place.Odd()) {
+            const Double sx = o.SizeX;
+            o.SizeX = o.SizeY, o.SizeY = sx;
+        }
+    });
     EachRec(M.Perimeters, [&](TPerimeterRec& r) { mv(r.Outline, static_cast<size_t>(r.PointCount)); });
     EachRec(M.Keta, ends);
     EachRec(M.RoofLines, ends);
@@ -223,7 +256,6 @@ inline std::vector<std::string> PlaceHouse(BuildingModel& M, const TPlanPlace& P
     unmoved("Dampers", M.Dampers.Count());
     unmoved("KisoTuka", M.KisoTuka.Count());
     unmoved("Floors", M.Floors.Count());
-    unmoved("FloorOpenings", M.FloorOpenings.Count());
     unmoved("FloorSpacers", M.FloorSpacers.Count());
     unmoved("NukiInfo", M.NukiInfo.Count());
     unmoved("Nuki", M.Nuki.Count());
