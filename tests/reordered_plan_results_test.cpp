@@ -21,6 +21,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
+#include "core/settings/feature_switches.h"
 #include "editor/commands/editor_project.h"
 #include "editor/ui/plan_editor_window.h"
 #include "model/tables/building_model.h"

@@ -25,6 +25,7 @@
 #include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/level_heights.h"
 #include "platform/files.h"
 #include "tests/support/nc_maker_settings.h"
 #include "tests/support/shell_output.h"
