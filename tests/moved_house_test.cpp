@@ -10,14 +10,14 @@ namespace designer_day {
 namespace {
 
 // What a turn still changes in the figures of a house, line by line (the
-// kept line's beginning) and word by word (their places in the line), each
-// with its cause. None is a fault of the program: each follows from a rule
+// kept lines' beginnings: a figure's name) and word by word (their places
+// in the line), each with its cause. None is a fault of the program: each follows from a rule
 // that a turn does not keep.
 struct TTurnedDifference {
     const char* House;
     int Quarters;  // bits of the quarter turns (2: 90°, 4: 180°, 8: 270°)
     const char* File;
-    const char* Line;
+    std::vector<const char*> Lines;
     std::vector<int> Words;
     const char* Why;
 };
@@ -27,7 +27,12 @@ const TTurnedDifference kTurnedDiffer[] = {
     // far end of the walk, and the house turned half or three quarters is
     // walked from its other end: 0.01 N x 7.28 m = 0.073 N·m, 0.073 / 7.28 =
     // 0.01 N.
-    {"sample", 4 | 8, "figures/route1.txt", "storey 1 Y ", {46, 49, 92, 95},
+    {"sample",
+     4 | 8,
+     "figures/route1.txt",
+     {"storey 1 Y (+) SeismicTorsionMe ", "storey 1 Y (+) SeismicCorrectionDQ ", "storey 1 Y (-) SeismicTorsionMe ",
+      "storey 1 Y (-) SeismicCorrectionDQ "},
+     {7},
      "the shear of the spans is walked from the lowest line, and the 0.01 N by which the rounded W miss the lines' "
      "Q - P is left at the far end"},
     // (5.46 x 18.564 + 9.10 x 12.376) / 49.504 = 4.3225 m from the first
@@ -35,12 +40,16 @@ const TTurnedDifference kTurnedDiffer[] = {
     // turned: rounded up, 4.323 and 4.778 (4.322 taken back); the centre of
     // gravity 3.557270 is 0.765730 and 0.764730 from them, / 4.600030 the
     // ratios 0.166460 and 0.166240.
-    {"l-house", 4 | 8, "figures/wall_route.txt", "storey 1 wall ", {19, 21},
+    {"l-house",
+     4 | 8,
+     "figures/wall_route.txt",
+     {"storey 1 wall eccentric distance Y ", "storey 1 wall eccentricity ratio Y "},
+     {8},
      "the storey's centre of rigidity of the Y lines falls on a half millimetre from the first axis, and is kept "
      "to the millimetre from whichever axis is first"},
     // The line at the bay's face lies before the first axis where the house
     // stood and past the last axis when turned a quarter or a half.
-    {"bay", 2 | 4, "figures/route1.txt", "allowable ", {5},
+    {"bay", 2 | 4, "figures/route1.txt", {"allowable "}, {5},
      "a line before the first axis takes the direction's outside name (none here), one past the last axis the "
      "mark and the last axis's name"},
 };
@@ -245,13 +254,16 @@ protected:
                     words.push_back(static_cast<int>(k + 1));
                     there += " [" + std::to_string(k + 1) + "] " + u, here += " [" + std::to_string(k + 1) + "] " + v;
                 }
-                const std::string shownLine = "  line " + std::to_string(i + 1) + ": " + x.substr(0, 40) +
+                // Within a unit of its last digit, as the file's other lines.
+                if (words.empty()) continue;
+                const std::string shownLine = "  line " + std::to_string(i + 1) + ": " + x.substr(0, 120) +
                                               "\n    there:" + there.substr(0, 900) + "\n    here: " +
                                               here.substr(0, 900) + "\n";
                 const TTurnedDifference* why = nullptr;
                 for (const TTurnedDifference& d : kTurnedDiffer)
                     if (Kept == d.House && (d.Quarters >> (Place.Quarter % 4) & 1) && path == d.File &&
-                        x.rfind(d.Line, 0) == 0 &&
+                        std::any_of(d.Lines.begin(), d.Lines.end(),
+                                    [&x](const char* L) { return x.rfind(L, 0) == 0; }) &&
                         std::all_of(words.begin(), words.end(), [&d](int W) {
                             return std::find(d.Words.begin(), d.Words.end(), W) != d.Words.end();
                         }))

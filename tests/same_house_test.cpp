@@ -440,7 +440,7 @@ protected:
         ScriptedDialogs().Reset();
         ScriptedDialogs().SetDefaultAnswer(mrNo);
         ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
-        CollectTensions(window.Core().Results(), r);
+        CollectTensions(window.Core().Results(), Model(), r, frame);
         CollectAllowableFigures(window.Core().Results(), Model(), frame, r);
         CollectWarnings(window.Core().Warnings(), "allowable", r);
         r.Warnings = Sorted(r.Warnings);

@@ -183,7 +183,7 @@ protected:
         said += PathToUtf8("構造計算[計算] 計算ルート1: ") + PathToUtf8(ScriptedDialogs().LastText()) + "\n";
         {
             house_figures::THouseFigures f;
-            house_figures::CollectTensions(results, f, frame);
+            house_figures::CollectTensions(results, Model(), f, frame);
             house_figures::CollectAllowableFigures(results, Model(), frame, f);
             house_figures::CollectWarnings(window.Core().Warnings(), "allowable", f);
             out.Add("figures/route1.txt", JoinedLines(f.Tensions) + JoinedLines(f.AllowableFigures) + JoinedLines(f.Warnings));
