@@ -3,8 +3,10 @@
 // result file stayed as it was. The results name columns and beams by their
 // record number, so read as they stand they give each post the N value of
 // another one. Results that do not belong to the plan's records are not
-// used: the command places nothing and asks for 構造計算[計算]; after the
-// calculation it places the joints the plain order gets.
+// used: results that carry the key of their record order are said at the
+// open and taken as none; older ones, without it, are judged by the command,
+// which places nothing and asks for 構造計算[計算]. After the calculation
+// it places the joints the plain order gets.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/entries/keisan_services.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
@@ -102,6 +105,8 @@ void DropTheKey() {
 // What 仕口[全自動] does on the sample opened again after Case; then,
 // after 構造計算[計算], the joints a second 仕口[全自動] places.
 struct TSeen {
+    bool SaidAtOpen = false;  // the results said to be another plan's and dropped
+    bool ResultsOpened = false;
     bool Refused = false;
     bool Unchanged = false;  // the joints as they were before the command
     std::vector<std::string> Recalculated;
@@ -123,7 +128,11 @@ TSeen RunCase(const TCase& Case) {
         ReversePlanTables(Model());
         SaveFromMenu(window);
     }
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
     EXPECT_TRUE(OpenFromMenu(window, answers, kSample));
+    seen.SaidAtOpen = Said(cResultsOfAnotherPlanText);
+    seen.ResultsOpened = window.Core().Results().Calculated != 0;
     const std::vector<std::string> before = Joints(Model());
     ScriptedDialogs().Reset();
     ScriptedDialogs().SetDefaultAnswer(mrYes);
@@ -167,8 +176,10 @@ TEST_F(ReorderedPlanResults, JointsAreNotPlacedFromResultsOfAnotherRecordOrder) 
         }
         const TSeen seen = RunCase(c);
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(seen.Refused, c.Reversed);
-        if (c.Reversed) {
+        EXPECT_EQ(seen.SaidAtOpen, c.Reversed && !c.KeyLess);
+        EXPECT_EQ(seen.ResultsOpened, !seen.SaidAtOpen);
+        EXPECT_EQ(seen.Refused, c.Reversed && c.KeyLess);
+        if (seen.Refused) {
             EXPECT_TRUE(seen.Unchanged) << "the refused run placed joints";
         }
         // Once calculated on the order it has, the house gets the plain
