@@ -304,6 +304,22 @@ void ParseStreamImage(const std::string& Bytes, TStreamParts& P) {
     if (s.Position() != s.Size()) Damaged();
 }
 
+// The stream part read, any failure named with its file and the reason in
+// words: the stream's own errors are bare ("ストリーム読み込みエラー" for a
+// cut or emptied file, "Integer overflow" for an address out of range).
+void ParseStreamFile(const std::string& File, const std::string& Bytes, TStreamParts& P) {
+    std::string why;
+    try {
+        ParseStreamImage(Bytes, P);
+        return;
+    } catch (const EIntOverflow&) {
+        why = "扱える範囲を超えた番地があります";
+    } catch (const EReadError&) {
+        why = Bytes.empty() ? "ファイルが空です（0 バイト）" : "ファイルが途中で切れているか、中身が壊れています";
+    }
+    throw EReadError("元に戻すデータのファイルが読み込めません（" + why + "）。\n" + File);
+}
+
 void ApplyStreamParts(TStreamParts& P, BuildingModel& M) {
     const TSerialisedLists live{M.Lists, M.CoreLists, M.Tanzaku};
     const TSerialisedLists read{P.Lists, P.Core, P.Tanzaku};
@@ -419,7 +435,7 @@ bool ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState&
     if (haveMain) ReadUndoMainImage(mainBytes, *read, state);
     if (haveStream) {
         TStreamParts parts;
-        ParseStreamImage(streamBytes, parts);
+        ParseStreamFile(streamFile, streamBytes, parts);
         ApplyStreamParts(parts, *read);
     }
     if (haveSoffit) ReadUndoSoffitImage(soffitBytes, *read);
