@@ -435,6 +435,7 @@ bool RunProjectLoadStep(const std::string& What, const std::function<void()>& St
 }
 
 void LoadProjectData(TStringList& RenumberedList) {
+    BuildingModel& building = Model();
     ClearProjectLoadState();
     gSoffitVersion = 0;
     // Its loader has said so; with the defaults in its place the plan would
@@ -495,7 +496,7 @@ void LoadProjectData(TStringList& RenumberedList) {
     if (going)
         going = RunProjectLoadStep(TProjectPart::Joints, joints, [&] {
             try {
-                LoadKanaData(Model(), kanaVersion);
+                LoadKanaData(building, kanaVersion);
             } catch (const Exception& e) {
                 ErrorBox("金物データがファイルから読み込めません\n" + UserReasonOf(e));
                 Block(TProjectPart::Joints, joints);
@@ -516,7 +517,7 @@ void LoadProjectData(TStringList& RenumberedList) {
     if (going && PlanDataExists(gDataDir)) {
         // A missing, stale, empty or broken counter file: the counters never
         // fall below the identifiers the tables hold.
-        going = RunProjectLoadStep(TProjectPart::Identifiers, "識別番号 (FixID.ini)", [&m = Model()] {
+        going = RunProjectLoadStep(TProjectPart::Identifiers, "識別番号 (FixID.ini)", [&m = building] {
             TDateTime planAge = 0;
             if (FileAge(PlanPath(), planAge))
                 RestoreFixIDs(m, gDataDir, planAge);
@@ -526,10 +527,10 @@ void LoadProjectData(TStringList& RenumberedList) {
     }
 
     if (going && gCalcResults)
-        going = RunProjectLoadStep(TProjectPart::CalcResults, "計算結果 (Keisan.dat)", [] {
+        going = RunProjectLoadStep(TProjectPart::CalcResults, "計算結果 (Keisan.dat)", [&building] {
             bool read = false;
             try {
-                read = gCalcResults->LoadFromProject(gDataDir);
+                read = gCalcResults->LoadFromProject(gDataDir, building);
             } catch (const Exception& e) {
                 ErrorBox("計算結果がファイルから読み込めません\n" + UserReasonOf(e));
             }

@@ -14,6 +14,8 @@
 #include "core/paths/open_project.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 class TStringList;
 
 // The calculation results (Keisan.dat) belong to calc/, which lies above
@@ -24,8 +26,9 @@ public:
     virtual ~IProjectCalcResults() = default;
     virtual void Clear() = 0;
     // False when the folder's file exists but could not be read (the
-    // results then count as not calculated).
-    virtual bool LoadFromProject(const std::string& Folder) = 0;
+    // results then count as not calculated). Results calculated on another
+    // plan than Plan are said and count as not calculated too.
+    virtual bool LoadFromProject(const std::string& Folder, const BuildingModel& Plan) = 0;
     // Raises on a write failure.
     virtual void SaveToProject(const std::string& Folder) = 0;
 };

@@ -3,10 +3,11 @@
 // result file stayed as it was. The results name columns and beams by their
 // record number, so read as they stand they give each post the N value of
 // another one. Results that do not belong to the plan's records are not
-// used, stale or not: the command places nothing and asks for
-// 構造計算[計算]; after the calculation it places the joints the plain
-// order gets. Stale results of the plan's own order are used and the
-// closing message says so.
+// used: results that carry the key of their record order are said at the
+// open and taken as none; older ones, without it, are judged by the command,
+// which places nothing and asks for 構造計算[計算]. After the calculation
+// it places the joints the plain order gets. Stale results of the plan's
+// own order are used and the closing message says so.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/entries/keisan_services.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/paths/open_project_testing.h"
 #include "joints/runs/placement_report.h"
@@ -107,6 +109,8 @@ void DropTheKey() {
 // after 構造計算[計算], the joints a second 仕口[全自動] places.
 struct TSeen {
     std::string Said;  // 仕口[全自動]'s closing message
+    bool SaidAtOpen = false;  // the results said to be another plan's and dropped
+    bool ResultsOpened = false;
     bool Refused = false;
     bool Unchanged = false;  // the joints as they were before the command
     std::vector<std::string> Recalculated;
@@ -128,7 +132,11 @@ TSeen RunCase(const TCase& Case) {
         ReversePlanTables(Model());
         SaveFromMenu(window);
     }
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
     EXPECT_TRUE(OpenFromMenu(window, answers, kSample));
+    seen.SaidAtOpen = Said(cResultsOfAnotherPlanText);
+    seen.ResultsOpened = window.Core().Results().Calculated != 0;
     if (Case.Stale) ChooseMenuEntry(window, "自動配置", "柱段[自動]");
     const std::vector<std::string> before = Joints(Model());
     ScriptedDialogs().Reset();
@@ -178,7 +186,9 @@ TEST_F(ReorderedPlanResults, JointsAreNotPlacedFromResultsOfAnotherRecordOrder) 
         }
         const TSeen seen = RunCase(c);
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(seen.Refused, c.Reversed);
+        EXPECT_EQ(seen.SaidAtOpen, c.Reversed && !c.KeyLess);
+        EXPECT_EQ(seen.ResultsOpened, !seen.SaidAtOpen);
+        EXPECT_EQ(seen.Refused, c.Reversed && c.KeyLess);
         // Stale results of this order are used, and the message says so
         // and names what they leave NG as the fresh ones do.
         if (!c.Reversed && !c.KeyLess && !c.Calculate && !c.Stale) fresh = seen.Said;
@@ -186,7 +196,7 @@ TEST_F(ReorderedPlanResults, JointsAreNotPlacedFromResultsOfAnotherRecordOrder) 
         if (c.Stale && !c.Reversed) {
             EXPECT_EQ(seen.Said.substr(0, seen.Said.find(cStaleResultsUsedNote)), fresh + "\n\n");
         }
-        if (c.Reversed) {
+        if (seen.Refused) {
             EXPECT_TRUE(seen.Unchanged) << "the refused run placed joints";
         }
         // Once calculated on the order it has, the house gets the plain

@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/entries/keisan_services.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_balance.h"
 #include "calc/results/parts/keisan_warnings.h"
@@ -370,6 +371,7 @@ protected:
         Save(window);
         EXPECT_TRUE(OpenFromTheList(window, House, answers));
         const auto once = ProjectFiles();
+        bool dropped = false;
         if (Change == TChange::SavedAgain) {
             Save(window);
             EXPECT_TRUE(OpenFromTheList(window, House, answers));
@@ -391,23 +393,22 @@ protected:
                 frame = {kMoveX, kMoveY};
             }
             Save(window);
+            ScriptedDialogs().Reset();
             EXPECT_TRUE(OpenFromTheList(window, House, answers));
+            // Results kept over records another program reordered are not
+            // the plan's: the open says so and takes them as none.
+            for (const std::string& t : ScriptedDialogs().Texts())
+                dropped = dropped || t.find(cResultsOfAnotherPlanText) != std::string::npos;
+            EXPECT_EQ(dropped, Change == TChange::Reversed && House == kSample);
         }
+        // No results of another record order reach the command: the user
+        // asked for the calculation at the open gives it first.
+        if (dropped) ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
         ScriptedDialogs().Reset();
         ScriptedDialogs().SetDefaultAnswer(mrYes);
         ChooseMenuEntry(window, "自動配置", "仕口[全自動]");
-        // Results calculated on the plan's other record order are not used:
-        // the command asks for the calculation, and the user gives it.
-        bool asked = false;
         for (const std::string& t : ScriptedDialogs().Texts())
-            asked = asked || t.find("構造計算[計算]を実行してから") != std::string::npos;
-        EXPECT_EQ(asked, Change == TChange::Reversed && House == kSample);
-        if (asked) {
-            ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
-            ScriptedDialogs().Reset();
-            ScriptedDialogs().SetDefaultAnswer(mrYes);
-            ChooseMenuEntry(window, "自動配置", "仕口[全自動]");
-        }
+            EXPECT_EQ(t.find("構造計算[計算]を実行してから"), std::string::npos) << PathToUtf8(t);
         ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
         CollectJoints(Model(), frame, r);
         CollectNValues(window.Core().Results(), Model(), frame, r);
@@ -440,7 +441,7 @@ protected:
         ScriptedDialogs().Reset();
         ScriptedDialogs().SetDefaultAnswer(mrNo);
         ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
-        CollectTensions(window.Core().Results(), r);
+        CollectTensions(window.Core().Results(), Model(), r, frame);
         CollectAllowableFigures(window.Core().Results(), Model(), frame, r);
         CollectWarnings(window.Core().Warnings(), "allowable", r);
         r.Warnings = Sorted(r.Warnings);

@@ -978,7 +978,11 @@ TEST_F(SettingsValueFitMachineSettings, TheMachineSettingsNaburiRowsAndACutFileR
                           {{"exponent", naburi("1,1.5e1,0.0"), "[なぶり] 柱=1,1.5e1,0.0"},
                            {"1e3", naburi("1,1e3,0.0"), "[なぶり] 柱=1,1e3,0.0"},
                            {"two fields", naburi("1,15.0"), "[なぶり] 柱=1,15.0"},
-                           {"flag 2", naburi("2,15.0,0.0"), "[なぶり] 柱=2,15.0,0.0"}},
+                           {"flag 2", naburi("2,15.0,0.0"), "[なぶり] 柱=2,15.0,0.0"},
+                           {"letters", naburi("1,abc,0.0"), "[なぶり] 柱=1,abc,0.0"},
+                           {"full-width digits", naburi("1,１５,0.0"), "[なぶり] 柱=1,１５,0.0"},
+                           {"hexadecimal", naburi("1,0x0F,0.0"), "[なぶり] 柱=1,0x0F,0.0"},
+                           {"digits then letters", naburi("1,15abc,0.0"), "[なぶり] 柱=1,15abc,0.0"}},
                           {"機械設定"}, Folder());
     const std::vector<std::pair<TMenuCommand, std::string>> cutCommands = {
         {{"出力", {"NC出力"}, "NC出力"}, "NC出力" + cut},

@@ -8,8 +8,10 @@
 #include "drawing/params/calc_overlay_results.h"
 #include "model/access/member_info.h"
 #include "model/access/member_labels.h"
+#include "model/access/record_order_key.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_services.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "project/load_conversion.h"
 #include "project/project_load_save.h"
@@ -20,7 +22,7 @@ class TProjectResults : public IProjectCalcResults {
 public:
     explicit TProjectResults(TKeisanMain& Results) : fResults(Results) {}
     void Clear() override { fResults.Clear(); }
-    bool LoadFromProject(const std::string& Folder) override {
+    bool LoadFromProject(const std::string& Folder, const BuildingModel& Plan) override {
         TKeisanMain& root = fResults;
         const std::string file = Folder.empty() ? std::string() : IncludeTrailingPathDelimiter(Folder) + cKeisanFileName;
         if (file.empty() || !FileExists(file)) {
@@ -35,7 +37,16 @@ public:
             return false;
         }
         root.Clear();
-        return root.LoadFromBytes(bytes);
+        if (!root.LoadFromBytes(bytes)) return false;
+        // Current results carry the key of the plan they were calculated
+        // on: another one's (a file copied in from another project) would
+        // be reported and drawn as this house's. Stale results of this
+        // plan differ from it by their nature and stay, as stale.
+        if (root.Calculated != 0 && root.NeedsRecalc == 0 && root.PlanKey != 0 && root.PlanKey != RecordOrderKey(Plan)) {
+            root.Clear();
+            MessageDlg(std::string(cResultsOfAnotherPlanText), mtWarning, TMsgDlgButtons{mbOK});
+        }
+        return true;
     }
     void SaveToProject(const std::string& Folder) override { fResults.SaveToProject(Folder); }
 

@@ -643,7 +643,7 @@ TEST_F(CalcDriver, ResultsSurviveSaveAndReopenAndShowOnThePlan) {
     ProjectCalcResults()->SaveToProject(fFolder.Path());
     TestResults().Clear();
     ASSERT_EQ(CalculatedOverlayResults(), nullptr);
-    ASSERT_TRUE(ProjectCalcResults()->LoadFromProject(fFolder.Path()));
+    ASSERT_TRUE(ProjectCalcResults()->LoadFromProject(fFolder.Path(), Model()));
     EXPECT_EQ(TestResults().Calculated, 255);
     EXPECT_NEAR(TestResults().WallComp.GetExistWallX(1), 40.95, 1e-9);
     ASSERT_NE(CalculatedOverlayResults(), nullptr);

@@ -54,9 +54,16 @@ void NoteUnfitNaburi(const TMemIniFile& Ini) {
         // Cut at its commas alone, as the joint decision reads it.
         TStringList items;
         SplitText(Ini.ReadString("なぶり", key, ""), ",", items);
-        // Its page writes three fields; fewer read as the default row.
-        const bool fits = items.Count() == 3 && (items[0] == "0" || items[0] == "1") && InnerLengthTextFits(items[1]) &&
-                          InnerLengthTextFits(items[2]);
+        // Its page writes three fields; fewer read as the default row. The
+        // joints read a length by its digits, so a text that is not a number
+        // as a whole ("abc", "１５", "0x0F", "15abc") would be placed as
+        // another length.
+        const auto length = [](const std::string& Text) {
+            Extended x = 0;
+            return InnerLengthTextFits(Text) && (Trim(Text).empty() || TryStrToFloat(Text, x));
+        };
+        const bool fits = items.Count() == 3 && (items[0] == "0" || items[0] == "1") && length(items[1]) &&
+                          length(items[2]);
         if (!fits) Ini.NoteUnfit("なぶり", key);
     }
 }

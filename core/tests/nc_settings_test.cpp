@@ -584,14 +584,17 @@ TEST(MachineIni, RowsTheWritersConvertStrictlyRefuseTheCommandsNamingTheRow) {
 
 // The なぶり rows (flag, width, depth) are cut at their commas alone, as the
 // joint decision reads them: a flag with a blank in it is no "1" there and
-// is noted; a blank inside a length is no fourth field.
+// is noted; a blank inside a length is no fourth field, but no number
+// either, and is noted as every length that is not a number whole.
 TEST(NaburiRows, CheckedAsTheJointDecisionCutsThem) {
     const struct {
         const char* Row;
         bool Noted;
     } cases[] = {{"1,10.5,20.0", false}, {"0,0.0,0.0", false},    {"1 ,10.5,20.0", true},
-                 {"1,10.5,2 0", false},  {"0 1,10.5,20.0", true}, {"1,10.5", true},
-                 {"1,10.5,20.0,5", true}};
+                 {"1,10.5,2 0", true},   {"0 1,10.5,20.0", true}, {"1,10.5", true},
+                 {"1,10.5,20.0,5", true}, {"1, 15 ,0.0", false},  {"1,-15,0.0", false},
+                 {"1,abc,0.0", true},     {"1,１５,0.0", true},
+                 {"1,0x0F,0.0", true},    {"1,15abc,0.0", true},  {"1,15.0,abc", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Row);
         TScratchFolder dir;

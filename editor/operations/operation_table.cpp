@@ -210,8 +210,8 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpJstH_Del, nullptr, {false, "天井根太[削除]"}, ofDelete, nullptr, cOpNone, kKindCeilingJoist, {{-1, "削除する天井根太を選択"}}},
     // 150
     {cOpFlpl_Rect3, "Cmd_FloorPanelRectInput", {false, "床合板[入力]"}, ofMemberLines, nullptr, cOpNone, kKindFloor, {{0, "割付基準座標を指示"}, {1, "範囲を２点矩形で入力して、[入力確定]"}}, {}, {}, cReadsNothing},
-    {cOpFlpl_Num, "Cmd_PanelNumbering", {false, "床合板[割付番号]"}, 0, avail::HasFloorPanels, cOpNone, kKindFloor, {{-1, "番号付けの順に床合板を選択"}}, {}, {}, cReadsNothing},
-    {cOpRosu_Num, "Cmd_PanelNumbering", {false, "屋根[割付番号]"}, 0, nullptr, cOpNone, kKindRoofFace, {{-1, "番号付けの順に屋根を選択"}}, {}, {}, {"-   . . . . . r . . . . . . . ."}},
+    {cOpFlpl_Num, "Cmd_PanelNumbering", {false, "床合板[割付番号]"}, ofKeepsResults, avail::HasFloorPanels, cOpNone, kKindFloor, {{-1, "番号付けの順に床合板を選択"}}, {}, {}, cReadsNothing},
+    {cOpRosu_Num, "Cmd_PanelNumbering", {false, "屋根[割付番号]"}, ofKeepsResults, nullptr, cOpNone, kKindRoofFace, {{-1, "番号付けの順に屋根を選択"}}, {}, {}, {"-   . . . . . r . . . . . . . ."}},
     {cOpFlpl_NumDel, nullptr, {false, "床合板[割付番号消去]"}, 0, avail::HasFloorPanels, cOpNone, kKindGrid, {}, {nullptr, nullptr, "削除・消去", 50}, {}, cReadsNothing},
     {cOpRosu_NumDel, nullptr, {false, "屋根[割付番号消去]"}, 0, nullptr, cOpNone, kKindGrid, {}, {nullptr, nullptr, "削除・消去", 80}, {}, cReadsNothing},
     {cOpFlpl_Del, "Cmd_ElementDelete", {false, "床合板[削除]"}, 0, avail::HasFloorPanels, cOpNone, kKindFloor, {{-1, "削除する床合板を選択"}}, {}, {}, cReadsNothing},
@@ -337,7 +337,7 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpKeta_Del1, "RoofCmdEditRoofMembers", {false, "桁[削除]"}, ofDelete | ofRoofBody, avail::FloorHasEaveLines, cOpNone, kKindKeta, {{-1, "削除する桁を選択して、[入力確定]"}}, {}, {}, {"-   . . . . . r . . . . . . . ."}},
     {cOpRosu_Del, "RoofCmdEditRoofMembers", {false, "屋根面[削除]"}, ofDelete, avail::FloorHasRoofFaces, cOpRosu, kKindRoofFace, {{-1, "削除する屋根面を選択して、[入力確定]"}}, {}, {}, {"-   . . . . . r . . . . . . . ."}},
     {cOpTuka_Del, "RoofCmdEditRoofMembers", {false, "小屋束[削除]"}, ofDelete | ofRebuildsRoofInput, avail::FloorHasStruts, cOpNone, kKindTuka, {{-1, "削除する小屋束を選択して、[入力確定]"}}, {}, {}, {"-   . . . . . r . . . . . . . ."}},
-    {cOpRopl_Num, "Cmd_PanelNumbering", {false, "野地合板[割付番号]"}, 0, avail::FloorHasRoofSheathing, cOpRopl, kKindNojiGohan, {{-1, "任意の順番で野地合板を選択して、[入力確定]"}}, {}, {}, cReadsNothing},
+    {cOpRopl_Num, "Cmd_PanelNumbering", {false, "野地合板[割付番号]"}, ofKeepsResults, avail::FloorHasRoofSheathing, cOpRopl, kKindNojiGohan, {{-1, "任意の順番で野地合板を選択して、[入力確定]"}}, {}, {}, cReadsNothing},
     {cOpWall_Inp, "Cmd_LinearMemberInput", {false, "壁[入力]"}, ofHintsLineInput, nullptr, cOpNone, kKindWall, {{0, "始点を指示"}, {1, "終点を指示"}, {2, "位置を指示"}}, {}, {}, cReadsNothing},
     {cOpWall_Inp1, "Cmd_LinearMemberInput", {false, "雑壁[入力]"}, ofHintsLineInput, nullptr, cOpNone, kKindWall, {{0, "始点を指示"}, {1, "終点を指示"}, {2, "位置を指示"}}, {}, {}, cReadsNothing},
     // 270
@@ -412,11 +412,11 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpDanS_Dan, "Cmd_SectionMarkStop", {false, "断熱・ＳＴＯＰ面[断熱]"}, 0, nullptr, cOpNone, kKindBeam, {{0, "断熱面を変更する部材を選択"}, {1, "断熱面を指示"}}, {}, {}, cReadsNothing},
     {cOpGnJs_Inp, "RoofCmdInputArea", {false, "根太領域[入力]"}, 0, nullptr, cOpNone, kKindJoistArea, {{0, "根太領域を基準とする屋根面を指示"}, {1, "根太領域の１点目を入力"}, {2, "根太領域の次点を入力"}}, {}, {}, {"-   . . . . . r . . . . . . . ."}},
     {cOpGnJs_Del, "RoofCmdEditRoofMembers", {false, "根太領域[削除]"}, 0, avail::FloorHasJoistRegions, cOpNone, kKindJoistArea, {{-1, "削除する根太領域を選択"}}, {}, {}, {"-   . . . . . r . . . . . . . ."}},
-    {cOpGnJs_Num, "Cmd_PanelNumbering", {false, "根太領域[割付番号]"}, 0, avail::FloorHasJoistRegions, cOpNone, kKindJoistArea, {{-1, "任意の順番で根太領域を選択して、[入力確定]"}}, {}, {}, cReadsNothing},
+    {cOpGnJs_Num, "Cmd_PanelNumbering", {false, "根太領域[割付番号]"}, ofKeepsResults, avail::FloorHasJoistRegions, cOpNone, kKindJoistArea, {{-1, "任意の順番で根太領域を選択して、[入力確定]"}}, {}, {}, cReadsNothing},
     {cOpGnJs_NumDel, nullptr, {}, 0, avail::FloorHasJoistRegions, cOpNone, kKindGrid, {}, {nullptr, "根太領域[割付番号消去]", "削除・消去", 30}, {}, cReadsNothing},
     {cOpGnJsH_Inp, "RoofCmdInputArea", {false, "天井根太領域[入力]"}, 0, nullptr, cOpNone, kKindCeilingJoistArea, {{0, "天井根太領域を基準とする屋根面を指示"}, {1, "天井根太領域の１点目を入力"}, {2, "天井根太領域の次点を入力"}}, {}, {}, {"-   . . . . . r . . . . . . . ."}},
     {cOpGnJsH_Del, "RoofCmdEditRoofMembers", {false, "天井根太領域[削除]"}, 0, avail::FloorHasCeilingJoistRegions, cOpNone, kKindCeilingJoistArea, {{-1, "削除する天井根太領域を選択"}}, {}, {}, {"-   . . . . . r . . . . . . . ."}},
-    {cOpGnJsH_Num, "Cmd_PanelNumbering", {false, "天井根太領域[割付番号]"}, 0, avail::FloorHasCeilingJoistRegions, cOpNone, kKindCeilingJoistArea, {{-1, "任意の順番で天井根太領域を選択して、[入力確定]"}}, {}, {}, cReadsNothing},
+    {cOpGnJsH_Num, "Cmd_PanelNumbering", {false, "天井根太領域[割付番号]"}, ofKeepsResults, avail::FloorHasCeilingJoistRegions, cOpNone, kKindCeilingJoistArea, {{-1, "任意の順番で天井根太領域を選択して、[入力確定]"}}, {}, {}, cReadsNothing},
     // 340
     {cOpGnJsH_NumDel, nullptr, {}, 0, avail::FloorHasCeilingJoistRegions, cOpNone, kKindGrid, {}, {nullptr, "天井根太領域[割付番号消去]", "削除・消去", 40}, {}, cReadsNothing},
     {cOpDan_Auto, nullptr, {false, "立面図[全生成]"}, 0, avail::AutoUnfoldSearchOn, cOpNone, kKindGrid, {{-1, ""}}, {nullptr, nullptr, "自動配置", 170}, {}, {"x  .  x  x  .  .  x  .  .  x  .  x   . . . . . r . . . . . . . ."}},

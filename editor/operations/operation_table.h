@@ -29,7 +29,7 @@ enum TOperationFlag : uint32_t {
     ofEscapeEnds = 1u << 5,            // Esc ends the operation instead of resetting it
     ofHandCursor = 1u << 6,
     ofRoofSheathing = 1u << 7,         // roof sheathing work data prepared at start, released at end
-    ofKeepsResults = 1u << 8,          // the calculation's own commands leave the results alone
+    ofKeepsResults = 1u << 8,          // the command leaves the results alone (the calculation's own, panel numbering)
     ofClearsTempLineMarks = 1u << 9,   // after a change
     ofPurgesMarkedJoints = 1u << 10,   // after a change
     ofNormalisesAxesFirst = 1u << 11,  // after a change, before the member checks

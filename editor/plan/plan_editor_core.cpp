@@ -480,13 +480,7 @@ void TPlanEditorCore::ActOnResult(uint8_t Result, TOpeType Op, TInpVar& Step, bo
             if (d.Has(ofPurgesMarkedJoints)) Task(TEditorTask::PurgeMarkedJoints, Op);
             if (d.Has(ofNormalisesAxesFirst)) Task(TEditorTask::NormaliseAxesAndLines, Op);
             Task(TEditorTask::CheckMembersAfterEdit, Op);
-            bool leaveResults = d.Has(ofKeepsResults) || fCurKind == kKindGrid || fCurKind == kKindElevation;
-            if (!leaveResults) {
-                Task(d.Has(ofDelete) ? TEditorTask::ClearCalcResults : TEditorTask::MarkCalcResultsStale, Op);
-                Task(TEditorTask::RemovePlanesOfKind6, Op);
-            } else if (fCurKind == kKindElevation) {
-                Task(TEditorTask::ClearCalcSecondFlag, Op);
-            }
+            MarkResultsAfterChange(Op);
             ClearStepAfterChange(Step, true);
             Task(TEditorTask::RefreshDerivedMembers, Op);
             fModified = true;
@@ -515,6 +509,8 @@ void TPlanEditorCore::ActOnResult(uint8_t Result, TOpeType Op, TInpVar& Step, bo
             Redraw();
             break;
         case crChangedNoRefresh:
+            // A change without the redraw's tasks is a change all the same.
+            MarkResultsAfterChange(Op);
             ClearStepAfterChange(Step, true);
             fModified = true;
             Task(TEditorTask::MarkModifiedAndPushUndo, Op);
@@ -528,6 +524,19 @@ void TPlanEditorCore::ActOnResult(uint8_t Result, TOpeType Op, TInpVar& Step, bo
         fRestingStep = StepCounters();
     if ((Result == crModelChanged || Result == crStepReset) && IsCurrent && fSusOp != cOpNone)
         Dispatch(ceRestart, 0, 0, 0, fSusStep.get(), fSusOp);
+}
+
+// A change the calculation reads leaves the results stale (a delete clears
+// them), unless the command keeps them or the grid or elevation changed.
+void TPlanEditorCore::MarkResultsAfterChange(TOpeType Op) {
+    const TOperationDescriptor& d = OperationDescriptor(Op);
+    const bool leaveResults = d.Has(ofKeepsResults) || fCurKind == kKindGrid || fCurKind == kKindElevation;
+    if (!leaveResults) {
+        Task(d.Has(ofDelete) ? TEditorTask::ClearCalcResults : TEditorTask::MarkCalcResultsStale, Op);
+        Task(TEditorTask::RemovePlanesOfKind6, Op);
+    } else if (fCurKind == kKindElevation) {
+        Task(TEditorTask::ClearCalcSecondFlag, Op);
+    }
 }
 
 // ---------------------------------------------------------------- lifecycle

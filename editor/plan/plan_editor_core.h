@@ -261,6 +261,8 @@ private:
     void Guarded(const std::function<void()>& Action);
     void RunMenuCommand(int32_t Tag);
     void ActOnResult(uint8_t Result, TOpeType Op, TInpVar& Step, bool IsCurrent);
+    // What a completed change of Op does to the calculation results.
+    void MarkResultsAfterChange(TOpeType Op);
     void ClearStepAfterChange(TInpVar& Step, bool ClearCounter);
     void Task(TEditorTask T, TOpeType Op);
     // The step counters a command waits for its first input with; Escape

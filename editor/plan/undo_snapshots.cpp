@@ -382,6 +382,22 @@ void ParseStreamImage(const std::string& Bytes, TStreamParts& P) {
     if (s.Position() != s.Size()) Damaged();
 }
 
+// The stream part read, any failure named with its file and the reason in
+// words: the stream's own errors are bare ("ストリーム読み込みエラー" for a
+// cut or emptied file, "Integer overflow" for an address out of range).
+void ParseStreamFile(const std::string& File, const std::string& Bytes, TStreamParts& P) {
+    std::string why;
+    try {
+        ParseStreamImage(Bytes, P);
+        return;
+    } catch (const EIntOverflow&) {
+        why = "扱える範囲を超えた番地があります";
+    } catch (const EReadError&) {
+        why = Bytes.empty() ? "ファイルが空です（0 バイト）" : "ファイルが途中で切れているか、中身が壊れています";
+    }
+    throw EReadError("元に戻すデータのファイルが読み込めません（" + why + "）。\n" + File);
+}
+
 void ApplyStreamParts(TStreamParts& P, BuildingModel& M) {
     const TSerialisedLists live{M.Lists, M.CoreLists, M.Tanzaku};
     const TSerialisedLists read{P.Lists, P.Core, P.Tanzaku};
@@ -497,7 +513,7 @@ void ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState&
     TUndoEditorState state = State;
     ReadUndoMainImage(mainBytes, *read, state);
     TStreamParts lists;
-    ParseStreamImage(streamBytes, lists);
+    ParseStreamFile(streamFile, streamBytes, lists);
     ApplyStreamParts(lists, *read);
     ReadUndoSoffitImage(soffitBytes, *read);
     if (const std::string why = SlotValueRefusal(*read); !why.empty())

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "core/operations/input_state.h"
 #include "core/operations/step_fields.h"
+#include "editor/operations/operation_table.h"
 #include "editor/plan/plan_editor_core.h"
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
@@ -227,7 +229,39 @@ INSTANTIATE_TEST_SUITE_P(
                     1, true, 0, 0, true},
         TResultCase{crStepReset, {}, 1, false, 0, 1, true},
         TResultCase{crRedraw, {}, 1, false, 1, 1, false},
-        TResultCase{crChangedNoRefresh, {T::MarkModifiedAndPushUndo}, 1, true, 0, 0, false}));
+        TResultCase{crChangedNoRefresh, {T::MarkCalcResultsStale, T::RemovePlanesOfKind6, T::MarkModifiedAndPushUndo},
+                    1, true, 0, 0, false}));
+
+// Every command of the operation table that changes the model, however its
+// handler ends the change (with the redraw's tasks or without, as
+// 根太[方向切替]), leaves the results stale, or cleared by a delete: all but
+// those that keep them (the calculation's own, the panels' numbering) and
+// the grid's and the elevation's, which change nothing the calculation reads.
+TEST_F(EditorCoreTest, EveryChangeOfTheOperationTableMarksTheResults) {
+    const auto handler = [this](TEditorServices& E, TQPaintBox*, uint8_t Ev, TShiftState, TOpeType Op, uint8_t,
+                                TInpVar& Step, uint8_t&) { return Handle(E, Ev, Op, Step); };
+    int checked = 0;
+    for (int i = 0; i < cOpeTypeCount; ++i) {
+        const auto op = static_cast<TOpeType>(i);
+        const TOperationDescriptor& d = OperationDescriptor(op);
+        if (!d.Family || d.Has(ofKeepsResults) || d.Kind == kKindGrid || d.Kind == kKindElevation) continue;
+        table.Install(d.Family, handler);
+        const TEditorTask expected = d.Has(ofDelete) ? T::ClearCalcResults : T::MarkCalcResultsStale;
+        for (const uint8_t r : {crModelChanged, crChangedNoRefresh}) {
+            SCOPED_TRACE((d.Title.Text ? std::string(d.Title.Text) : std::to_string(i)) + (r == crModelChanged ? " with the redraw" : " without it"));
+            core.StartCommand(op, d.Kind);
+            hooks.Tasks.clear();
+            results = {r};
+            core.CanvasEvent(cePress, 0, 0, 0);
+            EXPECT_EQ(std::count(hooks.Tasks.begin(), hooks.Tasks.end(), expected), 1);
+            EXPECT_EQ(std::count(hooks.Tasks.begin(), hooks.Tasks.end(), T::MarkModifiedAndPushUndo), 1);
+        }
+        ++checked;
+    }
+    // The joists' direction among them.
+    EXPECT_FALSE(OperationHas(cOpJist_Swap, ofKeepsResults));
+    EXPECT_GT(checked, 300);
+}
 
 TEST_F(EditorCoreTest, DeleteClearsResultsAndKindZeroLeavesThem) {
     core.StartCommand(cOpColm_Del1, 1);

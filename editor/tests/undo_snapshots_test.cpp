@@ -241,6 +241,38 @@ TEST_F(UndoSnapshotsTest, DamagedOrMissingSlotLeavesTheModel) {
     EXPECT_EQ(Snapshot(m), now);
 }
 
+// The slot's stream of lists emptied or cut: refused with the file and
+// the reason in words, not the stream's bare error, and the tables stay.
+TEST_F(UndoSnapshotsTest, ADamagedStreamFileIsNamedWithItsReason) {
+    BuildingModel& m = *model;
+    Edit(m, 1);
+    WriteUndoSnapshot(folder.Path(), 0, state);
+    Edit(m, 2);
+    const TTables now = Snapshot(m);
+    const std::string stream = folder.Path() + "~QMTHOUSE_PLAN0_Stream.TMP";
+    ASSERT_TRUE(std::filesystem::exists(stream));
+    const auto size = std::filesystem::file_size(stream);
+    const struct {
+        const char* Name;
+        std::uintmax_t Size;
+        const char* Why;
+    } cases[] = {{"emptied", 0, "ファイルが空です"}, {"cut", size / 2, "途中で切れている"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::resize_file(stream, c.Size);
+        TUndoEditorState s;
+        try {
+            ReadUndoSnapshot(folder.Path(), 0, s);
+            ADD_FAILURE() << "a damaged stream file was read";
+        } catch (const EReadError& E) {
+            EXPECT_EQ(E.Message().rfind("元に戻すデータのファイルが読み込めません（", 0), 0u) << E.Message();
+            EXPECT_NE(E.Message().find(c.Why), std::string::npos) << E.Message();
+            EXPECT_NE(E.Message().find(stream), std::string::npos) << E.Message();
+        }
+        EXPECT_EQ(Snapshot(m), now);
+    }
+}
+
 TEST_F(UndoSnapshotsTest, EditsWalkBackAndForthExactlyAcrossTheWrap) {
     BuildingModel& m = *model;
     undo.Start(3);  // four slots, three undo steps

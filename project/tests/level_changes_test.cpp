@@ -151,7 +151,7 @@ TEST(LevelChanges, AStoredProjectIsRewrittenAndTheOpenOneReloaded) {
 TEST(LevelChanges, AFailedChangeGivesTheOpenProjectBack) {
     struct TFailingResults : IProjectCalcResults {
         void Clear() override { throw EInOutError("計算結果を消せません"); }
-        bool LoadFromProject(const std::string&) override { return true; }
+        bool LoadFromProject(const std::string&, const BuildingModel&) override { return true; }
         void SaveToProject(const std::string&) override {}
     } failing;
     TScratchFolder scratch;

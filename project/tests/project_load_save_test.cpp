@@ -173,7 +173,7 @@ void ExpectSameRecords(const Table& a, const Table& b, const char* what) {
 class TFakeCalcResults : public IProjectCalcResults {
 public:
     void Clear() override {}
-    bool LoadFromProject(const std::string& Folder) override {
+    bool LoadFromProject(const std::string& Folder, const BuildingModel&) override {
         Loaded = Folder;
         return true;
     }

@@ -1,11 +1,12 @@
 #pragma once
 
-// A house's figures after the menu's commands, as rows a test compares or
+// A house's figures after the menu's commands, as lines a test compares or
 // keeps: the joints and hardware of its members, the N values, the wall
 // route's and the allowable-stress route's storey figures, the required
-// tensions and the warnings, each list sorted; members named by where they
-// stand relative to the house's origin (not by their record numbers), and
-// a written report's text. Shared by the whole-program tests that compare
+// tensions and the warnings; one named value a line ("<member or storey>
+// <figure> = <value>"), so that a changed figure reads alone in a diff, the
+// members or storeys sorted and named by where they stand relative to the
+// house's origin (not by their record numbers); and a written report's text. Shared by the whole-program tests that compare
 // one house's outputs with another run's or with kept files.
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "calc/results/records/keisan_nvalues.h"
 #include "calc/results/records/keisan_wall_results.h"
 #include "model/access/joint_store.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
@@ -89,14 +91,6 @@ inline std::vector<std::string> Sorted(std::vector<std::string> Rows) {
     return Rows;
 }
 
-inline std::string JointText(const BuildingModel& M, Integer No) {
-    const Integer at = No < 0 ? 0 : FindKanaRec(M, No);
-    if (at <= 0) return " -";
-    const TKanaRec k = M.Kana[at];
-    return " " + std::to_string(k.Code) + ":" + Fixed(k.Values.get(0)) + "/" + Fixed(k.Values.get(1)) + "/" +
-           Fixed(k.Values.get(2));
-}
-
 // A post end's tenon code names the way it lies in the plan (20 across an
 // east-west beam's..., 23 along it; 24 and 25 shifted west and east, 22 and
 // 21 south and north): the code where the house stood of one of the house
@@ -116,14 +110,35 @@ inline Integer TenonCodeBack(Integer Code, const TFrame& F) {
     return Code;
 }
 
-inline std::string ColumnJointText(const BuildingModel& M, Integer No, const TFrame& F) {
-    const Integer at = No < 0 ? 0 : FindKanaRec(M, No);
-    if (at <= 0) return " -";
-    TKanaRec k = M.Kana[at];
-    k.Code = TenonCodeBack(k.Code, F);
-    return " " + std::to_string(k.Code) + ":" + Fixed(k.Values.get(0)) + "/" + Fixed(k.Values.get(1)) + "/" +
-           Fixed(k.Values.get(2));
+// One member's or storey's figures: its key and its named values.
+struct TNamedFigures {
+    std::string Key;
+    std::vector<std::pair<std::string, std::string>> Values;
+    void Add(const std::string& Name, const std::string& Value) { Values.emplace_back(Name, Value); }
+    bool operator<(const TNamedFigures& O) const {
+        return Key != O.Key ? Key < O.Key : Values < O.Values;
+    }
+};
+
+// The rows in the order of their keys, one named value a line ("-" for an
+// empty one, as a hardware name none was chosen for).
+inline void AddNamed(std::vector<TNamedFigures> Rows, std::vector<std::string>& Out) {
+    std::sort(Rows.begin(), Rows.end());
+    for (const TNamedFigures& r : Rows)
+        for (const auto& [name, value] : r.Values) Out.push_back(r.Key + " " + name + " = " + (value.empty() ? "-" : value));
 }
+
+// A joint's code and values, or "-" for none, as the End's.
+inline void AddJoint(TNamedFigures& Row, const char* End, const BuildingModel& M, Integer No, const TFrame* F) {
+    const Integer at = No < 0 ? 0 : FindKanaRec(M, No);
+    const std::string end = std::string(End) + " joint";
+    if (at <= 0) return Row.Add(end, "-");
+    TKanaRec k = M.Kana[at];
+    if (F) k.Code = TenonCodeBack(k.Code, *F);
+    Row.Add(end + " code", std::to_string(k.Code));
+    for (int i = 0; i < 3; ++i) Row.Add(end + " value " + std::to_string(i + 1), Fixed(k.Values.get(i)));
+}
+
 
 inline std::string ColumnAt(const BuildingModel& M, Integer Index, const TFrame& F) {
     if (Index < 1 || Index > M.Columns.Count()) return "column ?" + std::to_string(Index);
@@ -138,21 +153,26 @@ inline std::string ColumnById(const BuildingModel& M, Integer Id, const TFrame& 
 }
 
 inline void CollectJoints(const BuildingModel& M, const TFrame& F, THouseFigures& R) {
+    std::vector<TNamedFigures> rows;
     for (Integer i = 1; i <= M.Columns.Count(); ++i) {
         const TColmRec c = M.Columns[i];
-        R.Joints.push_back(ColumnAt(M, i, F) + ColumnJointText(M, c.JointNo1, F) + ColumnJointText(M, c.JointNo2, F));
+        TNamedFigures& r = rows.emplace_back(TNamedFigures{ColumnAt(M, i, F), {}});
+        AddJoint(r, "end 1", M, c.JointNo1, &F);
+        AddJoint(r, "end 2", M, c.JointNo2, &F);
     }
     for (Integer i = 1; i <= M.Beams.Count(); ++i) {
         const TBeamRec b = M.Beams[i];
-        R.Joints.push_back("beam " + F.At(b.Line.P1) + F.At(b.Line.P2) + " " + std::to_string(+b.Floor) +
-                           JointText(M, b.JointNo1) + JointText(M, b.JointNo2));
+        TNamedFigures& r =
+            rows.emplace_back(TNamedFigures{"beam " + F.At(b.Line.P1) + F.At(b.Line.P2) + " " + std::to_string(+b.Floor), {}});
+        AddJoint(r, "end 1", M, b.JointNo1, nullptr);
+        AddJoint(r, "end 2", M, b.JointNo2, nullptr);
     }
     for (Integer i = 1; i <= M.HoldDowns.Count(); ++i) {
         const THoldDownRec h = M.HoldDowns[i];
-        R.Joints.push_back("hold-down " + ColumnById(M, h.LowerColumnID, F) + " / " +
-                           ColumnById(M, h.UpperColumnID, F) + " " + std::to_string(h.HardwareCode));
+        rows.push_back({"hold-down " + ColumnById(M, h.LowerColumnID, F) + " / " + ColumnById(M, h.UpperColumnID, F),
+                        {{"hardware", std::to_string(h.HardwareCode)}}});
     }
-    R.Joints = Sorted(R.Joints);
+    AddNamed(std::move(rows), R.Joints);
 }
 
 inline std::string Fixed3(double V) {
@@ -165,29 +185,37 @@ inline std::string Fixed3(double V) {
 }
 
 inline void CollectNValues(const TKeisanMain& K, const BuildingModel& M, const TFrame& F, THouseFigures& R) {
+    std::vector<TNamedFigures> rows;
     for (const auto& n : K.NValues)
         for (const auto& d : n->Storeys) {
             const auto* x = F.Odd() ? d->DirY.get() : d->DirX.get();
             const auto* y = F.Odd() ? d->DirX.get() : d->DirY.get();
-            std::string row = ColumnAt(M, n->ColumnIndex, F) + " storey " + std::to_string(+d->Storey) + " X " +
-                              Fixed3(x->NValue) + " Y " + Fixed3(y->NValue);
+            TNamedFigures& r = rows.emplace_back(
+                TNamedFigures{ColumnAt(M, n->ColumnIndex, F) + " storey " + std::to_string(+d->Storey), {}});
+            r.Add("N X", Fixed3(x->NValue));
+            r.Add("N Y", Fixed3(y->NValue));
             for (int end = 0; end < 2; ++end) {
                 const TKeisanNValueShiku& j = *d->GetShiku(end);
-                row += " | " + std::to_string(TenonCodeBack(j.JointKind, F)) + " " + PathToUtf8(j.HardwareName) + " " +
-                       Fixed3(j.JointRatio);
+                const std::string at = "end " + std::to_string(end + 1) + " ";
+                r.Add(at + "joint kind", std::to_string(TenonCodeBack(j.JointKind, F)));
+                r.Add(at + "hardware", PathToUtf8(j.HardwareName));
+                r.Add(at + "joint ratio", Fixed3(j.JointRatio));
             }
-            R.NValues.push_back(row);
         }
-    R.NValues = Sorted(R.NValues);
+    AddNamed(std::move(rows), R.NValues);
 }
 
 // A turned house's senses: where the house stood, the sense along +X, -X,
 // +Y, -Y is that of the placed house's direction it turned into.
-inline void CollectTensions(const TKeisanMain& K, THouseFigures& R, const TFrame& F = {}) {
+inline void CollectTensions(const TKeisanMain& K, const BuildingModel& M, THouseFigures& R, const TFrame& F = {}) {
+    std::vector<TNamedFigures> rows;
     for (const auto& j : K.ColmJoints) {
-        std::string row = "storey " + std::to_string(+j->Storey);
+        TNamedFigures& r = rows.emplace_back(TNamedFigures{
+            ColumnAt(M, j->OfsIndex - OfsAddress(kBaseColumn, 0), F) + " storey " + std::to_string(+j->Storey), {}});
         const TColmJointDataPM* by[2][2] = {{j->DataX->Plus.get(), j->DataX->Minus.get()},
                                              {j->DataY->Plus.get(), j->DataY->Minus.get()}};
+        const char* senses[] = {"+X", "-X", "+Y", "-Y"};
+        int k = 0;
         for (const TPoint2D stood : {TPoint2D{1, 0}, TPoint2D{-1, 0}, TPoint2D{0, 1}, TPoint2D{0, -1}}) {
             // The placed direction whose turn back is the direction stood.
             TPoint2D placed = stood;
@@ -196,11 +224,12 @@ inline void CollectTensions(const TKeisanMain& K, THouseFigures& R, const TFrame
                 if (b.X == stood.X && b.Y == stood.Y) placed = d;
             }
             const TColmJointDataPM* pm = by[placed.X == 0 ? 1 : 0][placed.X + placed.Y > 0 ? 0 : 1];
-            row += " " + Fixed3(pm->GetRequiredT(0)) + "," + Fixed3(pm->GetRequiredT(1));
+            for (int end = 0; end < 2; ++end)
+                r.Add(std::string("tension ") + senses[k] + " end " + std::to_string(end + 1), Fixed3(pm->GetRequiredT(end)));
+            ++k;
         }
-        R.Tensions.push_back(row);
     }
-    R.Tensions = Sorted(R.Tensions);
+    AddNamed(std::move(rows), R.Tensions);
 }
 
 inline std::string Fixed6(double V) {
@@ -220,63 +249,74 @@ inline std::string Fixed6(double V) {
 inline void CollectWallFigures(const TKeisanMain& K, const BuildingModel& M, const TFrame& F, THouseFigures& R) {
     const TKeisanWallComp& c = K.WallComp;
     const bool odd = F.Odd();
+    std::vector<TNamedFigures> rows;
     for (int s = 1; s <= M.Info.FloorCount; ++s) {
         const std::string at = "storey " + std::to_string(s) + " ";
+        TNamedFigures& w = rows.emplace_back(TNamedFigures{at + "wall", {}});
         // Y then X as the house stood.
-        const auto yx = [&](double (TKeisanWallComp::*Y)(int64_t) const, double (TKeisanWallComp::*X)(int64_t) const) {
+        const auto yx = [&](const char* Name, double (TKeisanWallComp::*Y)(int64_t) const,
+                            double (TKeisanWallComp::*X)(int64_t) const) {
             const double y = (c.*Y)(s), x = (c.*X)(s);
-            return odd ? std::vector<double>{x, y} : std::vector<double>{y, x};
+            w.Add(std::string(Name) + " Y", Fixed6(odd ? x : y));
+            w.Add(std::string(Name) + " X", Fixed6(odd ? y : x));
         };
-        std::vector<double> v = {c.GetSeismicUnitReqWall(s), c.GetSeismicReqWall(s)};
-        for (const auto& p : {yx(&TKeisanWallComp::GetWindReqWallY, &TKeisanWallComp::GetWindReqWallX),
-                              yx(&TKeisanWallComp::GetExistWallY, &TKeisanWallComp::GetExistWallX),
-                              yx(&TKeisanWallComp::GetSeismicRatioY, &TKeisanWallComp::GetSeismicRatioX),
-                              yx(&TKeisanWallComp::GetWindRatioY, &TKeisanWallComp::GetWindRatioX),
-                              yx(&TKeisanWallComp::GetStiff2ndMomentY, &TKeisanWallComp::GetStiff2ndMomentX)})
-            v.insert(v.end(), p.begin(), p.end());
-        v.push_back(c.GetTorsionStiffY(s));
-        for (const auto& p : {yx(&TKeisanWallComp::GetElasticRadiusY, &TKeisanWallComp::GetElasticRadiusX),
-                              yx(&TKeisanWallComp::GetEccentDistY, &TKeisanWallComp::GetEccentDistX),
-                              yx(&TKeisanWallComp::GetEccentRatioY, &TKeisanWallComp::GetEccentRatioX)})
-            v.insert(v.end(), p.begin(), p.end());
-        v.push_back(K.Build.GetFloorArea(s));
-        v.push_back(odd ? K.Build.GetElevAreaY(s) : K.Build.GetElevAreaX(s));
-        v.push_back(odd ? K.Build.GetElevAreaX(s) : K.Build.GetElevAreaY(s));
+        w.Add("seismic required per area", Fixed6(c.GetSeismicUnitReqWall(s)));
+        w.Add("seismic required", Fixed6(c.GetSeismicReqWall(s)));
+        yx("wind required", &TKeisanWallComp::GetWindReqWallY, &TKeisanWallComp::GetWindReqWallX);
+        yx("existing", &TKeisanWallComp::GetExistWallY, &TKeisanWallComp::GetExistWallX);
+        yx("seismic ratio", &TKeisanWallComp::GetSeismicRatioY, &TKeisanWallComp::GetSeismicRatioX);
+        yx("wind ratio", &TKeisanWallComp::GetWindRatioY, &TKeisanWallComp::GetWindRatioX);
+        yx("second moment of stiffness", &TKeisanWallComp::GetStiff2ndMomentY, &TKeisanWallComp::GetStiff2ndMomentX);
+        w.Add("torsional stiffness", Fixed6(c.GetTorsionStiffY(s)));
+        yx("elastic radius", &TKeisanWallComp::GetElasticRadiusY, &TKeisanWallComp::GetElasticRadiusX);
+        yx("eccentric distance", &TKeisanWallComp::GetEccentDistY, &TKeisanWallComp::GetEccentDistX);
+        yx("eccentricity ratio", &TKeisanWallComp::GetEccentRatioY, &TKeisanWallComp::GetEccentRatioX);
+        w.Add("floor area", Fixed6(K.Build.GetFloorArea(s)));
+        w.Add("elevation area X", Fixed6(odd ? K.Build.GetElevAreaY(s) : K.Build.GetElevAreaX(s)));
+        w.Add("elevation area Y", Fixed6(odd ? K.Build.GetElevAreaX(s) : K.Build.GetElevAreaY(s)));
         const TPoint2D g = F.BackM(K.Build.GetCumCentroidX(s), K.Build.GetCumCentroidY(s));
-        v.push_back(g.X), v.push_back(g.Y);
-        std::string row = at + "wall";
-        for (const double x : v) row += " " + Fixed6(x);
+        w.Add("centre of gravity X", Fixed6(g.X));
+        w.Add("centre of gravity Y", Fixed6(g.Y));
         // Kept to the millimetre, the centres of rigidity.
         const TPoint2D r = F.BackM(c.GetStiffCentreY(s), c.GetStiffCentreX(s));
-        row += " " + Fixed3(r.X) + " " + Fixed3(r.Y);
+        w.Add("centre of rigidity X", Fixed3(r.X));
+        w.Add("centre of rigidity Y", Fixed3(r.Y));
         const uint8_t oks[4] = {c.GetSeismicOkY(s), c.GetSeismicOkX(s), c.GetWindOkY(s), c.GetWindOkX(s)};
-        for (int k = 0; k < 4; ++k) row += " " + std::to_string(oks[odd ? k ^ 1 : k] != 0);
-        R.WallFigures.push_back(row);
+        const char* okNames[4] = {"seismic ok Y", "seismic ok X", "wind ok Y", "wind ok X"};
+        for (int k = 0; k < 4; ++k) w.Add(okNames[k], std::to_string(oks[odd ? k ^ 1 : k] != 0));
         for (const bool y : {true, false}) {
             const bool placedY = y != odd;
             const TList_KeisanWallCompTori& lines = placedY ? *c.GetWallLinesY(s) : *c.GetWallLinesX(s);
             for (const auto& l : lines)
-                R.WallFigures.push_back(at + (y ? "Y line " : "X line ") + Fixed6(F.LineBackM(placedY, l->Position)) +
-                                        " " + Fixed6(l->ExistWall) + " walls " + std::to_string(l->WallIndices.Count()));
+                rows.push_back({at + (y ? "Y line " : "X line ") + Fixed6(F.LineBackM(placedY, l->Position)),
+                                {{"existing", Fixed6(l->ExistWall)}, {"walls", std::to_string(l->WallIndices.Count())}}});
         }
         for (const bool x : {true, false}) {
             const bool placedX = x != odd;
             const TKeisanBalanceXY& b = placedX ? *K.Balance.GetBalanceX(s) : *K.Balance.GetBalanceY(s);
-            std::string strip = at + (x ? "X" : "Y") + " quarters " + Fixed6(b.WallRateRatio46) + " " +
-                                std::to_string(b.BothSidesOk46 != 0) + std::to_string(b.WallRateOk46 != 0);
+            TNamedFigures& q = rows.emplace_back(TNamedFigures{at + (x ? "X" : "Y") + " quarters", {}});
+            q.Add("wall rate ratio", Fixed6(b.WallRateRatio46));
+            q.Add("both sides ok", std::to_string(b.BothSidesOk46 != 0));
+            q.Add("wall rate ok", std::to_string(b.WallRateOk46 != 0));
             // The strips of X lie at a Y; the far one first, as the plus side is.
             std::vector<std::pair<double, const TKeisanBalancePlusMnus*>> sides;
             for (const TKeisanBalancePlusMnus* z : {b.PlusSide.get(), b.MinusSide.get()})
                 sides.push_back({F.LineBackM(!placedX, z->Position), z});
             if (F.Quarter != 0 && sides[0].first < sides[1].first) std::swap(sides[0], sides[1]);
-            for (const auto& [place, z] : sides)
-                for (const double v : {place, z->Area, z->FloorAreaForWalls, z->ReqWall, z->ExistWall46,
-                                       z->SufficiencyRatio46})
-                    strip += " " + Fixed6(v);
-            R.WallFigures.push_back(strip);
+            const char* sideNames[2] = {"plus side ", "minus side "};
+            for (int k = 0; k < 2; ++k) {
+                const auto& [place, z] = sides[static_cast<size_t>(k)];
+                const std::string side = sideNames[k];
+                q.Add(side + "place", Fixed6(place));
+                q.Add(side + "area", Fixed6(z->Area));
+                q.Add(side + "floor area for walls", Fixed6(z->FloorAreaForWalls));
+                q.Add(side + "required", Fixed6(z->ReqWall));
+                q.Add(side + "existing", Fixed6(z->ExistWall46));
+                q.Add(side + "sufficiency ratio", Fixed6(z->SufficiencyRatio46));
+            }
         }
     }
-    R.WallFigures = Sorted(R.WallFigures);
+    AddNamed(std::move(rows), R.WallFigures);
 }
 
 // The allowable-stress route's storey figures (Eccent) of both directions
@@ -287,16 +327,19 @@ inline void CollectAllowableFigures(const TKeisanMain& K, const BuildingModel& M
     // The forces of Y meet the storey at an X: a place along the storey
     // (m) of the placed house's direction, where it stood.
     const auto stood = [&F](bool StoodY, double V) { return F.LineBackM(StoodY != F.Odd(), V); };
+    std::vector<TNamedFigures> rows;
     for (int s = 1; s <= M.Info.FloorCount; ++s)
         for (const bool y : {true, false}) {
             const bool placedY = y != F.Odd();
             const TKeisanEccentData& e = placedY ? *K.Eccent.GetDataY(s) : *K.Eccent.GetDataX(s);
+            TNamedFigures& r = rows.emplace_back(TNamedFigures{"storey " + std::to_string(s) + (y ? " Y" : " X"), {}});
             if (e.CumSeismicWeight == 0) {
-                R.AllowableFigures.push_back("storey " + std::to_string(s) + (y ? " Y" : " X") + " none");
+                r.Add("figures", "none");
                 continue;
             }
-            std::string row = "storey " + std::to_string(s) + (y ? " Y " : " X ") + Fixed6(e.SeismicWeight) + " " +
-                              Fixed6(e.CumSeismicWeight) + " " + Fixed6(stood(y, e.SeismicWeightCentroid));
+            r.Add("SeismicWeight", Fixed6(e.SeismicWeight));
+            r.Add("CumSeismicWeight", Fixed6(e.CumSeismicWeight));
+            r.Add("SeismicWeightCentroid", Fixed6(stood(y, e.SeismicWeightCentroid)));
             // The spans' sides lie across the lines: a turn that takes the
             // side axis where the house stood against the placed one's
             // exchanges α1 and α2 (so Cα becomes 1 − Cα) and turns the
@@ -304,8 +347,11 @@ inline void CollectAllowableFigures(const TKeisanMain& K, const BuildingModel& M
             const TPoint2D side = F.TurnBack(placedY ? TPoint2D{1, 0} : TPoint2D{0, 1});
             const bool swapped = side.X + side.Y < 0;
             for (int sense = 0; sense < 2; ++sense) {
+                const std::string in = sense == 0 ? "(+) " : "(-) ";
                 const auto add = [&](const char* Name, double V) {
                     const std::string n = Name;
+                    // The moments about the origin are left out.
+                    if (n.find("1stMoment") != std::string::npos) return;
                     if (swapped) {
                         if (n == "Alpha1") V = e.GetAlpha2(sense);
                         else if (n == "Alpha2") V = e.GetAlpha1(sense);
@@ -315,36 +361,20 @@ inline void CollectAllowableFigures(const TKeisanMain& K, const BuildingModel& M
                         else if (n.find("TorsionMe") != std::string::npos || n.find("CorrectionDQ") != std::string::npos)
                             V = -V;
                     }
-                    row += std::string(" ") + Name + "=" + Fixed6(V);
+                    // The centres as places, from the house's origin.
+                    if (n == "WindCentroid" || n == "StiffnessCentre") V = stood(y, V);
+                    r.Add(in + Name, Fixed6(V));
                 };
 #define SAME_HOUSE_FIELD(Field, Setter, Digit) add(#Field, e.Get##Field(sense));
                 KEISAN_ECCENT_SENSE_A(SAME_HOUSE_FIELD)
                 KEISAN_ECCENT_SENSE_B(SAME_HOUSE_FIELD)
                 KEISAN_ECCENT_SENSE_C(SAME_HOUSE_FIELD)
 #undef SAME_HOUSE_FIELD
-                row += " ok " + std::to_string(e.GetSeismicJudgeOk(sense)) + std::to_string(e.GetWindJudgeOk(sense));
+                r.Add(in + "seismic ok", std::to_string(e.GetSeismicJudgeOk(sense)));
+                r.Add(in + "wind ok", std::to_string(e.GetWindJudgeOk(sense)));
             }
-            R.AllowableFigures.push_back(row);
         }
-    // The moments about the origin and the centres as places are left out
-    // above; the centres come again from the house's origin.
-    for (std::string& row : R.AllowableFigures) {
-        std::string kept;
-        std::istringstream words(row);
-        for (std::string w; words >> w;) {
-            const bool moment = w.find("1stMoment=") != std::string::npos;
-            const bool place = w.rfind("WindCentroid=", 0) == 0 || w.rfind("StiffnessCentre=", 0) == 0;
-            if (moment) continue;
-            if (place) {
-                const size_t eq = w.find('=');
-                const double v = std::stod(w.substr(eq + 1));
-                w = w.substr(0, eq + 1) + Fixed6(stood(row.find(" Y ") != std::string::npos, v));
-            }
-            kept += (kept.empty() ? "" : " ") + w;
-        }
-        row = kept;
-    }
-    R.AllowableFigures = Sorted(R.AllowableFigures);
+    AddNamed(std::move(rows), R.AllowableFigures);
 }
 
 // The warnings a route leaves, by code, storey and texts (not by the

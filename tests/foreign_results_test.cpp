@@ -1,0 +1,141 @@
+// Another project's result file copied into a project's folder, as a user
+// copies files between projects by hand: the results were calculated on
+// another plan, so the open says so and takes them as no results, and
+// 壁量計算書出力 asks for 構造計算[計算] instead of composing the other
+// house's report under this project's name. Calculated here, the results
+// are the project's own and open as such.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+#include "calc/entries/keisan_services.h"
+#include "calc/results/main/keisan_main.h"
+#include "core/paths/open_project_testing.h"
+#include "core/paths/program_paths.h"
+#include "editor/commands/editor_project.h"
+#include "editor/ui/plan_editor_window.h"
+#include "platform/files.h"
+#include "platform/scripted_dialogs_testing.h"
+#include "platform/ui/qt_text.h"
+#include "tests/support/house_beside_sample.h"
+#include "tests/support/houses/two_storey_box_house.h"
+#include "tests/support/kept_program_globals.h"
+#include "tests/support/menu_command.h"
+#include "tests/support/project_menu.h"
+#include "tests/support/started_window.h"
+#include "tests/support/test_results.h"
+#include "tests/support/window_menu.h"
+
+namespace foreign_results_test {
+
+namespace {
+
+constexpr const char* kSample = "サンプル住宅";
+constexpr const char* kBox = "箱の家";
+constexpr const char* kAsksForTheCalculation = "構造計算[計算] を実行してください";
+
+bool Said(const std::string& Text) {
+    for (const std::string& t : ScriptedDialogs().Texts())
+        if (t.find(Text) != std::string::npos) return true;
+    return false;
+}
+
+class ForeignResults : public ::testing::Test {
+protected:
+    TKeptProgramGlobals fKeptGlobals;
+    QTemporaryDir fDir;
+
+    void SetUp() override {
+        ASSERT_TRUE(fDir.isValid());
+        const std::string app = FromQString(fDir.path()) + "/";
+        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app));
+        InitProgramGlobals(app, {});
+        InitDataPath();
+    }
+    void TearDown() override {
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+        for (std::string* s : {&gDataTmp, &gTmpPath}) s->clear();
+        ClearOpenProjectNamesForTest();
+        TestResults().Clear();
+    }
+};
+
+// What the open of Project from the menu said and left.
+struct TOpened {
+    bool Opened = false;
+    bool SaidAnotherPlan = false;
+    bool Calculated = false;
+    bool ReportOffered = false;
+    std::string ReportTip;
+};
+
+TOpened OpenProject(TPF900& Window, TChainAnswers& Answers, const char* Project) {
+    TOpened o;
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    o.Opened = OpenFromMenu(Window, Answers, Project);
+    o.SaidAnotherPlan = Said(cResultsOfAnotherPlanText);
+    o.Calculated = Window.Core().Results().Calculated != 0;
+    Window.Project().RefreshCommandStates();
+    if (QAction* report = MenuAction(Window, {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")})) {
+        o.ReportOffered = report->isEnabled();
+        o.ReportTip = FromQString(report->statusTip());
+    }
+    return o;
+}
+
+}  // namespace
+
+// The sample's shipped results (current, calculated on its plan) copied
+// into the folder of a two-storey box saved beside it; the sample itself
+// keeps its own and opens with them.
+TEST_F(ForeignResults, AnotherHousesResultFileIsSaidAtTheOpenAndTheReportAsksForTheCalculation) {
+    {
+        TTwoStoreyBoxHouse house;
+        ASSERT_TRUE(SaveHouseBesideSample(kBox, *house.M, true));
+    }
+    const std::string copied = gDataPath + kBox + "/Keisan.dat";
+    ASSERT_TRUE(CopyFile(gDataPath + kSample + "/Keisan.dat", copied, false));
+    const std::string bytes = LoadFileBytes(copied);
+
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    {
+        TChainAnswers answers(kSample, {QStringLiteral("PF301")});
+        const TOpened own = OpenProject(window, answers, kSample);
+        ASSERT_TRUE(own.Opened);
+        EXPECT_FALSE(own.SaidAnotherPlan);
+        EXPECT_TRUE(own.Calculated);
+        EXPECT_TRUE(own.ReportOffered) << own.ReportTip;
+    }
+    TChainAnswers answers(kBox, {QStringLiteral("PF301")});
+    const TOpened foreign = OpenProject(window, answers, kBox);
+    ASSERT_TRUE(foreign.Opened);
+    EXPECT_TRUE(foreign.SaidAnotherPlan) << PathToUtf8(ScriptedDialogs().LastText());
+    EXPECT_FALSE(foreign.Calculated);
+    EXPECT_FALSE(foreign.ReportOffered);
+    EXPECT_NE(foreign.ReportTip.find(kAsksForTheCalculation), std::string::npos) << foreign.ReportTip;
+    // The open leaves the file as it was; only a save writes the results.
+    EXPECT_EQ(LoadFileBytes(copied), bytes);
+
+    // Calculated here, saved and opened again: the house's own results.
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrNo);
+    ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
+    ASSERT_NE(window.Core().Results().Calculated, 0) << PathToUtf8(ScriptedDialogs().LastText());
+    SaveFromMenu(window);
+    const TOpened again = OpenProject(window, answers, kBox);
+    ASSERT_TRUE(again.Opened);
+    EXPECT_FALSE(again.SaidAnotherPlan);
+    EXPECT_TRUE(again.Calculated);
+    EXPECT_TRUE(again.ReportOffered) << again.ReportTip;
+    window.Core().SetModified(false);
+    EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+}
+
+}  // namespace foreign_results_test
