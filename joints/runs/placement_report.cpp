@@ -273,12 +273,18 @@ bool OverFoundation(const BuildingModel& Building, const TPoint2D& P) {
 
 }  // namespace
 
+// By identifier, as the list of ends without a member.
 std::vector<std::string> FirstStoreyFeetOnNothing(const BuildingModel& Building) {
+    std::vector<Integer> columns;
+    for (int32_t i = 1; i <= Building.Columns.Count(); ++i)
+        columns.push_back(MemberIdFromIndex(Building, OfsAddress(kBaseColumn, i)));
+    std::sort(columns.begin(), columns.end());
     std::vector<std::string> feet;
-    for (int32_t i = 1; i <= Building.Columns.Count(); ++i) {
-        const TColmRec c = Building.Columns[i];
+    for (const Integer column : columns) {
+        const Integer at = ResolveMemberId(Building, column) % kOfsBaseStep;
+        if (column <= 0 || at < 1 || at > Building.Columns.Count()) continue;
+        const TColmRec c = Building.Columns[at];
         if (c.FloorLo != 1) continue;
-        const Integer column = OfsAddress(kBaseColumn, i);
         TBuzaiInfoRec m{};
         GetMemberInfo(Building, column, m);
         if (m.Kind == kKindNoElement) continue;
