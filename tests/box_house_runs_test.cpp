@@ -288,7 +288,7 @@ protected:
         ScriptedDialogs().Reset();
         ScriptedDialogs().SetDefaultAnswer(mrNo);
         ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
-        house_figures::CollectTensions(window.Core().Results(), r, frame);
+        house_figures::CollectTensions(window.Core().Results(), Model(), r, frame);
         house_figures::CollectAllowableFigures(window.Core().Results(), Model(), frame, r);
         house_figures::CollectWarnings(window.Core().Warnings(), "allowable", r);
         ScriptedDialogs().SetDefaultAnswer(mrNone);
