@@ -46,6 +46,7 @@
 #include "tests/support/menu_command.h"
 #include "tests/support/project_menu.h"
 #include "tests/support/nc_maker_settings.h"
+#include "tests/support/shipped_program_test.h"
 #include "tests/support/started_window.h"
 #include "tests/support/test_results.h"
 #include "tests/support/when_shown.h"
@@ -135,25 +136,7 @@ TOutputs RunHouse(bool Reversed) {
     return r;
 }
 
-class CrossingSillTenons : public ::testing::Test {
-protected:
-    TKeptProgramGlobals fKeptGlobals;
-    QTemporaryDir fDir;
-
-    void SetUp() override {
-        ASSERT_TRUE(fDir.isValid());
-        const std::string app = FromQString(fDir.path()) + "/";
-        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app));
-        InitProgramGlobals(app, {});
-        InitDataPath();
-    }
-    void TearDown() override {
-        ScriptedDialogs().SetDefaultAnswer(mrNone);
-        for (std::string* s : {&gDataTmp, &gTmpPath}) s->clear();
-        ClearOpenProjectNamesForTest();
-        TestResults().Clear();
-    }
-};
+class CrossingSillTenons : public TShippedProgramTest {};
 
 }  // namespace
 

@@ -27,6 +27,7 @@
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/menu_command.h"
 #include "tests/support/project_menu.h"
+#include "tests/support/shipped_program_test.h"
 #include "tests/support/started_window.h"
 #include "tests/support/test_results.h"
 #include "tests/support/window_menu.h"
@@ -45,25 +46,7 @@ bool Said(const std::string& Text) {
     return false;
 }
 
-class ForeignResults : public ::testing::Test {
-protected:
-    TKeptProgramGlobals fKeptGlobals;
-    QTemporaryDir fDir;
-
-    void SetUp() override {
-        ASSERT_TRUE(fDir.isValid());
-        const std::string app = FromQString(fDir.path()) + "/";
-        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app));
-        InitProgramGlobals(app, {});
-        InitDataPath();
-    }
-    void TearDown() override {
-        ScriptedDialogs().SetDefaultAnswer(mrNone);
-        for (std::string* s : {&gDataTmp, &gTmpPath}) s->clear();
-        ClearOpenProjectNamesForTest();
-        TestResults().Clear();
-    }
-};
+class ForeignResults : public TShippedProgramTest {};
 
 // What the open of Project from the menu said and left.
 struct TOpened {

@@ -32,6 +32,7 @@
 #include "tests/support/plan_click.h"
 #include "tests/support/project_menu.h"
 #include "tests/support/settled.h"
+#include "tests/support/shipped_program_test.h"
 #include "tests/support/started_window.h"
 #include "tests/support/test_results.h"
 #include "tests/support/window_menu.h"
@@ -44,25 +45,7 @@ constexpr const char* kSample = "サンプル住宅";
 constexpr const char* kAsksAgain = "構造計算[計算] をやり直してください";
 constexpr double kMm = 100;
 
-class StaleResults : public ::testing::Test {
-protected:
-    TKeptProgramGlobals fKeptGlobals;
-    QTemporaryDir fDir;
-
-    void SetUp() override {
-        ASSERT_TRUE(fDir.isValid());
-        const std::string app = FromQString(fDir.path()) + "/";
-        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app));
-        InitProgramGlobals(app, {});
-        InitDataPath();
-    }
-    void TearDown() override {
-        ScriptedDialogs().SetDefaultAnswer(mrNone);
-        for (std::string* s : {&gDataTmp, &gTmpPath}) s->clear();
-        ClearOpenProjectNamesForTest();
-        TestResults().Clear();
-    }
-};
+class StaleResults : public TShippedProgramTest {};
 
 // The joist areas laid room by room.
 Integer RoomJoistArea(const BuildingModel& M) {
