@@ -33,6 +33,7 @@
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/feature_switches.h"
+#include "core/settings/nc_settings.h"
 #include "editor/commands/editor_project.h"
 #include "editor/ui/plan_editor_window.h"
 #include "model/tables/building_model.h"
