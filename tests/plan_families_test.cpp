@@ -331,6 +331,19 @@ std::vector<TFamily> Families() {
           {"edtSyakuInp_zure", QStringLiteral("100")}},
          0, {},
          [](const BuildingModel& M) { EXPECT_EQ(M.WallGrooves[M.WallGrooves.Count()].Level, 1); }},
+        // Between the 1F grid points on Y0 at 0 and 1,820, moved 300 mm to
+        // the north side clicked: off the axis, in the 貫 colour.
+        {"貫", QStringLiteral("１階"), QStringLiteral("貫"), QStringLiteral("入力"),
+         {at(0, 0), at(1820, 0), at(910, 300)}, false,
+         [](const BuildingModel& M) { return M.NukiInfo.Count(); },
+         [](const BuildingModel& M) { return Middle(M.NukiInfo[M.NukiInfo.Count()]); }, 114,
+         QStringLiteral("削除"), true, false, {}, {}, {}, {}, {{"edtNukiInp_Zure", QStringLiteral("300")}}, 1, {},
+         [](const BuildingModel& M) {
+             const TNukiInfoRec& r = M.NukiInfo[M.NukiInfo.Count()];
+             EXPECT_EQ(+r.Level, 1);
+             EXPECT_NEAR(+r.P1.Y, 300 * kMm, 1e-6);
+             EXPECT_NEAR(+r.P2.Y, 300 * kMm, 1e-6);
+         }},
         {"庇", QStringLiteral("１階"), QStringLiteral("庇"), QStringLiteral("入力"), {at(0, 0), at(1820, 0)}, false,
          [](const BuildingModel& M) { return M.Canopies.Count(); },
          [](const BuildingModel& M) { return Middle(M.Canopies[M.Canopies.Count()]); }, 128,

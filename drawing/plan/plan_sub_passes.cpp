@@ -549,6 +549,13 @@ void DrawWallFramingPass(TExCanvas& Canvas, const TDrawParam& P) {
 void DrawLineItemsPass(TExCanvas& Canvas, const TDrawParam& P) {
     BrushClear(Canvas);
     BuildingModel& m = DrawnBuilding(P);
+    for (int32_t i = 1; i <= m.NukiInfo.Count(); ++i) {
+        const TNukiInfoRec& r = m.NukiInfo[i];
+        const int32_t item = r.Kind == kWallLineBoardUke ? 80 : r.Kind == kWallLineDobuchi ? 81 : 79;
+        if (r.Level != P.Floor || !DrawItemShown(P, item)) continue;
+        MarkDrawn(m.NukiInfo[i]);
+        DrawPlan_NukiInfo(Canvas, i, P);
+    }
     for (int32_t i = 1; i <= m.WallGrooves.Count(); ++i) {
         const TWallGrooveRec& r = m.WallGrooves[i];
         const int32_t item = r.Kind == kKindLathGroove ? 83 : r.Kind == kKindColumnGroove ? 84 : 82;

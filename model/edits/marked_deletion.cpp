@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/picking/selection_marks.h"
 #include "model/tables/building_model.h"
 #include "platform/exceptions.h"
 
@@ -49,19 +50,15 @@ bool DeleteMarked_TempGrid(BuildingModel& Building) { return PackByFlagMark(Buil
 bool DeleteMarked_Nuki(BuildingModel& Building) { return PackByFlagMark(Building.Nuki); }
 
 bool DeleteMarked_NukiInfo(BuildingModel& m) {
-    // Only the through-braces of the dropped records go; one the caller had
-    // marked for some other purpose stays.
-    std::vector<Integer> dropped;
-    const bool changed = PackTable(m.NukiInfo, [&dropped](const TNukiInfoRec& r) {
+    // Only the through-braces of the dropped records go: a mark a brace
+    // kept from some earlier work (one stored in the file) is dropped first.
+    ClearSelect_Nuki(m);
+    const bool changed = PackTable(m.NukiInfo, [&m](const TNukiInfoRec& r) {
         if ((r.Flags & kFlagMarked) == 0) return false;
-        dropped.push_back(+r.ID);
+        MarkNukiOfInfo(m, +r.ID);
         return true;
     });
-    if (changed)
-        PackTable(m.Nuki, [&dropped](const TNukiRec& r) {
-            const Integer owner = r.InfoID;  // no reference into a packed record
-            return std::find(dropped.begin(), dropped.end(), owner) != dropped.end();
-        });
+    if (changed) DeleteMarked_Nuki(m);
     return changed;
 }
 

@@ -103,6 +103,7 @@ TEST(MarkedDeletion, ThroughBraceInfoTakesOnlyItsOwnBraces) {
     EXPECT_TRUE(DeleteMarked_NukiInfo(Model()));
     EXPECT_EQ(Ids(m->NukiInfo), (std::vector<Integer>{10, 30}));
     EXPECT_EQ(Ids(m->Nuki), (std::vector<Integer>{1, 3}));
+    EXPECT_TRUE((m->Nuki[2].Flags & kFlagMarked) == 0);  // the old mark is gone, the brace kept
     EXPECT_FALSE(DeleteMarked_NukiInfo(Model()));
     MarkNukiOfInfo(Model(), 30);
     EXPECT_TRUE(DeleteMarked_Nuki(Model()));

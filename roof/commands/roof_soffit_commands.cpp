@@ -113,9 +113,14 @@ uint8_t RoofCmdEditSoffit(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     TStepFields s(Step);
     const int32_t n = std::clamp(s.PolygonCount, 0, std::min(40, TInpVar::cPointArraySize - 2));
     const std::vector<TPoint2D> outline(s.Vertices2.begin(), s.Vertices2.begin() + n);
-    const bool changed = EditSoffitByPolygon(Form.Building(), Op == cOpNktn_Plus ? 1 : 0, outline);
+    if (EditSoffitByPolygon(Form.Building(), Op == cOpNktn_Plus ? 1 : 0, outline)) {
+        // The whole plan is drawn again after the change.
+        ClearRoofFaceMarks(Form.Building());
+        ClearSoffitFlags(Form.Building());
+        return crModelChanged;
+    }
     ClearSelection(Form, Box);
-    return changed ? crModelChanged : crStepReset;
+    return crStepReset;
 }
 
 void InstallRoofSoffitCommands(TCommandHandlerTable& Table) { Table.Install("RoofCmdEditSoffit", RoofCmdEditSoffit); }

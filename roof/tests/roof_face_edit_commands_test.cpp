@@ -597,6 +597,8 @@ TEST_F(RoofFaceEdit, SoffitCutOfOneFace) {
     EXPECT_EQ(LastResult(ceRelease), crModelChanged);
     EXPECT_EQ(Model().Lists.Nktn.Count(), items - 1);
     for (int32_t i = 1; i <= Model().RoofFaces.Count(); ++i) EXPECT_EQ(+Model().RoofFaces[i].Mark, 0);
+    // No soffit item stays flagged for the next edit.
+    for (int32_t i = 0; i < Model().Lists.Nktn.Count(); ++i) EXPECT_EQ(Model().Lists.Nktn.GetItem(i).Flags & 2, 0);
 }
 
 // A rectangle across the south face of the hip roof: two faces on its
