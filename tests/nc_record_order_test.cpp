@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/masters/master_catalogue.h"
+#include "core/settings/nc_settings.h"
 #include "editor/commands/output_commands.h"
 #include "errorcheck/machining_checks.h"
 #include "machining/kako_build.h"

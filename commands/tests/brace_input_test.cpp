@@ -265,4 +265,39 @@ TEST_F(BraceInputTest, DetailChangePageShowsTheBracesLengthsReadably) {
     EXPECT_EQ(value("終点距離"), "460");
 }
 
+// An undo step only where a brace or a counterbore changed: a placement is
+// one step, a click that places nothing (the same corner again, the page
+// cancelled, a brace refused) none; a counterbore set or taken off is one
+// step each, a click where no brace lies none.
+TEST_F(BraceInputTest, UndoStepsOnlyWhereSomethingChanged) {
+    const auto steps = [&] {
+        return std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo);
+    };
+    H.Start(cOpHiuchi_Inp, kKindHiuchi);
+    H.Panel.Queue(Brace(kSteel, 400));
+    PlaceAt({20000, 20000});
+    ASSERT_EQ(H.Model->Hiuchi.Count(), 1);
+    EXPECT_EQ(steps(), 1);
+    H.Click({20000, 20000});  // the band is gone until the mouse finds a corner
+    H.Panel.QueueCancel();
+    PlaceAt({21000, 21000});
+    H.Panel.Queue(Brace(kSteel, 400));
+    PlaceAt({21000, 21000});
+    EXPECT_EQ(H.Model->Hiuchi.Count(), 1);
+    H.Escape();
+    EXPECT_EQ(steps(), 1);
+
+    H.Start(cOpHiuchi_Zh, kKindHiuchi);
+    Show();
+    H.Click({44000, 8000});
+    EXPECT_EQ(H.Model->Hiuchi[1].Counterbore1, 1);
+    EXPECT_EQ(steps(), 2);
+    H.Click({44000, 8000});
+    EXPECT_EQ(H.Model->Hiuchi[1].Counterbore1, 0xFF);
+    EXPECT_EQ(steps(), 3);
+    H.Click({150000, 150000});  // nothing there
+    H.Escape();
+    EXPECT_EQ(steps(), 3);
+}
+
 }  // namespace
