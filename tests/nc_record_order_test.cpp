@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "core/masters/master_catalogue.h"
-#include "core/settings/nc_settings.h"
 #include "editor/commands/output_commands.h"
 #include "errorcheck/machining_checks.h"
 #include "machining/kako_build.h"
