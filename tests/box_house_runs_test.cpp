@@ -37,6 +37,7 @@
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
 #include "project/calc_page_model.h"
+#include "tests/support/allowable_route.h"
 #include "tests/support/chain_answers.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/house_beside_sample.h"
@@ -203,28 +204,6 @@ protected:
         TestResults().Clear();
     }
 
-    // The allowable-stress route chosen on the project's calculation page
-    // as a user fills it: every code the page leaves unchosen at its first.
-    static void AllowableRoute() {
-        TKeisanEnv env;
-        env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
-        TDataWorkFile work;
-        work.Read(gDataDir);
-        TCalcPageModel p;
-        p.FillFixedLists(TCalcMasters::ProgramWide());
-        p.LoadFromProject(env, work, gMetalDir + "汎用金物", 2, false);
-        ASSERT_TRUE(p.KeisanRute.SelectObject(cCalcKindAllowable));
-        p.UpdateCalcControls(2, false);
-        for (TComboValues& v : p.CodeCombos)
-            if (!v.Selected() && !v.Items.empty() && v.Visible) v.ItemIndex = 0;
-        ASSERT_TRUE(p.ZishinZ.SelectText("1"));
-        ASSERT_TRUE(p.FuuVo.SelectText("34"));
-        ScriptedDialogs().Reset();
-        ASSERT_TRUE(p.CheckOk(2)) << ScriptedDialogs().LastText();
-        p.SaveTo(work.Kouzou, 2);
-        work.Write(gDataDir);
-    }
-
     struct TRun : house_figures::THouseFigures {
         std::vector<std::string> Hardware, Unexpected;
     };
@@ -284,7 +263,7 @@ protected:
         house_figures::CollectNValues(window.Core().Results(), Model(), frame, r);
         house_figures::CollectWallFigures(window.Core().Results(), Model(), frame, r);
         house_figures::CollectWarnings(window.Core().Warnings(), "wall", r);
-        AllowableRoute();
+        ChooseAllowableRoute();
         ScriptedDialogs().Reset();
         ScriptedDialogs().SetDefaultAnswer(mrNo);
         ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");

@@ -72,6 +72,7 @@
 #include "tally/tally_records.h"
 #include "tally/tally_result_view.h"
 #include "tally/ui/tally_forms.h"
+#include "tests/support/allowable_route.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/houses/grid_house.h"
 #include "tests/support/houses/two_storey_box_house.h"
@@ -229,7 +230,6 @@ protected:
         TestResults().Clear();
     }
 
-
     // Every run from the data and machine settings as installed: a run
     // leaves its outputs, its calculation route and its machine maker.
     bool MakeHouse(const std::string& Name) {
@@ -325,29 +325,6 @@ protected:
         return ReportText(pdf);
     }
 
-    // The allowable-stress route chosen on the project's calculation page,
-    // as a user fills it: every code the page leaves unchosen (the wall
-    // frames' loads, which the route needs) at its first entry.
-    static void AllowableRoute() {
-        TKeisanEnv env;
-        env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
-        TDataWorkFile work;
-        work.Read(gDataDir);
-        TCalcPageModel p;
-        p.FillFixedLists(TCalcMasters::ProgramWide());
-        p.LoadFromProject(env, work, gMetalDir + "汎用金物", 2, false);
-        ASSERT_TRUE(p.KeisanRute.SelectObject(cCalcKindAllowable));
-        p.UpdateCalcControls(2, false);
-        for (TComboValues& v : p.CodeCombos)
-            if (!v.Selected() && !v.Items.empty() && v.Visible) v.ItemIndex = 0;
-        ASSERT_TRUE(p.ZishinZ.SelectText("1"));
-        ASSERT_TRUE(p.FuuVo.SelectText("34"));
-        ScriptedDialogs().Reset();
-        ASSERT_TRUE(p.CheckOk(2)) << ScriptedDialogs().LastText();
-        p.SaveTo(work.Kouzou, 2);
-        work.Write(gDataDir);
-    }
-
     // The house opened from the list, Change made to its files, then the
     // commands from the menu.
     TOutputs Run(const std::string& House, TChange Change) {
@@ -437,7 +414,7 @@ protected:
         SetOutputCommandWindows(w);
         ChooseMenuEntry(window, "出力", "集計");
         SetOutputCommandWindows({});
-        AllowableRoute();
+        ChooseAllowableRoute();
         ScriptedDialogs().Reset();
         ScriptedDialogs().SetDefaultAnswer(mrNo);
         ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");

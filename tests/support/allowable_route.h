@@ -1,0 +1,33 @@
+#pragma once
+
+// The allowable-stress route chosen on the project's calculation page as a
+// user fills it: every code the page leaves unchosen (the wall frames' loads,
+// which the route needs) at its first entry, seismic zone factor 1 and a
+// base wind speed of 34 m/s.
+
+#include <gtest/gtest.h>
+
+#include "core/keisan/keisan_env.h"
+#include "core/paths/program_paths.h"
+#include "platform/scripted_dialogs_testing.h"
+#include "project/calc_page_model.h"
+
+inline void ChooseAllowableRoute() {
+    TKeisanEnv env;
+    env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
+    TDataWorkFile work;
+    work.Read(gDataDir);
+    TCalcPageModel p;
+    p.FillFixedLists(TCalcMasters::ProgramWide());
+    p.LoadFromProject(env, work, gMetalDir + "汎用金物", 2, false);
+    ASSERT_TRUE(p.KeisanRute.SelectObject(cCalcKindAllowable));
+    p.UpdateCalcControls(2, false);
+    for (TComboValues& v : p.CodeCombos)
+        if (!v.Selected() && !v.Items.empty() && v.Visible) v.ItemIndex = 0;
+    ASSERT_TRUE(p.ZishinZ.SelectText("1"));
+    ASSERT_TRUE(p.FuuVo.SelectText("34"));
+    ScriptedDialogs().Reset();
+    ASSERT_TRUE(p.CheckOk(2)) << ScriptedDialogs().LastText();
+    p.SaveTo(work.Kouzou, 2);
+    work.Write(gDataDir);
+}
