@@ -362,6 +362,13 @@ public:
         }
         return false;
     }
+    bool WallFaceStrengths(int32_t Wall, Byte& Face1, Byte& Face2) const override {
+        const int32_t at = fResults.Walls.IndexOfId(Wall);
+        if (at < 0) return false;
+        Face1 = fResults.Walls.GetItem(at)->StrengthKind1;
+        Face2 = fResults.Walls.GetItem(at)->StrengthKind2;
+        return true;
+    }
     bool CalcRoomArea(int32_t Room, double& Area) const override {
         const TKeisanMain& k = fResults;
         const int32_t at = k.Rooms.IndexOfId(Room);

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/keisan/keisan_env_globals.h"
 #include "core/keisan/keisan_example.h"
+#include "core/keisan/keisan_labels.h"
 #include "core/shapes/point_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "core/shapes/polygon_measures.h"
 #include "drawing/texts/area_hatching.h"
 #include "drawing/params/draw_primitives.h"
@@ -20,6 +23,7 @@
 #include "model/outlines/sample_shapes.h"
 #include "model/outlines/load_flows.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_record_fields.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 #include "platform/service_seams.h"
@@ -31,30 +35,26 @@ constexpr double kPi = 3.14159265358979323846;
 TRoomNameLookup gRoomNames = nullptr;
 TRoomDrawSources gRoomSources;
 
-// The room's finish figure, when its attribute label shows the diaphragm
-// symbol of its calculation room.
-void AddRoomFinishFigure(TExCanvas& Canvas, Integer Index, const TRoomRec& R, const TDrawPtnParam& It,
-                         const TDrawParam& P) {
-    std::string symbol, name;
-    if (!gRoomSources.Finish || !gRoomSources.Finish(Index, symbol, name) || symbol.empty()) return;
-    TMemberLabelTexts texts;
-    MemberLabelText(DrawnBuilding(P), OfsBaseValue(kBaseRoom) + Index, texts);
-    int32_t align = 0, frame = 0;
-    std::string label;
-    if (!ExpandDrawingType(DrawItem(P, 12).Values[4], ToDrawSize(texts), align, label, frame) ||
-        label.find(symbol) == std::string::npos)
-        return;
-    AddCalcFigure(10, R.RoomKind, name, [&](TList_KeisanExampleZumen& z) {
-        TPoint2D d[5];
-        DefaultRectOutline(d);
-        AddFigureRing(z, d, It.Values[0], It.Values[1]);
-        AddFigureHatch(Canvas, z, It.Values[2], 3 * P.Scale, 1 * P.Scale, d, It.Values[3], It.Values[4]);
-        z.AddText(3, symbol, 0, 0);
-    });
+// The joist's size, species and the spacing the calculation took, across
+// the joist arrow.
+void DrawRoomJoistLabel(TExCanvas& Canvas, Integer Index, const TRoomRec& R, const TPoint2D& Centre, double Angle,
+                        const TDrawParam& P) {
+    double pitch = 0;
+    if (!DrawItemShown(P, 248) || !gRoomSources.JoistPitch || !gRoomSources.JoistPitch(Index, pitch)) return;
+    TDrawSize v;
+    v.Texts[0] = Inner100ToStr(RoomJoistWidth(R));
+    v.Texts[1] = Inner100ToStr(RoomJoistDepth(R));
+    v.Texts[23] = MaterialGradeName(RoomJoistMaterial(R));
+    v.Texts[24] = "＠" + FloatToStrTrim(pitch);
+    const TColor colour = Canvas.GetPen() ? Canvas.GetPen()->Color() : clBlack;
+    TPoint2D used, e1, e2;
+    bool leader = false;
+    DrawMemberLabel(Canvas, P.PaintBox, colour, P.Scale, DrawItem(P, 248), Centre, Angle, v, used, e1, e2, leader,
+                    true, false, Centre, 5, false);
 }
 
 // The joist direction arrow at the room's label point, and its figure.
-void DrawRoomJoistArrow(TExCanvas& Canvas, const TRoomRec& R, const std::vector<TPoint2D>& Ring,
+void DrawRoomJoistArrow(TExCanvas& Canvas, Integer Index, const TRoomRec& R, const std::vector<TPoint2D>& Ring,
                         const TDrawPtnParam& It, const TDrawParam& P) {
     if (R.RoomKind == kRoomVoid || (It.Values[2] == 0 && !DrawItemShown(P, 248))) return;
     if (!gRoomSources.JoistArrow || !gRoomSources.JoistArrow(R) || R.JoistDir > 1) return;
@@ -65,6 +65,7 @@ void DrawRoomJoistArrow(TExCanvas& Canvas, const TRoomRec& R, const std::vector<
     TPoint2D arrow[11];
     BuildDoubleArrow(c, arrow, angle, 50000, 4000);
     for (int i = 0; i < 10; ++i) DrawStyledLine(Canvas, arrow[i], arrow[i + 1], nullptr, style, width);
+    DrawRoomJoistLabel(Canvas, Index, R, c, angle, P);
     AddCalcFigure(11, 0, "根太方向", [&](TList_KeisanExampleZumen& z) {
         TPoint2D half[11];
         BuildDoubleArrow({0, 0}, half, 0, 25000, 2000);
@@ -141,8 +142,10 @@ void DrawPlan_Room(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const double pitch = (it.Values[5] == 0 ? 10 : it.Values[5]) * P.Scale;
     DrawAreaHatch(Canvas, it.Values[2], pitch, 1 * P.Scale, ring, static_cast<int32_t>(ring.size()), &it,
                   it.Values[3], it.Values[4], nullptr);
-    AddRoomFinishFigure(Canvas, Index, r, it, P);
-    DrawRoomJoistArrow(Canvas, r, ring, it, P);
+    std::string symbol, name;
+    if (gRoomSources.Finish && gRoomSources.Finish(Index, symbol, name))
+        AddFinishFigure(Canvas, 10, r.RoomKind, OfsBaseValue(kBaseRoom) + Index, 12, symbol, name, it, P);
+    DrawRoomJoistArrow(Canvas, Index, r, ring, it, P);
 }
 
 void DrawPlan_LowerRoom(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
@@ -166,12 +169,35 @@ void DrawRoomName(TExCanvas& Canvas, Integer Index, const TDrawParam& P, bool Lo
 }
 
 void DrawPlan_PerimeterRegion(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TPerimeterRec r = DrawnBuilding(P).Perimeters[Index];
+    const BuildingModel& m = DrawnBuilding(P);
+    const TPerimeterRec r = m.Perimeters[Index];
+    // The wall-quantity routes take their brace diaphragms between wall
+    // lines: the drawn brace planes do not count there.
+    if (r.RegionKind == kRegionBracePlane && (m.CalcKind == cCalcKindWall || m.CalcKind == cCalcKindWallSection) &&
+        gHiuchiKuga != 0)
+        return;
     const std::vector<TPoint2D> ring = Ring(r.Outline, r.PointCount);
     if (ring.size() < 2) return;
     const TRegionStyle st = RegionStyle(r.RegionKind);
     SetPenColour(Canvas, ElementColour(P, st.Entry, 0, r.Flags));
-    DrawStyledPolyline(Canvas, ring, nullptr, ItemStyle(P, st.Item), ItemWidth(P, st.Item));
+    const int32_t L = ItemStyle(P, st.Item), W = ItemWidth(P, st.Item);
+    DrawStyledPolyline(Canvas, ring, nullptr, L, W);
+    const char* name = r.RegionKind == kRegionWallQtyDiaphragm ? "水平構面(壁量)領域"
+                       : r.RegionKind == kRegionBracePlane     ? "火打ち構面"
+                       : r.RegionKind == kRegionDiaphragm      ? "水平構面領域"
+                                                               : nullptr;
+    if (!name) return;
+    AddCalcFigure(14, r.RegionKind, name, [&](TList_KeisanExampleZumen& z) {
+        TPoint2D d[5];
+        DefaultRectOutline(d);
+        AddFigureRing(z, d, L, W);
+        // The brace across one corner, 90 mm along both sides.
+        if (r.RegionKind == kRegionBracePlane) {
+            const TPoint2D a = Pt_Polar(d[0], std::atan2(d[1].Y - d[0].Y, d[1].X - d[0].X), 9000);
+            const TPoint2D b = Pt_Polar(d[0], std::atan2(d[3].Y - d[0].Y, d[3].X - d[0].X), 9000);
+            z.AddLine(0, W, a.X, a.Y, b.X, b.Y);
+        }
+    });
 }
 
 void DrawPlan_KerabaArea(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {

@@ -42,5 +42,8 @@ struct TRoomDrawSources {
     // The diaphragm symbol and name of the room's calculation room (room
     // Index, 1-based), only while the results are calculated.
     std::function<bool(Integer Index, std::string& Symbol, std::string& Name)> Finish;
+    // The joist spacing of the room's calculation room, only while the
+    // results are calculated.
+    std::function<bool(Integer Index, double& Pitch)> JoistPitch;
 };
 void SetRoomDrawSources(TRoomDrawSources Sources);

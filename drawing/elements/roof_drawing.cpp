@@ -24,6 +24,7 @@
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
@@ -178,6 +179,11 @@ void DrawPlan_RoofFace(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
             break;
         }
     }
+
+    TRoofFaceCalc finish;
+    if (Sources().FaceCalc && Sources().FaceCalc(Index, finish))
+        AddFinishFigure(Canvas, 12, 0, OfsBaseValue(kBaseRoofFace) + r.FaceNo, 265, finish.FinishSymbol,
+                        finish.FinishName, it, P);
 
     // Rafter direction across the eave line of the face's roof body, for a
     // face whose own rafter information is set.

@@ -21,6 +21,7 @@ class TExCanvas;
 // What the roof drawing needs from the roof unit, the masters and the
 // calculation. A source not installed gives the neutral answer noted.
 struct TRoofFaceCalc {
+    // The diaphragm the calculation took for the face.
     std::string FinishSymbol;
     std::string FinishName;
     double RafterPitch = 0;

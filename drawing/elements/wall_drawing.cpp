@@ -3,8 +3,12 @@
 #include <cmath>
 
 #include "core/keisan/keisan_example.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/masters/general_masters.h"
 #include "core/settings/environment_globals.h"
 #include "drawing/overlays/wall_quantity_overlays.h"
+#include "drawing/params/calc_overlay_results.h"
 #include "drawing/pass/element_drawing_common.h"
 #include "drawing/pass/plan_draw_pass.h"
 #include "drawing/params/styled_lines.h"
@@ -13,6 +17,7 @@
 #include "model/outlines/member_outlines.h"
 #include "model/outlines/sample_shapes.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_record_fields.h"
 
 namespace {
 
@@ -70,23 +75,131 @@ TWallStyle WallStyleOfKind(Byte WallType) {
     }
 }
 
+int32_t LineKindToPenStyle(int32_t LineKind) {
+    switch (LineKind) {
+        case 1: return 0;
+        case 2: return 3;
+        case 3: return 1;
+        case 4: return 2;
+        case 5: return 4;
+        default: return -1;
+    }
+}
+
+namespace {
+
+// Face class of a wall kind for the project's face defaults: 0 外壁,
+// 1 内壁, 2 雑壁, -1 none.
+int WallFaceClass(Byte WallType) {
+    switch (WallType) {
+        case kWallOuter: return 0;
+        case kWallInner: return 1;
+        case kWallHanging: case kWallWaist: case kWallBalcony: case kWallParapet: case kWallPartition: return 2;
+        default: return -1;
+    }
+}
+
+// One face's material as the face-material master gives it.
+struct TWallFace {
+    Integer Code = -1;
+    bool Found = false;
+    int32_t LineKind = 0;
+    int32_t WidthColumn = -1;  // -1: the item's width
+    std::string Name;
+};
+
+TWallFace FaceOf(Integer Code, Integer HeightCode) {
+    TWallFace f;
+    f.Code = Code;
+    const TList_MastGeneral* m = gMastBaiWallMen.get();
+    if (!m) return f;
+    Integer kind = 0;
+    f.Found = m->GetValueOfCode(TWallFacingColumns::LineType, kind, Code);
+    f.LineKind = kind;
+    f.Name = m->GetNameOfCode(Code);
+    f.WidthColumn = HeightCode != 0 ? TWallFacingColumns::LineWidthCeiling : TWallFacingColumns::LineWidthBeam;
+    return f;
+}
+
+// Faces 1 and 2 of the wall, in the allowable-stress and wall-quantity
+// pattern sets only.
+void WallFaces(const TWallRec& R, const TDrawParam& P, TWallFace (&Faces)[2]) {
+    Faces[0] = Faces[1] = TWallFace{};
+    if (P.PatternSet != 1 && P.PatternSet != 2) return;
+    const TWallFaceDefaults d = P.Pass.WallFacesRead ? P.Pass.WallFaces : ReadWallFaceDefaults();
+    const int c = WallFaceClass(R.WallType);
+    for (int f = 0; f < 2; ++f) {
+        Integer code = WallPanelCode(R, f + 1), height = WallPanelHeightCode(R, f + 1);
+        if (code == -1) code = c < 0 ? -1 : d.Material[c][f];
+        if (height == -1) height = c < 0 ? -1 : d.Height[c][f];
+        Faces[f] = FaceOf(code, height);
+    }
+}
+
+// Whether each face (1, 2) counts as bearing in the results; both while
+// the wall has no calculation entry.
+void BearingFaces(Integer Index, const TWallRec& R, bool Bearing, bool (&Shown)[2]) {
+    Shown[0] = Shown[1] = true;
+    const TCalcOverlayResults* res = CalculatedOverlayResults();
+    Byte k[2] = {0, 0};
+    if (!Bearing || !res || !res->WallFaceStrengths(Index, k[0], k[1])) return;
+    // Only the calculation's bearing faces (strength kind 0) show.
+    for (int f = 0; f < 2; ++f) Shown[f] = k[f] == 0;
+    if (res->BackwardDirection(R.P1.X, R.P1.Y, R.P2.X, R.P2.Y)) std::swap(Shown[0], Shown[1]);
+}
+
+}  // namespace
+
 void DrawPlan_Wall(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     BuildingModel& m = DrawnBuilding(P);
     TWallRec r = m.Walls[Index];
-    // Without calculation results both faces count as shown.
-    r.Flags |= cWallBearingFace;
+    const TWallStyle st = WallStyleOfKind(r.WallType);
+    const TDrawPtnParam& it = DrawItem(P, st.Item);
+    const bool bearing = it.Values[2] == 1;
+    bool shown[2];
+    BearingFaces(Index, r, bearing, shown);
+    if (shown[0] || shown[1]) r.Flags |= cWallBearingFace;
+    else r.Flags &= ~cWallBearingFace;
     m.Walls[Index].Flags = r.Flags;
     if (!SegmentInView(P, r.P1, r.P2, r.Thickness / 2)) return;
-    const TWallStyle st = WallStyleOfKind(r.WallType);
     SetPenColour(Canvas, ElementColour(P, st.Entry, 0, r.Flags));
-    const int32_t L = ItemStyle(P, st.Item), W = ItemWidth(P, st.Item);
+    const int32_t L = it.Values[0], W = it.Values[1];
     if (!PlanValueSane(r.Thickness) || r.Thickness <= 0) {
         DrawStyledLine(Canvas, r.P1, r.P2, nullptr, L, W);
         return;
     }
+    TWallFace faces[2];
+    WallFaces(r, P, faces);
+    int32_t type[2];
+    for (int f = 0; f < 2; ++f)
+        type[f] = !shown[f] ? -1 : faces[f].Found ? LineKindToPenStyle(faces[f].LineKind) : L;
+    if ((bearing && r.Attr11 != 0) || (!bearing && type[0] == -1 && type[1] == -1)) {
+        DrawStyledLine(Canvas, r.P1, r.P2, nullptr, L, W);
+        return;
+    }
+    const bool ends = !(bearing && CalculatedOverlayResults());
     TPoint2D q[5];
     MemberOutline(r.P1, r.P2, r.Thickness, q, 0, 0);
-    for (int t = 0; t < 4; ++t) DrawStyledLine(Canvas, q[t], q[t + 1], nullptr, L, W);
+    for (int t = 0; t < 4; ++t) {
+        if (t == 1 || t == 3) {
+            if (ends) DrawStyledLine(Canvas, q[t], q[t + 1], nullptr, L, W);
+            continue;
+        }
+        // Edge 0 shows face 2, edge 2 face 1.
+        const TWallFace& face = faces[t == 0 ? 1 : 0];
+        const int32_t style = type[t == 0 ? 1 : 0];
+        if (style == -1) continue;
+        Integer width = 0;
+        const bool given = face.WidthColumn != -1 && gMastBaiWallMen &&
+                           gMastBaiWallMen->GetValueOfCode(face.WidthColumn, width, face.Code);
+        if (!given) width = W;
+        DrawStyledLine(Canvas, q[t], q[t + 1], nullptr, style, width);
+        AddCalcFigure(5, face.Code, face.Name, [&](TList_KeisanExampleZumen& z) {
+            TSegment2D s;
+            InitDefaultMemberRec(s);
+            z.AddLine(style, width, s.P1.X, s.P1.Y, s.P2.X, s.P2.Y);
+        });
+    }
 }
 
 void DrawPlan_LowerWall(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {

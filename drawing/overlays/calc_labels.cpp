@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/keisan/keisan_example.h"
 #include "core/settings/environment_globals.h"
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"
 #include "drawing/texts/area_hatching.h"
+#include "drawing/overlays/wall_quantity_overlays.h"
 #include "drawing/params/calc_overlay_results.h"
+#include "drawing/params/joint_label_sources.h"
 #include "drawing/pass/element_drawing_common.h"
 #include "drawing/pass/joint_labels.h"
 #include "drawing/texts/member_texts.h"
@@ -43,6 +46,12 @@ double LargestRequired(const TOverlayColmJoint& J, int Case) {
 
 TColor LabelColour(const TDrawParam& P, uint32_t Attributes, int32_t Entry) {
     return ElementColour(P, (Attributes & 0x60000u) ? 7 : Entry, 0, 0);
+}
+
+// The legend of a label text that lists auxiliary hardware in brackets.
+void AddAuxHardwareFigure(const std::string& Text, uint8_t Kind, const char* Name) {
+    if (Text.find('(') == std::string::npos) return;
+    AddCalcFigure(Kind, 0, Name, [](TList_KeisanExampleZumen& z) { z.AddText(3, "( )", 0, 0); });
 }
 
 }  // namespace
@@ -106,6 +115,18 @@ bool DrawColumnCalcLabels(TExCanvas& Canvas, int32_t Mode, Integer Column, doubl
         if (k == 0 || l.X < left.X) left = l;
         if (k == 0 || r.X > right.X) right = r;
     }
+    if (Mode == 0 || Mode == 1) {
+        // Line 1 is the head, line 2 the foot.
+        const TColmRec c = m.Columns[Column];
+        const std::string names[2] = {JointHardwareName(m, c.JointNo2, false), JointHardwareName(m, c.JointNo1, false)};
+        const int32_t height = static_cast<int32_t>(std::lround(Height));
+        for (int k = 0; k < 2; ++k) {
+            if (lines[k].empty() || lines[k] == cHidden) continue;
+            AddCalcFigure(kFigureHardwareText, 0, names[k],
+                          [&](TList_KeisanExampleZumen& z) { z.AddText(height, lines[k], 0, 0); });
+            AddAuxHardwareFigure(lines[k], 29, "補助金物");
+        }
+    }
     if (lines[0] == cHidden && lines[1] == cHidden) return false;
     SetPenColour(Canvas, ElementColour(P, 177, 0, 0));
     if (Draw) {
@@ -168,6 +189,7 @@ bool DrawBeamEndCalcLabel(TExCanvas& Canvas, int32_t Mode, Integer Beam, double 
     const int32_t vert = (a > kPi / 4 + 1e-12 && a <= kPi + 1e-12) ? 1 : -1;
     DrawMarkedText(Canvas, text, ElementColour(P, 10, 0, 0), Scale, Height, base, angle, 0, vert, End1, End2, Draw,
                    "");
+    AddAuxHardwareFigure(text, 30, "補助金物数");
     LeaderStart = base;
     return true;
 }

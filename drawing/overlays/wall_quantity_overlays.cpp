@@ -19,7 +19,9 @@
 #include "geometry/segment_list.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
+#include "model/access/member_labels.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/sample_shapes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/mbcs.h"
@@ -127,6 +129,26 @@ void AddCalcFigure(uint8_t Kind, int32_t Number, const std::string& Name,
 void AddFigureRing(TList_KeisanExampleZumen& Items, std::span<const TPoint2D> Ring, int32_t Style, int32_t Width) {
     for (size_t i = 0; i + 1 < Ring.size(); ++i)
         Items.AddLine(Style, Width, Ring[i].X, Ring[i].Y, Ring[i + 1].X, Ring[i + 1].Y);
+}
+
+void AddFinishFigure(TExCanvas& Canvas, uint8_t Kind, int32_t Number, Integer OfsID, int32_t LabelItem,
+                     const std::string& Symbol, const std::string& Name, const TDrawPtnParam& It,
+                     const TDrawParam& P) {
+    if (Symbol.empty()) return;
+    TMemberLabelTexts texts;
+    MemberLabelText(DrawnBuilding(P), OfsID, texts);
+    int32_t align = 0, frame = 0;
+    std::string label;
+    if (!ExpandDrawingType(DrawItem(P, LabelItem).Values[4], ToDrawSize(texts), align, label, frame) ||
+        label.find(Symbol) == std::string::npos)
+        return;
+    AddCalcFigure(Kind, Number, Name, [&](TList_KeisanExampleZumen& z) {
+        TPoint2D d[5];
+        DefaultRectOutline(d);
+        AddFigureRing(z, d, It.Values[0], It.Values[1]);
+        AddFigureHatch(Canvas, z, It.Values[2], 3 * P.Scale, 1 * P.Scale, d, It.Values[3], It.Values[4]);
+        z.AddText(3, Symbol, 0, 0);
+    });
 }
 
 void AddFigureHatch(TExCanvas& Canvas, TList_KeisanExampleZumen& Items, int32_t Kind, double Pitch, double Spacing,

@@ -65,6 +65,13 @@ void AddCalcFigure(uint8_t Kind, int32_t Number, const std::string& Name,
                    const std::function<void(TList_KeisanExampleZumen&)>& Fill);
 // The sides of a closed ring (its last point repeating the first) as figure lines.
 void AddFigureRing(TList_KeisanExampleZumen& Items, std::span<const TPoint2D> Ring, int32_t Style, int32_t Width);
+// The finish figure of a room or roof face: when the attribute label of
+// LabelItem for the element at OfsID shows Symbol, the hatched sample
+// rectangle of the element's drawing item It with Symbol written in it,
+// named Name.
+void AddFinishFigure(TExCanvas& Canvas, uint8_t Kind, int32_t Number, Integer OfsID, int32_t LabelItem,
+                     const std::string& Symbol, const std::string& Name, const TDrawPtnParam& It,
+                     const TDrawParam& DrawParam);
 // The hatch of a closed ring as figure lines, those on one line joined
 // (collected, nothing drawn on Canvas).
 void AddFigureHatch(TExCanvas& Canvas, TList_KeisanExampleZumen& Items, int32_t Kind, double Pitch, double Spacing,

@@ -243,6 +243,13 @@ public:
         return false;
     }
 
+    // The strength kinds (0 bearing .. 3 non-bearing) the calculation gave
+    // the two faces of a wall (its 1-based record index), as the
+    // calculation keeps them: exchanged for a wall running backwards.
+    virtual bool WallFaceStrengths(int32_t Wall, Byte& Face1, Byte& Face2) const {
+        (void)Wall, (void)Face1, (void)Face2;
+        return false;
+    }
     // The area of the calculation room of a room (its 1-based record index).
     virtual bool CalcRoomArea(int32_t Room, double& Area) const {
         (void)Room, (void)Area;

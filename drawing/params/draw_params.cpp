@@ -1,6 +1,7 @@
 #include "drawing/params/draw_params.h"
 
 #include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -20,4 +21,18 @@ bool DrawItemShown(const TDrawParam& DrawParam, int32_t Item) { return DrawItem(
 void ReadDrawPassSettings(TDrawPassSettings& Settings) {
     Settings = TDrawPassSettings{};
     if (!gDebugDir.empty()) Settings.DebugNames = FileExists(gDebugDir + "Debug_Name");
+    Settings.WallFaces = ReadWallFaceDefaults();
+    Settings.WallFacesRead = true;
+}
+
+TWallFaceDefaults ReadWallFaceDefaults() {
+    TWallFaceDefaults d;
+    if (gDataDir.empty()) return d;
+    TDataWorkFile w;
+    w.Read(gDataDir);
+    const auto& k = w.Kouzou;
+    d = {{{k.OuterSheathing1, k.OuterSheathing2}, {k.InnerSheathing1, k.InnerSheathing2},
+          {k.MinorSheathing1, k.MinorSheathing2}},
+         {{k.OuterHeight1, k.OuterHeight2}, {k.InnerHeight1, k.InnerHeight2}, {k.MinorHeight1, k.MinorHeight2}}};
+    return d;
 }

@@ -18,10 +18,21 @@ extern Byte gMonochrome;
 
 // Settings the per-kind routines would otherwise look up on disk for every
 // element; DrawPlanAll reads them once at the start of each pass.
+// The project's wall face defaults by face class (外壁, 内壁, 雑壁): the
+// face material and 貼高 codes of face 1 and face 2; -1 none.
+struct TWallFaceDefaults {
+    Integer Material[3][2] = {{-1, -1}, {-1, -1}, {-1, -1}};
+    Integer Height[3][2] = {{-1, -1}, {-1, -1}, {-1, -1}};
+};
+
 struct TDrawPassSettings {
     // The marker file "Debug_Name" in the debug folder: end joint labels
     // carry the joint number and record type.
     bool DebugNames = false;
+    // Read with the project settings; a single element drawn outside a
+    // pass reads them itself.
+    bool WallFacesRead = false;
+    TWallFaceDefaults WallFaces;
 };
 
 // One redraw's drawing parameters, filled by the main window before every
@@ -36,6 +47,8 @@ struct TDrawParam {
     Integer RoofBodyFilter = -1;
     double Scale = 10000;
     Byte Monochrome = 0;
+    // The active pattern set: 0 general, 1 allowable stress, 2 wall quantity.
+    int32_t PatternSet = 0;
     // The snap grid's dots at the window's grid division: the screen's
     // input aid, which the outputs (PDF, report figures) leave out so
     // that they do not change with the window.
@@ -56,3 +69,6 @@ bool DrawItemShown(const TDrawParam& DrawParam, int32_t Item);
 // Re-reads the per-pass settings. Nothing is read while the folder it
 // depends on is not set.
 void ReadDrawPassSettings(TDrawPassSettings& Settings);
+// The wall face defaults of the open project's settings (all -1 while no
+// project folder is set).
+TWallFaceDefaults ReadWallFaceDefaults();

@@ -28,6 +28,13 @@ std::string MetalNameOfCode(const std::unique_ptr<TList_MetalData>& List, double
     return List ? List->GetNameOfCode(Code) : std::string();
 }
 
+std::string JointHardwareName(const BuildingModel& Building, Integer Joint, bool BeamList) {
+    const Integer i = FindKanaRec(Building, Joint);
+    if (i <= 0) return {};
+    const TKanaRec r = Building.Kana[i];
+    return r.Code == 1 ? MetalNameOfCode(BeamList ? gMastBeamMetal : gMastColmMetal, r.Values.get(0)) : std::string();
+}
+
 std::string JointLabelOf(const BuildingModel& Building, Integer Joint, bool BeamList, double Angle, ShortInt& SideX,
                          ShortInt& SideY) {
     SideX = SideY = 0;

@@ -28,6 +28,9 @@ TMovedLabel FindMovedLabel(Integer OfsID, const TDrawParam& DrawParam, Byte Kind
 
 // Name of hardware Code in a hardware master list (empty when none).
 std::string MetalNameOfCode(const std::unique_ptr<TList_MetalData>& List, double Code);
+// The hardware name of a hardware joint (beam or column hardware list);
+// empty for a joint of any other kind or none.
+std::string JointHardwareName(const BuildingModel& Building, Integer Joint, bool BeamList);
 // The label of a joint: the hardware's name for a hardware joint (beam or
 // column hardware list), else the joint's own label text and side.
 std::string JointLabelOf(const BuildingModel& Building, Integer Joint, bool BeamList, double Angle, ShortInt& SideX,

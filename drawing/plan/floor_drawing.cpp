@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/keisan/keisan_example.h"
+#include "drawing/overlays/wall_quantity_overlays.h"
 #include "drawing/texts/area_hatching.h"
 #include "drawing/pass/element_drawing_common.h"
 #include "drawing/elements/frame_member_drawing.h"
@@ -12,6 +14,7 @@
 #include "geometry/ex_canvas.h"
 #include "model/access/member_type_codes.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/sample_shapes.h"
 #include "model/tables/building_model.h"
 
 namespace {
@@ -49,6 +52,13 @@ void DrawPlan_Joist(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     SetPenColour(Canvas, ElementColourMaster(P, st.Entry, r.Mark, r.Flags));
     DrawLineMemberForm(Canvas, P, r.Line.P1, r.Line.P2, r.Width, st.Item, 74,
                        HeightAboveLayer(DrawnBuilding(P), P.Layer, r.Floor, r.Z));
+    const TDrawPtnParam& it = DrawItem(P, st.Item);
+    if (it.Values[2] == 0)
+        AddCalcFigure(4, 0, "根太", [&](TList_KeisanExampleZumen& z) {
+            TSegment2D s;
+            InitDefaultMemberRec(s);
+            z.AddLine(it.Values[0], it.Values[1], s.P1.X, s.P1.Y, s.P2.X, s.P2.Y);
+        });
 }
 
 void DrawPlan_JoistLedger(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {

@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/keisan/keisan_example.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
 #include "core/settings/environment_globals.h"
 #include "drawing/overlays/calc_labels.h"
 #include "drawing/params/calc_overlay_results.h"
@@ -17,6 +20,7 @@
 #include "model/tables/model_services.h"
 #include "model/tables/scoped_model_testing.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
@@ -258,6 +262,65 @@ TEST_F(TCalcLabels, BeamEndWithoutAResultShowsTheModelJoint) {
     R.IsCalculated = false;
     EXPECT_FALSE(DrawBeamEndCalcLabel(C, 0, 1, P.Scale, 1, {0, 0}, 0, 2.5, 300, P, Lead, E1, E2, true));
     EXPECT_TRUE(Texts().empty());
+}
+
+// A label names its legend after the hardware of its end; a label that
+// lists auxiliary hardware in brackets adds the bracket's legend, once
+// however many labels show one.
+TEST_F(TCalcLabels, LabelsRegisterTheirLegendsOnce) {
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> metal(gMastColmMetal, std::make_unique<TList_MetalData>());
+    for (const auto& [code, name] : {std::pair<Integer, const char*>{802, "HD-20"}, {803, "かど金C"}}) {
+        TMetalData hw;
+        hw.SetCode(code);
+        hw.Name = name;
+        gMastColmMetal->AddCopy(hw);
+    }
+    for (const auto& [joint, code] : {std::pair<Integer, double>{21, 802}, {22, 803}}) {
+        TKanaRec k{};
+        k.JointNo = joint;
+        k.Code = 1;  // a hardware joint
+        k.Values.set(0, code);
+        M->Kana.Append(k);
+    }
+    M->Columns[1].JointNo2 = 21;  // head
+    M->Columns[1].JointNo1 = 22;  // foot
+    gKeisanExample.Clear();
+    R.NEnds[{1, 2}] = {Joint(1, "ほぞ", {"S"}), Joint(1, "かど金")};
+    for (int k = 0; k < 2; ++k)
+        ASSERT_TRUE(DrawColumnCalcLabels(C, 1, 1, P.Scale, {100000, 200000.0 * k}, 0, 3, P, Lead, E1, E2, true));
+    TOverlayBeamJointEnd e;
+    e.Set = true;
+    e.Kind = 12;
+    e.AuxCount = 2;
+    R.BeamEnds[{2000009, 0}] = e;
+    R.BeamEnds[{2000009, 1}] = e;
+    for (int end = 0; end < 2; ++end)
+        ASSERT_TRUE(DrawBeamEndCalcLabel(C, 0, 1, P.Scale, end, {300000.0 * end, 0}, 0, 2.5, 300, P, Lead, E1, E2,
+                                         true));
+    gKeisanExample.DeleteUnnamed();
+    // In report order: the two texts by their own order ("か" before "ほ"),
+    // each named by its end's hardware, then the two bracket legends.
+    struct {
+        const char* Name;
+        uint8_t Kind;
+        const char* Text;
+        int32_t Height;
+    } const expected[] = {{"かど金C", 23, "かど金", 3}, {"HD-20", 23, "ほぞ(S)", 3}, {"補助金物", 29, "( )", 3},
+                          {"補助金物数", 30, "( )", 3}};
+    ASSERT_EQ(gKeisanExample.Count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const TKeisanExample& f = *gKeisanExample.GetItem(i);
+        EXPECT_EQ(f.Name, expected[i].Name);
+        EXPECT_EQ(f.Kind, expected[i].Kind);
+        ASSERT_EQ(f.Items.Count(), 1) << f.Name;
+        const TKeisanExampleZumen& z = *f.Items.GetItem(0);
+        EXPECT_EQ(z.Kind, cExampleText);
+        EXPECT_EQ(z.Text, expected[i].Text);
+        EXPECT_EQ(z.StyleB, expected[i].Height);
+        EXPECT_DOUBLE_EQ(z.X1, 0);
+        EXPECT_DOUBLE_EQ(z.Y1, 0);
+    }
+    gKeisanExample.Clear();
 }
 
 }  // namespace

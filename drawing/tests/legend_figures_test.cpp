@@ -9,7 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/keisan/keisan_env_globals.h"
 #include "core/keisan/keisan_example.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
 #include "core/settings/environment_globals.h"
 #include "drawing/elements/column_drawing.h"
 #include "drawing/elements/foundation_drawing.h"
@@ -17,16 +22,51 @@
 #include "drawing/elements/other_element_drawing.h"
 #include "drawing/elements/region_drawing.h"
 #include "drawing/elements/wall_drawing.h"
+#include "drawing/plan/floor_drawing.h"
+#include "drawing/tests/overlay_results_fake.h"
 #include "drawing/texts/area_hatching.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/scoped_model_testing.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
+// Two wall faces: 構造用合板 drawn in 破線 (master line kind 3), 1 wide up to
+// the ceiling and 4 up to the beam; 土塗壁 with line kind 0, not drawn.
+std::unique_ptr<TList_MastGeneral> FaceMaster() {
+    auto l = std::make_unique<TList_MastGeneral>();
+    auto add = [&](Integer Code, const char* Name, Integer LineKind) {
+        TMastGeneral m;
+        m.Name = Name;
+        m.Ints[TWallFacingColumns::LineType] = LineKind;
+        m.Ints[TWallFacingColumns::LineWidthCeiling] = 1;
+        m.Ints[TWallFacingColumns::LineWidthBeam] = 4;
+        l->Get(l->Append(m))->Code = Code;
+    };
+    add(3, "構造用合板", 3);
+    add(5, "土塗壁", 0);
+    return l;
+}
+
+// An outer wall 900 mm along X at Y, 120 mm thick, with the face material
+// codes of faces 1 and 2 (貼高 0: up to the beam).
+TWallRec FacedWall(double Y, Integer Face1, Integer Face2) {
+    TWallRec w{};
+    w.ID = static_cast<Integer>(Y) + 1;
+    w.Thickness = 12000;
+    w.P1 = {0, Y};
+    w.P2 = {90000, Y};
+    w.FaceSpec1 = Face1;
+    w.FaceSpec2 = Face2;
+    w.FaceValue1 = w.FaceValue2 = 0;
+    return w;
+}
+
 struct TLegendFixture : ::testing::Test {
     TScopedModel M;
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> Faces{gMastBaiWallMen, FaceMaster()};
     TRecordingCanvas C;
     TDrawParam P;
     TEnvSettings SavedEnv = gEnvSettings;
@@ -37,6 +77,9 @@ struct TLegendFixture : ::testing::Test {
         P.WorldRect = {-200000, -200000, 200000, 200000};
         P.PixelSize = {400, 400};
         P.Scale = 10000;
+        // The wall-quantity pattern set, with the project's face defaults read.
+        P.PatternSet = 2;
+        P.Pass.WallFacesRead = true;
         for (auto& item : P.PtnData.Params) {
             item.Visible = true;
             item.Values = {0, 1, 0, 0, 1, 0};
@@ -48,6 +91,7 @@ struct TLegendFixture : ::testing::Test {
         gEnvSettings = SavedEnv;
         gAnchorBoltSize = SavedBolt;
         SetRoomDrawSources({});
+        SetCalcOverlayResults(nullptr);
         gKeisanExample.Clear();
     }
 };
@@ -108,6 +152,20 @@ TEST_F(TLegendFixture, EachKindRegistersOneFigureOfItsStandardShape) {
                 c.Width = c.Depth = 12000;
                 c.Pos = {x, 0};
                 F.DrawPlanAt(F.M->Columns.Append(c), DrawPlan_Column);
+            }
+        };
+    };
+    auto region = [](Byte Kind) {
+        return [Kind](TLegendFixture& F) {
+            for (double x : {0.0, 150000.0}) {
+                TPerimeterRec r{};
+                r.RegionKind = Kind;
+                r.PointCount = 4;
+                r.Outline.set(0, {x, 0});
+                r.Outline.set(1, {x + 100000, 0});
+                r.Outline.set(2, {x + 100000, 80000});
+                r.Outline.set(3, {x, 80000});
+                F.DrawPlanAt(F.M->Perimeters.Append(r), DrawPlan_PerimeterRegion);
             }
         };
     };
@@ -248,6 +306,50 @@ TEST_F(TLegendFixture, EachKindRegistersOneFigureOfItsStandardShape) {
              EXPECT_TRUE(LegendHasLine(f, {0, 0}, {4000, 10000}));
              ExpectLegendBox(f, 4000, 10000);
          }},
+        {"構造用合板", 5, 3,
+         [](TLegendFixture& F) {
+             for (double y : {0.0, 60000.0}) F.DrawPlanAt(F.M->Walls.Append(FacedWall(y, -1, 3)), DrawPlan_Wall);
+         },
+         [](const TKeisanExample& f) {
+             // The 1,200 mm line in the face's 破線 (plan line type 1) and its
+             // width up to the beam.
+             ASSERT_EQ(f.Items.Count(), 1);
+             EXPECT_TRUE(LegendHasLine(f, {0, 0}, {120000, 0}));
+             EXPECT_EQ(f.Items.GetItem(0)->StyleA, 1);
+             EXPECT_EQ(f.Items.GetItem(0)->StyleB, 4);
+         }},
+        {"根太", 4, 0,
+         [](TLegendFixture& F) {
+             for (double y : {0.0, 45500.0}) {
+                 TJoistRec j{};
+                 j.Width = 4500;
+                 j.Line = {{0, y}, {90000, y}};
+                 F.DrawPlanAt(F.M->Joists.Append(j), DrawPlan_Joist);
+             }
+         },
+         [](const TKeisanExample& f) {
+             ASSERT_EQ(f.Items.Count(), 1);
+             EXPECT_TRUE(LegendHasLine(f, {0, 0}, {120000, 0}));
+         }},
+        {"水平構面(壁量)領域", 14, kRegionWallQtyDiaphragm, region(kRegionWallQtyDiaphragm),
+         [](const TKeisanExample& f) {
+             ASSERT_EQ(f.Items.Count(), 4);
+             ExpectLegendBox(f, 120000, 10000);
+         }},
+        {"水平構面領域", 14, kRegionDiaphragm, region(kRegionDiaphragm),
+         [](const TKeisanExample& f) {
+             ASSERT_EQ(f.Items.Count(), 4);
+             ExpectLegendBox(f, 120000, 10000);
+         }},
+        {"火打ち構面", 14, kRegionBracePlane, region(kRegionBracePlane),
+         [](const TKeisanExample& f) {
+             // The box and a brace across its first corner, 90 mm along
+             // both sides, in line type 0.
+             ASSERT_EQ(f.Items.Count(), 5);
+             ExpectLegendBox(f, 120000, 10000);
+             EXPECT_TRUE(LegendHasLine(f, {9000, 0}, {0, 9000}));
+             EXPECT_EQ(f.Items.GetItem(4)->StyleA, 0);
+         }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -350,7 +452,7 @@ TEST_F(TLegendFixture, RoomJoistArrowAndItsFigureFollowTheFloor) {
     const int outline = C.Count("Line");
     EXPECT_EQ(LegendsNamed("根太方向"), 0);
     bool joists = false;
-    SetRoomDrawSources({[&](const TRoomRec&) { return joists; }, {}});
+    SetRoomDrawSources({[&](const TRoomRec&) { return joists; }, {}, {}});
     C.Clear();
     DrawPlan_Room(C, i, P);
     EXPECT_EQ(C.Count("Line"), outline);
@@ -383,6 +485,120 @@ TEST_F(TLegendFixture, RoomJoistArrowAndItsFigureFollowTheFloor) {
     M->Rooms[i].JoistDir = 2;
     DrawPlan_Room(C, i, P);
     EXPECT_EQ(LegendsNamed("根太方向"), 0);
+}
+
+// The long sides of a wall show its face materials in the calculation
+// pattern sets: side 0 (start to end, on the right) face 2, side 2 face 1;
+// the ends and a face without a material keep the item's line.
+TEST_F(TLegendFixture, WallSidesShowTheirFaceMaterials) {
+    const TPoint2D r0{0, -6000}, r1{90000, -6000}, l0{0, 6000}, l1{90000, 6000};
+    auto side = [&](const TPoint2D& A, const TPoint2D& B) { return C.FindLine(A, B); };
+    const Integer w = M->Walls.Append(FacedWall(0, -1, 3));
+    DrawPlan_Wall(C, w, P);
+    ASSERT_EQ(C.Count("Line"), 4) << C.Dump();
+    ASSERT_NE(side(r0, r1), nullptr) << C.Dump();
+    EXPECT_EQ(side(r0, r1)->PenStyle, psDash);
+    EXPECT_EQ(side(r0, r1)->PenWidth, 4);
+    for (const auto& [a, b] : {std::pair{r1, l1}, {l1, l0}, {l0, r0}}) {
+        ASSERT_NE(side(a, b), nullptr) << C.Dump();
+        EXPECT_EQ(side(a, b)->PenStyle, psSolid);
+        EXPECT_EQ(side(a, b)->PenWidth, 1);
+    }
+    EXPECT_NE(M->Walls[w].Flags & cWallBearingFace, 0u);
+
+    // Face 1 from the project's 外壁 default, 貼高 up to the ceiling: its
+    // width column 2.
+    P.Pass.WallFaces.Material[0][0] = 3;
+    P.Pass.WallFaces.Height[0][0] = 1;
+    M->Walls[w].FaceSpec1 = M->Walls[w].FaceValue1 = -1;
+    C.Clear();
+    DrawPlan_Wall(C, w, P);
+    ASSERT_NE(side(l1, l0), nullptr) << C.Dump();
+    EXPECT_EQ(side(l1, l0)->PenStyle, psDash);
+    EXPECT_EQ(side(l1, l0)->PenWidth, 1);
+
+    // The general pattern set looks no material up.
+    P.PatternSet = 0;
+    gKeisanExample.Clear();
+    C.Clear();
+    DrawPlan_Wall(C, w, P);
+    ASSERT_EQ(C.Count("Line"), 4);
+    for (const TRecordedCall& l : C.CallsOf("Line")) EXPECT_EQ(l.PenStyle, psSolid);
+    gKeisanExample.DeleteUnnamed();
+    EXPECT_EQ(gKeisanExample.Count(), 0);
+
+    // Both faces of line kind 0: the centre line alone.
+    P.PatternSet = 1;
+    M->Walls[w].FaceSpec1 = M->Walls[w].FaceSpec2 = 5;
+    C.Clear();
+    DrawPlan_Wall(C, w, P);
+    ASSERT_EQ(C.Count("Line"), 1) << C.Dump();
+    EXPECT_NE(side({0, 0}, {90000, 0}), nullptr);
+}
+
+// With "耐力壁線" on and calculated results, a side shows only when the
+// calculation counts its face as bearing, and the ends go.
+TEST_F(TLegendFixture, BearingFacesFollowTheCalculation) {
+    TLabelResults R;
+    SetCalcOverlayResults(&R);
+    P.PtnData.Params[39].Values = {0, 1, 1, 0, 0, 0};
+    const Integer w = M->Walls.Append(FacedWall(0, 3, 3));
+    R.WallFaces[w] = {3, 0};  // face 1 non-bearing, face 2 bearing
+    DrawPlan_Wall(C, w, P);
+    ASSERT_EQ(C.Count("Line"), 1) << C.Dump();
+    EXPECT_NE(C.FindLine({0, -6000}, {90000, -6000}), nullptr);
+    EXPECT_NE(M->Walls[w].Flags & cWallBearingFace, 0u);
+
+    // A wall the calculation took the other way round: its faces exchange.
+    R.Backward = true;
+    C.Clear();
+    DrawPlan_Wall(C, w, P);
+    ASSERT_EQ(C.Count("Line"), 1) << C.Dump();
+    EXPECT_NE(C.FindLine({90000, 6000}, {0, 6000}), nullptr);
+
+    // Neither face bearing: nothing drawn, the bit cleared.
+    R.WallFaces[w] = {3, 3};
+    C.Clear();
+    DrawPlan_Wall(C, w, P);
+    EXPECT_EQ(C.Count("Line"), 0) << C.Dump();
+    EXPECT_EQ(M->Walls[w].Flags & cWallBearingFace, 0u);
+
+    // Not calculated: both faces and the ends.
+    R.IsCalculated = false;
+    C.Clear();
+    DrawPlan_Wall(C, w, P);
+    EXPECT_EQ(C.Count("Line"), 4);
+    EXPECT_NE(M->Walls[w].Flags & cWallBearingFace, 0u);
+}
+
+// The wall-quantity routes take no drawn brace planes: the region and its
+// figure go while the brace-diaphragm setting is on.
+TEST_F(TLegendFixture, BracePlanesGoInTheWallQuantityRoutes) {
+    TScopedGlobal<int32_t> kuga(gHiuchiKuga, 1);
+    TPerimeterRec r{};
+    r.RegionKind = kRegionBracePlane;
+    r.PointCount = 4;
+    r.Outline.set(0, {0, 0});
+    r.Outline.set(1, {100000, 0});
+    r.Outline.set(2, {100000, 80000});
+    r.Outline.set(3, {0, 80000});
+    const Integer i = M->Perimeters.Append(r);
+    for (uint8_t kind : {cCalcKindWall, cCalcKindWallSection}) {
+        M->CalcKind = kind;
+        C.Clear();
+        DrawPlan_PerimeterRegion(C, i, P);
+        EXPECT_EQ(C.Count("Line"), 0) << int(kind);
+    }
+    EXPECT_EQ(gKeisanExample.Count(), 0);
+    M->CalcKind = cCalcKindAllowable;
+    DrawPlan_PerimeterRegion(C, i, P);
+    EXPECT_EQ(C.Count("Line"), 4);
+    gHiuchiKuga = 0;
+    M->CalcKind = cCalcKindWall;
+    C.Clear();
+    DrawPlan_PerimeterRegion(C, i, P);
+    EXPECT_EQ(C.Count("Line"), 4);
+    EXPECT_EQ(LegendsNamed("火打ち構面"), 1);
 }
 
 }  // namespace

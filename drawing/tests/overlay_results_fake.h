@@ -20,6 +20,7 @@ struct TLabelResults : TCalcOverlayResults {
     std::map<int, double> RoomAreas, Attic;
     std::vector<TOverlayFoundation> Found;
     bool Backward = false;
+    std::map<int, std::pair<Byte, Byte>> WallFaces;  // wall -> strength kinds of faces 1, 2
     std::map<int, std::vector<TOverlayFloorRegion>> Regions;
     void FloorAreaRegionsOf(int s, std::vector<TOverlayFloorRegion> r) { Regions[s] = std::move(r); }
 
@@ -86,4 +87,10 @@ struct TLabelResults : TCalcOverlayResults {
     }
     std::vector<TOverlayFoundation> Foundations() const override { return Found; }
     bool BackwardDirection(double, double, double, double) const override { return Backward; }
+    bool WallFaceStrengths(int32_t w, Byte& f1, Byte& f2) const override {
+        auto it = WallFaces.find(w);
+        if (it == WallFaces.end()) return false;
+        f1 = it->second.first, f2 = it->second.second;
+        return true;
+    }
 };

@@ -723,6 +723,7 @@ void TPlanEditorCore::GetDrawParams(TDrawParam& Params) const {
     Params.RoofBodyFilter = StepRoofBody(*fCurStep);
     Params.Scale = gDrawScale;
     Params.Monochrome = 0;
+    Params.PatternSet = gPatternSetNo;
     if (fView) fView->GetCurrentPatternData(Params.PtnData);
 }
 

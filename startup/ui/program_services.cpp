@@ -257,6 +257,8 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
         const int32_t at = k.Calculated ? k.RoofFaces.IndexOfId(FaceIndex) : -1;
         if (at < 0) return false;
         Calc.RafterPitch = k.RoofFaces.GetItem(at)->RafterPitch;
+        Calc.FinishSymbol = k.RoofFaces.GetItem(at)->DiaphragmSymbol;
+        Calc.FinishName = k.RoofFaces.GetItem(at)->DiaphragmName;
         return true;
     };
     SetRoofDrawSources(std::move(roof));
@@ -278,6 +280,12 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
         if (at < 0) return false;
         Symbol = k.Rooms.GetItem(at)->DiaphragmSymbol;
         Name = k.Rooms.GetItem(at)->DiaphragmName;
+        return true;
+    };
+    rooms.JoistPitch = [&k = f->Results](Integer Index, double& Pitch) {
+        const int32_t at = k.Calculated ? k.Rooms.IndexOfId(Index) : -1;
+        if (at < 0) return false;
+        Pitch = k.Rooms.GetItem(at)->JoistPitch;
         return true;
     };
     SetRoomDrawSources(std::move(rooms));
