@@ -25,6 +25,7 @@
 #include "drawing/plan/floor_drawing.h"
 #include "drawing/tests/overlay_results_fake.h"
 #include "drawing/texts/area_hatching.h"
+#include "drawing/texts/member_texts.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/scoped_model_testing.h"
@@ -599,6 +600,50 @@ TEST_F(TLegendFixture, BracePlanesGoInTheWallQuantityRoutes) {
     DrawPlan_PerimeterRegion(C, i, P);
     EXPECT_EQ(C.Count("Line"), 4);
     EXPECT_EQ(LegendsNamed("火打ち構面"), 1);
+}
+
+// Across the joist arrow: the joist's width and depth and the spacing the
+// calculation took, only while the results give one.
+TEST_F(TLegendFixture, RoomJoistLabelShowsTheCalculatedSpacing) {
+    SetDrawingTypeLookup([](int32_t, std::string& t) {
+        t = "0,%W%x%H%%ピッチ%,0";
+        return true;
+    });
+    TRoomRec r{};
+    r.PointCount = 4;
+    r.Outline.set(0, {0, 0});
+    r.Outline.set(1, {100000, 0});
+    r.Outline.set(2, {100000, 80000});
+    r.Outline.set(3, {0, 80000});
+    r.JoistDir = 0;
+    r.Length1 = 4500;
+    r.Length2 = 10500;
+    r.MatCode = -1;
+    const Integer i = M->Rooms.Append(r);
+    P.PtnData.Params[248].Values = {3, 0, 0, 0, 7, 0};
+    bool calculated = false;
+    SetRoomDrawSources({[](const TRoomRec&) { return true; }, {}, [&](Integer, double& Pitch) {
+                            Pitch = 455;
+                            return calculated;
+                        }});
+    auto texts = [&] {
+        std::vector<std::string> t;
+        for (const TRecordedCall& c : C.Calls)
+            if (!c.Text.empty()) t.push_back(c.Text);
+        return t;
+    };
+    DrawPlan_Room(C, i, P);
+    EXPECT_EQ(texts(), std::vector<std::string>{});
+    calculated = true;
+    C.Clear();
+    DrawPlan_Room(C, i, P);
+    EXPECT_EQ(texts(), std::vector<std::string>{"45x105＠455"}) << C.Dump();
+    // Item 248 hidden: no label.
+    P.PtnData.Params[248].Visible = false;
+    C.Clear();
+    DrawPlan_Room(C, i, P);
+    EXPECT_EQ(texts(), std::vector<std::string>{});
+    SetDrawingTypeLookup(nullptr);
 }
 
 }  // namespace

@@ -22,11 +22,14 @@
 #include "drawing/plan/plan_drawing_service.h"
 #include "drawing/elements/roof_drawing.h"
 #include "drawing/plan/roof_plan_drawing.h"
+#include "drawing/texts/area_hatching.h"
+#include "drawing/texts/member_texts.h"
 #include "drawing/tests/plan_fixture.h"
 #include "drawing/tests/roof_fixture.h"
 #include "geometry/paint_box.h"
 #include "geometry/point_lists.h"
 #include "geometry/vcl_canvas.h"
+#include "model/access/member_labels.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
@@ -240,6 +243,77 @@ TEST_F(TRoofFixture, RafterArrowNeedsTheSwitchAndAnAxisAlignedEaveLine) {
     C.Clear();
     DrawPlan_RoofFace(C, f, P);
     EXPECT_EQ(C.Count("Line"), 4);
+}
+
+// The diaphragm symbol the calculation gives every roof face.
+struct TFaceSymbols : IModelCalcResultsView {
+    bool Calculated() override { return true; }
+    bool FindRoom(Integer, TCalcMultResult&) override { return false; }
+    bool FindRoofFace(Integer, TCalcMultResult& R) override {
+        R = {"R1", 2};
+        return true;
+    }
+    bool FindWall(Integer, TCalcWallResult&) override { return false; }
+    int32_t CalcMethod() override { return 0; }
+};
+
+// A face whose attribute label shows its diaphragm symbol registers the
+// finish figure once: the sample rectangle, its hatch and the symbol,
+// named by the diaphragm.
+TEST_F(TRoofFixture, FaceFinishFigureFollowsItsLabel) {
+    TFaceSymbols symbols;
+    SetModelCalcResultsView(&symbols);
+    std::string type = "0,%記号%,0";
+    SetDrawingTypeLookup([&](int32_t, std::string& t) {
+        t = type;
+        return true;
+    });
+    Keta(*M, 1, 0, {0, 0}, {200000, 0});
+    TRoofBodyRec body{};
+    body.ID = 1;
+    M->RoofBodies.Append(body);
+    const int32_t f = Face(*M, 1, 1, {{0, 0}, {200000, 0}, {200000, 100000}, {0, 100000}});
+    TRoofDrawSources s;
+    s.FaceCalc = [](Integer, TRoofFaceCalc& Calc) {
+        Calc.FinishSymbol = "R1";
+        Calc.FinishName = "構造用合板屋根";
+        return true;
+    };
+    SetRoofDrawSources(s);
+    P.PtnData.Params[107].Values = {0, 1, kHatch45, 0, 1, 0};
+    P.PtnData.Params[273].Visible = false;  // no rafter arrow and its figure
+    gKeisanExample.Clear();
+    DrawPlan_RoofFace(C, f, P);
+    DrawPlan_RoofFace(C, f, P);
+    ASSERT_EQ(gKeisanExample.Count(), 1);
+    const TKeisanExample& x = *gKeisanExample.GetItem(0);
+    EXPECT_EQ(x.Name, "構造用合板屋根");
+    EXPECT_EQ(x.Kind, 12);
+    // The four sides of 1,200 mm by 100 mm, 45° lines 3 printed mm apart
+    // inside it, and the symbol.
+    int texts = 0, sides = 0, hatch = 0;
+    for (int32_t i = 0; i < x.Items.Count(); ++i) {
+        const TKeisanExampleZumen& z = *x.Items.GetItem(i);
+        if (z.Kind == cExampleText) {
+            ++texts;
+            EXPECT_EQ(z.Text, "R1");
+        } else if (std::fabs(z.X1 - z.X2) < 1e-3 || std::fabs(z.Y1 - z.Y2) < 1e-3) {
+            ++sides;
+        } else {
+            ++hatch;
+            EXPECT_NEAR(std::fabs(z.X2 - z.X1), std::fabs(z.Y2 - z.Y1), 1e-3);
+        }
+    }
+    EXPECT_EQ(texts, 1);
+    EXPECT_EQ(sides, 4);
+    EXPECT_GE(hatch, 3);
+    // A label without the symbol: no figure.
+    type = "0,%W%,0";
+    gKeisanExample.Clear();
+    DrawPlan_RoofFace(C, f, P);
+    EXPECT_EQ(gKeisanExample.Count(), 0);
+    SetDrawingTypeLookup(nullptr);
+    SetModelCalcResultsView(nullptr);
 }
 
 TEST_F(TRoofFixture, StrutMarksByItsCodes) {
