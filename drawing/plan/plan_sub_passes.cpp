@@ -21,6 +21,7 @@
 #include "drawing/pass/plan_draw_pass.h"
 #include "drawing/elements/region_drawing.h"
 #include "drawing/pass/text_move_picks.h"
+#include "drawing/elements/strip_plate_drawing.h"
 #include "drawing/elements/wall_drawing.h"
 #include "geometry/ex_canvas.h"
 #include "model/access/element_address.h"
@@ -197,6 +198,7 @@ void DrawBeamsPass(TExCanvas& Canvas, const TDrawParam& P) {
         DrawPlan_BeamAs(Canvas, i, P, above[static_cast<size_t>(i)] != 0);
         if (!(r.Flags & 0x100u)) MemberText(Canvas, P, st.Item + 178, cBaseBeam + r.ID, r.Flags);
         if (DrawItemShown(P, 130)) DrawHoldDownsOfMember(Canvas, cBaseBeam + r.ID, P);
+        if (DrawItemShown(P, 128)) DrawStripPlatesOfMember(Canvas, cBaseBeam + r.ID, P);
         DrawBeamEndLabels(Canvas, P, i);
     }
 }
@@ -213,6 +215,7 @@ void DrawSillsPass(TExCanvas& Canvas, const TDrawParam& P) {
         DrawPlan_Sill(Canvas, i, P);
         if (!(r.Flags & 0x100u)) MemberText(Canvas, P, 214, r.ID, r.Flags);
         if (DrawItemShown(P, 130)) DrawHoldDownsOfMember(Canvas, r.ID, P);
+        if (DrawItemShown(P, 128)) DrawStripPlatesOfMember(Canvas, r.ID, P);
     }
 }
 

@@ -21,12 +21,16 @@
 #include "drawing/elements/opening_drawing.h"
 #include "drawing/elements/other_element_drawing.h"
 #include "drawing/elements/region_drawing.h"
+#include "drawing/elements/strip_plate_drawing.h"
 #include "drawing/elements/wall_drawing.h"
+#include "drawing/pass/plan_draw_pass.h"
 #include "drawing/plan/floor_drawing.h"
 #include "drawing/tests/overlay_results_fake.h"
 #include "drawing/texts/area_hatching.h"
 #include "drawing/texts/member_texts.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/strip_plates.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/scoped_model_testing.h"
 #include "tests/support/recording_canvas.h"
@@ -644,6 +648,53 @@ TEST_F(TLegendFixture, RoomJoistLabelShowsTheCalculatedSpacing) {
     DrawPlan_Room(C, i, P);
     EXPECT_EQ(texts(), std::vector<std::string>{});
     SetDrawingTypeLookup(nullptr);
+}
+
+// A strip plate across the joint at the end of a beam 105 mm wide along
+// +X from (0, 0) to (900 mm, 0): at that end the beam points back along
+// -X, so side 1 (90° to its left) is -Y. Plates on both sides, 10 mm
+// thick, 5 mm off the faces (52.5 + 5 to 62.5 mm out) and 360 mm long
+// about the joint; no master row: through bolts 150 mm either side, to
+// 22 mm past each plate (52.5 + 10 + 12 = 74.5 mm out), 12 mm wide.
+TEST_F(TLegendFixture, StripPlatesAndTheirFigure) {
+    const Integer ofs = OfsBaseValue(kBaseBeam);
+    for (Integer id : {1, 2}) {
+        TBeamRec b{};
+        b.ID = id;
+        b.Width = 10500;
+        b.Depth = 24000;
+        b.Line = {{0, 60000.0 * (id - 1)}, {90000, 60000.0 * (id - 1)}};
+        M->Beams.Append(b);
+        const Integer masters[] = {-1};
+        const Double heights[] = {0};
+        const Byte faces[] = {2}, bores[] = {0};
+        M->Tanzaku.Add(ofs + id, 1, ofs + 10 + id, 0, 1, masters, heights, faces, bores);
+    }
+    DrawStripPlatesOfMember(C, ofs + 1, P);
+    EXPECT_EQ(C.Count("Line"), 16) << C.Dump();
+    for (const auto& [a, b] : std::vector<std::pair<TPoint2D, TPoint2D>>{
+             {{72000, -6250}, {108000, -6250}},  // side 1 plate
+             {{72000, -5250}, {108000, -5250}},
+             {{72000, 6250}, {108000, 6250}},  // side 0
+             {{75600, -7450}, {75600, 7450}},  // the bolt 150 mm into the beam
+             {{104400, -7450}, {104400, 7450}}})
+        EXPECT_NE(C.FindLine(a, b), nullptr) << a.X << "," << a.Y << C.Dump();
+    EXPECT_NE(M->Tanzaku.GetItem(0).Flags & cFlagDrawn, 0u);
+    // Drawn with its second member: nothing.
+    C.Clear();
+    DrawStripPlatesOfMember(C, ofs + 11, P);
+    EXPECT_EQ(C.Count("Line"), 0);
+
+    // The figure, the same for every plate: a plate on side 0 of a 100 mm
+    // member along X (Y -60 to -50 mm) and bolts at X ±150 mm from Y -72 to
+    // 62 mm, moved by (180 mm, 72 mm) to the origin.
+    DrawStripPlatesOfMember(C, ofs + 2, P);
+    ASSERT_EQ(LegendsNamed("短冊金物"), 1);
+    const TKeisanExample& f = *Legend("短冊金物");
+    EXPECT_EQ(f.Kind, 26);
+    ASSERT_EQ(f.Items.Count(), 12);
+    EXPECT_TRUE(LegendHasLine(f, {0, 1200}, {36000, 1200}) && LegendHasLine(f, {0, 2200}, {36000, 2200}));
+    EXPECT_TRUE(LegendHasLine(f, {32400, 0}, {32400, 13400}) && LegendHasLine(f, {3600, 0}, {3600, 13400}));
 }
 
 }  // namespace
