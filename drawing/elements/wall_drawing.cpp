@@ -173,6 +173,8 @@ void DrawPlan_Wall(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     int32_t type[2];
     for (int f = 0; f < 2; ++f)
         type[f] = !shown[f] ? -1 : faces[f].Found ? LineKindToPenStyle(faces[f].LineKind) : L;
+    // Showing bearing faces, a wall whose centre-line byte is set is its
+    // centre line; else a wall without a drawn side is.
     if ((bearing && r.Attr11 != 0) || (!bearing && type[0] == -1 && type[1] == -1)) {
         DrawStyledLine(Canvas, r.P1, r.P2, nullptr, L, W);
         return;
