@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -23,7 +24,9 @@
 #include "core/paths/program_paths.h"
 #include "core/settings/section_view_settings.h"
 #include "editor/ui/plan_editor_window.h"
+#include "core/settings/environment_globals.h"
 #include "geometry/ui/paint_box_widget.h"
+#include "platform/ui/qt_canvas.h"
 #include "model/generation/section_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
@@ -168,6 +171,34 @@ TEST_F(EditClosingTasks, APlateWhoseSpliceIsPulledApartIsGone) {
     EXPECT_EQ(std::max(plate.Member1, plate.Member2), std::max(id1, id2));
     const Integer carrier = plate.Member1;
     EXPECT_GT(StrapRows(m, carrier), 0);
+    {
+        // Seen on the plan: the plate, 10 mm thick 5 mm off a face of the
+        // beam and 360 mm long about the splice, in its colour entry 180
+        // (the axes' colour too, so the axis across the splice is left out).
+        TQPaintBoxWidget& plan = *window.pntBrd;
+        plan.ZoomToWorldRect(false, mid.X - 50000, mid.Y - 50000, mid.X + 50000, mid.Y + 50000);
+        plan.Repaint();
+        QApplication::processEvents();
+        const QImage shot = plan.grab().toImage();
+        const double half = m.Beams[first].Width / 2;
+        const QColor plateColour = ToQColor(gEnvColors[180]);
+        int seen = 0;
+        for (double side : {1.0, -1.0})
+            for (double along = -17000; along <= 17000; along += 100) {
+                if (std::fabs(along) < 1000) continue;
+                for (double out = half + 600; out <= half + 1400; out += 100) {
+                    const double x = alongX ? mid.X + along : mid.X + side * out;
+                    const double y = alongX ? mid.Y + side * out : mid.Y + along;
+                    const int px = plan.WorldToPixelX(x), py = plan.WorldToPixelY(y);
+                    if (px >= 0 && py >= 0 && px < shot.width() && py < shot.height() &&
+                        shot.pixelColor(px, py) == plateColour)
+                        ++seen;
+                }
+            }
+        EXPECT_GT(seen, 100) << "the strip plate drawn beside the splice";
+        window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
+        ASSERT_TRUE(Settled());
+    }
 
     // A step that leaves the ends meeting keeps it: 端部伸縮 of the first
     // half's far end.
