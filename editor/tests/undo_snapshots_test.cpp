@@ -17,6 +17,7 @@
 #include "editor/plan/undo_snapshots.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/model_table_list.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
@@ -166,6 +167,44 @@ TEST_F(UndoSnapshotsTest, SlotBringsEveryTableBackByteForByte) {
     // Capacities come back as the counts.
     EXPECT_EQ(m.Beams.Capacity(), m.Beams.Count());
     EXPECT_EQ(m.Hagara.Capacity(), 0);
+}
+
+// Every table of the model, one record each (with its parallel entry), is
+// kept by a step and given back by its undo, and emptied again by the redo:
+// 57 tables, each checked by itself.
+TEST_F(UndoSnapshotsTest, TheHistoryKeepsAndGivesBackEveryTable) {
+    BuildingModel& m = *model;
+    undo.Start(5);
+    int tables = 0;
+    ForEachModelTable(m, [&](auto& t) {
+        using Rec = std::remove_cvref_t<decltype(*t.Data())>;
+        const auto seed = static_cast<uint8_t>(++tables);
+        const int32_t i = t.Append(Filled<Rec>(seed));
+        if constexpr (requires { t.Par(i); }) t.Par(i) = Filled<std::remove_cvref_t<decltype(t.Par(i))>>(seed + 100);
+    });
+    EXPECT_EQ(tables, 57);
+    const auto bytes = [&m] {
+        std::vector<std::string> v;
+        ForEachModelTable(m, [&v](auto& t) {
+            if constexpr (requires { t.ParData(); }) v.push_back(BytesWithPar(t));
+            else v.push_back(Bytes(t));
+        });
+        return v;
+    };
+    const std::vector<std::string> filled = bytes();
+    undo.Push();
+    ForEachModelTable(m, [](auto& t) { t.SetCount(0); });
+    const std::vector<std::string> emptied = bytes();
+    undo.Push();
+    ASSERT_TRUE(undo.Undo());
+    const std::vector<std::string> back = bytes();
+    ASSERT_EQ(back.size(), filled.size());
+    for (size_t i = 0; i < filled.size(); ++i) {
+        EXPECT_EQ(back[i], filled[i]) << "table " << i + 1;
+        EXPECT_EQ(back[i].rfind("1:", 0), 0u) << "table " << i + 1;
+    }
+    ASSERT_TRUE(undo.Redo());
+    EXPECT_EQ(bytes(), emptied);
 }
 
 // Every list the plan file stores, and every list only undo keeps, comes
