@@ -207,6 +207,25 @@ TEST_F(UndoSnapshotsTest, TheHistoryKeepsAndGivesBackEveryTable) {
     EXPECT_EQ(bytes(), emptied);
 }
 
+#ifndef NDEBUG
+// The tests' build checks every step: a part whose image changed while its
+// number stayed (a command that changed the results without marking them)
+// stops the program at the step, naming the part, before undo could give
+// back a state that never was.
+TEST_F(UndoSnapshotsTest, APartChangedWithoutItsNumberStopsTheTestsBuild) {
+    std::string results = "R0";
+    const uint64_t generation = 7;
+    undo.Parts.push_back({"_Res.TMP", [&] { return results; }, [&](const std::string& B) { results = B; },
+                          [&] { return generation; }, "計算結果"});
+    undo.Start(3);
+    Edit(*model, 1);
+    undo.Push();
+    results = "R1";
+    Edit(*model, 2);
+    EXPECT_DEATH(undo.Push(), "_Res.TMP changed without a new change number");
+}
+#endif
+
 // Every list the plan file stores, and every list only undo keeps, comes
 // back from a slot: the bytes of each stream pass after undo equal those
 // before, and the fixture gave each pass something to carry.
