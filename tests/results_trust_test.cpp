@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/allowable_route.h"
+#include "tests/support/folder_tree.h"
 #include "tests/support/house_beside_sample.h"
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/menu_command.h"
@@ -335,32 +337,50 @@ private:
 
 }  // namespace
 
-// The project's folder read-only: NC出力 says that it cannot write into it,
-// naming the folder and the reason, and leaves the folder as it was.
+// NC出力 into a folder it may not write: the project's folder read-only
+// before the first output, then the NC folder of an output read-only. Each
+// time the message names the folder and the reason, and what was there
+// stays as it was.
 TEST_F(NcOutputFolder, AFolderItMayNotWriteIntoIsNamedWithTheReason) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TChainAnswers answers(kSample, {QStringLiteral("PF301")});
     ASSERT_TRUE(OpenFromMenu(window, answers, kSample));
     ServeNcMaker("シンクス");
-    const std::string folder = gDataDir;
-    ASSERT_FALSE(DirectoryExists(folder + "/NC"));
-    const std::filesystem::path path = PathToUtf8(folder);
-    const std::filesystem::perms was = std::filesystem::status(path).permissions();
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    {
-        const TPermissionsHold hold;
-        ScriptedDialogs().Reset();
-        ScriptedDialogs().SetDefaultAnswer(mrYes);
-        ChooseMenuEntry(window, "出力", "NC出力");
-    }
-    std::filesystem::permissions(path, was);
-    const std::string said = ScriptedDialogs().LastText();
-    EXPECT_NE(said.find("NC出力を完了できませんでした。"), std::string::npos) << said;
-    EXPECT_NE(said.find("NCデータの出力先のフォルダ「" + folder + "」に書き込めません（書き込む権限がありません）"),
+    const std::string folder = gDataDir, nc = gDataDir + "/NC";
+    ASSERT_FALSE(DirectoryExists(nc));
+    namespace fs = std::filesystem;
+    // NC出力 with Folder read-only: what it said.
+    const auto outputInto = [&window](const std::string& Folder) {
+        const fs::path path = PathToUtf8(Folder);
+        const fs::perms was = fs::status(path).permissions();
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec);
+        {
+            const TPermissionsHold hold;
+            ScriptedDialogs().Reset();
+            ScriptedDialogs().SetDefaultAnswer(mrYes);
+            ChooseMenuEntry(window, "出力", "NC出力");
+        }
+        fs::permissions(path, was);
+        return ScriptedDialogs().LastText();
+    };
+    const std::string first = outputInto(folder);
+    EXPECT_NE(first.find("NC出力を完了できませんでした。"), std::string::npos) << first;
+    EXPECT_NE(first.find("NCデータの出力先のフォルダ「" + folder + "」に書き込めません（書き込む権限がありません）"),
               std::string::npos)
-        << said;
-    EXPECT_FALSE(DirectoryExists(folder + "/NC"));
+        << first;
+    EXPECT_FALSE(DirectoryExists(nc));
+
+    ScriptedDialogs().Reset();
+    ChooseMenuEntry(window, "出力", "NC出力");
+    ASSERT_TRUE(DirectoryExists(nc)) << ScriptedDialogs().LastText();
+    const std::map<std::string, std::string> output = FolderTree(nc);
+    ASSERT_FALSE(output.empty());
+    const std::string again = outputInto(nc);
+    EXPECT_NE(again.find("NC出力を完了できませんでした。"), std::string::npos) << again;
+    EXPECT_NE(again.find("フォルダ " + nc + " を脇へ移せません（書き込む権限がありません）"), std::string::npos) << again;
+    EXPECT_NE(again.find("前回のNCデータはそのまま残っています。"), std::string::npos) << again;
+    EXPECT_EQ(FolderTree(nc), output);
     window.Core().SetModified(false);
 }
 
