@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/access/element_address.h"
+#include "model/access/record_order_key.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/scoped_model_testing.h"
@@ -71,6 +72,21 @@ void BM_ClearFullModel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClearFullModel)->Unit(benchmark::kMillisecond);
+
+// The record-order key every reader of the results asks for, on 80,000
+// members (16,000 posts and 16,000 beams): worked out again after a post was
+// reached for writing (arg 1), and kept between two changes (arg 0), as
+// every menu refresh asks for it.
+void BM_PlanKey80k(benchmark::State& state) {
+    TScopedModel m;
+    FillMixed(80000);
+    const bool changed = state.range(0) != 0;
+    for (auto _ : state) {
+        if (changed) m->Columns[1] = TColmRec(m->Columns[1]);
+        benchmark::DoNotOptimize(PlanRecordOrderKey(*m));
+    }
+}
+BENCHMARK(BM_PlanKey80k)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "machining/building_nc_output.h"
 
+#include <cerrno>
 #include <memory>
 
 #include "core/settings/nc_kinds.h"
@@ -21,6 +22,7 @@
 #include "model/tables/element_kinds.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/streams.h"
 #include "platform/sysutils.h"
 
 namespace {
@@ -47,7 +49,11 @@ std::string FreshStagingFolder(const std::string& Target) {
     const std::string parent = ExcludeTrailingPathDelimiter(ExtractFilePath(target));
     const std::string staging = IncludeTrailingPathDelimiter(parent) + "." + ExtractFileName(target) + ".writing";
     if (DirectoryExists(staging) || FileExists(staging)) DeletePermanently(staging, parent);
-    if (!ForceDirectories(staging)) throw EInOutError("フォルダ「" + staging + "」を作成できません。");
+    // The files are written beside the target first: a folder the user may
+    // not write into is named with the reason.
+    if (!ForceDirectories(staging))
+        throw EInOutError("NCデータの出力先のフォルダ「" + parent + "」に書き込めません（" + WriteFailureReason(errno) +
+                          "）。");
     return IncludeTrailingPathDelimiter(staging);
 }
 

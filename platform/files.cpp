@@ -299,7 +299,10 @@ bool ForceDirectories(std::string_view dir) {
     if (dir.empty()) return false;
     std::error_code ec;
     fs::create_directories(U(ExcludeTrailingPathDelimiter(dir)), ec);
-    return DirectoryExists(dir);
+    const bool made = DirectoryExists(dir);
+    // Why it failed, for the caller's message.
+    if (!made && ec) errno = ec.value();
+    return made;
 }
 
 bool RemoveDir(std::string_view dir) {

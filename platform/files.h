@@ -20,6 +20,7 @@ bool DirectoryExists(std::string_view dir);
 // Creates one folder; its parent must exist.
 bool CreateDir(std::string_view dir);
 // Creates the folder and every missing parent; true when it exists after.
+// When not, errno says why.
 bool ForceDirectories(std::string_view dir);
 // Removes an empty folder.
 bool RemoveDir(std::string_view dir);

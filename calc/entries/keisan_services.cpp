@@ -16,6 +16,18 @@
 #include "project/load_conversion.h"
 #include "project/project_load_save.h"
 
+bool ResultsOfAnotherPlan(const TKeisanMain& Results, const BuildingModel& Plan) {
+    return Results.Calculated != 0 && Results.NeedsRecalc == 0 && Results.PlanKey != 0 &&
+           Results.PlanKey != PlanRecordOrderKey(Plan);
+}
+
+bool ResultsOfThisPlan(TKeisanMain& Results, const BuildingModel& Plan) {
+    if (!ResultsOfAnotherPlan(Results, Plan)) return true;
+    Results.Clear();
+    MessageDlg(std::string(cResultsNotOfThisPlanText), mtWarning, TMsgDlgButtons{mbOK});
+    return false;
+}
+
 namespace {
 
 class TProjectResults : public IProjectCalcResults {
@@ -42,7 +54,7 @@ public:
         // on: another one's (a file copied in from another project) would
         // be reported and drawn as this house's. Stale results of this
         // plan differ from it by their nature and stay, as stale.
-        if (root.Calculated != 0 && root.NeedsRecalc == 0 && root.PlanKey != 0 && root.PlanKey != RecordOrderKey(Plan)) {
+        if (ResultsOfAnotherPlan(root, Plan)) {
             root.Clear();
             MessageDlg(std::string(cResultsOfAnotherPlanText), mtWarning, TMsgDlgButtons{mbOK});
         }

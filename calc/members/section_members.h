@@ -92,3 +92,6 @@ void BuildWindSectionInfo(TSectionRunContext& Run, const std::vector<TPlanRing>&
 // The connections of the checked members in the form the model's load
 // flows are rebuilt from.
 std::vector<TLoadFlowMember> LoadFlowMembersOf(const TKeisanMain& Root);
+// Whether a flow of the model carries a direction the run applies as the
+// designer's (flag 11; only a plan file or an undo step brings them).
+bool HasFixedLoadFlows(const BuildingModel& Building);

@@ -258,6 +258,13 @@ void BuildSectionSupports(TSectionRunContext& Run, TDSantei& Member) {
     }
 }
 
+bool HasFixedLoadFlows(const BuildingModel& Building) {
+    const TList_LoadFlow& flows = Building.Lists.LoadFlow;
+    for (int32_t f = 0; f < flows.Count(); ++f)
+        if ((static_cast<uint32_t>(flows.GetItem(f).Flags) & cFixedFlowFlag) != 0) return true;
+    return false;
+}
+
 std::vector<TLoadFlowMember> LoadFlowMembersOf(const TKeisanMain& Root) {
     std::vector<TLoadFlowMember> out;
     const TList_DSantei& list = Root.SectionChecks;

@@ -34,6 +34,12 @@ TList_KeisanWallLineData* WallLines(TKeisanMain& Results, uint8_t Storey, int32_
     return List == 0 ? Results.WallLine.GetListY(Storey) : Results.WallLine.GetListX(Storey);
 }
 
+// The wall lines are the results': their undo step keeps them, and the
+// results' other sections stay shared.
+void MarkWallLinesChanged(TKeisanMain& Results) {
+    MarkResultSectionsChanged(Results, {Results.SectionOf(&Results.WallLine)});
+}
+
 double ModelCoord(double Metres) { return Metres * 1000 * 100; }
 
 // Step state under this command's names.
@@ -265,8 +271,7 @@ uint8_t Cmd_WallLineSet(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
                     for (int32_t k = 0; k < lines.Count(); ++k)
                         if (lines.GetItem(k)->SourceId == g) lines.GetItem(k)->SetSourceId(-1);
                     Shown = 0;
-                    // The wall lines are the results': their undo step keeps them.
-                    MarkResultsChanged(Form.Results());
+                    MarkWallLinesChanged(Form.Results());
                     return crModelChanged;
                 }
                 if (lines.GetItem(i)->CorrectedClass != 0) {
@@ -322,7 +327,7 @@ uint8_t Cmd_WallLineSet(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
                     if (j >= 0 && j < lines->Count()) lines->GetItem(j)->SetSourceId(base);
                 }
                 Picked(V).Clear();
-                MarkResultsChanged(Form.Results());
+                MarkWallLinesChanged(Form.Results());
                 return crModelChanged;
             }
             if (Event == ceStart) Redraw(Form, Box, Floor, V, Shown);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "calc/entries/keisan_services.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/views/keisan_warning_list.h"
 #include "core/paths/program_paths.h"
@@ -280,6 +281,9 @@ void AutoJoints(TSubMenuClick& M, TOpeType Op) {
     }
     core.SetOperation(cOpKako_AutoAll, 107);
     core.OperationStart(true);
+    // The run checks the joints of current results again: never another
+    // plan's.
+    ResultsOfThisPlan(core.Results(), core.Building());
     bool placed = false;
     try {
         const TPoint at = core.MouseScreenPoint();

@@ -7,6 +7,8 @@
 
 #include "calc/check_list/check_list_model.h"
 #include "calc/driver/keisan_driver.h"
+#include "calc/entries/keisan_services.h"
+#include "calc/members/section_members.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "calc/views/keisan_warning_list.h"
@@ -15,6 +17,7 @@
 #include "editor/commands/immediate_commands.h"
 #include "editor/commands/sub_menu_click.h"
 #include "joints/runs/placement_report.h"
+#include "model/outlines/load_flows.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "platform/dialogs.h"
@@ -51,7 +54,15 @@ void OfferColumnHardware(TSubMenuClick& M) {
 
 void Calculate(TSubMenuClick& M, TOpeType) {
     TPlanEditorCore& core = M.Core();
+    // The load-flow arrows are the last run's, made again from this one;
+    // flows that fix a direction are the designer's and the run applies
+    // them, so the list is then kept as it is.
+    TList_LoadFlow& flows = core.Building().Lists.LoadFlow;
+    const bool ownFlows = !HasFixedLoadFlows(core.Building());
+    if (ownFlows) flows.Clear();
     const bool done = RunStructuralCalculation(core.Building(), &core.Results(), &core.Warnings());
+    if (done && ownFlows)
+        LoadFlowForDSantei(core.Building(), core.Results().Calculated != 0, LoadFlowMembersOf(core.Results()), flows);
     if (!done) MessageDlg(StoppedCalculationText(core.Building(), core.Warnings()), mtError, {mbOK});
     else if (IsCheckListShowing()) {
         RefreshCheckList(core.Building(), 0, 1, -2);
@@ -85,6 +96,12 @@ void StressChartMembers(TSubMenuClick& M, TOpeType) {
 void CalculationReport(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.ReportWindow) {
         M.NotAvailable();
+        M.ToNone();
+        return;
+    }
+    // Results of another plan are no results to report.
+    if (!ResultsOfThisPlan(M.Core().Results(), M.Core().Building())) {
+        M.Core().RunTask(TEditorTask::RefreshCommandStates);
         M.ToNone();
         return;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/check_list/check_list_model.h"
+#include "calc/entries/keisan_services.h"
 #include "calc/results/basics/keisan_progress.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/masters/master_catalogue.h"
@@ -559,7 +560,9 @@ TAvailabilityContext TEditorProject::AvailabilityContext() const {
     c.StoreyCount = OpenBuildInfo().FloorCount;
     c.CalcKind = fCore.Building().CalcKind;
     c.Calculated = fCore.Results().Calculated != 0;
-    c.ResultsCurrent = fCore.Results().NeedsRecalc == 0;
+    // Results of another plan are not offered as current (the plan's key is
+    // kept between its changes).
+    c.ResultsCurrent = fCore.Results().NeedsRecalc == 0 && !ResultsOfAnotherPlan(fCore.Results(), fCore.Building());
     c.MetalMakerIniExists = !gMetalPath.empty() && FileExists(gMetalPath + "/MetalMaker.ini");
     TMetalMaker maker;
     if (c.MetalMakerIniExists) maker.Load(gMetalPath + "/MetalMaker.ini");

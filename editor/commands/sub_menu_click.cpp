@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/check_list/check_list_model.h"
+#include "calc/entries/keisan_services.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/views/keisan_warning_list.h"
 #include "core/paths/program_paths.h"
@@ -230,6 +231,10 @@ void TSubMenuClick::MarkStale() {
 }
 
 void TSubMenuClick::ShowResultWindows(int32_t CheckListKey) {
+    if (!ResultsOfThisPlan(fCore.Results(), fCore.Building())) {
+        fCore.RunTask(TEditorTask::RefreshCommandStates);
+        return;
+    }
     if (WarningListWindow() && !IsWarningListShowing())
         RefreshWarningList(fCore.Building(), true, fCore.Results().Calculated != 0);
     if (CheckListWindow() && !IsCheckListShowing()) RefreshCheckList(fCore.Building(), 0, 1, CheckListKey);

@@ -1,6 +1,8 @@
 #include "editor/plan/undo_snapshots.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -9,10 +11,12 @@
 #include <utility>
 
 #include "core/paths/program_paths.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/fix_id.h"
 #include "model/tables/id_counter_rebuild.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/model_table_list.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_table_set.h"
@@ -37,20 +41,6 @@ constexpr const char* cCounterSuffix = "_FixID.TMP";
 // Marks our own images: a file of another program or run is not read.
 constexpr int32_t cMainMagic = 0x554E504E;    // "NPNU"
 constexpr int32_t cStreamMagic = 0x534E504E;  // "NPNS"
-
-// Every table of the model, in the order they are written and restored.
-template <class M, class F>
-void ForEachTable(M& m, F&& f) {
-    f(m.Rooms), f(m.Grids), f(m.AxisPosX), f(m.AxisPosY), f(m.AxisLines), f(m.Columns), f(m.Beams);
-    f(m.Sills), f(m.Sleepers), f(m.NunoKiso), f(m.BetaKiso), f(m.KisoBlocks), f(m.Dampers), f(m.KisoTuka);
-    f(m.GroundBeams), f(m.Joists), f(m.JoistLedgers), f(m.Floors), f(m.FloorOpenings);
-    ForEachRoofTable(m.RoofTables(), [&](auto& t, int) { f(t); });
-    f(m.RoofRec40);
-    f(m.Kana), f(m.ShikuEnds), f(m.AnkBolts), f(m.Hiuchi);
-    f(m.Walls), f(m.Hagara), f(m.Openings), f(m.Perimeters), f(m.Bolts), f(m.Annotations), f(m.NukiInfo);
-    f(m.Nuki), f(m.KerabaAreas), f(m.HoldDowns), f(m.DummyMembers), f(m.WallGrooves), f(m.TempGrids);
-    f(m.Canopies), f(m.FloorSpacers), f(m.OpeningFrames);
-}
 
 // The roof model's per-kind counters, stored as they are.
 template <class M, class F>
@@ -271,11 +261,11 @@ std::string UndoMainImage(const BuildingModel& M, const TUndoEditorState& State)
     Put(out, M.PlanGrid.PitchX);
     Put(out, M.PlanGrid.PitchY);
     int32_t tables = 0;
-    ForEachTable(M, [&](const auto&) { ++tables; });
+    ForEachModelTable(M, [&](const auto&) { ++tables; });
     Put(out, tables);
-    ForEachTable(M, [&](const auto& t) { Put(out, t.Count()); });
+    ForEachModelTable(M, [&](const auto& t) { Put(out, t.Count()); });
     ForEachCounterBlock(M, [&](const Integer* p, size_t n) { PutBytes(out, p, n * sizeof(Integer)); });
-    ForEachTable(M, [&](const auto& t) {
+    ForEachModelTable(M, [&](const auto& t) {
         using Tr = TTraitsOf<decltype(t)>;
         auto& table = const_cast<std::remove_cvref_t<decltype(t)>&>(t);
         size_t n = static_cast<size_t>(t.Count());
@@ -308,17 +298,17 @@ void ReadMainImage(const std::string& Bytes, BuildingModel& M, TUndoEditorState&
     grid.PitchX = r.Get<double>();
     grid.PitchY = r.Get<double>();
     int32_t tables = 0;
-    ForEachTable(M, [&](const auto&) { ++tables; });
+    ForEachModelTable(M, [&](const auto&) { ++tables; });
     if (r.Get<int32_t>() != tables) Damaged();
 
     // First pass: every count and block must be there before anything changes.
     std::vector<int32_t> counts;
-    ForEachTable(M, [&](const auto&) { counts.push_back(Count(r)); });
+    ForEachModelTable(M, [&](const auto&) { counts.push_back(Count(r)); });
     size_t countersAt = r.Pos();
     ForEachCounterBlock(M, [&](const Integer*, size_t n) { r.Take(n * sizeof(Integer)); });
     size_t blocksAt = r.Pos();
     size_t k = 0;
-    ForEachTable(M, [&](const auto& t) {
+    ForEachModelTable(M, [&](const auto& t) {
         size_t n = static_cast<size_t>(counts[k++]);
         size_t size = TTraitsOf<decltype(t)>::Rec + TTraitsOf<decltype(t)>::Par;
         if (n > (std::numeric_limits<size_t>::max)() / size) Damaged();
@@ -332,7 +322,7 @@ void ReadMainImage(const std::string& Bytes, BuildingModel& M, TUndoEditorState&
     ForEachCounterBlock(M, [&](Integer* p, size_t n) { std::memcpy(p, r.Take(n * sizeof(Integer)), n * sizeof(Integer)); });
     r.Seek(blocksAt);
     k = 0;
-    ForEachTable(M, [&](auto& t) {
+    ForEachModelTable(M, [&](auto& t) {
         int32_t n = counts[k++];
         t.SetCapacity(n);
         t.SetCount(n);
@@ -382,6 +372,29 @@ void ParseStreamImage(const std::string& Bytes, TStreamParts& P) {
     if (s.Position() != s.Size()) Damaged();
 }
 
+// The members a list item refers to lie in the element bases, or are a
+// support without a member (-1,000,000) or none: an address beyond them (a
+// byte of it changed on the disk) would take any member for its own.
+bool AddressInRange(Integer Address) {
+    return Address >= -kOfsBaseStep && Address < OfsBaseValue(kOfsBaseCount);
+}
+void CheckStreamAddresses(const TStreamParts& P) {
+    bool fits = true;
+    const auto elements = [&fits](const auto& List) {
+        for (int32_t i = 0; i < List.Count(); ++i) fits = fits && AddressInRange(List.GetItem(i).Element);
+    };
+    elements(P.Lists.InpLowerH);
+    elements(P.Lists.AdjstPos);
+    elements(P.Lists.AdjstLine);
+    for (int32_t i = 0; i < P.Lists.LoadFlow.Count(); ++i) {
+        const TLoadFlow& f = P.Lists.LoadFlow.GetItem(i);
+        fits = fits && AddressInRange(f.Member) && AddressInRange(f.Receiver);
+    }
+    for (int i = 0; i < P.Tanzaku.Count(); ++i)
+        fits = fits && AddressInRange(P.Tanzaku.GetItem(i).Member1) && AddressInRange(P.Tanzaku.GetItem(i).Member2);
+    if (!fits) throw EIntOverflow("Integer overflow");
+}
+
 // The stream part read, any failure named with its file and the reason in
 // words: the stream's own errors are bare ("ストリーム読み込みエラー" for a
 // cut or emptied file, "Integer overflow" for an address out of range).
@@ -389,6 +402,7 @@ void ParseStreamFile(const std::string& File, const std::string& Bytes, TStreamP
     std::string why;
     try {
         ParseStreamImage(Bytes, P);
+        CheckStreamAddresses(P);
         return;
     } catch (const EIntOverflow&) {
         why = "扱える範囲を超えた番地があります";
@@ -438,9 +452,9 @@ std::string PartFileOf(const std::string& Folder, int32_t Slot, const TUndoPartF
 // with them; the address caches of To start again.
 void TakeOverTables(BuildingModel& To, BuildingModel& From) {
     std::vector<void*> from;
-    ForEachTable(From, [&](auto& t) { from.push_back(&t); });
+    ForEachModelTable(From, [&](auto& t) { from.push_back(&t); });
     size_t k = 0;
-    ForEachTable(To, [&](auto& t) {
+    ForEachModelTable(To, [&](auto& t) {
         using std::swap;
         swap(t, *static_cast<std::remove_cvref_t<decltype(t)>*>(from[k++]));
     });
@@ -673,6 +687,9 @@ void TUndoSnapshots::Push() {
         }
         partChanged = partChanged || images[i] != shown;
     }
+#ifndef NDEBUG
+    CheckUnchangedParts(generations);
+#endif
     std::string image = ModelImage(parts);
     // A command that changed nothing leaves nothing to undo; a part worked
     // over to its image is that image still.
@@ -700,6 +717,22 @@ void TUndoSnapshots::Push() {
     fShownGenerations = std::move(generations);
     fShownImages = std::move(images);
 }
+
+#ifndef NDEBUG
+// The tests' build: a part whose number stayed holds the image the current
+// slot refers to, or a command changed it without marking it, and undo
+// would give back a state that never was.
+void TUndoSnapshots::CheckUnchangedParts(const std::vector<uint64_t>& Generations) const {
+    for (size_t i = 0; i < Parts.size(); ++i) {
+        if (!GenerationPart(i) || !Parts[i].Image || i >= fShownGenerations.size() || i >= fShownImages.size()) continue;
+        if (fShownImages[i] == 0 || fShownGenerations[i] != Generations[i]) continue;
+        const auto was = fImageSums.find(fShownImages[i]);
+        if (was == fImageSums.end() || was->second == ImageSum(Parts[i].Image())) continue;
+        std::fprintf(stderr, "undo: %s changed without a new change number\n", Parts[i].Suffix.c_str());
+        std::abort();
+    }
+}
+#endif
 
 // The slots lie in the temporary folder: with it gone (removed by hand or
 // by a cleaner), they are gone too, and the history starts again from now

@@ -169,5 +169,8 @@ private:
     const std::vector<uint64_t>* SlotImages(int32_t Slot) const;
     void ReferImages(int32_t Slot, std::vector<uint64_t> Images);
     void ForgetImages();
+#ifndef NDEBUG
+    void CheckUnchangedParts(const std::vector<uint64_t>& Generations) const;
+#endif
     bool GenerationPart(size_t Part) const { return Part < Parts.size() && Parts[Part].Generation != nullptr; }
 };

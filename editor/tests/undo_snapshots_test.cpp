@@ -17,6 +17,7 @@
 #include "editor/plan/undo_snapshots.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/model_table_list.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
@@ -167,6 +168,63 @@ TEST_F(UndoSnapshotsTest, SlotBringsEveryTableBackByteForByte) {
     EXPECT_EQ(m.Beams.Capacity(), m.Beams.Count());
     EXPECT_EQ(m.Hagara.Capacity(), 0);
 }
+
+// Every table of the model, one record each (with its parallel entry), is
+// kept by a step and given back by its undo, and emptied again by the redo:
+// 57 tables, each checked by itself.
+TEST_F(UndoSnapshotsTest, TheHistoryKeepsAndGivesBackEveryTable) {
+    BuildingModel& m = *model;
+    undo.Start(5);
+    int tables = 0;
+    ForEachModelTable(m, [&](auto& t) {
+        using Rec = std::remove_cvref_t<decltype(*t.Data())>;
+        const auto seed = static_cast<uint8_t>(++tables);
+        const int32_t i = t.Append(Filled<Rec>(seed));
+        if constexpr (requires { t.Par(i); }) t.Par(i) = Filled<std::remove_cvref_t<decltype(t.Par(i))>>(seed + 100);
+    });
+    EXPECT_EQ(tables, 57);
+    const auto bytes = [&m] {
+        std::vector<std::string> v;
+        ForEachModelTable(m, [&v](auto& t) {
+            if constexpr (requires { t.ParData(); }) v.push_back(BytesWithPar(t));
+            else v.push_back(Bytes(t));
+        });
+        return v;
+    };
+    const std::vector<std::string> filled = bytes();
+    undo.Push();
+    ForEachModelTable(m, [](auto& t) { t.SetCount(0); });
+    const std::vector<std::string> emptied = bytes();
+    undo.Push();
+    ASSERT_TRUE(undo.Undo());
+    const std::vector<std::string> back = bytes();
+    ASSERT_EQ(back.size(), filled.size());
+    for (size_t i = 0; i < filled.size(); ++i) {
+        EXPECT_EQ(back[i], filled[i]) << "table " << i + 1;
+        EXPECT_EQ(back[i].rfind("1:", 0), 0u) << "table " << i + 1;
+    }
+    ASSERT_TRUE(undo.Redo());
+    EXPECT_EQ(bytes(), emptied);
+}
+
+#ifndef NDEBUG
+// The tests' build checks every step: a part whose image changed while its
+// number stayed (a command that changed the results without marking them)
+// stops the program at the step, naming the part, before undo could give
+// back a state that never was.
+TEST_F(UndoSnapshotsTest, APartChangedWithoutItsNumberStopsTheTestsBuild) {
+    std::string results = "R0";
+    const uint64_t generation = 7;
+    undo.Parts.push_back({"_Res.TMP", [&] { return results; }, [&](const std::string& B) { results = B; },
+                          [&] { return generation; }, "計算結果"});
+    undo.Start(3);
+    Edit(*model, 1);
+    undo.Push();
+    results = "R1";
+    Edit(*model, 2);
+    EXPECT_DEATH(undo.Push(), "_Res.TMP changed without a new change number");
+}
+#endif
 
 // Every list the plan file stores, and every list only undo keeps, comes
 // back from a slot: the bytes of each stream pass after undo equal those
@@ -432,10 +490,14 @@ TEST_F(UndoSnapshotsTest, APartWithAGenerationIsImagedOnlyWhenItChanged) {
     std::string results = "R0";
     uint64_t generation = 1;
     int images = 0;
+    // The images a step takes of a changed part; the tests' build reads an
+    // unchanged one too, to check that it is what its number says.
+    uint64_t imaged = 0;
     std::vector<std::string> restored;
     undo.Parts.push_back({"_Res.TMP",
                           [&] {
-                              ++images;
+                              if (imaged != generation) ++images;
+                              imaged = generation;
                               return results;
                           },
                           [&](const std::string& B) {

@@ -76,6 +76,7 @@
 #include "project/ui/project_name_dialog.h"
 #include "roof/panel/roof_option_panel.h"
 #include "calc/check_list/check_list_model.h"
+#include "calc/entries/keisan_services.h"
 #include "calc/ui/stress_diagram_window.h"
 #include "views/ui/persp_form.h"
 #include "views/ui/section_window.h"
@@ -313,6 +314,7 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     // The one-member check: the stress diagram window, or the member's page
     // of the check list (opened on its first page when it is not showing).
     fCore->SetMemberCheckShower([this](int32_t OfsIndex, bool StressDiagram) {
+        if (!ResultsOfThisPlan(fCore->Results(), fCore->Building())) return false;
         if (StressDiagram)
             return ShowStressDiagramMember(this, fCore->Building(), fCore->Results(), OfsIndex) != nullptr;
         if (!CheckListWindow()) return false;

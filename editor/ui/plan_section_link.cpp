@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QToolButton>
 
+#include "calc/entries/keisan_services.h"
 #include "core/operations/editor_services.h"
 #include "core/paths/open_project.h"
 #include "core/paths/program_paths.h"
@@ -51,13 +52,16 @@ void TPF900::InstallSectionWindowLink() {
     fProject->Services.StoreWindowSettings = [this](TDataWorkFile& Settings) {
         if (fSectionHost) fSectionHost->StoreKeptSectionView(Settings);
     };
-    fProject->Services.OpenSectionWindow = [this](int32_t MarkIndex) {
+    // The elevations draw the results' figures: never another plan's.
+    const auto showSections = [this](int32_t MarkIndex) {
+        ResultsOfThisPlan(fCore->Results(), fCore->Building());
         ShowSectionWindow(this, fCore->Building(), &fCore->Results(), gPatternSetNo, MarkIndex);
     };
+    fProject->Services.OpenSectionWindow = showSections;
     fSectionProject = OpenProjectIdentity();
     if (btnSectionWindow)
         connect(btnSectionWindow, &QToolButton::clicked, this,
-                [this] { ShowSectionWindow(this, fCore->Building(), &fCore->Results(), gPatternSetNo, -1); });
+                [showSections] { showSections(-1); });
     if (btnPerspectiveWindow)
         connect(btnPerspectiveWindow, &QToolButton::clicked, this,
                 [this] { ShowPerspectiveWindow(this, fCore->Building(), gPatternSetNo); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "model/tables/building_model.h"
 
@@ -47,4 +48,32 @@ uint64_t RecordOrderKey(const BuildingModel& Building) {
         k.Add(static_cast<int64_t>(b.Floor));
     }
     return k.Value == 0 ? 1 : k.Value;
+}
+
+namespace {
+
+// The tables the key is worked out of, as they stand: a layout stamp is
+// never given twice, so a model made at the address of one gone is new too.
+struct TKeyedPlan {
+    const BuildingModel* Building = nullptr;
+    uint64_t ColumnStamp = 0, ColumnReaches = 0, BeamStamp = 0, BeamReaches = 0;
+    bool operator==(const TKeyedPlan&) const = default;
+};
+TKeyedPlan StateOf(const BuildingModel& B) {
+    return {&B, B.Columns.LayoutStamp(), B.Columns.Reaches(), B.Beams.LayoutStamp(), B.Beams.Reaches()};
+}
+
+}  // namespace
+
+uint64_t PlanRecordOrderKey(const BuildingModel& Building) {
+    static std::mutex lock;
+    static TKeyedPlan keyed;
+    static uint64_t key = 0;
+    const std::lock_guard<std::mutex> hold(lock);
+    const TKeyedPlan now = StateOf(Building);
+    if (key == 0 || !(now == keyed)) {
+        key = RecordOrderKey(Building);
+        keyed = now;
+    }
+    return key;
 }

@@ -11,3 +11,8 @@ class BuildingModel;
 // plan whose records were reordered or exchanged outside the program is
 // told from the one the results belong to. Never 0.
 uint64_t RecordOrderKey(const BuildingModel& Building);
+
+// The key of Building as it stands, worked out again only when its posts or
+// beams changed since the last time it was asked for: what every reader of
+// the results asks, at no cost between two changes.
+uint64_t PlanRecordOrderKey(const BuildingModel& Building);

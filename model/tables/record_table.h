@@ -236,6 +236,10 @@ public:
     // only have changed if it was reached for writing, and those records are
     // handed out once each by TakeTouched (one reader per table).
     uint64_t LayoutStamp() const { return fLayout.Value(); }
+    // How often a record was reached for writing: with the layout stamp, a
+    // number that stays while the table stays as it is, for any number of
+    // readers (a reading through a writable table counts too).
+    uint64_t Reaches() const { return fReaches; }
     void TakeTouched(std::vector<int32_t>& Out) const {
         Out.clear();
         Out.swap(fTouched);
@@ -269,6 +273,7 @@ private:
         return static_cast<size_t>(i - 1);
     }
     size_t Touch(size_t k) {
+        ++fReaches;
         if (!fTouchMarks[k]) {
             fTouchMarks[k] = 1;
             fTouched.push_back(static_cast<int32_t>(k + 1));
@@ -293,6 +298,7 @@ private:
     TBlock<T> fRecs;  // size() is the capacity
     TBlock<P> fPar;
     TLayoutStamp fLayout;
+    uint64_t fReaches = 0;
     // Records reached for writing since the last TakeTouched, each once.
     mutable std::vector<uint8_t> fTouchMarks;  // per slot of the block
     mutable std::vector<int32_t> fTouched;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -394,6 +395,27 @@ TEST(RecordOrderKey, ChangesWithTheRecordOrderOnly) {
         c.Change(m);
         EXPECT_EQ(RecordOrderKey(m) == key, c.Same);
     }
+    // The key kept between changes is the key worked out anew after each
+    // change, one after the other on one plan; a plan made where another
+    // stood has its own.
+    BuildingModel one;
+    House(one);
+    EXPECT_EQ(PlanRecordOrderKey(one), key);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Change(one);
+        EXPECT_EQ(PlanRecordOrderKey(one), RecordOrderKey(one));
+        EXPECT_EQ(PlanRecordOrderKey(one), RecordOrderKey(one));
+    }
+    auto first = std::make_unique<BuildingModel>();
+    House(*first);
+    first->Columns.Append(TColmRec(first->Columns[1]));
+    const uint64_t more = PlanRecordOrderKey(*first);
+    first.reset();
+    auto second = std::make_unique<BuildingModel>();
+    House(*second);
+    EXPECT_NE(more, key);
+    EXPECT_EQ(PlanRecordOrderKey(*second), key);
 }
 
 }  // namespace record_order_key_test

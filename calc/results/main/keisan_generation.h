@@ -7,6 +7,8 @@
 // rounding mode change it; a change of the members outside them calls
 // MarkResultsChanged.
 //
+// The numbers are the root's own: nothing outside it keeps them.
+//
 // Each member (its section of Keisan.dat, 1..37 in file order) has a number
 // of its own that changes with every change of the whole and with
 // MarkResultSectionsChanged of it: a command that works over a few members
@@ -18,7 +20,7 @@
 class TKeisanMain;
 
 uint64_t ResultsGeneration(const TKeisanMain& Results);
-void MarkResultsChanged(const TKeisanMain& Results);
+void MarkResultsChanged(TKeisanMain& Results);
 
 uint64_t ResultSectionGeneration(const TKeisanMain& Results, int Section);
-void MarkResultSectionsChanged(const TKeisanMain& Results, std::initializer_list<int> Sections);
+void MarkResultSectionsChanged(TKeisanMain& Results, std::initializer_list<int> Sections);

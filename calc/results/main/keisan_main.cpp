@@ -1,8 +1,6 @@
 #include "calc/results/main/keisan_main.h"
 
 #include <array>
-#include <mutex>
-#include <unordered_map>
 
 #include "calc/results/basics/keisan_message_info.h"
 #include "calc/results/basics/keisan_progress.h"
@@ -129,35 +127,6 @@ void KeisanChangeNotes(int32_t FromVersion, TStringList& Lines) {
     }
     for (int i = Lines.Count() - 1; i >= 0; --i)
         if (Lines[i].find("【許容】") != std::string::npos) Lines.Delete(i);
-}
-
-namespace {
-
-// The generations by results root; a root made at the address of one gone
-// takes a new number when it is made.
-struct TGenerations {
-    std::mutex Lock;
-    uint64_t Last = 0;
-    std::unordered_map<const TKeisanMain*, uint64_t> Of;
-};
-TGenerations& Generations() {
-    static TGenerations g;
-    return g;
-}
-
-}  // namespace
-
-uint64_t ResultsGeneration(const TKeisanMain& Results) {
-    TGenerations& g = Generations();
-    const std::lock_guard<std::mutex> hold(g.Lock);
-    const auto it = g.Of.find(&Results);
-    return it == g.Of.end() ? 0 : it->second;
-}
-
-void MarkResultsChanged(const TKeisanMain& Results) {
-    TGenerations& g = Generations();
-    const std::lock_guard<std::mutex> hold(g.Lock);
-    g.Of[&Results] = ++g.Last;
 }
 
 TKeisanMain::TKeisanMain() { MarkResultsChanged(*this); }

@@ -3,7 +3,9 @@
 // The root of the calculation results: status flags, rounding mode, date and
 // the 37 result members, in the order of their sections in Keisan.dat.
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -136,6 +138,15 @@ public:
     int SectionOf(const void* Member) const;
 
 private:
+    friend uint64_t ResultsGeneration(const TKeisanMain&);
+    friend uint64_t ResultSectionGeneration(const TKeisanMain&, int);
+    friend void MarkResultsChanged(TKeisanMain&);
+    friend void MarkResultSectionsChanged(TKeisanMain&, std::initializer_list<int>);
+    // The change numbers of keisan_generation.h: the whole's, and of each
+    // section the whole's number at its last change (entry 0 unused).
+    uint64_t fGeneration = 0;
+    std::array<uint64_t, cKeisanMemberCount + 1> fSectionChanged{};
+
     void SaveSections(TStream& Stream, class TKeisanProgressWin& Progress) const;
     void LoadSections(int32_t Version, TStream& Stream);
     void ClearMembers();
