@@ -31,14 +31,14 @@ struct TBraceLine {
     int Count = 0;
 };
 
-// The wooden row HW90 (90 × 90, no hardware) and the steel row HS (鋼製火打ち,
-// its length the row's 距離, 750). The wooden brace's ends lie on its two
-// beams' centre lines at d = RoundHalfUp((75,000 − √2 × 1,500) / √2 −
-// √2 × 9,000 / 2) = RoundHalfUp(45,169.3) = 45,169 hundredths from the
-// corner each way (the notch 火打ち切欠深さ 15 mm, the width 90); its
-// machining length is the plan length 45,169 × √2 = 63,878.62 plus its
+// The wooden row HW90 (90 × 90, bolted: two washers) and the steel row HS
+// (鋼製火打ち, its length the row's 距離), both offering 750 mm. The wooden
+// brace's leg is d = RoundHalfUp((75,000 − √2 × 1,500) / √2 − √2 × 9,000 / 2)
+// = RoundHalfUp(45,169.05) = 45,169 hundredths (the notch 火打ち切欠深さ
+// 15 mm, the width 90), its ends that far apart along each beam; its
+// machining length is the plan length 45,169 × √2 = 63,878.61 plus its
 // width 9,000 and twice the notch offset RoundHalfUp(1,500 / √2) = 1,061:
-// 75,000.62 hundredths, 750.0062 mm, listed to two decimals as 750.01 and
+// 75,000.61 hundredths, 750.0061 mm, listed to two decimals as 750.01.
 // The steel brace is the master's 750 mm, listed at 750 among the
 // hardware. So the two differ by their machining, as their rows say.
 TEST_F(TallyBraces, ATimberBraceListsItsMachiningLengthAndASteelOneItsMastersLength) {
