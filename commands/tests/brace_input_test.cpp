@@ -300,4 +300,32 @@ TEST_F(BraceInputTest, UndoStepsOnlyWhereSomethingChanged) {
     EXPECT_EQ(steps(), 3);
 }
 
+// The same through 入力(パネル表示), whose page stays open and is read at
+// each click, and with the 連続 box ticked, which reads the page without
+// showing it: a step per brace placed, none for the same brace again or
+// for a click that finds no corner.
+TEST_F(BraceInputTest, UndoStepsOfThePanelShownAndTheContinuousInput) {
+    const auto steps = [&] {
+        return std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo);
+    };
+    for (const bool continuous : {false, true}) {
+        SCOPED_TRACE(continuous ? "連続" : "入力(パネル表示)");
+        const auto before = steps();
+        const int32_t braces = H.Model->Hiuchi.Count();
+        H.SetContinuous(continuous);
+        H.Start(continuous ? cOpHiuchi_Inp : cOpHiuchi_Inp2, kKindHiuchi);
+        const double distance = continuous ? 600 : 400;
+        H.Panel.Queue(Brace(kSteel, distance));
+        PlaceAt({20000, 20000});
+        EXPECT_EQ(H.Model->Hiuchi.Count(), braces + 1);
+        EXPECT_EQ(steps(), before + 1);
+        H.Panel.Queue(Brace(kSteel, distance));
+        PlaceAt({21000, 21000});
+        EXPECT_EQ(H.Model->Hiuchi.Count(), braces + 1);
+        H.Click({150000, 150000});
+        H.Escape();
+        EXPECT_EQ(steps(), before + 1);
+    }
+}
+
 }  // namespace

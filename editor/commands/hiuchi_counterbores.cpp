@@ -168,8 +168,10 @@ bool AutoPlaceHiuchiCounterbores(BuildingModel& Building) {
             marks.emplace_back(i, end);
         }
     }
+    std::vector<std::pair<Byte, Byte>> before;
     for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
         THiuchiRec r = m.Hiuchi[i];
+        before.emplace_back(r.Counterbore1, r.Counterbore2);
         r.Counterbore1 = r.Counterbore2 = kNoCounterbore;
         m.Hiuchi[i] = r;
     }
@@ -179,5 +181,11 @@ bool AutoPlaceHiuchiCounterbores(BuildingModel& Building) {
         else r.Counterbore2 = 1;
         m.Hiuchi[i] = r;
     }
-    return !marks.empty();
+    // Counterbores entered by hand that no rule sets again are gone too: a
+    // change the designer can undo, whether a mark was set or not.
+    for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
+        const THiuchiRec r = m.Hiuchi[i];
+        if (before[static_cast<size_t>(i - 1)] != std::pair<Byte, Byte>{r.Counterbore1, r.Counterbore2}) return true;
+    }
+    return false;
 }

@@ -19,5 +19,6 @@ int32_t NearestBeamAt(const BuildingModel& Building, const TPoint2D& P, uint8_t 
 // end rests across one side of a sill or beam, no other brace of the same
 // height meets it there, its master asks for it and the end lies on the
 // outer side. Raises EServiceNotAvailable before any change without the
-// 外周 side test. True when a mark was set.
+// 外周 side test. True when an end's mark changed (set, or a hand
+// counterbore cleared).
 bool AutoPlaceHiuchiCounterbores(BuildingModel& Building);

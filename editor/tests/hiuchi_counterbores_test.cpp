@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -132,6 +133,27 @@ TEST_F(HiuchiCounterbores, WithoutTheSideTestNothingChanges) {
     Choose(cOpHiuchi_ZAuto);
     EXPECT_EQ(Marks(1), std::make_pair(7, 7));
     EXPECT_EQ(ScriptedDialogs().Count(), 1);
+}
+
+// Every run rewrites the marks: counterbores entered by hand on a brace
+// whose master asks for none are cleared, a change of the plan that is one
+// undo step; run again, nothing changes and no step is left. The marks the
+// rules set are a step the first time and none the second.
+TEST_F(HiuchiCounterbores, EachRunThatChangesAMarkIsOneUndoStep) {
+    const auto steps = [&] { return std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo); };
+    Brace(90000, 2);
+    Choose(cOpHiuchi_ZAuto);
+    EXPECT_EQ(Marks(1), std::make_pair(255, 255));
+    EXPECT_EQ(steps(), 1);
+    Choose(cOpHiuchi_ZAuto);
+    EXPECT_EQ(steps(), 1);
+    H.Model->Hiuchi[1].MasterCode = 1;
+    Choose(cOpHiuchi_ZAuto);
+    EXPECT_EQ(Marks(1), std::make_pair(1, 1));
+    EXPECT_EQ(steps(), 2);
+    Choose(cOpHiuchi_ZAuto);
+    EXPECT_EQ(Marks(1), std::make_pair(1, 1));
+    EXPECT_EQ(steps(), 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "core/keisan/keisan_env.h"
 #include "core/settings/project_settings.h"
@@ -28,6 +29,28 @@ bool ReplaceFirst(std::string& Text, std::string_view What, std::string_view By)
     if (p == std::string::npos) return false;
     Text.replace(p, What.size(), By);
     return true;
+}
+
+// The calculation stores 9999 as the check value of an end or a member
+// without capacity (demand over a capacity of 0). A report prints no such
+// number in a check-value column but the mark of no value; the verdict
+// beside it stays NG.
+constexpr double cNoCapacityCheckValue = 9999;
+constexpr const char* cNoCapacityMark = "-";
+constexpr std::array<std::string_view, 4> cCheckValueItems = {"検定値", "検定比", "判定値", "応力度比"};
+
+bool IsCheckValue(std::string_view Name) {
+    for (const std::string_view item : cCheckValueItems)
+        if (Name.ends_with(item)) return true;
+    return false;
+}
+
+// Value as the quantity printed it, or the mark where it printed a check
+// value of no capacity in its setting.
+void MarkNoCapacity(const TKeisanMain& Results, const TChapterQuantity& Q, const TStaUnit& Setting,
+                    std::string& Value) {
+    if (IsCheckValue(Q.Name) && Value == FormatValue(Results, 0, cNoCapacityCheckValue, Setting, false))
+        Value = cNoCapacityMark;
 }
 
 }  // namespace
@@ -247,6 +270,7 @@ void ExpandChapterQuantities(const BuildingModel& Building, const TKeisanMain& R
         std::string head = Text.substr(0, p), tail = Text.substr(p + P.size());
         if (!rows) {
             std::string value = q.Single(call);
+            MarkNoCapacity(Results, q, setting, value);
             if (singleAsLine) {
                 Out.Add(head + value + tail);
                 value.clear();
@@ -276,6 +300,7 @@ void ExpandChapterQuantities(const BuildingModel& Building, const TKeisanMain& R
                 }
                 std::string value;
                 if (!q.Row(call, r, value)) continue;
+                MarkNoCapacity(Results, q, setting, value);
                 const bool ends = q.EndsLine && q.EndsLine(call, r);
                 Out.Add((blankHead ? std::string(head.size(), ' ') : head) + value + (ends ? std::string() : tail));
                 blankHead = q.BlankHeadAfterFirst;

@@ -208,6 +208,25 @@ TEST_F(WallCheckChapters, GirthAndPerimeterJointQuantities) {
     EXPECT_EQ(Expand(13, "%接合部倍率のチェック_検定値%"), (TLines{"0.580", "0.580", cDitto}));
 }
 
+// An end without capacity: the calculation stores demand over a capacity
+// of 0 as 9999, and the check-value column prints the mark of no value
+// (its verdict stays NG). A ratio next to it is printed as a number, and
+// so is 9999 in a column that holds no check value (the N value here).
+TEST_F(WallCheckChapters, ACheckValueOfNoCapacityPrintsTheMark) {
+    for (const double ratio : {9999.0, 0.829, 9998.5}) {
+        TRowValues<15> v{};
+        v[11] = 9999, v[12] = 2.32, v[13] = ratio, v[14] = 0;
+        Work().Chutou.AddRow(Model(), 1, {"", "", "金物を留める部材なし"}, {2, 1}, {}, {}, v, "", {}, {}, 0, 0, 0, {});
+    }
+    EXPECT_EQ(Expand(8, "%柱頭柱脚接合部のチェック_検定値1%"), (TLines{"-", "0.829", "9998.500"}));
+    EXPECT_EQ(Expand(8, "%柱頭柱脚接合部のチェック_検定値2%"), (TLines{"0.000", "0.000", "0.000"}));
+    EXPECT_EQ(Expand(8, "%柱頭柱脚接合部のチェック_N値1%"), (TLines{"9999.000", "9999.000", "9999.000"}));
+    // The girth joint of no capacity in its own chapter, and its ditto row.
+    Work().Dousashi.AddRow(Model(), 2, {}, 1, 1, {}, {}, {1.9, 0, 9999});
+    Work().Dousashi.AddRow(Model(), 2, {}, 1, 0, {}, {}, {1.9, 0, 9999});
+    EXPECT_EQ(Expand(12, "%接合部のチェック_検定値%"), (TLines{"-", cDitto}));
+}
+
 }  // namespace
 
 }  // namespace wall_check_quantities_test
