@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,6 +34,7 @@
 #include <vector>
 
 #include "core/paths/program_paths.h"
+#include "core/settings/environment_globals.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "geometry/vector_math.h"
@@ -43,7 +45,9 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "platform/ui/qt_canvas.h"
 #include "project/ui/project_list_window.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/plan_click.h"
@@ -210,6 +214,20 @@ struct TLevelLine {
     Byte Level;
 };
 TLevelLine LevelLineOf(const BuildingModel& M, Integer Id) {
+    // A load adjustment lies on its beam's level.
+    const auto onBeam = [&](Integer Beam, const TPoint2D& A, const TPoint2D& B) {
+        TBuzaiInfoRec d{};
+        GetMemberInfo(M, Beam, d);
+        return TLevelLine{A, B, d.FloorS};
+    };
+    if (OfsBaseOf(Id) == kBaseAdjstLine) {
+        const TAdjstLine& a = M.Lists.AdjstLine.GetItem(Id - OfsBaseValue(kBaseAdjstLine) - 1);
+        return onBeam(a.Element, a.Seg.P1, a.Seg.P2);
+    }
+    if (OfsBaseOf(Id) == kBaseAdjstPos) {
+        const TAdjstPos& a = M.Lists.AdjstPos.GetItem(Id - OfsBaseValue(kBaseAdjstPos) - 1);
+        return onBeam(a.Element, a.Pos, a.Pos);
+    }
     if (OfsBaseOf(Id) == kBaseDummyMember) {
         const TDummyMemberRec r = M.DummyMembers[ResolveMemberId(M, Id) - OfsBaseValue(kBaseDummyMember)];
         return {r.P1, r.P2, r.Level};
@@ -220,12 +238,21 @@ TLevelLine LevelLineOf(const BuildingModel& M, Integer Id) {
 }
 
 // The members of the kinds by identifier; dummy members, which the member
-// lists leave out, from their table.
+// lists leave out, from their table, and line load adjustments by their
+// place in their list.
 std::vector<Integer> IdsOf(const BuildingModel& M, const std::vector<Byte>& Kinds) {
+    const auto has = [&](Byte K) { return std::find(Kinds.begin(), Kinds.end(), K) != Kinds.end(); };
+    if (has(kKindAdjstLine) || has(kKindAdjstPos)) {
+        const bool line = has(kKindAdjstLine);
+        const int32_t n = line ? M.Lists.AdjstLine.Count() : M.Lists.AdjstPos.Count();
+        std::vector<Integer> out;
+        for (int32_t i = 1; i <= n; ++i) out.push_back(OfsBaseValue(line ? kBaseAdjstLine : kBaseAdjstPos) + i);
+        return out;
+    }
     TElementKindSet kinds;
     for (Byte k : Kinds) kinds.Include(k);
     std::vector<Integer> out = MembersOfKinds(M, kinds);
-    if (std::find(Kinds.begin(), Kinds.end(), kKindDummyMember) != Kinds.end())
+    if (has(kKindDummyMember))
         for (int32_t i = 1; i <= M.DummyMembers.Count(); ++i)
             out.push_back(OfsBaseValue(kBaseDummyMember) + M.DummyMembers[i].ID);
     return out;
@@ -274,6 +301,7 @@ struct TPickCase {
     TPoint2D Click;             // mm, on the drawn member
     std::vector<Byte> Kinds;    // what the entry picks; empty: eave lines
     bool AtMiddle = false;      // clicked at the middle of the level's newest member, not at Click
+    int DrawnIn = -1;           // clicked where the plan shows this colour entry round that middle
     // A command that marks nothing tells its pick by what its page changes:
     // typed there and confirmed, and the member's value read.
     TPageAction Typed = {};
@@ -313,6 +341,24 @@ double DummyWidthOf(const BuildingModel& M, Integer Id) {
     return M.DummyMembers[ResolveMemberId(M, Id) - OfsBaseValue(kBaseDummyMember)].Width;
 }
 
+// The line load adjustment's page: its value typed, 800.
+void LoadValue(QWidget* W) { Type(W, "edtAdjstInp", QStringLiteral("800")); }
+double LoadValueOf(const BuildingModel& M, Integer Id) {
+    if (OfsBaseOf(Id) == kBaseAdjstPos) return M.Lists.AdjstPos.GetItem(Id - OfsBaseValue(kBaseAdjstPos) - 1).Value;
+    return M.Lists.AdjstLine.GetItem(Id - OfsBaseValue(kBaseAdjstLine) - 1).Value;
+}
+// 荷重加減(点) → 入力 at X 910 on the beam on Y 0, the beam chosen there.
+TStep LoadPoint(const QString& Storey) {
+    return {Storey, QStringLiteral("荷重加減(点)"), QStringLiteral("入力"), {{910, 0}, {910, 0}}, false,
+            [](QWidget* W) { Type(W, "edtAdjstInp", QStringLiteral("500")); }};
+}
+// 荷重加減(線) → 入力 along the beam on Y 0 from X 0 to 5,460, the beam
+// chosen at X 1,820, then 入力確定; the value typed on its page.
+TStep LoadLine(const QString& Storey) {
+    return {Storey, QStringLiteral("荷重加減(線)"), QStringLiteral("入力"), {{0, 0}, {5460, 0}, {1820, 0}}, true,
+            [](QWidget* W) { Type(W, "edtAdjstInp", QStringLiteral("500")); }};
+}
+
 std::vector<TPickCase> Cases() {
     const std::vector<Byte> beams{kKindBeam};
     const std::vector<Byte> lineMembers{kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya};
@@ -335,17 +381,25 @@ std::vector<TPickCase> Cases() {
          {{k1F, QStringLiteral("大引き"), QStringLiteral("入力"), {{7280, 0}, {7280, 5460}}}}, k1F, 1,
          QStringLiteral("大引き"), {7280, 2000}, {kKindSleeper}},
         {"2F corner brace under the roof level's", {CornerBrace(k2F), CornerBrace(kRF)}, k2F, 2,
-         QStringLiteral("火打ち"), {}, {kKindHiuchi}, true},
+         QStringLiteral("火打ち"), {}, {kKindHiuchi}, true, 175},
         {"roof-level corner brace over the 2F's", {CornerBrace(k2F), CornerBrace(kRF)}, kRF, 3,
-         QStringLiteral("火打ち"), {}, {kKindHiuchi}, true},
+         QStringLiteral("火打ち"), {}, {kKindHiuchi}, true, 175},
         {"1F stud under a 2F stud", studWalls, k1F, 1, QStringLiteral("間柱"), {455, 0}, {kKindMabashira}},
         {"2F stud over a 1F stud", studWalls, k2F, 2, QStringLiteral("間柱"), {455, 0}, {kKindMabashira}},
         {"1F wall under the 2F wall", {}, k1F, 1, QStringLiteral("壁"), {910, 0}, {kKindWall}},
         {"2F wall over the 1F wall", {}, k2F, 2, QStringLiteral("壁"), {910, 0}, {kKindWall}},
         {"1F dummy member under the 2F's", {Dummy(k1F), Dummy(k2F)}, k1F, 1, QStringLiteral("ダミー材"), {},
-         {kKindDummyMember}, true, DummyWidth, DummyWidthOf},
+         {kKindDummyMember}, true, -1, DummyWidth, DummyWidthOf},
         {"2F dummy member over the 1F's", {Dummy(k1F), Dummy(k2F)}, k2F, 2, QStringLiteral("ダミー材"), {},
-         {kKindDummyMember}, true, DummyWidth, DummyWidthOf},
+         {kKindDummyMember}, true, -1, DummyWidth, DummyWidthOf},
+        {"2F line load adjustment under the roof level's", {LoadLine(k2F), LoadLine(kRF)}, k2F, 2,
+         QStringLiteral("荷重加減(線)"), {910, 0}, {kKindAdjstLine}, false, -1, LoadValue, LoadValueOf},
+        {"roof-level line load adjustment over the 2F's", {LoadLine(k2F), LoadLine(kRF)}, kRF, 3,
+         QStringLiteral("荷重加減(線)"), {910, 0}, {kKindAdjstLine}, false, -1, LoadValue, LoadValueOf},
+        {"2F point load adjustment under the roof level's", {LoadPoint(k2F), LoadPoint(kRF)}, k2F, 2,
+         QStringLiteral("荷重加減(点)"), {910, 0}, {kKindAdjstPos}, false, -1, LoadValue, LoadValueOf},
+        {"roof-level point load adjustment over the 2F's", {LoadPoint(k2F), LoadPoint(kRF)}, kRF, 3,
+         QStringLiteral("荷重加減(点)"), {910, 0}, {kKindAdjstPos}, false, -1, LoadValue, LoadValueOf},
         {"2F eave line on a wall line under a roof-level eave line", leanTo, k2F, 2, QStringLiteral("桁"),
          {5460, 2000}, {}},
         {"roof-level eave line over a 2F eave line", leanTo, kRF, 3, QStringLiteral("桁"), {5460, 2000}, {}},
@@ -402,9 +456,28 @@ TEST_P(LevelPicks, AClickOnTheDrawnMemberPicksTheOneOfThePlansLevel) {
             for (const TMemberAt& e : MembersAt(m, {kKindBeam}, at))
                 if (e.Level != c.Level) others.push_back(e.Id);
     }
-    ASSERT_EQ(want.size(), 1u) << "the member of the level at the point";
+    ASSERT_EQ(want.size(), 1u) << "the member of the level at the point" << ::testing::PrintToString(user.Said);
     ASSERT_FALSE(others.empty()) << "another level's member at the point";
-    const TPoint2D click = at;
+    TPoint2D click = at;
+    if (c.DrawnIn >= 0) {
+        // The middle of what the plan draws in the member's colour within
+        // 300 mm of its record's middle: a click on the drawing, wherever
+        // the record's line lies.
+        TQPaintBoxWidget& plan = *window.pntBrd;
+        plan.Repaint();
+        QApplication::processEvents();
+        const QImage shot = plan.grab().toImage();
+        const QColor colour = ToQColor(gEnvColors[static_cast<size_t>(c.DrawnIn)]);
+        const int r = std::max(2, plan.WorldToPixelX(300 * kMm) - plan.WorldToPixelX(0));
+        const int cx = plan.WorldToPixelX(at.X), cy = plan.WorldToPixelY(at.Y);
+        long sx = 0, sy = 0, n = 0;
+        for (int x = cx - r; x <= cx + r; ++x)
+            for (int y = cy - r; y <= cy + r; ++y)
+                if (x >= 0 && y >= 0 && x < shot.width() && y < shot.height() && shot.pixelColor(x, y) == colour)
+                    sx += x, sy += y, ++n;
+        ASSERT_GT(n, 0) << "the member drawn";
+        click = {plan.PixelToWorldX(double(sx) / n), plan.PixelToWorldY(double(sy) / n)};
+    }
 
     std::vector<Integer> picked;
     bool watched = false;
