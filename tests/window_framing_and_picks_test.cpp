@@ -435,7 +435,7 @@ TEST_F(VoidRoom, ChosenOnTheRoomPageItComesOffTheFloorArea) {
     window.Core().SetModified(false);
 }
 
-// The opening page's 窓 and 掃出し窓 groups on the sample's 1F, each size in
+// The opening page's 窓, 掃出し窓 and ドア groups on the sample's 1F, each size in
 // two walls of GW1 (studs at 455, 910 and 1,365 mm from the bay's first
 // column line), entered as a designer does: 壁 → 削除 and 壁 → 入力 on
 // Y 0 between the columns at X 0 and 1,820, under the 2F beam (240 deep),
@@ -447,19 +447,21 @@ TEST_F(VoidRoom, ChosenOnTheRoomPageItComesOffTheFloorArea) {
 // 開口メーカー変更 first: the sample names none), nothing else touched (frame clearances 0, the
 // page's 30 x 105 lintel and sill, placement limits 150), then 元に戻す.
 // By hand, for an opening W wide with its top at T (windows 2,000, H high;
-// 掃出し 2,030 from the floor) centred on a wall running between column
+// 掃出し 2,030 from the floor; 玄関ドア 2,330 and 室内ドア 2,000 from the
+// floor) centred on a wall running between column
 // faces (wall A 60 to 1,768, middle 914; wall B 5,505 to 7,227.5, the new
 // post 90 square as the 柱 page offers it, clicked at 6,370):
 // - one lintel: the wall top is more than 150 above T;
 // - a sill when the bottom (2,000 - H) is more than 150 above the floor:
-//   every window, no 掃出し;
+//   every window, no 掃出し and no door;
 // - a mullion on each side whose gap to the wall end exceeds 150: for W 780
-//   and 1,235 both, for W 1,690 neither (914 - 845 - 60 = 9);
+//   and 1,235 both, for W 1,690 neither (914 - 845 - 60 = 9), for the
+//   doors both (wall A: 914 - 440 - 60 = 414, 914 - 389 - 60 = 465);
 // - the lintel and the sill run the whole wall, column face to column
 //   face, so each of the wall's three studs becomes a short stud over the
 //   lintel, from its top T + 105 to the wall top, and under a window's sill
 //   one more, from the floor to the sill's foot 2,000 - H - 105.
-TEST_F(OpeningKinds, EachSizeOfTheWindowAndSweepGroupsIsFramedAsItsKindAsks) {
+TEST_F(OpeningKinds, EachSizeOfTheWindowSweepAndDoorGroupsIsFramedAsItsKindAsks) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
@@ -560,11 +562,11 @@ TEST_F(OpeningKinds, EachSizeOfTheWindowAndSweepGroupsIsFramedAsItsKindAsks) {
 // C (X 540 to 3,100). By hand, as above: each gets a lintel the length of
 // its wall and, its foot on the floor, no sill; a mullion on each side, the
 // gaps to the wall ends exceeding 150 (wall A 474 - 60 = 414, wall C 540 -
-// 52.5 = 487.5, wall B 417.5 as worked below), standing from the floor to
+// 52.5 = 487.5, wall B 6,370 - 389 - 5,505 = 476), standing from the floor to
 // the opening's top: 2,330, 2,000 and 2,030; and every stud of the wall
 // over the lintel, from the opening's top + 105 to the wall top: wall A
 // 2,660 - 2,435 = 225, wall B 2,900 - 2,105 = 795, wall C 2,900 - 2,135 =
-// 765. 集計 lists three 窓まぐさ, wall A's 1,707.5, wall B's and wall C's
+// 765. 集計 lists three 窓まぐさ, wall A's 1,707.5, wall B's 1,722.5 and wall C's
 // 3,640 - 105 = 3,535; six 方立て; no 窓台; and the short studs, each with
 // its head let 9 into the member above: 234 x 3, 804 x 3 and 774 x 7.
 TEST_F(DoorsAndWideSweep, AreFramedAsTheirKindAsksThroughTheTally) {

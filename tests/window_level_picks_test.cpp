@@ -7,8 +7,14 @@
 // through the menu where another level's member lies at the same plan
 // place, the plan shown on the member's level, and the drawn member clicked:
 // the record its command marks (while its page is up, or after the click
-// where the command waits for 入力確定) is the member of that level and no
-// other, and no candidate menu asks which one was meant.
+// where the command waits for 入力確定, or by what its page changes where
+// it marks nothing) is the member of that level and no other, and no
+// candidate menu asks which one was meant. The members: 2F and roof-level
+// beams (梁, 横材), a sill and a sleeper under the 2F beams (土台, 大引き,
+// 横材), corner braces (火打ち, clicked where the plan draws them), studs
+// of GW1 walls one over the other (間柱), walls (壁), dummy members, point
+// and line load adjustments on the beams one over the other, and the
+// lean-to's eave line on the 2F wall line under the roof level's (桁).
 
 #include <gtest/gtest.h>
 
