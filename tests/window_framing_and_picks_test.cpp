@@ -71,6 +71,7 @@ class LeanToEave : public OpeningKinds {};
 class VoidRoom : public OpeningKinds {};
 class SillLessFeet : public OpeningKinds {};
 class BuildingInfoPlace : public OpeningKinds {};
+class DoorsAndWideSweep : public OpeningKinds {};
 
 // Every window answered: the project list opens the sample, a message box
 // its first はい or OK.
@@ -255,6 +256,52 @@ std::string Describe(const TFraming& F) {
     return s;
 }
 
+// One wall of the tests below: its record, where an opening goes in, and
+// its top above the 1F, mm.
+struct TWall {
+    Integer Id;
+    TPoint2D Middle;
+    long Top;
+};
+
+// On the sample's 1F: the shipped opening maker chosen (the sample names
+// none), wall A of GW1 on Y 0 between the columns at X 0 and 1,820 under
+// the 2F beam, and in the lean-to a post at X 5,460 Y 2,730 and wall B of
+// GW1 from it to the post at X 7,280, as the test below tells.
+void EnterTheTwoWalls(TPF900& Window, TUser& User, std::vector<TWall>& Walls) {
+    BuildingModel& m = Window.Core().Building();
+    QAction* maker = MenuAction(Window, {QStringLiteral("設定"), QStringLiteral("開口メーカー変更")});
+    ASSERT_TRUE(maker && maker->isEnabled());
+    maker->trigger();
+    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Start(Window, QStringLiteral("壁"), QStringLiteral("削除")));
+    ClickMm(Window, 910, 0);
+    Window.btnEnter->click();
+    Settled();
+    PressEscape(Window);
+    ASSERT_NO_FATAL_FAILURE(EnterStudWall(Window, User, {0, 0}, {1820, 0}, {910, -300}));
+    const Integer wallA = m.Walls[m.Walls.Count()].ID;
+    ASSERT_TRUE(Start(Window, QStringLiteral("柱"), QStringLiteral("入力")));
+    ClickMm(Window, 5460, 2730);
+    PressEscape(Window);
+    ASSERT_NO_FATAL_FAILURE(EnterStudWall(Window, User, {5460, 2730}, {7280, 2730}, {6370, 2430}));
+    const Integer wallB = m.Walls[m.Walls.Count()].ID;
+    ASSERT_NE(wallA, wallB);
+    Walls = {{wallA, {914, 0}, 2660}, {wallB, {6370, 2730}, 2900}};
+    for (const TWall& w : Walls) EXPECT_EQ(FramingOf(m, w.Id), TFraming{}) << "studs only before";
+}
+
+// An opening of the group and name through 開口 → 入力 at the point.
+void EnterOpening(TPF900& Window, TUser& User, const QString& Group, const QString& Name, const TPoint2D& At) {
+    User.Pages.push_back([Group, Name](QWidget* W) {
+        ChooseLine(W, "cmbOpenInp_Group", Group);
+        ChooseLine(W, "cmbOpenInp_Name", Name);
+    });
+    ASSERT_TRUE(Start(Window, QStringLiteral("開口"), QStringLiteral("入力")));
+    ClickMm(Window, At.X, At.Y);
+    PressEscape(Window);
+}
+
 // The faces of face set 1 on the floor.
 std::vector<TRoofFaceRec> FacesOn(const BuildingModel& M, uint8_t Floor) {
     std::vector<TRoofFaceRec> out;
@@ -388,7 +435,7 @@ TEST_F(VoidRoom, ChosenOnTheRoomPageItComesOffTheFloorArea) {
     window.Core().SetModified(false);
 }
 
-// The opening page's 窓 and 掃出し窓 groups on the sample's 1F, each size in
+// The opening page's 窓, 掃出し窓 and ドア groups on the sample's 1F, each size in
 // two walls of GW1 (studs at 455, 910 and 1,365 mm from the bay's first
 // column line), entered as a designer does: 壁 → 削除 and 壁 → 入力 on
 // Y 0 between the columns at X 0 and 1,820, under the 2F beam (240 deep),
@@ -400,79 +447,55 @@ TEST_F(VoidRoom, ChosenOnTheRoomPageItComesOffTheFloorArea) {
 // 開口メーカー変更 first: the sample names none), nothing else touched (frame clearances 0, the
 // page's 30 x 105 lintel and sill, placement limits 150), then 元に戻す.
 // By hand, for an opening W wide with its top at T (windows 2,000, H high;
-// 掃出し 2,030 from the floor) centred on a wall running between column
-// faces (wall A 60 to 1,768, middle 914; wall B 5,512.5 to 7,227.5, middle
-// 6,370):
+// 掃出し 2,030 from the floor; 玄関ドア 2,330 and 室内ドア 2,000 from the
+// floor) centred on a wall running between column
+// faces (wall A 60 to 1,768, middle 914; wall B 5,505 to 7,227.5, the new
+// post 90 square as the 柱 page offers it, clicked at 6,370):
 // - one lintel: the wall top is more than 150 above T;
 // - a sill when the bottom (2,000 - H) is more than 150 above the floor:
-//   every window, no 掃出し;
+//   every window, no 掃出し and no door;
 // - a mullion on each side whose gap to the wall end exceeds 150: for W 780
-//   and 1,235 both, for W 1,690 neither (914 - 845 - 60 = 9);
+//   and 1,235 both, for W 1,690 neither (914 - 845 - 60 = 9), for the
+//   doors both (wall A: 914 - 440 - 60 = 414, 914 - 389 - 60 = 465);
 // - the lintel and the sill run the whole wall, column face to column
 //   face, so each of the wall's three studs becomes a short stud over the
 //   lintel, from its top T + 105 to the wall top, and under a window's sill
 //   one more, from the floor to the sill's foot 2,000 - H - 105.
-TEST_F(OpeningKinds, EachSizeOfTheWindowAndSweepGroupsIsFramedAsItsKindAsks) {
+TEST_F(OpeningKinds, EachSizeOfTheWindowSweepAndDoorGroupsIsFramedAsItsKindAsks) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
     ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
     BuildingModel& m = window.Core().Building();
-    // The sample names no opening maker: the shipped one is chosen first.
-    QAction* maker = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("開口メーカー変更")});
-    ASSERT_TRUE(maker && maker->isEnabled());
-    maker->trigger();
-    ASSERT_TRUE(Settled());
-    ASSERT_TRUE(Start(window, QStringLiteral("壁"), QStringLiteral("削除")));
-    ClickMm(window, 910, 0);
-    window.btnEnter->click();
-    Settled();
-    PressEscape(window);
-    ASSERT_NO_FATAL_FAILURE(EnterStudWall(window, user, {0, 0}, {1820, 0}, {910, -300}));
-    const Integer wallA = m.Walls[m.Walls.Count()].ID;
-    ASSERT_TRUE(Start(window, QStringLiteral("柱"), QStringLiteral("入力")));
-    ClickMm(window, 5460, 2730);
-    PressEscape(window);
-    ASSERT_NO_FATAL_FAILURE(EnterStudWall(window, user, {5460, 2730}, {7280, 2730}, {6370, 2430}));
-    const Integer wallB = m.Walls[m.Walls.Count()].ID;
-    ASSERT_NE(wallA, wallB);
-    struct TWall {
-        Integer Id;
-        TPoint2D Middle;
-        long Top;
-    };
-    const TWall walls[] = {{wallA, {914, 0}, 2660}, {wallB, {6370, 2730}, 2900}};
-    for (const TWall& w : walls) EXPECT_EQ(FramingOf(m, w.Id), TFraming{}) << "studs only before";
+    std::vector<TWall> walls;
+    ASSERT_NO_FATAL_FAILURE(EnterTheTwoWalls(window, user, walls));
+    const Integer wallA = walls[0].Id;
 
     struct TKind {
         QString Group, Name;
         long W, H, Top;
-        bool Sweep;
+        bool FromFloor;  // its bottom on the floor: no sill, no stud under it
     };
     std::vector<TKind> kinds;
     for (long w : {780, 1235, 1690})
         for (long h : {370, 570, 770, 970, 1170, 1370})
             kinds.push_back({QStringLiteral("窓"), QStringLiteral("引違い窓 W%1×H%2").arg(w).arg(h), w, h, 2000, false});
     kinds.push_back({QStringLiteral("掃出し窓"), QStringLiteral("掃出し窓 W1690×H2030"), 1690, 2030, 2030, true});
+    kinds.push_back({QStringLiteral("ドア"), QStringLiteral("玄関ドア W880×H2330"), 880, 2330, 2330, true});
+    kinds.push_back({QStringLiteral("ドア"), QStringLiteral("室内ドア W778×H2000"), 778, 2000, 2000, true});
     for (const TWall& w : walls) {
         for (const TKind& k : kinds) {
             SCOPED_TRACE(Utf8(k.Name) + (w.Id == wallA ? " under the 2F beam" : " in the lean-to"));
-            user.Pages.push_back([&k](QWidget* W) {
-                ChooseLine(W, "cmbOpenInp_Group", k.Group);
-                ChooseLine(W, "cmbOpenInp_Name", k.Name);
-            });
             const int openings = m.Openings.Count();
-            ASSERT_TRUE(Start(window, QStringLiteral("開口"), QStringLiteral("入力")));
-            ClickMm(window, w.Middle.X, w.Middle.Y);
-            PressEscape(window);
+            ASSERT_NO_FATAL_FAILURE(EnterOpening(window, user, k.Group, k.Name, w.Middle));
             ASSERT_EQ(m.Openings.Count(), openings + 1) << (user.Said.empty() ? "" : user.Said.back());
             TFraming want;
             want.Lintels = 1;
-            want.Sills = k.Sweep ? 0 : 1;
+            want.Sills = k.FromFloor ? 0 : 1;
             want.Mullions = k.W < 1690 ? 2 : 0;
             const size_t studs = 3;
             want.Above.assign(studs, w.Top - (k.Top + 105));
-            if (!k.Sweep) want.Below.assign(studs, 2000 - k.H - 105);
+            if (!k.FromFloor) want.Below.assign(studs, 2000 - k.H - 105);
             TFraming got = FramingOf(m, w.Id);
             EXPECT_EQ(got, want) << Describe(got) << " where " << Describe(want);
             window.btnUndo->click();
@@ -489,16 +512,11 @@ TEST_F(OpeningKinds, EachSizeOfTheWindowAndSweepGroupsIsFramedAsItsKindAsks) {
     // posts; no 窓台 and no 方立て; and the short studs over the two 掃出し:
     // wall A's three, 2,660 - 2,135 = 525 high, and wall B's three, 2,900 -
     // 2,135 = 765, each with its head let 9 into the member above: 534 and
-    // 774 mm (the 垂れ壁 has no studs).
-    for (const TWall& w : walls) {
-        user.Pages.push_back([](QWidget* W) {
-            ChooseLine(W, "cmbOpenInp_Group", QStringLiteral("掃出し窓"));
-            ChooseLine(W, "cmbOpenInp_Name", QStringLiteral("掃出し窓 W1690×H2030"));
-        });
-        ASSERT_TRUE(Start(window, QStringLiteral("開口"), QStringLiteral("入力")));
-        ClickMm(window, w.Middle.X, w.Middle.Y);
-        PressEscape(window);
-    }
+    // 774 mm (the 垂れ壁 has no studs). Wall B's lintel runs between its
+    // 90 post and the 105 post: 1,820 - 45 - 52.5 = 1,722.5.
+    for (const TWall& w : walls)
+        ASSERT_NO_FATAL_FAILURE(EnterOpening(window, user, QStringLiteral("掃出し窓"),
+                                             QStringLiteral("掃出し窓 W1690×H2030"), w.Middle));
     // A 垂れ壁 on Y 2,730 between the 105 posts at X 0 and 3,640, its foot
     // 2,030 above the 1F, its 窓まぐさ ticked as the page offers it.
     user.Pages.push_back([](QWidget* W) {
@@ -528,9 +546,75 @@ TEST_F(OpeningKinds, EachSizeOfTheWindowAndSweepGroupsIsFramedAsItsKindAsks) {
         if (r[1] == "間柱") shortStuds[std::lround(std::atof(r[9].c_str()))] += count;
     }
     EXPECT_EQ(framed, (std::map<std::string, int>{{"窓まぐさ", 3}}));
-    for (const char* length : {"1707.5", "3535"})
+    for (const char* length : {"1707.5", "1722.5", "3535"})
         EXPECT_NE(std::find(lintels.begin(), lintels.end(), length), lintels.end()) << length;
     EXPECT_EQ(shortStuds, (std::map<long, int>{{534, 3}, {774, 3}}));
+    for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
+    window.Core().SetModified(false);
+}
+
+// The ドア group's two doors and the wide 掃出し through 集計, on the
+// walls of the test above and a third: wall C of GW1 on Y 2,730 between
+// the 105 posts at X 0 and 3,640, two 1,820 bays with no post between and
+// no beam over them, 2,900 high like wall B; its studs at the 455 pitch,
+// 3,640 / 455 = 8 steps, seven studs. 玄関ドア W880×H2330 in wall A,
+// 室内ドア W778×H2000 in wall B, 掃出し窓 W2560×H2030 in the middle of wall
+// C (X 540 to 3,100). By hand, as above: each gets a lintel the length of
+// its wall and, its foot on the floor, no sill; a mullion on each side, the
+// gaps to the wall ends exceeding 150 (wall A 474 - 60 = 414, wall C 540 -
+// 52.5 = 487.5, wall B 6,370 - 389 - 5,505 = 476), standing from the floor to
+// the opening's top: 2,330, 2,000 and 2,030; and every stud of the wall
+// over the lintel, from the opening's top + 105 to the wall top: wall A
+// 2,660 - 2,435 = 225, wall B 2,900 - 2,105 = 795, wall C 2,900 - 2,135 =
+// 765. 集計 lists three 窓まぐさ, wall A's 1,707.5, wall B's 1,722.5 and wall C's
+// 3,640 - 105 = 3,535; six 方立て; no 窓台; and the short studs, each with
+// its head let 9 into the member above: 234 x 3, 804 x 3 and 774 x 7.
+TEST_F(DoorsAndWideSweep, AreFramedAsTheirKindAsksThroughTheTally) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
+    BuildingModel& m = window.Core().Building();
+    std::vector<TWall> walls;
+    ASSERT_NO_FATAL_FAILURE(EnterTheTwoWalls(window, user, walls));
+    ASSERT_NO_FATAL_FAILURE(EnterStudWall(window, user, {0, 2730}, {3640, 2730}, {1820, 2430}));
+    walls.push_back({m.Walls[m.Walls.Count()].ID, {1820, 2730}, 2900});
+    struct TCase {
+        QString Group, Name;
+        TFraming Want;
+    };
+    const TCase cases[] = {
+        {QStringLiteral("ドア"), QStringLiteral("玄関ドア W880×H2330"), {1, 0, 2, {225, 225, 225}, {}}},
+        {QStringLiteral("ドア"), QStringLiteral("室内ドア W778×H2000"), {1, 0, 2, {795, 795, 795}, {}}},
+        {QStringLiteral("掃出し窓"), QStringLiteral("掃出し窓 W2560×H2030"),
+         {1, 0, 2, {765, 765, 765, 765, 765, 765, 765}, {}}},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(Utf8(cases[i].Name));
+        const int openings = m.Openings.Count();
+        ASSERT_NO_FATAL_FAILURE(EnterOpening(window, user, cases[i].Group, cases[i].Name, walls[i].Middle));
+        ASSERT_EQ(m.Openings.Count(), openings + 1) << (user.Said.empty() ? "" : user.Said.back());
+        const TFraming got = FramingOf(m, walls[i].Id);
+        EXPECT_EQ(got, cases[i].Want) << Describe(got) << " where " << Describe(cases[i].Want);
+    }
+    QAction* tally = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("集計")});
+    ASSERT_TRUE(tally && tally->isEnabled());
+    tally->trigger();
+    ASSERT_TRUE(Settled());
+    std::map<std::string, int> framed;
+    std::map<long, int> shortStuds;
+    std::vector<std::string> lintels, mullions;
+    for (const std::vector<std::string>& r : TallyListCsvRows()) {
+        const int count = std::atoi(r[10].c_str());
+        if (r[1] == "窓まぐさ" || r[1] == "窓台" || r[1] == "方立て") framed[r[1]] += count;
+        if (r[1] == "窓まぐさ") lintels.push_back(r[9]);
+        if (r[1] == "方立て") mullions.push_back(r[9] + " x " + r[10]);
+        if (r[1] == "間柱") shortStuds[std::lround(std::atof(r[9].c_str()))] += count;
+    }
+    EXPECT_EQ(framed, (std::map<std::string, int>{{"窓まぐさ", 3}, {"方立て", 6}}));
+    std::sort(lintels.begin(), lintels.end());
+    EXPECT_EQ(lintels, (std::vector<std::string>{"1707.5", "1722.5", "3535"}));
+    EXPECT_EQ(mullions, (std::vector<std::string>{"2330 x 2", "2030 x 2", "2000 x 2"})) << "mullions";
     for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
     window.Core().SetModified(false);
 }

@@ -1124,30 +1124,6 @@ bool IsListKind(TDetailKind K) {
            K == TDetailKind::FloorBeam || K == TDetailKind::Kiso;
 }
 
-int32_t NearestLoadPos(BuildingModel& Building, const TPoint2D& P, double Dist) {
-    const TList_AdjstPos& l = Building.Lists.AdjstPos;
-    int32_t best = -1;
-    double bd = 0;
-    for (int32_t i = 0; i < l.Count(); ++i) {
-        const TPoint2D q = l.GetItem(i).Pos;
-        const double d = std::hypot(q.X - P.X, q.Y - P.Y);
-        if (d <= Dist + kEps && (best < 0 || d < bd - kEps)) best = i, bd = d;
-    }
-    return best;
-}
-
-int32_t NearestLoadLine(BuildingModel& Building, const TPoint2D& P, double Dist) {
-    const TList_AdjstLine& l = Building.Lists.AdjstLine;
-    int32_t best = -1;
-    double bd = 0;
-    for (int32_t i = 0; i < l.Count(); ++i) {
-        const TSegment2D g = l.GetItem(i).Seg;
-        const double d = DistancePointSegment(g.P1.X, g.P1.Y, g.P2.X, g.P2.Y, P.X, P.Y);
-        if (d <= Dist + kEps && (best < 0 || d < bd - kEps)) best = i, bd = d;
-    }
-    return best;
-}
-
 template <class List>
 int32_t PolygonAt(const List& L, const TPoint2D& P, Byte Storey) {
     for (int32_t i = 0; i < L.Count(); ++i) {
@@ -1578,8 +1554,10 @@ uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
                 PostPickOrOfferCandidates(Form, 0, candidates, tag, false);
                 return crNothing;
             }
-            const int32_t i = kind == TDetailKind::LoadPos    ? NearestLoadPos(Form.Building(), p, dist)
-                              : kind == TDetailKind::LoadLine ? NearestLoadLine(Form.Building(), p, dist)
+            // Only what the plan shows is picked: an adjustment on another
+            // storey's beam at the same place is not.
+            const int32_t i = kind == TDetailKind::LoadPos    ? AdjstPosFindNear(l.AdjstPos, p, dist)
+                              : kind == TDetailKind::LoadLine ? AdjstLineFindNear(l.AdjstLine, p, dist)
                               : kind == TDetailKind::LoadFace ? PolygonAt(l.AdjstFace, p, Floor)
                                                               : PolygonAt(l.FlplBeamLoad, p, Floor);
             if (i < 0) return crNothing;

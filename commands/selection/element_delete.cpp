@@ -1022,30 +1022,6 @@ bool PieceFamilyOf(TOpeType Op, TPieceFamily& F) {
     return true;
 }
 
-// Load adjustments have no pickers of their own in the model: the nearest
-// shown item within the distance (0-based), -1 when none.
-int32_t NearestAdjstPos(const BuildingModel& Building, const TPoint2D& P, double Dist) {
-    const auto& l = Building.Lists.AdjstPos;
-    int32_t best = -1;
-    double bestD = Dist;
-    for (int32_t i = 0; i < l.Count(); ++i) {
-        const TAdjstPos& a = l.GetItem(i);
-        const double d = Pt_Dist(P.X, P.Y, a.Pos.X, a.Pos.Y);
-        if (IsShown(a) && d < bestD) bestD = d, best = i;
-    }
-    return best;
-}
-int32_t NearestAdjstLine(const BuildingModel& Building, const TPoint2D& P, double Dist) {
-    const auto& l = Building.Lists.AdjstLine;
-    int32_t best = -1;
-    double bestD = Dist;
-    for (int32_t i = 0; i < l.Count(); ++i) {
-        const TAdjstLine& a = l.GetItem(i);
-        const double d = DistancePointSegment(a.Seg.P1.X, a.Seg.P1.Y, a.Seg.P2.X, a.Seg.P2.Y, P.X, P.Y);
-        if (IsShown(a) && d < bestD) bestD = d, best = i;
-    }
-    return best;
-}
 // The first shown area holding the point (edge included).
 int32_t AdjstFaceAt(const BuildingModel& Building, const TPoint2D& P) {
     const auto& l = Building.Lists.AdjstFace;
@@ -1133,9 +1109,9 @@ uint8_t Pick2(TCall& C, const TPoint2D& P) {
         } else if (C.Op == cOpIncCeil_Del) {
             pick = FindInclineCeilingAt(C.F.Building(), P, &list);
         } else if (C.Op == cOpAdjstPos_Del) {
-            pick = NearestAdjstPos(C.F.Building(), P, dist);
+            pick = AdjstPosFindNear(lists.AdjstPos, P, dist);
         } else if (C.Op == cOpAdjstLine_Del) {
-            pick = NearestAdjstLine(C.F.Building(), P, dist);
+            pick = AdjstLineFindNear(lists.AdjstLine, P, dist);
         } else if (C.Op == cOpAdjstFace_Del) {
             pick = AdjstFaceAt(C.F.Building(), P);
         } else if (TPieceFamily pf; PieceFamilyOf(C.Op, pf)) {

@@ -769,7 +769,8 @@ TEST_F(FramingDetail, APostOffsetOfZeroSitsOnItsReferencePointWithTheNewSection)
 }
 
 TEST_F(FramingDetail, ALoadAdjustmentOfZeroIsStoredAndTheItemStays) {
-    H.Model->Lists.AdjstPos.Add(TAdjstPos{1, 0, {0, 0}, 500});
+    // Shown, as the plan's paint marks what it draws.
+    H.Model->Lists.AdjstPos.Add(TAdjstPos{1, static_cast<Integer>(kFlagDisplayed), {0, 0}, 500});
     H.Start(cOpAdjstPos_Dtl, 0);
     TLoadAdjustValues v;
     v.Value = 0;

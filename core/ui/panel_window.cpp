@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -141,7 +142,15 @@ TPanelWindow::TPanelWindow(TPanelPageSet& Panel, QWidget* Parent)
     pl->addWidget(PrpGrid);
     pnlPrp->hide();
 
-    auto* panel2 = new QWidget(this);
+    // The page scrolls when it is taller than the screen; the 確定 row
+    // below it stays in reach.
+    fScroll = new TPageScroller(this);
+    fScroll->setObjectName(QStringLiteral("scrPage"));
+    fScroll->BarRoom = false;
+    fScroll->setFrameShape(QFrame::NoFrame);
+    fScroll->setWidgetResizable(true);
+    fScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* panel2 = new QWidget(fScroll);
     panel2->setObjectName(QStringLiteral("Panel2"));
     auto* p2 = new QVBoxLayout(panel2);
     p2->setContentsMargins(0, 0, 0, 0);
@@ -157,8 +166,9 @@ TPanelWindow::TPanelWindow(TPanelPageSet& Panel, QWidget* Parent)
         fNotebook->addWidget(holder);
     }
 
+    fScroll->setWidget(panel2);
     if (fStyle.PropertiesAbovePage) fLayout->addWidget(pnlPrp);
-    fLayout->addWidget(panel2, 1);
+    fLayout->addWidget(fScroll, 1);
     if (!fStyle.PropertiesAbovePage) fLayout->addWidget(pnlPrp);
 
     if (fStyle.MemoRow) {
@@ -226,7 +236,24 @@ void TPanelWindow::SetClientSize(int32_t Width, int32_t Height) {
 }
 
 // The design size of the page, grown where the fonts here need more room.
-void TPanelWindow::FitSize() { FitPanelWindow(this, fDesignW, fDesignH); }
+void TPanelWindow::FitSize() {
+    // The sizes are asked afresh from the page shown now up: a page just
+    // built or switched to has not been laid out yet, and the window would
+    // keep the size of the page shown before.
+    for (QWidget* w = PageWidget(); w && w != this; w = w->parentWidget()) {
+        w->updateGeometry();
+        if (w->layout()) w->layout()->activate();
+    }
+    if (layout()) layout()->invalidate();
+    FitPanelWindow(this, fDesignW, fDesignH);
+    // Taller than the work area with its frame: cut to it, the page
+    // scrolling beside its bar.
+    const int frame = WindowHeight() - height();
+    const int room = WorkArea().Height() - frame;
+    if (height() <= room || room < 120) return;
+    setFixedSize(width() + fScroll->verticalScrollBar()->sizeHint().width(), room);
+    if (isWindow()) ClampFormToWorkArea(this);
+}
 
 void TPanelWindow::MoveTo(int32_t Left, int32_t Top) { move(Left, Top); }
 int32_t TPanelWindow::WindowWidth() const { return frameGeometry().width(); }

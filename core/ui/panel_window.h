@@ -13,6 +13,7 @@
 #include "core/panels/panel_view.h"
 
 class QStackedWidget;
+class TPageScroller;
 class QTableWidget;
 class QVBoxLayout;
 class QWidget;
@@ -65,6 +66,7 @@ private:
     TPanelPageSet& fPanel;
     TPanelWindowStyle fStyle;
     QVBoxLayout* fLayout = nullptr;
+    TPageScroller* fScroll = nullptr;
     QStackedWidget* fNotebook = nullptr;
     QWidget* pnlPrp = nullptr;
     QTableWidget* PrpGrid = nullptr;

@@ -150,3 +150,11 @@ void ClampFormToWorkArea(QWidget* Form) {
     const QRect inside = InsideArea(f, area);
     if (inside.topLeft() != f.topLeft()) Form->move(Form->pos() + (inside.topLeft() - f.topLeft()));
 }
+
+QSize TPageScroller::sizeHint() const {
+    const QWidget* page = widget();
+    if (!page) return QScrollArea::sizeHint();
+    const int frame = 2 * frameWidth();
+    const int bar = BarRoom ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    return page->sizeHint() + QSize(frame + bar, frame);
+}

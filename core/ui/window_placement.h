@@ -5,6 +5,8 @@
 #include <array>
 #include <initializer_list>
 
+#include <QScrollArea>
+
 class QDialog;
 class QEvent;
 class QObject;
@@ -49,3 +51,15 @@ void MarkFormPlaced(QWidget* Form);
 bool FormPlaced(const QWidget* Form);
 // Moves Form's frame inside the work area of its screen.
 void ClampFormToWorkArea(QWidget* Form);
+
+// A page's scroll area that asks for the whole page, so its window opens
+// large enough to show the page without scrolling where the screen has the
+// room; on a smaller screen the page scrolls and the buttons beside it stay
+// in reach. BarRoom asks for the scroll bar's width too; without it the
+// window adds that width itself when it cuts the page.
+class TPageScroller : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    bool BarRoom = true;
+    QSize sizeHint() const override;
+};

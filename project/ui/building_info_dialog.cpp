@@ -74,19 +74,6 @@ void PushCheck(QCheckBox* Box, const TCheckValues& V) {
     Box->setEnabled(V.Enabled);
 }
 
-// A page's scroll area asks for the whole page, so the dialog opens large
-// enough to show it without scrolling where the screen has the room.
-class TPageScroller : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override {
-        const QWidget* page = widget();
-        if (!page) return QScrollArea::sizeHint();
-        const int frame = 2 * frameWidth();
-        return page->sizeHint() + QSize(frame + style()->pixelMetric(QStyle::PM_ScrollBarExtent), frame);
-    }
-};
-
 QValidator* HeightValidator(QObject* Parent) {
     return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), Parent);
 }

@@ -1,0 +1,534 @@
+// A click of a 詳細変更 entry on a drawn line member picks that member, the
+// one of the plan's own level, whatever lies under or over it on another
+// level. The shipped sample opened from the project list on the "全表示"
+// pattern: its 2F floor beams run round the 1F outline, its roof-level
+// beams round the 2F square (X 0 to 5,460), one over the other along Y 0
+// and X 0. For each member a 詳細変更 entry picks, the member is entered
+// through the menu where another level's member lies at the same plan
+// place, the plan shown on the member's level, and the drawn member clicked:
+// the record its command marks (while its page is up, or after the click
+// where the command waits for 入力確定, or by what its page changes where
+// it marks nothing) is the member of that level and no other, and no
+// candidate menu asks which one was meant. The members: 2F and roof-level
+// beams (梁, 横材), a sill and a sleeper under the 2F beams (土台, 大引き,
+// 横材), corner braces (火打ち, clicked where the plan draws them), studs
+// of GW1 walls one over the other (間柱), walls (壁), dummy members, point
+// and line load adjustments on the beams one over the other, and the
+// lean-to's eave line on the 2F wall line under the roof level's (桁).
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/paths/program_paths.h"
+#include "core/settings/environment_globals.h"
+#include "editor/ui/plan_editor_window.h"
+#include "geometry/ui/paint_box_widget.h"
+#include "geometry/vector_math.h"
+#include "model/access/element_address.h"
+#include "model/access/element_lists.h"
+#include "model/access/member_info.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
+#include "platform/ui/qt_canvas.h"
+#include "project/ui/project_list_window.h"
+#include "tests/support/kept_program_globals.h"
+#include "tests/support/plan_click.h"
+#include "tests/support/settled.h"
+#include "tests/support/shipped_program_copy.h"
+#include "tests/support/started_window.h"
+#include "tests/support/when_shown.h"
+#include "tests/support/window_menu.h"
+
+namespace window_level_picks_test {
+
+namespace {
+
+constexpr const char* kSample = "サンプル住宅";
+constexpr double kMm = 100;
+
+std::string Utf8(const QString& S) { return S.toStdString(); }
+
+// A page action: what the designer does on an input page before its 確定.
+using TPageAction = std::function<void(QWidget*)>;
+
+void Type(QWidget* Page, const char* Edit, const QString& Text) {
+    auto* e = Page->findChild<QLineEdit*>(QString::fromLatin1(Edit));
+    ASSERT_TRUE(e) << Edit;
+    e->selectAll();
+    e->insert(Text);
+    emit e->editingFinished();
+}
+
+void Choose(QWidget* Page, const char* Combo, const QString& Text) {
+    auto* c = Page->findChild<QComboBox*>(QString::fromLatin1(Combo));
+    ASSERT_TRUE(c) << Combo;
+    const int at = c->findText(Text);
+    ASSERT_GE(at, 0) << Combo << " " << Utf8(Text);
+    c->setCurrentIndex(at);
+}
+
+// Every window answered. Input pages get the queued action and their 確定;
+// while a pick is watched, a page shows what was picked: Watch runs, and a
+// modal page is cancelled so nothing changes.
+struct TUser {
+    std::vector<std::string> Said;
+    std::deque<TPageAction> Pages;
+    std::function<void()> Watch;
+    TPageAction WatchTypes;  // typed on the watched page, then confirmed
+    TWhenShown Watcher{[this](QWidget* W) { return Answer(W); }};
+    bool Answer(QWidget* W) {
+        if (auto* list = dynamic_cast<TPF100*>(W)) {
+            const int row = list->Model.FindRow(kSample);
+            if (row < 0) {
+                QPointer<QWidget> again(W);
+                QTimer::singleShot(100, qApp, [this, again] {
+                    if (again && again->isVisible()) Answer(again);
+                });
+                return true;
+            }
+            list->grdData2->setCurrentCell(row, 0);
+            Click(W, "btnOk");
+            return true;
+        }
+        if (W->objectName() == QLatin1String("PF301") || W->objectName() == QLatin1String("TF301")) {
+            Said.push_back("page " + Utf8(W->windowTitle()));
+            auto* d = qobject_cast<QDialog*>(W);
+            if (Watch) {
+                Watch();
+                if (WatchTypes) {
+                    WatchTypes(W);
+                    Click(W, "btnOk");
+                } else if (d && d->isModal()) {
+                    d->reject();
+                }
+                return true;
+            }
+            if (!Pages.empty()) {
+                const TPageAction act = Pages.front();
+                Pages.pop_front();
+                act(W);
+            }
+            if (d && d->isModal()) Click(W, "btnOk");
+            return true;
+        }
+        if (auto* menu = qobject_cast<QMenu*>(W)) {
+            std::string items;
+            for (QAction* a : menu->actions()) items += " [" + Utf8(a->text()) + "]";
+            Said.push_back("candidate menu" + items);
+            menu->close();
+            return true;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(W)) {
+            Said.push_back(Utf8(box->text()));
+            for (const QString& want : {QStringLiteral("はい"), QStringLiteral("OK")})
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text().startsWith(want)) {
+                        b->click();
+                        return true;
+                    }
+            box->reject();
+            return true;
+        }
+        if (auto* d = qobject_cast<QDialog*>(W); d && d->isModal()) {
+            Said.push_back("unexpected " + Utf8(DescribeWindow(W)));
+            d->reject();
+            return true;
+        }
+        return false;
+    }
+    static void Click(QWidget* W, const char* Name) {
+        if (auto* b = W->findChild<QAbstractButton*>(QString::fromLatin1(Name))) b->click();
+    }
+};
+
+void PressEscape(TPF900& Window) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Window.pntBrd, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Window.pntBrd, &up);
+    Settled();
+}
+
+void ShowStorey(TPF900& Window, const QString& Storey) {
+    Window.cmbLayer->setCurrentIndex(Window.cmbLayer->findText(Storey));
+    Settled();
+}
+
+// One entry run on a storey's plan: its clicks (mm), 入力確定 when asked,
+// its page answered with the action given.
+struct TStep {
+    QString Storey, Object, Entry;
+    std::vector<TPoint2D> Clicks;
+    bool Confirm = false;
+    TPageAction Page = {};
+};
+
+void RunStep(TPF900& Window, TUser& User, const TStep& S) {
+    ShowStorey(Window, S.Storey);
+    if (S.Page) User.Pages.push_back(S.Page);
+    QAction* a = EntryOf(Window.menuBar()->actions(), S.Object, S.Entry);
+    ASSERT_TRUE(a && a->isEnabled()) << Utf8(S.Object + " " + S.Entry);
+    a->trigger();
+    ASSERT_TRUE(Settled());
+    for (const TPoint2D& p : S.Clicks) {
+        ClickPlanAt(Window, p.X * kMm, p.Y * kMm);
+        Settled();
+    }
+    if (S.Confirm) {
+        Window.btnEnter->click();
+        Settled();
+    }
+    PressEscape(Window);
+    PressEscape(Window);
+    User.Pages.clear();
+}
+
+// The members of the kinds near a plan point (model units): on the level,
+// or on any level.
+struct TMemberAt {
+    Integer Id;
+    Byte Level;
+};
+// A member's plan line and level; a dummy member's from its own record,
+// which the member descriptions leave out.
+struct TLevelLine {
+    TPoint2D P1, P2;
+    Byte Level;
+};
+TLevelLine LevelLineOf(const BuildingModel& M, Integer Id) {
+    // A load adjustment lies on its beam's level.
+    const auto onBeam = [&](Integer Beam, const TPoint2D& A, const TPoint2D& B) {
+        TBuzaiInfoRec d{};
+        GetMemberInfo(M, Beam, d);
+        return TLevelLine{A, B, d.FloorS};
+    };
+    if (OfsBaseOf(Id) == kBaseAdjstLine) {
+        const TAdjstLine& a = M.Lists.AdjstLine.GetItem(Id - OfsBaseValue(kBaseAdjstLine) - 1);
+        return onBeam(a.Element, a.Seg.P1, a.Seg.P2);
+    }
+    if (OfsBaseOf(Id) == kBaseAdjstPos) {
+        const TAdjstPos& a = M.Lists.AdjstPos.GetItem(Id - OfsBaseValue(kBaseAdjstPos) - 1);
+        return onBeam(a.Element, a.Pos, a.Pos);
+    }
+    if (OfsBaseOf(Id) == kBaseDummyMember) {
+        const TDummyMemberRec r = M.DummyMembers[ResolveMemberId(M, Id) - OfsBaseValue(kBaseDummyMember)];
+        return {r.P1, r.P2, r.Level};
+    }
+    TBuzaiInfoRec d{};
+    GetMemberInfo(M, Id, d);
+    return {d.P1, d.P2, d.FloorS};
+}
+
+// The members of the kinds by identifier; dummy members, which the member
+// lists leave out, from their table, and line load adjustments by their
+// place in their list.
+std::vector<Integer> IdsOf(const BuildingModel& M, const std::vector<Byte>& Kinds) {
+    const auto has = [&](Byte K) { return std::find(Kinds.begin(), Kinds.end(), K) != Kinds.end(); };
+    if (has(kKindAdjstLine) || has(kKindAdjstPos)) {
+        const bool line = has(kKindAdjstLine);
+        const int32_t n = line ? M.Lists.AdjstLine.Count() : M.Lists.AdjstPos.Count();
+        std::vector<Integer> out;
+        for (int32_t i = 1; i <= n; ++i) out.push_back(OfsBaseValue(line ? kBaseAdjstLine : kBaseAdjstPos) + i);
+        return out;
+    }
+    TElementKindSet kinds;
+    for (Byte k : Kinds) kinds.Include(k);
+    std::vector<Integer> out = MembersOfKinds(M, kinds);
+    if (has(kKindDummyMember))
+        for (int32_t i = 1; i <= M.DummyMembers.Count(); ++i)
+            out.push_back(OfsBaseValue(kBaseDummyMember) + M.DummyMembers[i].ID);
+    return out;
+}
+
+std::vector<TMemberAt> MembersAt(const BuildingModel& M, const std::vector<Byte>& Kinds, const TPoint2D& P) {
+    std::vector<TMemberAt> out;
+    for (Integer id : IdsOf(M, Kinds)) {
+        const TLevelLine l = LevelLineOf(M, id);
+        if (DistancePointSegment(P, l.P1, l.P2) <= 1 * kMm) out.push_back({id, l.Level});
+    }
+    return out;
+}
+
+std::vector<Integer> MarkedOf(const BuildingModel& M, const std::vector<Byte>& Kinds) {
+    std::vector<Integer> out;
+    for (Integer id : IdsOf(M, Kinds))
+        if (IsElementMarked(M, id) != 0) out.push_back(id);
+    return out;
+}
+
+// The eave lines near a point of the storey, and the marked ones.
+std::vector<Integer> KetaAt(const BuildingModel& M, const TPoint2D& P, int Floor) {
+    std::vector<Integer> out;
+    for (int32_t i = 1; i <= M.Keta.Count(); ++i) {
+        const TKetaRec k = M.Keta[i];
+        const TPoint2D a = k.P1, b = k.P2;
+        if ((Floor < 0 || k.Floor == Floor) && k.Generated == 0 && DistancePointSegment(P, a, b) <= 1 * kMm)
+            out.push_back(i);
+    }
+    return out;
+}
+std::vector<Integer> MarkedKeta(const BuildingModel& M) {
+    std::vector<Integer> out;
+    for (int32_t i = 1; i <= M.Keta.Count(); ++i)
+        if (M.Keta[i].Mark != 0) out.push_back(i);
+    return out;
+}
+
+struct TPickCase {
+    const char* Name;
+    std::vector<TStep> Before;  // what the designer enters first
+    QString Storey;             // the plan the 詳細変更 runs on
+    Byte Level;                 // its level
+    QString Object;             // the 詳細変更's submenu
+    TPoint2D Click;             // mm, on the drawn member
+    std::vector<Byte> Kinds;    // what the entry picks; empty: eave lines
+    bool AtMiddle = false;      // clicked at the middle of the level's newest member, not at Click
+    int DrawnIn = -1;           // clicked where the plan shows this colour entry round that middle
+    // A command that marks nothing tells its pick by what its page changes:
+    // typed there and confirmed, and the member's value read.
+    TPageAction Typed = {};
+    std::function<double(const BuildingModel&, Integer)> Value = {};
+};
+void PrintTo(const TPickCase& C, std::ostream* Os) { *Os << C.Name; }
+
+const QString k1F = QStringLiteral("１階"), k2F = QStringLiteral("２階"), kRF = QStringLiteral("Ｒ階");
+
+TStep Sill() { return {k1F, QStringLiteral("土台"), QStringLiteral("入力"), {{0, 0}, {5460, 0}}}; }
+// A wall of GW1 (studs at the 455 pitch) on Y 0 between the posts at X 0
+// and 1,820 of the storey, after the storey's wall there is deleted.
+std::vector<TStep> StudWall(const QString& Storey) {
+    return {{Storey, QStringLiteral("壁"), QStringLiteral("削除"), {{910, 0}}, true},
+            {Storey, QStringLiteral("壁"), QStringLiteral("入力"), {{0, 0}, {1820, 0}, {910, -300}}, false,
+             [](QWidget* W) { Choose(W, "cmbWallInp_Code", QStringLiteral("GW1")); }}};
+}
+// A brace in the inner corner of the beams on X 0 and Y 0.
+TStep CornerBrace(const QString& Storey) {
+    return {Storey, QStringLiteral("火打ち"), QStringLiteral("入力"), {{300, 300}}};
+}
+TStep Dummy(const QString& Storey) {
+    return {Storey, QStringLiteral("ダミー材"), QStringLiteral("入力"), {{0, 0}, {1820, 0}, {910, 300}}, false,
+            [](QWidget* W) {
+                Type(W, "edtDamyInp_W", QStringLiteral("45"));
+                Type(W, "edtDamyInp_H", QStringLiteral("90"));
+            }};
+}
+// 桁[入力] round the corners.
+TStep Outline(const QString& Storey, std::vector<TPoint2D> Corners) {
+    return {Storey, QStringLiteral("桁"), QStringLiteral("入力"), std::move(Corners)};
+}
+
+// The dummy member's page: its width typed, 60 mm.
+void DummyWidth(QWidget* W) { Type(W, "edtDamyInp_W", QStringLiteral("60")); }
+double DummyWidthOf(const BuildingModel& M, Integer Id) {
+    return M.DummyMembers[ResolveMemberId(M, Id) - OfsBaseValue(kBaseDummyMember)].Width;
+}
+
+// The line load adjustment's page: its value typed, 800.
+void LoadValue(QWidget* W) { Type(W, "edtAdjstInp", QStringLiteral("800")); }
+double LoadValueOf(const BuildingModel& M, Integer Id) {
+    if (OfsBaseOf(Id) == kBaseAdjstPos) return M.Lists.AdjstPos.GetItem(Id - OfsBaseValue(kBaseAdjstPos) - 1).Value;
+    return M.Lists.AdjstLine.GetItem(Id - OfsBaseValue(kBaseAdjstLine) - 1).Value;
+}
+// 荷重加減(点) → 入力 at X 910 on the beam on Y 0, the beam chosen there.
+TStep LoadPoint(const QString& Storey) {
+    return {Storey, QStringLiteral("荷重加減(点)"), QStringLiteral("入力"), {{910, 0}, {910, 0}}, false,
+            [](QWidget* W) { Type(W, "edtAdjstInp", QStringLiteral("500")); }};
+}
+// 荷重加減(線) → 入力 along the beam on Y 0 from X 0 to 5,460, the beam
+// chosen at X 1,820, then 入力確定; the value typed on its page.
+TStep LoadLine(const QString& Storey) {
+    return {Storey, QStringLiteral("荷重加減(線)"), QStringLiteral("入力"), {{0, 0}, {5460, 0}, {1820, 0}}, true,
+            [](QWidget* W) { Type(W, "edtAdjstInp", QStringLiteral("500")); }};
+}
+
+std::vector<TPickCase> Cases() {
+    const std::vector<Byte> beams{kKindBeam};
+    const std::vector<Byte> lineMembers{kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya};
+    std::vector<TStep> studWalls = StudWall(k1F);
+    for (const TStep& s : StudWall(k2F)) studWalls.push_back(s);
+    // The lean-to of the house: a 2F eave outline X 5,460 to
+    // 7,280 by Y 0 to 5,460 whose west side lies on the 2F wall line X
+    // 5,460 and under the roof level's outline over the 2F square.
+    const std::vector<TStep> leanTo{
+        Outline(kRF, {{0, 0}, {5460, 0}, {5460, 5460}, {0, 5460}, {0, 0}}),
+        Outline(k2F, {{5460, 0}, {7280, 0}, {7280, 5460}, {5460, 5460}, {5460, 0}})};
+    return {
+        {"2F beam under the roof-level beam", {}, k2F, 2, QStringLiteral("梁"), {910, 0}, beams},
+        {"roof-level beam over the 2F beam", {}, kRF, 3, QStringLiteral("梁"), {910, 0}, beams},
+        {"2F beam as a line member over a sill", {Sill()}, k2F, 2, QStringLiteral("横材"), {910, 0}, lineMembers},
+        {"roof-level beam as a line member", {Sill()}, kRF, 3, QStringLiteral("横材"), {910, 0}, lineMembers},
+        {"sill under the 2F beam", {Sill()}, k1F, 1, QStringLiteral("横材"), {910, 0}, lineMembers},
+        {"sill through its own entry", {Sill()}, k1F, 1, QStringLiteral("土台"), {910, 0}, {kKindSill}},
+        {"sleeper under the 2F beam",
+         {{k1F, QStringLiteral("大引き"), QStringLiteral("入力"), {{7280, 0}, {7280, 5460}}}}, k1F, 1,
+         QStringLiteral("大引き"), {7280, 2000}, {kKindSleeper}},
+        {"2F corner brace under the roof level's", {CornerBrace(k2F), CornerBrace(kRF)}, k2F, 2,
+         QStringLiteral("火打ち"), {}, {kKindHiuchi}, true, 175},
+        {"roof-level corner brace over the 2F's", {CornerBrace(k2F), CornerBrace(kRF)}, kRF, 3,
+         QStringLiteral("火打ち"), {}, {kKindHiuchi}, true, 175},
+        {"1F stud under a 2F stud", studWalls, k1F, 1, QStringLiteral("間柱"), {455, 0}, {kKindMabashira}},
+        {"2F stud over a 1F stud", studWalls, k2F, 2, QStringLiteral("間柱"), {455, 0}, {kKindMabashira}},
+        {"1F wall under the 2F wall", {}, k1F, 1, QStringLiteral("壁"), {910, 0}, {kKindWall}},
+        {"2F wall over the 1F wall", {}, k2F, 2, QStringLiteral("壁"), {910, 0}, {kKindWall}},
+        {"1F dummy member under the 2F's", {Dummy(k1F), Dummy(k2F)}, k1F, 1, QStringLiteral("ダミー材"), {},
+         {kKindDummyMember}, true, -1, DummyWidth, DummyWidthOf},
+        {"2F dummy member over the 1F's", {Dummy(k1F), Dummy(k2F)}, k2F, 2, QStringLiteral("ダミー材"), {},
+         {kKindDummyMember}, true, -1, DummyWidth, DummyWidthOf},
+        {"2F line load adjustment under the roof level's", {LoadLine(k2F), LoadLine(kRF)}, k2F, 2,
+         QStringLiteral("荷重加減(線)"), {910, 0}, {kKindAdjstLine}, false, -1, LoadValue, LoadValueOf},
+        {"roof-level line load adjustment over the 2F's", {LoadLine(k2F), LoadLine(kRF)}, kRF, 3,
+         QStringLiteral("荷重加減(線)"), {910, 0}, {kKindAdjstLine}, false, -1, LoadValue, LoadValueOf},
+        {"2F point load adjustment under the roof level's", {LoadPoint(k2F), LoadPoint(kRF)}, k2F, 2,
+         QStringLiteral("荷重加減(点)"), {910, 0}, {kKindAdjstPos}, false, -1, LoadValue, LoadValueOf},
+        {"roof-level point load adjustment over the 2F's", {LoadPoint(k2F), LoadPoint(kRF)}, kRF, 3,
+         QStringLiteral("荷重加減(点)"), {910, 0}, {kKindAdjstPos}, false, -1, LoadValue, LoadValueOf},
+        {"2F eave line on a wall line under a roof-level eave line", leanTo, k2F, 2, QStringLiteral("桁"),
+         {5460, 2000}, {}},
+        {"roof-level eave line over a 2F eave line", leanTo, kRF, 3, QStringLiteral("桁"), {5460, 2000}, {}},
+    };
+}
+
+class LevelPicks : public ::testing::TestWithParam<TPickCase> {
+protected:
+    TKeptProgramGlobals fKeptGlobals;
+    TShippedProgramCopy fProgram;
+    void SetUp() override { ASSERT_TRUE(fProgram.Make()); }
+};
+
+// The middle of the newest member of the kinds on the level (model units):
+// a brace or a dummy member is clicked there, on its drawing.
+TPoint2D MiddleOfNewest(const BuildingModel& M, const std::vector<Byte>& Kinds, Byte Level) {
+    TPoint2D middle{};
+    for (Integer id : IdsOf(M, Kinds)) {
+        const TLevelLine l = LevelLineOf(M, id);
+        if (l.Level == Level) middle = {(l.P1.X + l.P2.X) / 2, (l.P1.Y + l.P2.Y) / 2};
+    }
+    return middle;
+}
+
+TEST_P(LevelPicks, AClickOnTheDrawnMemberPicksTheOneOfThePlansLevel) {
+    const TPickCase c = GetParam();
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    QAction* open = EntryOf(window.menuBar()->actions(), QStringLiteral("ファイル"), QStringLiteral("開く"));
+    ASSERT_TRUE(open && open->isEnabled());
+    open->trigger();
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(gDataDir, gDataPath + kSample);
+    window.cmbName->setCurrentIndex(window.cmbName->findText(QStringLiteral("全表示")));
+    ASSERT_TRUE(Settled());
+    const BuildingModel& m = window.Core().Building();
+    for (const TStep& s : c.Before) ASSERT_NO_FATAL_FAILURE(RunStep(window, user, s)) << Utf8(s.Object + s.Entry);
+    ShowStorey(window, c.Storey);
+
+    TPoint2D at{c.Click.X * kMm, c.Click.Y * kMm};
+    const bool keta = c.Kinds.empty();
+    if (c.AtMiddle) at = MiddleOfNewest(m, c.Kinds, c.Level);
+    // What lies there: the member of the plan's level, and another level's.
+    std::vector<Integer> want, others;
+    if (keta) {
+        want = KetaAt(m, at, c.Level);
+        for (Integer k : KetaAt(m, at, -1))
+            if (m.Keta[k].Floor != c.Level) others.push_back(k);
+    } else {
+        for (const TMemberAt& e : MembersAt(m, c.Kinds, at)) (e.Level == c.Level ? want : others).push_back(e.Id);
+        if (c.Object == QStringLiteral("横材") || c.Object == QStringLiteral("土台") ||
+            c.Object == QStringLiteral("大引き"))
+            for (const TMemberAt& e : MembersAt(m, {kKindBeam}, at))
+                if (e.Level != c.Level) others.push_back(e.Id);
+    }
+    ASSERT_EQ(want.size(), 1u) << "the member of the level at the point" << ::testing::PrintToString(user.Said);
+    ASSERT_FALSE(others.empty()) << "another level's member at the point";
+    TPoint2D click = at;
+    if (c.DrawnIn >= 0) {
+        // The middle of what the plan draws in the member's colour within
+        // 300 mm of its record's middle: a click on the drawing, wherever
+        // the record's line lies.
+        TQPaintBoxWidget& plan = *window.pntBrd;
+        plan.Repaint();
+        QApplication::processEvents();
+        const QImage shot = plan.grab().toImage();
+        const QColor colour = ToQColor(gEnvColors[static_cast<size_t>(c.DrawnIn)]);
+        const int r = std::max(2, plan.WorldToPixelX(300 * kMm) - plan.WorldToPixelX(0));
+        const int cx = plan.WorldToPixelX(at.X), cy = plan.WorldToPixelY(at.Y);
+        long sx = 0, sy = 0, n = 0;
+        for (int x = cx - r; x <= cx + r; ++x)
+            for (int y = cy - r; y <= cy + r; ++y)
+                if (x >= 0 && y >= 0 && x < shot.width() && y < shot.height() && shot.pixelColor(x, y) == colour)
+                    sx += x, sy += y, ++n;
+        ASSERT_GT(n, 0) << "the member drawn";
+        click = {plan.PixelToWorldX(double(sx) / n), plan.PixelToWorldY(double(sy) / n)};
+    }
+
+    std::vector<Integer> picked;
+    bool watched = false;
+    auto look = [&] {
+        picked = keta ? MarkedKeta(m) : MarkedOf(m, c.Kinds);
+        watched = true;
+    };
+    std::vector<double> was;
+    if (c.Value)
+        for (Integer id : IdsOf(m, c.Kinds)) was.push_back(c.Value(m, id));
+    user.WatchTypes = c.Typed;
+    QAction* detail = EntryOf(window.menuBar()->actions(), c.Object, QStringLiteral("詳細変更"));
+    ASSERT_TRUE(detail && detail->isEnabled()) << Utf8(c.Object);
+    detail->trigger();
+    ASSERT_TRUE(Settled());
+    user.Said.clear();
+    user.Watch = look;
+    ClickPlanAt(window, click.X, click.Y);
+    Settled();
+    // A command that waits for 入力確定 keeps its mark after the click.
+    if (!watched) look();
+    user.Watch = nullptr;
+    user.WatchTypes = nullptr;
+    if (c.Value) {
+        picked.clear();
+        const std::vector<Integer> ids = IdsOf(m, c.Kinds);
+        for (size_t i = 0; i < ids.size() && i < was.size(); ++i)
+            if (c.Value(m, ids[i]) != was[i]) picked.push_back(ids[i]);
+    }
+    EXPECT_EQ(picked, want) << ::testing::PrintToString(user.Said) << " clicked at " << click.X / kMm << ", "
+                            << click.Y / kMm;
+    for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("candidate menu", 0), std::string::npos) << said;
+    PressEscape(window);
+    PressEscape(window);
+    window.Core().SetModified(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMember, LevelPicks, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<TPickCase>& I) {
+                             std::string s;
+                             for (const char* p = I.param.Name; *p; ++p)
+                                 s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return s;
+                         });
+
+}  // namespace
+
+}  // namespace window_level_picks_test
