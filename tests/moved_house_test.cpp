@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/support/pinned_houses.h"
 
 namespace designer_day {
@@ -360,6 +362,55 @@ std::vector<std::string> BracesWithoutTheirBeams(const std::map<std::string, std
     return out;
 }
 
+// The numbers each NC kind that numbers its members gives the braces, read
+// from its files as a factory reads them: kind 2's member list (12345.BDH:
+// number, direction, ..., length), kind 3's member records (材番号,
+// 材長, 材幅, 材成), kinds 4 and 5's member rows (type HB for 火打ち, the
+// number in the fourth field) and kind 6's file per member (its first line
+// "H<number>,<width>,<height>,<length>"). A brace is the 90 x 90 member of
+// 750.01 mm the brace page offers first (kind 6 writes 750.0); no other
+// member of the houses has that section and length.
+std::map<std::string, std::set<int>> BraceNumbersByKind(const std::map<std::string, std::string>& Files) {
+    using pinned_detail::U8;
+    std::map<std::string, std::set<int>> out;
+    const auto fields = [](const std::string& Line) {
+        std::vector<std::string> f;
+        std::stringstream in(Line);
+        for (std::string w; std::getline(in, w, ',');) f.push_back(w);
+        return f;
+    };
+    const std::string tanabe = U8(u8"NC/田辺鉄工所/12345.BDH"), shinx = U8(u8"NC/シンクス/12345.TXT"),
+                      tostem = U8(u8"NC/トステム/12345.KZA"), tostemTs = U8(u8"NC/トステムＴＳ/12345.KZD"),
+                      sumitsuke = U8(u8"NC/シンクス墨付け/");
+    const std::regex shinxMember(U8(u8"材番号\\[ *([0-9]+)\\] 材長\\[750\\.01\\] 材幅\\[90\\.00\\] 材成\\[90\\.00\\]"));
+    for (const auto& [path, text] : Files) {
+        std::istringstream lines(text);
+        if (path == tanabe || path == tostem || path == tostemTs) {
+            for (std::string l; std::getline(lines, l);) {
+                const std::vector<std::string> f = fields(l);
+                if (path == tanabe && f.size() >= 6 && f[5] == "750.01") out["2"].insert(std::stoi(f[0]));
+                if (path != tanabe && f.size() >= 4 && f[1] == "HB") out[path == tostem ? "4" : "5"].insert(std::stoi(f[3]));
+            }
+        } else if (path == shinx) {
+            for (std::sregex_iterator m(text.begin(), text.end(), shinxMember), end; m != end; ++m)
+                out["3"].insert(std::stoi((*m)[1]));
+        } else if (path.rfind(sumitsuke, 0) == 0) {
+            // A binary file, kept as lines of hex bytes.
+            std::string bytes;
+            for (std::string h; lines >> h;) {
+                if (h.size() != 2 || !std::isxdigit(static_cast<unsigned char>(h[0])) ||
+                    !std::isxdigit(static_cast<unsigned char>(h[1])))
+                    break;
+                bytes += static_cast<char>(std::stoi(h, nullptr, 16));
+            }
+            const std::vector<std::string> f = fields(bytes.substr(0, bytes.find('\r')));
+            if (f.size() >= 4 && f[0].size() > 1 && f[0][0] == 'H' && f[1] == "90" && f[2] == "90" && f[3] == "750.0")
+                out["6"].insert(std::stoi(f[0].substr(1)));
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 // Each pinned house with hardware a designer adds from the menu before it
@@ -390,6 +441,14 @@ protected:
         for (const auto& [path, raw] : there.Files) stood[path] = PinnedMasked(raw, there.Folders);
         ASSERT_TRUE(stood.count("figures/route1.txt") && stood.count("said.txt"));
         EXPECT_EQ(BracesWithoutTheirBeams(stood), std::vector<std::string>{});
+        // NC出力 numbers each brace in kinds 4 and 5 as kinds 2, 3 and 6 do:
+        // one number a brace, none of them 0.
+        const std::map<std::string, std::set<int>> braces = BraceNumbersByKind(stood);
+        ASSERT_EQ(braces.size(), 5u) << ::testing::PrintToString(braces);
+        const std::set<int>& numbered = braces.at("2");
+        EXPECT_EQ(numbered.size(), Hardware.Braces.size()) << ::testing::PrintToString(braces);
+        EXPECT_EQ(numbered.count(0), 0u) << ::testing::PrintToString(braces);
+        for (const auto& [kind, numbers] : braces) EXPECT_EQ(numbers, numbered) << "kind " << kind;
         for (const TNamedPlace& p : Places) {
             SCOPED_TRACE(p.How);
             std::error_code ec;
