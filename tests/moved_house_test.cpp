@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/support/pinned_houses.h"
 
 namespace designer_day {
@@ -171,8 +173,7 @@ protected:
         return text;
     }
 
-    // The lines of the figures a turn is known to change (kTurnedDiffer)
-    // are shown, not failed; every other difference fails.
+    // The house's kept outputs where it stood against those of it placed.
     void ExpectTheSameHouse(TMakeHouse Make, const std::string& Kept, const TPlanPlace& Place, const char* How) {
         std::string name;
         TWallCheck check;
@@ -180,6 +181,21 @@ protected:
         const TPinnedOutputs made = Chain(name, {}, &Place);
         ASSERT_FALSE(HasFatalFailure());
         const std::string dir = std::string(NUPERAKU_FIXTURES) + "/pinned/" + Kept;
+        ExpectTheSameOutputs(made, Kept, Place, How, [&dir](const std::string& Path) {
+            std::ifstream in(dir + "/" + Path, std::ios::binary);
+            std::ostringstream read;
+            read << in.rdbuf();
+            return read.str();
+        });
+    }
+
+    // The outputs Made of the house Kept placed at Place against There's
+    // text of each file where it stood (masked as the kept files are). The
+    // lines of the figures a turn is known to change (kTurnedDiffer) are
+    // shown, not failed; every other difference fails.
+    static void ExpectTheSameOutputs(const TPinnedOutputs& Made, const std::string& Kept, const TPlanPlace& Place,
+                                     const char* How, const std::function<std::string(const std::string&)>& There) {
+        const TPinnedOutputs& made = Made;
         ASSERT_FALSE(made.Files.empty());
         // A warning names a span by its two axes in the order the placed
         // house runs them: a turned house's pair is taken in name order.
@@ -226,10 +242,7 @@ protected:
         };
         for (const auto& [path, raw] : made.Files) {
             const std::string text = warningsInOrder(axesInOrder(PinnedMasked(raw, made.Folders)), true);
-            std::ifstream in(dir + "/" + path, std::ios::binary);
-            std::ostringstream read;
-            read << in.rdbuf();
-            std::ostringstream kept(warningsInOrder(axesInOrder(read.str()), false));
+            std::ostringstream kept(warningsInOrder(axesInOrder(There(path)), false));
             if (kept.str() == text) continue;
             if (path.rfind("figures/", 0) == 0 && SameFigures(kept.str(), text)) continue;
             std::vector<std::string> a, b;
@@ -307,5 +320,172 @@ MOVED_HOUSE_CASES(Bay, Bay, "bay")
 
 #undef MOVED_HOUSE_CASES
 #undef MOVED_HOUSE_CASE
+
+namespace {
+
+// What the designer adds to each house (EnterHardwareFromTheMenu): a brace
+// inside each corner of the 2F floor beams, a 土台 along the 1F's Y0 from
+// the corner to the next post with an anchor bolt on it, and a 床開口 on
+// the 2F clear of the lean-to-void house's void, between points the plan's
+// snap keeps (910 x 910 on the 910 grid; on the L house's grid of 2,730 and
+// 3,640 a clicked point snaps to an axis crossing or a span's middle).
+const THouseHardware kBoxHardware{{At(300, 300), At(6980, 300), At(6980, 5160), At(300, 5160)},
+                                  At(0, 0),
+                                  At(1820, 0),
+                                  At(1000, 0),
+                                  At(3640, 1820),
+                                  At(4550, 2730)};
+const THouseHardware kLHardware{{At(300, 300), At(8800, 300), At(8800, 3340), At(5160, 5160), At(300, 5160)},
+                                At(0, 0),
+                                At(2730, 0),
+                                At(1000, 0),
+                                At(1365, 1820),
+                                At(2730, 3640)};
+const THouseHardware kBayHardware{{At(300, 300), At(5160, 300), At(5160, 3340), At(300, 3340)},
+                                  At(0, 0),
+                                  At(1820, 0),
+                                  At(1000, 0),
+                                  At(3640, 1820),
+                                  At(4550, 2730)};
+
+// The warnings of a run's figures that name a brace without the beam at
+// one of its ends (「火打ち始点端部相手材なし」, 「火打ち終点端部相手材なし」).
+std::vector<std::string> BracesWithoutTheirBeams(const std::map<std::string, std::string>& Files) {
+    std::vector<std::string> out;
+    for (const auto& [path, text] : Files) {
+        if (path.rfind("figures/", 0) != 0) continue;
+        std::istringstream lines(text);
+        for (std::string l; std::getline(lines, l);)
+            if (l.find(" 24 storey ") != std::string::npos || l.find(" 25 storey ") != std::string::npos)
+                out.push_back(path + ": " + l);
+    }
+    return out;
+}
+
+// The numbers each NC kind that numbers its members gives the braces, read
+// from its files as a factory reads them: kind 2's member list (12345.BDH:
+// number, direction, ..., length), kind 3's member records (材番号,
+// 材長, 材幅, 材成), kinds 4 and 5's member rows (type HB for 火打ち, the
+// number in the fourth field) and kind 6's file per member (its first line
+// "H<number>,<width>,<height>,<length>"). A brace is the 90 x 90 member of
+// 750.01 mm the brace page offers first (kind 6 writes 750.0); no other
+// member of the houses has that section and length.
+std::map<std::string, std::set<int>> BraceNumbersByKind(const std::map<std::string, std::string>& Files) {
+    using pinned_detail::U8;
+    std::map<std::string, std::set<int>> out;
+    const auto fields = [](const std::string& Line) {
+        std::vector<std::string> f;
+        std::stringstream in(Line);
+        for (std::string w; std::getline(in, w, ',');) f.push_back(w);
+        return f;
+    };
+    const std::string tanabe = U8(u8"NC/田辺鉄工所/12345.BDH"), shinx = U8(u8"NC/シンクス/12345.TXT"),
+                      tostem = U8(u8"NC/トステム/12345.KZA"), tostemTs = U8(u8"NC/トステムＴＳ/12345.KZD"),
+                      sumitsuke = U8(u8"NC/シンクス墨付け/");
+    const std::regex shinxMember(U8(u8"材番号\\[ *([0-9]+)\\] 材長\\[750\\.01\\] 材幅\\[90\\.00\\] 材成\\[90\\.00\\]"));
+    for (const auto& [path, text] : Files) {
+        std::istringstream lines(text);
+        if (path == tanabe || path == tostem || path == tostemTs) {
+            for (std::string l; std::getline(lines, l);) {
+                const std::vector<std::string> f = fields(l);
+                if (path == tanabe && f.size() >= 6 && f[5] == "750.01") out["2"].insert(std::stoi(f[0]));
+                if (path != tanabe && f.size() >= 4 && f[1] == "HB") out[path == tostem ? "4" : "5"].insert(std::stoi(f[3]));
+            }
+        } else if (path == shinx) {
+            for (std::sregex_iterator m(text.begin(), text.end(), shinxMember), end; m != end; ++m)
+                out["3"].insert(std::stoi((*m)[1]));
+        } else if (path.rfind(sumitsuke, 0) == 0) {
+            // A binary file, kept as lines of hex bytes.
+            std::string bytes;
+            for (std::string h; lines >> h;) {
+                if (h.size() != 2 || !std::isxdigit(static_cast<unsigned char>(h[0])) ||
+                    !std::isxdigit(static_cast<unsigned char>(h[1])))
+                    break;
+                bytes += static_cast<char>(std::stoi(h, nullptr, 16));
+            }
+            const std::vector<std::string> f = fields(bytes.substr(0, bytes.find('\r')));
+            if (f.size() >= 4 && f[0].size() > 1 && f[0][0] == 'H' && f[1] == "90" && f[2] == "90" && f[3] == "750.0")
+                out["6"].insert(std::stoi(f[0].substr(1)));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// Each pinned house with hardware a designer adds from the menu before it
+// is moved: its braces, a sill and an anchor bolt on it, a floor opening
+// (EnterHardwareFromTheMenu, over the house's own chain). That house where
+// it stood is run first; moved or turned, with the hardware carried along,
+// it gives the same outputs as there (moved: every figure, both reports,
+// the tally and every NC kind's files; turned: the figures taken back),
+// and no brace lacks the beam it ends on, here or there.
+class MovedHouseWithHardware : public MovedHouse {
+protected:
+    struct TNamedPlace {
+        TPlanPlace Place;
+        const char* How;
+    };
+    void ExpectTheSameHouseWithHardware(TMakeHouse Make, const std::string& Kept, const THouseHardware& Hardware,
+                                        const std::vector<TNamedPlace>& Places) {
+        std::string name;
+        TWallCheck check;
+        ASSERT_NO_FATAL_FAILURE((this->*Make)(name, check));
+        // The project as entered, put back before each run.
+        const std::string project = gDataPath + name, held = FromQString(fDir.path()) + "/Held/" + name;
+        ASSERT_TRUE(ForceDirectories(held) && CopyFolderTree(project, held));
+        const auto additions = [&Hardware](TPF900& Window) { EnterHardwareFromTheMenu(Window, Hardware); };
+        const TPinnedOutputs there = Chain(name, {}, nullptr, additions);
+        ASSERT_FALSE(HasFatalFailure());
+        std::map<std::string, std::string> stood;
+        for (const auto& [path, raw] : there.Files) stood[path] = PinnedMasked(raw, there.Folders);
+        ASSERT_TRUE(stood.count("figures/route1.txt") && stood.count("said.txt"));
+        EXPECT_EQ(BracesWithoutTheirBeams(stood), std::vector<std::string>{});
+        // NC出力 numbers each brace in kinds 4 and 5 as kinds 2, 3 and 6 do:
+        // one number a brace, none of them 0.
+        const std::map<std::string, std::set<int>> braces = BraceNumbersByKind(stood);
+        ASSERT_EQ(braces.size(), 5u) << ::testing::PrintToString(braces);
+        const std::set<int>& numbered = braces.at("2");
+        EXPECT_EQ(numbered.size(), Hardware.Braces.size()) << ::testing::PrintToString(braces);
+        EXPECT_EQ(numbered.count(0), 0u) << ::testing::PrintToString(braces);
+        for (const auto& [kind, numbers] : braces) EXPECT_EQ(numbers, numbered) << "kind " << kind;
+        for (const TNamedPlace& p : Places) {
+            SCOPED_TRACE(p.How);
+            std::error_code ec;
+            std::filesystem::remove_all(PathToUtf8(project), ec);
+            ASSERT_TRUE(CopyFolderTree(held, project));
+            const TPinnedOutputs here = Chain(name, {}, &p.Place, additions);
+            ASSERT_FALSE(HasFatalFailure());
+            std::map<std::string, std::string> placed;
+            for (const auto& [path, raw] : here.Files) placed[path] = PinnedMasked(raw, here.Folders);
+            EXPECT_EQ(BracesWithoutTheirBeams(placed), std::vector<std::string>{});
+            ExpectTheSameOutputs(here, Kept, p.Place, p.How, [&stood](const std::string& Path) {
+                const auto f = stood.find(Path);
+                return f == stood.end() ? std::string("(not made where the house stood)\n") : f->second;
+            });
+        }
+    }
+};
+
+#define HOUSE_WITH_HARDWARE_CASES(House, Make, Kept, Hardware)                                                     \
+    class MovedHouseWithHardware##House : public MovedHouseWithHardware {};                                       \
+    class TurnedHouseWithHardware##House : public MovedHouseWithHardware {};                                      \
+    TEST_F(MovedHouseWithHardware##House, TheHouseAndItsHardwareGiveTheOutputsOfThemWhereTheyStood) {             \
+        ExpectTheSameHouseWithHardware(&PinnedOutputs::Make, Kept, Hardware,                                       \
+                                       {{kMoved1m, "moved (1,000, 0)"},                                            \
+                                        {kMovedFar, "moved (123,456.7, -98,765.4)"},                               \
+                                        {kMovedKm, "moved (1,000,000, 1,000,000)"}});                              \
+    }                                                                                                              \
+    TEST_F(TurnedHouseWithHardware##House, TheHouseAndItsHardwareGiveTheFiguresOfThemWhereTheyStood) {            \
+        ExpectTheSameHouseWithHardware(&PinnedOutputs::Make, Kept, Hardware,                                       \
+                                       {{kTurned90, "turned 90°"}, {kTurned180, "turned 180°"}, {kTurned270, "turned 270°"}}); \
+    }
+
+HOUSE_WITH_HARDWARE_CASES(Sample, Sample, "sample", kBoxHardware)
+HOUSE_WITH_HARDWARE_CASES(LHouse, LHouse, "l-house", kLHardware)
+HOUSE_WITH_HARDWARE_CASES(LeanToVoid, LeanToVoid, "lean-to-void", kBoxHardware)
+HOUSE_WITH_HARDWARE_CASES(Bay, Bay, "bay", kBayHardware)
+
+#undef HOUSE_WITH_HARDWARE_CASES
 
 }  // namespace designer_day

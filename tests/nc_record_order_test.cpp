@@ -50,6 +50,7 @@
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/menu_command.h"
+#include "tests/support/pinned_houses.h"
 #include "tests/support/nc_maker_settings.h"
 #include "tests/support/reversed_plan.h"
 #include "tests/support/started_window.h"
@@ -133,17 +134,18 @@ struct TRun {
     std::vector<std::string> Unjointed;        // PostEndsUnjointedUnnamed after 仕口[全自動]
 };
 
-class NcRecordOrder : public ::testing::Test {
-protected:
-    TKeptProgramGlobals fKeptGlobals;
-
-    // A fresh installation with House in its data folder.
-    static bool Install(QTemporaryDir& Dir, const std::string& House) {
+// The chain in each order, and what the orders' runs must share.
+struct TOrderedChain {
+    // A fresh installation with House in its data folder: From's project
+    // folder copied there when given.
+    static bool Install(QTemporaryDir& Dir, const std::string& House, const std::string& From) {
         const std::string app = FromQString(Dir.path()) + "/";
         if (!CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app)) return false;
         InitProgramGlobals(app, {});
         InitDataPath();
-        if (House != kSample) {
+        if (!From.empty()) {
+            if (!CopyFolderTree(From, gDataPath + House)) return false;
+        } else if (House != kSample) {
             // The box of 7,280 x 3,640 mm, beams drawn axis to axis at
             // levels 2 and 3; one with a beam across on X3, one with a beam
             // across between X2 and X3 (x = 2,730), whose ends are named
@@ -179,10 +181,10 @@ protected:
         return said;
     }
 
-    static TRun Run(const std::string& House, TOrder Order) {
+    static TRun Run(const std::string& House, TOrder Order, const std::string& From) {
         TRun r;
         QTemporaryDir dir;
-        if (!Install(dir, House)) {
+        if (!Install(dir, House, From)) {
             ADD_FAILURE() << "not installed: " << ScriptedDialogs().LastText();
             return r;
         }
@@ -279,10 +281,12 @@ protected:
         }
     }
 
-    static void ExpectTheSame(const std::string& House, TOrder Order) {
-        const TRun plain = Run(House, TOrder::AsSaved);
-        ASSERT_FALSE(HasFatalFailure());
-        const TRun reversed = Run(House, Order);
+    // From: the project folder of House made elsewhere, when it is not
+    // the sample or one of the boxes.
+    static void ExpectTheSame(const std::string& House, TOrder Order, const std::string& From = {}) {
+        const TRun plain = Run(House, TOrder::AsSaved, From);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        const TRun reversed = Run(House, Order, From);
         ASSERT_FALSE(plain.Files.empty());
         EXPECT_EQ(plain.Said, reversed.Said);
         EXPECT_EQ(plain.Unjointed, std::vector<std::string>{});
@@ -319,6 +323,25 @@ protected:
     }
 };
 
+class NcRecordOrder : public ::testing::Test, protected TOrderedChain {
+protected:
+    TKeptProgramGlobals fKeptGlobals;
+};
+
+// The pinned bay house entered through the window as its pinned outputs
+// enter it (two turned posts at the bay's front, 45° side walls), its
+// project folder held aside for each order's fresh installation.
+class NcRecordOrderBay : public designer_day::PinnedOutputs, protected TOrderedChain {
+protected:
+    std::string HeldBay(std::string& Name) {
+        TWallCheck check;
+        Bay(Name, check);
+        const std::string held = FromQString(fDir.path()) + "/Held/" + Name;
+        EXPECT_TRUE(ForceDirectories(held) && CopyFolderTree(gDataPath + Name, held));
+        return held;
+    }
+};
+
 }  // namespace
 
 // Each house a suite of its own, so that ctest runs them side by side.
@@ -341,6 +364,21 @@ TEST_F(NcRecordOrderMidBeams, TheBoxWithAMidBeamWritesTheSameNcDataWhateverTheRe
 TEST_F(NcRecordOrderAxes, TheSampleWritesTheSameNcDataWhateverTheAxisOrder) { ExpectTheSame(kSample, TOrder::AxesReversed); }
 TEST_F(NcRecordOrderBoxAxes, TheBoxWithABeamBetweenAxesWritesTheSameNcDataWhateverTheAxisOrder) {
     ExpectTheSame(kOffAxis, TOrder::AxesReversed);
+}
+
+class NcRecordOrderBayAxes : public NcRecordOrderBay {};
+
+TEST_F(NcRecordOrderBay, TheBayHouseWritesTheSameNcDataWhateverTheRecordOrder) {
+    std::string name;
+    const std::string held = HeldBay(name);
+    ASSERT_FALSE(HasFailure());
+    ExpectTheSame(name, TOrder::TablesReversed, held);
+}
+TEST_F(NcRecordOrderBayAxes, TheBayHouseWritesTheSameNcDataWhateverTheAxisOrder) {
+    std::string name;
+    const std::string held = HeldBay(name);
+    ASSERT_FALSE(HasFailure());
+    ExpectTheSame(name, TOrder::AxesReversed, held);
 }
 
 }  // namespace nc_record_order_test

@@ -674,7 +674,11 @@ private:
             const int32_t cr = Seg_Cross(edge.A, edge.B, bs, be, x);
             if (cr < 0 || (cr & 1) == 0) continue;
             if (!LessEqEps(DistancePointSegment(bs.X, bs.Y, be.X, be.Y, x.X, x.Y), 100, 1e-4)) continue;
-            double t = Pt_Dist(edge.A.X, edge.A.Y, x.X, x.Y);
+            // The crossing's last bits depend on where the house stands: a
+            // bolt exactly on the half of a tenth of a millimetre would be
+            // written a tenth apart there and here. Kept to a millionth of
+            // the plan's unit.
+            double t = static_cast<double>(RoundToPow10(Pt_Dist(edge.A.X, edge.A.Y, x.X, x.Y), -6));
             const double diff = level - memberTop;
             TBeamHiuchi* item = nullptr;
             for (int j = 0; j < k.HiuchiList.Count(); ++j) {

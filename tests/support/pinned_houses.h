@@ -3,9 +3,93 @@
 // The four pinned houses run through the whole chain from the main
 // window's menu: the fixture the pinned outputs and the moved houses share.
 
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "tests/support/designer_day.h"
+#include "tests/support/plan_click.h"
+#include "tests/support/when_shown.h"
 
 namespace designer_day {
+
+// What a designer adds to a house from the window's menu on the plan, each
+// page confirmed as it is offered: 火打ち[入力] with a click inside a corner
+// of the 2F floor beams for each brace, a 土台 on the 1F (土台 → 入力, its
+// two ends) with an anchor bolt on it (アンカー → 配置, a click on the
+// sill, the bolt 300 mm from the sill's end nearer the click as typed on
+// its page), and a 床開口 on the 2F drawn corner to corner (床開口 → 矩形入力).
+// Points in the plan's units (At).
+struct THouseHardware {
+    std::vector<TPoint2D> Braces;
+    TPoint2D SillFrom, SillTo, Bolt;
+    TPoint2D OpeningFrom, OpeningTo;
+};
+
+inline void PressPlanEscape(TPF900& Window) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Window.pntBrd, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Window.pntBrd, &up);
+    Settled();
+}
+
+// The hardware entered on the opened house; each entry adds what its
+// clicks ask for. The plan is left on the storey and pattern it showed.
+inline void EnterHardwareFromTheMenu(TPF900& Window, const THouseHardware& Hardware) {
+    const BuildingModel& m = Window.Core().Building();
+    const int layer = Window.cmbLayer->currentIndex(), pattern = Window.cmbName->currentIndex();
+    const auto show = [&Window](const QString& Storey) {
+        Window.cmbLayer->setCurrentIndex(Window.cmbLayer->findText(Storey));
+        if (const int at = Window.cmbName->findText(QStringLiteral("全表示")); at >= 0) Window.cmbName->setCurrentIndex(at);
+        ASSERT_TRUE(Settled());
+        // Every house and its eaves on the plan, a few millimetres a pixel.
+        Window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 1000000, 700000);
+    };
+    const auto entry = [&Window](const char* Object, const char* Caption, const std::vector<TPoint2D>& Clicks,
+                                 const char* Edit = nullptr, const char* Typed = nullptr) {
+        // The value typed on the page the command opens, then its OK; the
+        // chain's answerer, which looks after this, finds the page gone.
+        TWhenShown typing([Edit, Typed](QWidget* W) {
+            auto* e = Edit ? W->findChild<QLineEdit*>(QString::fromLatin1(Edit)) : nullptr;
+            if (!e) return false;
+            e->selectAll();
+            e->insert(ToQString(std::string(Typed)));
+            emit e->editingFinished();
+            if (auto* ok = W->findChild<QPushButton*>(QStringLiteral("btnOk"))) ok->click();
+            return true;
+        });
+        QAction* a = EntryOf(Window.menuBar()->actions(), ToQString(std::string(Object)), ToQString(std::string(Caption)));
+        ASSERT_TRUE(a && a->isEnabled()) << Object << " " << Caption;
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        a->trigger();
+        ASSERT_TRUE(Settled());
+        for (const TPoint2D& c : Clicks) {
+            ClickPlanAt(Window, c.X, c.Y);
+            ASSERT_TRUE(Settled());
+        }
+        PressPlanEscape(Window);
+        PressPlanEscape(Window);
+    };
+    const int32_t braces = m.Hiuchi.Count(), openings = m.FloorOpenings.Count(), sills = m.Sills.Count(),
+                  bolts = m.AnkBolts.Count();
+    const auto said = [] { return PathToUtf8(ScriptedDialogs().LastText()); };
+    ASSERT_NO_FATAL_FAILURE(show(QStringLiteral("２階")));
+    for (const TPoint2D& b : Hardware.Braces) ASSERT_NO_FATAL_FAILURE(entry("火打ち", "入力", {b}));
+    ASSERT_EQ(m.Hiuchi.Count(), braces + static_cast<int32_t>(Hardware.Braces.size())) << said();
+    ASSERT_NO_FATAL_FAILURE(entry("床開口", "矩形入力", {Hardware.OpeningFrom, Hardware.OpeningTo}));
+    ASSERT_EQ(m.FloorOpenings.Count(), openings + 1) << said();
+    ASSERT_NO_FATAL_FAILURE(show(QStringLiteral("１階")));
+    ASSERT_NO_FATAL_FAILURE(entry("土台", "入力", {Hardware.SillFrom, Hardware.SillTo}));
+    ASSERT_EQ(m.Sills.Count(), sills + 1) << said();
+    ASSERT_NO_FATAL_FAILURE(entry("アンカー", "配置", {Hardware.Bolt}, "KitenFEdit", "300"));
+    ASSERT_EQ(m.AnkBolts.Count(), bolts + 1) << said();
+    Window.cmbLayer->setCurrentIndex(layer);
+    Window.cmbName->setCurrentIndex(pattern);
+    ASSERT_TRUE(Settled());
+}
 
 // A report's text as pdftotext lays it out, its lines' words joined by one
 // space, without the line stamping each page with the time of writing.
@@ -77,11 +161,13 @@ protected:
     }
 
     // The chain over the project House in the data folder; Check looks at
-    // the results of the wall route before they are pinned. With Place the
-    // house is first put there, saved and opened again; a turned house
-    // gives its figures alone, taken back to where it stood.
+    // the results of the wall route before they are pinned. With Additions
+    // the designer first enters more in the opened window, which is saved
+    // and opened again. With Place the house is then put there, saved and
+    // opened again; a turned house gives its figures alone, taken back to
+    // where it stood.
     TPinnedOutputs Chain(const std::string& House, const std::function<void(const TKeisanMain&)>& Check = {},
-                         const TPlanPlace* Place = nullptr) {
+                         const TPlanPlace* Place = nullptr, const std::function<void(TPF900&)>& Additions = {}) {
         TPinnedOutputs out;
         RoofingProduct();
         WriteMakerProcessingLists();
@@ -94,6 +180,12 @@ protected:
         }
         ScriptedDialogs().Reset();
         ScriptedDialogs().SetDefaultAnswer(mrYes);
+        // The window makes its own parameter panel only while no other
+        // stands: the one the house was entered through goes first.
+        if (Additions) {
+            fReal.reset();
+            fView = nullptr;
+        }
         TStartedWindow started;
         TPF900& window = started.Window;
         out.Folders = {gTmpPath, gDataPath, gAppPath};
@@ -115,6 +207,19 @@ protected:
         window.Project().RefreshCommandStates();
         ChooseMenuEntry(window, "ファイル", "上書保存");
         EXPECT_TRUE(open());
+        if (Additions) {
+            Additions(window);
+            if (HasFatalFailure()) {
+                window.Core().SetModified(false);
+                return out;
+            }
+            window.Core().SetModified(true);
+            window.Project().RefreshCommandStates();
+            ScriptedDialogs().Reset();
+            ScriptedDialogs().SetDefaultAnswer(mrYes);
+            ChooseMenuEntry(window, "ファイル", "上書保存");
+            EXPECT_TRUE(open());
+        }
         house_figures::TFrame frame;
         const bool turned = Place && Place->Quarter % 4 != 0;
         if (Place) {
