@@ -16,6 +16,7 @@
 #include "model/outlines/member_outlines.h"
 #include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
+#include "platform/dialogs.h"
 
 namespace {
 
@@ -157,7 +158,10 @@ uint8_t Cmd_AnchorBoltInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
     TBoltValues v;
     bool added = false;
     try {
-        if (AskPlacement(Form, v) && !EqualEps(v.Start, 0, kEps)) {
+        const bool asked = AskPlacement(Form, v);
+        // A bolt at the sill's very end is never placed; say so rather than leave the click without a word.
+        if (asked && EqualEps(v.Start, 0, kEps)) MessageDlg(cAnchorStartZeroMessage, mtWarning, {mbOK});
+        if (asked && !EqualEps(v.Start, 0, kEps)) {
             const TSillRec sill = Form.Building().Sills[k];
             const TPoint2D at = BoltPositionOnSill(sill.Line.P1, sill.Line.P2, p, v.Start * 100);
             if (!IsDuplicateBolt(Form.Building(), sill.ID, at)) {

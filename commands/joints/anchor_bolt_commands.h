@@ -15,6 +15,10 @@
 
 class TInpVar;
 
+// Said when アンカー[配置]'s page is confirmed with a start distance of 0.
+inline constexpr const char* cAnchorStartZeroMessage =
+    "土台端からの距離が0のため、アンカーボルトを配置しませんでした。距離を入力してください。";
+
 uint8_t Cmd_AnchorBoltInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                             uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
 uint8_t Cmd_AnchorBoltInputCT(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,

@@ -15,6 +15,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/harness/declined_hardware_requests.h"
 
@@ -152,9 +153,12 @@ TEST_F(AnchorBoltTest, BoltsOnASillLieTheStartDistanceFromTheNearerEnd) {
     EXPECT_DOUBLE_EQ(BoltAt(3).X, -10000);
 
     const size_t undo = UndoSteps(H);
-    H.Click({50000, 0});  // zero: nothing
+    const int said = ScriptedDialogs().Count();
+    H.Click({50000, 0});  // zero: nothing, and the designer is told why
     EXPECT_EQ(H.Model->AnkBolts.Count(), 3);
     EXPECT_EQ(UndoSteps(H), undo);
+    ASSERT_EQ(ScriptedDialogs().Count(), said + 1);
+    EXPECT_EQ(ScriptedDialogs().LastText(), cAnchorStartZeroMessage);
 }
 
 TEST_F(AnchorBoltTest, CancelOrNoSillAddsNothing) {
@@ -168,6 +172,7 @@ TEST_F(AnchorBoltTest, CancelOrNoSillAddsNothing) {
     EXPECT_EQ(Requests.Captions.size(), 1u);
     EXPECT_EQ(UndoSteps(H), 0u);
     EXPECT_EQ(H.Model->Sills[Sill].Mark, 0);
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);  // a cancel needs no word
 }
 
 TEST_F(AnchorBoltTest, FromAColumnTheBoltGoesTheQuarterTowardsTheMouse) {
