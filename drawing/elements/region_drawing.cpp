@@ -55,6 +55,13 @@ void DrawRoomJoistLabel(TExCanvas& Canvas, Integer Index, const TRoomRec& R, con
                     true, false, Centre, 5, false);
 }
 
+// A 500 mm double arrow about C, its heads 40 mm.
+void DrawDoubleArrowAt(TExCanvas& Canvas, const TPoint2D& C, double Angle, int32_t Style, int32_t Width) {
+    TPoint2D arrow[11];
+    BuildDoubleArrow(C, arrow, Angle, 50000, 4000);
+    for (int i = 0; i < 10; ++i) DrawStyledLine(Canvas, arrow[i], arrow[i + 1], nullptr, Style, Width);
+}
+
 // The joist direction arrow at the room's label point, and its figure.
 void DrawRoomJoistArrow(TExCanvas& Canvas, Integer Index, const TRoomRec& R, const std::vector<TPoint2D>& Ring,
                         const TDrawPtnParam& It, const TDrawParam& P) {
@@ -64,9 +71,7 @@ void DrawRoomJoistArrow(TExCanvas& Canvas, Integer Index, const TRoomRec& R, con
     // The ring repeats its first point; the label point takes the distinct ones.
     const TPoint2D c = Poly_LabelPoint(static_cast<int32_t>(Ring.size()) - 1, Ring.data(), 0);
     const int32_t style = It.Values[3], width = It.Values[4] == 0 ? 1 : It.Values[4];
-    TPoint2D arrow[11];
-    BuildDoubleArrow(c, arrow, angle, 50000, 4000);
-    for (int i = 0; i < 10; ++i) DrawStyledLine(Canvas, arrow[i], arrow[i + 1], nullptr, style, width);
+    DrawDoubleArrowAt(Canvas, c, angle, style, width);
     DrawRoomJoistLabel(Canvas, Index, R, c, angle, P);
     AddCalcFigure(11, 0, "根太方向", [&](TList_KeisanExampleZumen& z) {
         TPoint2D half[11];
@@ -151,10 +156,7 @@ void DrawSeparateFloorArrows(TExCanvas& Canvas, const std::vector<TPoint2D>& Rin
     const int32_t n = std::min<int32_t>(static_cast<int32_t>(Ring.size()) - 1, 41);
     const TPoint2D c = Poly_LabelPoint(n, Ring.data(), 0);
     for (const double angle : {0.0, kPi / 2}) {
-        if (Direction != 0 && Direction != (angle == 0 ? 1 : 2)) continue;
-        TPoint2D arrow[11];
-        BuildDoubleArrow(c, arrow, angle, 50000, 4000);
-        for (int i = 0; i < 10; ++i) DrawStyledLine(Canvas, arrow[i], arrow[i + 1], nullptr, Style, Width);
+        if (Direction == 0 || Direction == (angle == 0 ? 1 : 2)) DrawDoubleArrowAt(Canvas, c, angle, Style, Width);
     }
 }
 
