@@ -381,6 +381,21 @@ public:
         Face2 = fResults.Walls.GetItem(at)->StrengthKind2;
         return true;
     }
+    bool WallBraceValue(int32_t Wall, double& Value) const override {
+        const int32_t at = fResults.Walls.IndexOfId(Wall);
+        if (at < 0) return false;
+        Value = fResults.Walls.GetItem(at)->BraceMult;
+        return true;
+    }
+    bool BracePlaneResult(int32_t Region, int32_t Storey, std::string& Symbol, double& Value) const override {
+        if (Storey < 0 || Storey > 255) return false;
+        const int32_t at = fResults.BraceRegions.IndexOfRegion(Region, static_cast<uint8_t>(Storey));
+        if (at < 0) return false;
+        const TKeisanHiucKouM& r = *fResults.BraceRegions.GetItem(at);
+        Symbol = r.RegionSymbol;
+        Value = static_cast<double>(RoundByMode(-4, 0, r.RegionMultiplier));
+        return true;
+    }
     bool CalcRoomArea(int32_t Room, double& Area) const override {
         const TKeisanMain& k = fResults;
         const int32_t at = k.Rooms.IndexOfId(Room);

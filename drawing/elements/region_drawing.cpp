@@ -11,6 +11,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/polygon_measures.h"
+#include "drawing/params/calc_overlay_results.h"
 #include "drawing/texts/area_hatching.h"
 #include "drawing/params/draw_primitives.h"
 #include "drawing/overlays/wall_quantity_overlays.h"
@@ -27,6 +28,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 #include "platform/service_seams.h"
+#include "platform/sysutils.h"
 
 namespace {
 
@@ -53,6 +55,13 @@ void DrawRoomJoistLabel(TExCanvas& Canvas, Integer Index, const TRoomRec& R, con
                     true, false, Centre, 5, false);
 }
 
+// A 500 mm double arrow about C, its heads 40 mm.
+void DrawDoubleArrowAt(TExCanvas& Canvas, const TPoint2D& C, double Angle, int32_t Style, int32_t Width) {
+    TPoint2D arrow[11];
+    BuildDoubleArrow(C, arrow, Angle, 50000, 4000);
+    for (int i = 0; i < 10; ++i) DrawStyledLine(Canvas, arrow[i], arrow[i + 1], nullptr, Style, Width);
+}
+
 // The joist direction arrow at the room's label point, and its figure.
 void DrawRoomJoistArrow(TExCanvas& Canvas, Integer Index, const TRoomRec& R, const std::vector<TPoint2D>& Ring,
                         const TDrawPtnParam& It, const TDrawParam& P) {
@@ -62,9 +71,7 @@ void DrawRoomJoistArrow(TExCanvas& Canvas, Integer Index, const TRoomRec& R, con
     // The ring repeats its first point; the label point takes the distinct ones.
     const TPoint2D c = Poly_LabelPoint(static_cast<int32_t>(Ring.size()) - 1, Ring.data(), 0);
     const int32_t style = It.Values[3], width = It.Values[4] == 0 ? 1 : It.Values[4];
-    TPoint2D arrow[11];
-    BuildDoubleArrow(c, arrow, angle, 50000, 4000);
-    for (int i = 0; i < 10; ++i) DrawStyledLine(Canvas, arrow[i], arrow[i + 1], nullptr, style, width);
+    DrawDoubleArrowAt(Canvas, c, angle, style, width);
     DrawRoomJoistLabel(Canvas, Index, R, c, angle, P);
     AddCalcFigure(11, 0, "根太方向", [&](TList_KeisanExampleZumen& z) {
         TPoint2D half[11];
@@ -109,6 +116,69 @@ TRegionStyle RegionStyle(Byte Type) {
         case 8: return {136, 20};
         default: return {131, 15};
     }
+}
+
+// A filled triangle on the outer side of a region's edge: apex Offset mm
+// out from the edge, sides Size mm long at 30° either side of the normal.
+void DrawRegionEdgeMark(TExCanvas& Canvas, const TPoint2D& At, double EdgeAngle, bool Void, double Offset,
+                        double Size) {
+    const double b = EdgeAngle + (Void ? kPi / 2 : -kPi / 2);
+    const TPoint2D apex = Pt_Polar(At, b, Offset * 100);
+    const TPoint2D t[4] = {apex, Pt_Polar(apex, b - kPi / 6, Size * 100), Pt_Polar(apex, b + kPi / 6, Size * 100),
+                           apex};
+    FillPolygonSolid(Canvas, t, nullptr);
+}
+
+// The edge marks of items 131 to 133 ("ﾊﾟﾀｰﾝ" 1): one per module of each
+// edge, each in the middle of its share.
+void DrawRegionEdgeMarks(TExCanvas& Canvas, const std::vector<TPoint2D>& Ring, const TDrawPtnParam& It, bool Void,
+                         double Module) {
+    TBrush* brush = Canvas.GetBrush();
+    const TColor was = brush ? brush->Color() : clBlack;
+    if (brush && Canvas.GetPen()) brush->SetColor(Canvas.GetPen()->Color());
+    for (size_t i = 0; i + 1 < Ring.size(); ++i) {
+        const TPoint2D a = Ring[i], c = Ring[i + 1];
+        const double L = std::hypot(c.X - a.X, c.Y - a.Y), angle = std::atan2(c.Y - a.Y, c.X - a.X);
+        const int32_t K = Module > 0 ? static_cast<int32_t>(std::floor(L / Module)) : 0;
+        const int32_t n = K == 0 ? 1 : K;
+        const double step = L / n;
+        for (int32_t k = 0; k < n; ++k)
+            DrawRegionEdgeMark(Canvas, Pt_Polar(a, angle, step / 2 + k * step), angle, Void, It.Values[2],
+                               It.Values[3]);
+    }
+    if (brush) brush->SetColor(was);
+}
+
+// The double arrows of a separately calculated floor: along X for
+// direction 0 or 1, along Y for 0 or 2.
+void DrawSeparateFloorArrows(TExCanvas& Canvas, const std::vector<TPoint2D>& Ring, Byte Direction, int32_t Style,
+                             int32_t Width) {
+    const int32_t n = std::min<int32_t>(static_cast<int32_t>(Ring.size()) - 1, 41);
+    const TPoint2D c = Poly_LabelPoint(n, Ring.data(), 0);
+    for (const double angle : {0.0, kPi / 2}) {
+        if (Direction == 0 || Direction == (angle == 0 ? 1 : 2)) DrawDoubleArrowAt(Canvas, c, angle, Style, Width);
+    }
+}
+
+// The symbol, number and multiplier the calculation gave a brace plane, at
+// its label point in drawing item 283's type ("%記号%", "%インデックス%",
+// "%倍率%").
+void DrawBracePlaneTexts(TExCanvas& Canvas, Integer Index, const TPerimeterRec& R, const std::vector<TPoint2D>& Ring,
+                         const TDrawParam& P) {
+    const TCalcOverlayResults* res = CalculatedOverlayResults();
+    std::string symbol;
+    double value = 0;
+    if (!DrawItemShown(P, 283) || !res || !res->BracePlaneResult(Index, P.Floor, symbol, value)) return;
+    TDrawSize v;
+    v.Texts[25] = symbol;
+    v.Texts[26] = IntToStr(Index);
+    v.Texts[30] = "[" + FloatToStrTrim(value) + "]";
+    const int32_t n = std::min<int32_t>(static_cast<int32_t>(Ring.size()) - 1, 41);
+    const TPoint2D c = Poly_LabelPoint(n, Ring.data(), 0);
+    TPoint2D used, e1, e2;
+    bool leader = false;
+    DrawMemberLabel(Canvas, P.PaintBox, ElementColour(P, 14, 0, R.Flags), P.Scale, DrawItem(P, 283), c, 0, v, used, e1,
+                    e2, leader, true, false, c, 5, false);
 }
 
 // Comma text lines of an annotation ("a,b" two lines; quotes keep commas).
@@ -182,6 +252,10 @@ void DrawPlan_PerimeterRegion(TExCanvas& Canvas, Integer Index, const TDrawParam
     SetPenColour(Canvas, ElementColour(P, st.Entry, 0, r.Flags));
     const int32_t L = ItemStyle(P, st.Item), W = ItemWidth(P, st.Item);
     DrawStyledPolyline(Canvas, ring, nullptr, L, W);
+    if (st.Item >= 131 && st.Item <= 133 && DrawItem(P, st.Item).Values[4] == 1)
+        DrawRegionEdgeMarks(Canvas, ring, DrawItem(P, st.Item), r.RegionKind == kRegionVoid, m.ModuleLength);
+    if (r.RegionKind == kRegionSeparateFloor) DrawSeparateFloorArrows(Canvas, ring, r.Attr9, L, W);
+    if (r.RegionKind == kRegionBracePlane) DrawBracePlaneTexts(Canvas, Index, r, ring, P);
     const char* name = r.RegionKind == kRegionWallQtyDiaphragm ? "水平構面(壁量)領域"
                        : r.RegionKind == kRegionBracePlane     ? "火打ち構面"
                        : r.RegionKind == kRegionDiaphragm      ? "水平構面領域"

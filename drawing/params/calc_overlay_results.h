@@ -250,6 +250,19 @@ public:
         (void)Wall, (void)Face1, (void)Face2;
         return false;
     }
+    // The brace multiplier the calculation gave a wall (its 1-based record
+    // index); 0 when its braces bear nothing.
+    virtual bool WallBraceValue(int32_t Wall, double& Value) const {
+        (void)Wall, (void)Value;
+        return false;
+    }
+    // The symbol and the multiplier (rounded half up at four decimals) the
+    // calculation gave a brace-plane region (its 1-based record index) of
+    // a storey.
+    virtual bool BracePlaneResult(int32_t Region, int32_t Storey, std::string& Symbol, double& Value) const {
+        (void)Region, (void)Storey, (void)Symbol, (void)Value;
+        return false;
+    }
     // The area of the calculation room of a room (its 1-based record index).
     virtual bool CalcRoomArea(int32_t Room, double& Area) const {
         (void)Room, (void)Area;

@@ -337,7 +337,12 @@ void DrawBracesPass(TExCanvas& Canvas, const TDrawParam& P) {
         const TWallRec r = m.Walls[i];
         Byte lower = 0;
         if (!VerticalMemberInLayer(DrawnBuilding(P), g, r.FloorLo, r.FloorHi, lower, r.Z2, r.Z1) || lower) continue;
-        // Without calculation results every wall shows its braces.
+        // Showing bearing walls, a wall the calculation gives no brace
+        // multiplier shows no braces.
+        const int32_t item = r.WallType <= kWallGable ? WallStyleOfKind(r.WallType).Item : 39;
+        const TCalcOverlayResults* res = CalculatedOverlayResults();
+        double value = 0;
+        if (DrawItem(P, item).Values[2] == 1 && res && res->WallBraceValue(i, value) && value == 0) continue;
         DrawPlan_WallBrace(Canvas, i, P);
     }
 }

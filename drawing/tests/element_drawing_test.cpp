@@ -19,6 +19,7 @@
 #include "drawing/plan/plan_drawing_service.h"
 #include "drawing/plan/plan_sub_passes.h"
 #include "drawing/elements/wall_drawing.h"
+#include "drawing/tests/overlay_results_fake.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
 #include "model/outlines/member_outlines.h"
@@ -230,6 +231,63 @@ TEST_F(TElementFixture, BraceMarkStandsOnTheSideOfItsDirectionBits) {
     DrawPlan_WallBrace(C, 1, P);
     EXPECT_EQ(C.Calls.size(), 0u);
     EXPECT_TRUE(M->Hagara[1].Flags & cFlagDrawn);
+}
+
+// Showing bearing walls ("耐力壁線" 1 on the wall kind's item), a wall the
+// calculation gives a zero brace multiplier shows no brace mark; every other
+// wall shows its braces. Kinds beyond 妻壁 take 外壁's item.
+TEST_F(TElementFixture, BracesPassHidesTheBracesOfAWallWithoutBraceValue) {
+    TGridRec g{};
+    g.Kind = 1;
+    g.Floor = 1;
+    M->Grids.Append(g);
+    M->LevelHeights = {0, 50000, 330000, 610000, 610000, 610000, 610000};
+    P.Floor = P.Layer = 1;
+    gEnvSettings.BraceDrawStyle = 0;
+    TLabelResults R;
+    SetCalcOverlayResults(&R);
+    struct TCase {
+        Byte Kind;
+        int32_t OnItem;     // the item whose "耐力壁線" is 1 (0: none)
+        bool Calculated;
+        int Entry;          // 0 no calculation wall, 1 value 0, 2 value 2.0
+        bool Drawn;
+    };
+    const TCase cases[] = {
+        {0, 39, true, 1, false}, {0, 39, true, 2, true},  {0, 39, true, 0, true},  {0, 39, false, 1, true},
+        {0, 0, true, 1, true},   {1, 40, true, 1, false}, {1, 39, true, 1, true},  {5, 45, true, 1, false},
+        {6, 39, true, 1, false}, {6, 46, true, 1, true},
+    };
+    for (const TCase& c : cases) {
+        M->Walls.Clear();
+        M->Hagara.Clear();
+        TWallRec w{};
+        w.ID = 9;
+        w.WallType = c.Kind;
+        w.FloorLo = 1;
+        w.FloorHi = 2;
+        w.Thickness = 12000;
+        w.P1 = {0, 0};
+        w.P2 = {90000, 0};
+        w.Flags = 0x0800;
+        M->Walls.Append(w);
+        THagaraRec brace{};
+        brace.FrameKind = 7;
+        brace.WallID = 9;
+        brace.P1 = {0, -3000};
+        brace.P2 = {90000, -3000};
+        M->Hagara.Append(brace);
+        for (int32_t item : {39, 40, 45, 46}) P.PtnData.Params[item].Values[2] = item == c.OnItem ? 1 : 0;
+        R.IsCalculated = c.Calculated;
+        R.WallBraces.clear();
+        if (c.Entry) R.WallBraces[1] = c.Entry == 1 ? 0.0 : 2.0;
+        C.Clear();
+        DrawBracesPass(C, P);
+        // The mark is three lines (see the brace mark above).
+        EXPECT_EQ(C.Count("Line"), c.Drawn ? 3 : 0)
+            << "kind " << int(c.Kind) << " item " << c.OnItem << " calculated " << c.Calculated << " entry " << c.Entry;
+    }
+    SetCalcOverlayResults(nullptr);
 }
 
 TEST_F(TElementFixture, OpeningIsACrossedRectangleAsThickAsItsWall) {

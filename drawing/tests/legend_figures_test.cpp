@@ -606,6 +606,140 @@ TEST_F(TLegendFixture, BracePlanesGoInTheWallQuantityRoutes) {
     EXPECT_EQ(LegendsNamed("火打ち構面"), 1);
 }
 
+// Regions of items 131 to 133 with "ﾊﾟﾀｰﾝ" 1 carry a filled triangle per
+// module of each edge on its outer side (on its inner side for 吹抜領域),
+// the apex "位置" mm off the edge, its sides "ｻｲｽﾞ" mm long at 30° from the
+// normal. A 別計算床区画 shows a 500 mm double arrow per direction it is
+// calculated in, at the middle of the region.
+TEST_F(TLegendFixture, RegionEdgeMarksAndSeparateFloorArrows) {
+    M->ModuleLength = 91000;
+    TPerimeterRec r{};
+    r.PointCount = 4;
+    r.Outline.set(0, {0, 0});
+    r.Outline.set(1, {200000, 0});
+    r.Outline.set(2, {200000, 80000});
+    r.Outline.set(3, {0, 80000});
+    for (int32_t item : {131, 133, 135}) P.PtnData.Params[item].Values = {0, 1, 20, 50, 1, 0};
+    auto has = [&](const std::vector<TPoint2D>& T) {
+        for (const TRecordedCall& c : C.CallsOf("Polygon")) {
+            bool same = c.Args.size() >= 8;
+            for (size_t k = 0; same && k < 4; ++k)
+                same = std::fabs(c.Args[2 * k] - T[k].X) < 1e-3 && std::fabs(c.Args[2 * k + 1] - T[k].Y) < 1e-3;
+            if (same) return true;
+        }
+        return false;
+    };
+    const double h = 5000 * std::sqrt(3.0) / 2;  // the triangle's height
+    // 外周: 2 modules fit the 2,000 mm edges (marks at 500 and 1,500 mm),
+    // none the 800 mm ones (one mark at 400 mm): six marks, outside.
+    r.RegionKind = kRegionPerimeter;
+    const Integer outer = M->Perimeters.Append(r);
+    DrawPlan_PerimeterRegion(C, outer, P);
+    ASSERT_EQ(C.Count("Polygon"), 6) << C.Dump();
+    EXPECT_TRUE(has({{50000, -2000}, {47500, -2000 - h}, {52500, -2000 - h}, {50000, -2000}})) << C.Dump();
+    EXPECT_TRUE(has({{150000, -2000}, {147500, -2000 - h}, {152500, -2000 - h}, {150000, -2000}}));
+    EXPECT_TRUE(has({{202000, 40000}, {202000 + h, 37500}, {202000 + h, 42500}, {202000, 40000}}));
+    for (const TRecordedCall& c : C.CallsOf("Polygon")) {
+        EXPECT_EQ(c.BrushColor, gEnvColors[15]);
+        EXPECT_EQ(c.BrushStyle, bsSolid);
+    }
+    // 吹抜領域: inside.
+    r.RegionKind = kRegionVoid;
+    const Integer hole = M->Perimeters.Append(r);
+    C.Clear();
+    DrawPlan_PerimeterRegion(C, hole, P);
+    ASSERT_EQ(C.Count("Polygon"), 6);
+    EXPECT_TRUE(has({{50000, 2000}, {52500, 2000 + h}, {47500, 2000 + h}, {50000, 2000}})) << C.Dump();
+    // "ﾊﾟﾀｰﾝ" 0, and an item without the captions: no marks.
+    P.PtnData.Params[133].Values[4] = 0;
+    C.Clear();
+    DrawPlan_PerimeterRegion(C, hole, P);
+    EXPECT_EQ(C.Count("Polygon"), 0);
+    r.RegionKind = kRegionWallQtyDiaphragm;
+    const Integer plane = M->Perimeters.Append(r);
+    C.Clear();
+    DrawPlan_PerimeterRegion(C, plane, P);
+    EXPECT_EQ(C.Count("Polygon"), 0);
+
+    // 別計算床区画, direction 0 both, 1 X, 2 Y: ten strokes an arrow.
+    r.RegionKind = kRegionSeparateFloor;
+    struct TArrows {
+        Byte Direction;
+        bool AlongX, AlongY;
+    };
+    for (const TArrows& a : {TArrows{0, true, true}, TArrows{1, true, false}, TArrows{2, false, true}}) {
+        r.Attr9 = a.Direction;
+        const Integer i = M->Perimeters.Append(r);
+        C.Clear();
+        DrawPlan_PerimeterRegion(C, i, P);
+        const std::vector<TRecordedCall> lines = C.CallsOf("Line");
+        ASSERT_EQ(lines.size(), 4u + 10u * (a.AlongX + a.AlongY)) << int(a.Direction);
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (size_t k = 4; k < lines.size(); ++k)
+            for (size_t e = 0; e < 4; e += 2) {
+                x0 = std::min(x0, lines[k].Args[e]), x1 = std::max(x1, lines[k].Args[e]);
+                y0 = std::min(y0, lines[k].Args[e + 1]), y1 = std::max(y1, lines[k].Args[e + 1]);
+            }
+        // Centred on the rectangle's middle (1,000, 400 mm), 500 mm long.
+        EXPECT_NEAR((x0 + x1) / 2, 100000, 1e-3) << int(a.Direction);
+        EXPECT_NEAR((y0 + y1) / 2, 40000, 1e-3) << int(a.Direction);
+        // An arrow 500 mm long; across it only its 40 mm heads.
+        EXPECT_NEAR(x1 - x0, a.AlongX ? 50000 : 8000, a.AlongX ? 1e-3 : 8000) << int(a.Direction);
+        EXPECT_NEAR(y1 - y0, a.AlongY ? 50000 : 8000, a.AlongY ? 1e-3 : 8000) << int(a.Direction);
+    }
+}
+
+// A brace plane of calculated results, item 283 "火打ち構面属性" shown:
+// the calculation's symbol, the region's number and its multiplier in
+// brackets, in colour 14, at the middle of the region; nothing without a
+// result for the region on this storey or with the item hidden.
+TEST_F(TLegendFixture, BracePlaneShowsItsCalculatedMultiplier) {
+    SetDrawingTypeLookup([](int32_t, std::string& t) {
+        t = "1,%記号%%CR%%インデックス%%CR%%倍率%,0";
+        return true;
+    });
+    TLabelResults R;
+    SetCalcOverlayResults(&R);
+    TPerimeterRec r{};
+    r.RegionKind = kRegionBracePlane;
+    r.Floor = 2;
+    r.PointCount = 4;
+    r.Outline.set(0, {0, 0});
+    r.Outline.set(1, {100000, 0});
+    r.Outline.set(2, {100000, 80000});
+    r.Outline.set(3, {0, 80000});
+    M->Perimeters.Append(r);
+    const Integer i = M->Perimeters.Append(r);
+    P.Floor = 2;
+    P.PtnData.Params[283].Values = {3, 0, 0, 0, 7, 0};
+    auto texts = [&] {
+        std::vector<std::string> t;
+        for (const TRecordedCall& c : C.Calls)
+            if (!c.Text.empty()) t.push_back(c.Text);
+        return t;
+    };
+    DrawPlan_PerimeterRegion(C, i, P);
+    EXPECT_EQ(texts(), std::vector<std::string>{});
+    R.BracePlanes[{2, 3}] = {"HK", 0.25};  // another storey
+    C.Clear();
+    DrawPlan_PerimeterRegion(C, i, P);
+    EXPECT_EQ(texts(), std::vector<std::string>{});
+    R.BracePlanes[{2, 2}] = {"HK", 0.25};
+    C.Clear();
+    DrawPlan_PerimeterRegion(C, i, P);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"HK", "2", "[0.25]"})) << C.Dump();
+    for (const TRecordedCall& c : C.Calls)
+        if (!c.Text.empty()) {
+            EXPECT_EQ(c.FontColor, gEnvColors[14]) << c.Text;
+        }
+    P.PtnData.Params[283].Visible = false;
+    C.Clear();
+    DrawPlan_PerimeterRegion(C, i, P);
+    EXPECT_EQ(texts(), std::vector<std::string>{});
+    SetDrawingTypeLookup(nullptr);
+    SetCalcOverlayResults(nullptr);
+}
+
 // Across the joist arrow: the joist's width and depth and the spacing the
 // calculation took, only while the results give one.
 TEST_F(TLegendFixture, RoomJoistLabelShowsTheCalculatedSpacing) {

@@ -21,6 +21,8 @@ struct TLabelResults : TCalcOverlayResults {
     std::vector<TOverlayFoundation> Found;
     bool Backward = false;
     std::map<int, std::pair<Byte, Byte>> WallFaces;  // wall -> strength kinds of faces 1, 2
+    std::map<int, double> WallBraces;                // wall -> brace multiplier
+    std::map<std::pair<int, int>, std::pair<std::string, double>> BracePlanes;  // (region, storey) -> symbol, value
     std::map<int, std::vector<TOverlayFloorRegion>> Regions;
     void FloorAreaRegionsOf(int s, std::vector<TOverlayFloorRegion> r) { Regions[s] = std::move(r); }
 
@@ -87,6 +89,18 @@ struct TLabelResults : TCalcOverlayResults {
     }
     std::vector<TOverlayFoundation> Foundations() const override { return Found; }
     bool BackwardDirection(double, double, double, double) const override { return Backward; }
+    bool BracePlaneResult(int32_t r, int32_t s, std::string& Symbol, double& v) const override {
+        auto it = BracePlanes.find({r, s});
+        if (it == BracePlanes.end()) return false;
+        Symbol = it->second.first, v = it->second.second;
+        return true;
+    }
+    bool WallBraceValue(int32_t w, double& v) const override {
+        auto it = WallBraces.find(w);
+        if (it == WallBraces.end()) return false;
+        v = it->second;
+        return true;
+    }
     bool WallFaceStrengths(int32_t w, Byte& f1, Byte& f2) const override {
         auto it = WallFaces.find(w);
         if (it == WallFaces.end()) return false;
