@@ -76,14 +76,10 @@ TWallStyle WallStyleOfKind(Byte WallType) {
 }
 
 int32_t LineKindToPenStyle(int32_t LineKind) {
-    switch (LineKind) {
-        case 1: return 0;
-        case 2: return 3;
-        case 3: return 1;
-        case 4: return 2;
-        case 5: return 4;
-        default: return -1;
-    }
+    // Pen line types of the face master's line kinds 1..5.
+    static constexpr int32_t kPenOfKind[] = {psSolid, psDashDot, psDash, psDot, psDashDotDot};
+    if (LineKind < 1 || LineKind > 5) return -1;
+    return kPenOfKind[LineKind - 1];
 }
 
 namespace {
