@@ -22,7 +22,8 @@ namespace {
 
 constexpr double cTol = 1e-4;
 
-TWallRec ModelWall(const BuildingModel& Building, const TKeisanWall& W) { return Building.Walls[W.WallIndex]; }
+// The record itself: the pair tests below ask it for every pair of walls.
+const TWallRec& ModelWall(const BuildingModel& Building, const TKeisanWall& W) { return Building.Walls[W.WallIndex]; }
 
 bool RunsBackward(const TWallRec& W) { return IsBackwardDirection(W.P1.X, W.P1.Y, W.P2.X, W.P2.Y); }
 
@@ -43,10 +44,10 @@ int AxisOf(const TKeisanWall& W, const TCalcRun& Run) {
 }
 
 // Walls along one axis lie on one line however little off square either
-// was drawn; others by their directions.
-bool Parallel(const TKeisanWall& A, const TKeisanWall& B, const TCalcRun& Run) {
-    const int axis = AxisOf(A, Run);
-    if (axis != 0 && axis == AxisOf(B, Run)) return true;
+// was drawn; others by their directions. AxisA: AxisOf(A), asked once for
+// all the walls near A.
+bool Parallel(const TKeisanWall& A, int AxisA, const TKeisanWall& B, const TCalcRun& Run) {
+    if (AxisA != 0 && AxisA == AxisOf(B, Run)) return true;
     const double a = Direction(A), b = Direction(B);
     return AngleEqualEps(a, b, cTol) || AngleEqualEps(a, b + M_PI, cTol);
 }
@@ -56,11 +57,15 @@ bool Parallel(const TKeisanWall& A, const TKeisanWall& B, const TCalcRun& Run) {
 // post's centre projects onto its line.
 bool EndsMeet(const TPoint2D& P, const TPoint2D& Q, const TKeisanWall& W, const TKeisanWall& O, const TCalcRun& Run) {
     if (Same(P, Q)) return true;
-    const int axis = AxisOf(W, Run);
-    if (axis == 0 || axis != AxisOf(O, Run)) return false;
     const double thinner =
         std::min(std::fabs(ModelWall(Run.Building, W).Thickness), std::fabs(ModelWall(Run.Building, O).Thickness)) / 100;
-    return LessEqEps(Pt_Dist(P.X, P.Y, Q.X, Q.Y), HalfWidthReach(thinner), cTol);
+    const double reach = HalfWidthReach(thinner);
+    // Most ends asked lie farther apart along one axis than the distance
+    // may: no distance nor axis is worked out for them.
+    if (!LessEqEps(std::max(std::fabs(P.X - Q.X), std::fabs(P.Y - Q.Y)), reach, cTol)) return false;
+    const int axis = AxisOf(W, Run);
+    if (axis == 0 || axis != AxisOf(O, Run)) return false;
+    return LessEqEps(Pt_Dist(P.X, P.Y, Q.X, Q.Y), reach, cTol);
 }
 
 uint8_t KindOf(const TKeisanWall& W, int Face) { return Face == 1 ? W.StrengthKind1 : W.StrengthKind2; }
@@ -81,11 +86,12 @@ constexpr double cSpandrelRun = 2000;
 std::vector<int32_t> Neighbours(int32_t Position, const TCalcRun& Run, const TBoxGrid* Ends) {
     const TKeisanWall& w = *Run.Root.Walls.GetItem(Position);
     const Byte storey = ModelWall(Run.Building, w).FloorLo;
+    const int axis = AxisOf(w, Run);
     std::vector<int32_t> out;
     auto take = [&](int32_t k) {
         if (k == Position) return;
         const TKeisanWall& o = *Run.Root.Walls.GetItem(k);
-        if (ModelWall(Run.Building, o).FloorLo == storey && Parallel(w, o, Run)) out.push_back(k);
+        if (ModelWall(Run.Building, o).FloorLo == storey && Parallel(w, axis, o, Run)) out.push_back(k);
     };
     if (!Ends || Ends->Count() != Run.Root.Walls.Count() || !EndsFinite(w)) {
         for (int32_t k = 0; k < Run.Root.Walls.Count(); ++k) take(k);

@@ -81,7 +81,9 @@ std::vector<TPoint2D> Corners(const TList_Point3D& Ring) { return OutlineCorners
 struct TBox {
     double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
     bool Empty = true;
+    bool Finite = true;  // every point added finite
     void Add(double X, double Y) {
+        Finite = Finite && std::isfinite(X) && std::isfinite(Y);
         if (Empty) MinX = MaxX = X, MinY = MaxY = Y, Empty = false;
         MinX = std::min(MinX, X), MaxX = std::max(MaxX, X);
         MinY = std::min(MinY, Y), MaxY = std::max(MaxY, Y);
@@ -363,6 +365,15 @@ bool BoxesApart(const TBox& A, const TBox& B) {
            B.MaxY < A.MinY - cMargin;
 }
 
+// Boxes of finite outlines that at most touch, along an edge or at a
+// corner: the outlines' common part has no area, and the intersection,
+// which keeps only pieces of area, is not worth making. Neighbouring rooms
+// and divisions meet so more often than they overlap.
+bool BoxesOnlyTouch(const TBox& A, const TBox& B) {
+    if (A.Empty || B.Empty || !A.Finite || !B.Finite) return false;
+    return A.MaxX <= B.MinX || B.MaxX <= A.MinX || A.MaxY <= B.MinY || B.MaxY <= A.MinY;
+}
+
 // The smallest Σ(multiplier × length in m) over the sections along the
 // lines through the division's faces; its faces go into the division.
 double DivisionFloorFaces(uint8_t D, const std::vector<TFaceSource>& Sources, const TList_Point3D& Division,
@@ -372,7 +383,7 @@ double DivisionFloorFaces(uint8_t D, const std::vector<TFaceSource>& Sources, co
     const TList_Point3D division = CcwRing(Division);
     std::vector<TFacePiece> pieces;
     for (const TFaceSource& f : Sources) {
-        if (BoxesApart(f.Box, box)) continue;
+        if (BoxesApart(f.Box, box) || BoxesOnlyTouch(f.Box, box)) continue;
         for (const TList_Point3D& p : CcwIntersection(f.Ccw, division))
             pieces.push_back({Corners(p), f.Owner, f.Multiplier});
     }

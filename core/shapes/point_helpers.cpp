@@ -290,12 +290,13 @@ bool Seg_Relation(const TPoint2D& A, const TPoint2D& B, const TPoint2D& C, const
                   double Gap, int Rule) {
     double dC = Pt_SignedLineDist(A.X, A.Y, B.X, B.Y, C.X, C.Y), dD = Pt_SignedLineDist(A.X, A.Y, B.X, B.Y, D.X, D.Y);
     if (std::fabs(dC) > MaxDist) return false;
-    TPoint2D c = Pt_ProjectOnLine(A, B, C), d = Pt_ProjectOnLine(A, B, D);
     // Parallel within 0.1 mm, or drawn a hair off: both ends within the
-    // reach of AB's line and CD running more along it than across.
-    if (!Val_Differ10(dD, dC) &&
-        !(std::fabs(dD) <= MaxDist && std::fabs(dD - dC) < Pt_Dist(c.X, c.Y, d.X, d.Y)))
-        return false;
+    // reach of AB's line and CD running more along it than across. The far
+    // end is asked before the projections, which most segments never need.
+    const bool parallel = Val_Differ10(dD, dC);
+    if (!parallel && std::fabs(dD) > MaxDist) return false;
+    TPoint2D c = Pt_ProjectOnLine(A, B, C), d = Pt_ProjectOnLine(A, B, D);
+    if (!parallel && !(std::fabs(dD - dC) < Pt_Dist(c.X, c.Y, d.X, d.Y))) return false;
     TPoint2D mc = Pt_Mid(c, d), mab = Pt_Mid(A, B);
     double e = Pt_Dist(mc.X, mc.Y, mab.X, mab.Y), f = Pt_Dist(A.X, A.Y, B.X, B.Y), g = Pt_Dist(c.X, c.Y, d.X, d.Y);
     double l = (f + g) / 2;
