@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QToolButton>
 
 #include <linux/capability.h>
 #include <sys/stat.h>
