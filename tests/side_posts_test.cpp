@@ -12,7 +12,9 @@
 // from a 105 post's faces in 120 walls (175 mm; 182.5 mm from a 120
 // corner post's centre), the corner's meeting point 52.5 mm past them (165
 // mm from the corner post), and the thinnest member's width beyond a
-// square (179.25 and 194.25 mm). Each post is then taken back by 元に戻す,
+// square, within which a wall end that met no post is named as missing the
+// nearest (179.25 mm from a 105 post's centre with 105 walls, 194.25 with
+// 120, and 204.85 from a 120 post's with 120). Each post is then taken back by 元に戻す,
 // and the next case starts from the house as entered.
 
 #include <gtest/gtest.h>
@@ -247,7 +249,7 @@ TEST_P(SidePosts, ASecondPostBesideAPostOfAWallLineKeepsTheHousesFigures) {
 // The posts' centres apart, mm: 125, then a millimetre either side of each
 // reach's boundary, to 230.
 const std::vector<double> kApart = {125, 157, 158, 164, 165, 166, 170, 171, 174, 175, 176,
-                                    179, 180, 182, 183, 194, 195, 230};
+                                    179, 180, 182, 183, 194, 195, 204, 205, 230};
 
 TSidePostHouse House(const char* Name, PinnedOutputs::TMakeHouse Make, TBesidePost Post) {
     return {Name, Make, {std::move(Post)}, kApart};
