@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -203,6 +204,58 @@ struct TFaceCorner {
     TPoint2D Meet;
 };
 
+// The outlines of the members along Lines (drawn Widths wide), found by
+// their boxes.
+class TMemberRings {
+public:
+    TMemberRings(const std::vector<std::array<TPoint2D, 2>>& Lines, const std::vector<Double>& Widths) {
+        fBoxes.Reserve(static_cast<int32_t>(Lines.size()));
+        for (size_t k = 0; k < Lines.size(); ++k) {
+            std::array<TPoint2D, 5> r;
+            MemberOutline(Lines[k][0], Lines[k][1], k < Widths.size() ? Widths[k] : 0, r, 0, 0);
+            fRings.push_back(r);
+            fEnds.push_back(Lines[k]);
+            TPoint2D lo = r[0], hi = lo;
+            bool regular = true;
+            for (const TPoint2D& q : r) {
+                lo = {std::min(lo.X, q.X), std::min(lo.Y, q.Y)};
+                hi = {std::max(hi.X, q.X), std::max(hi.Y, q.Y)};
+                regular = regular && std::isfinite(q.X) && std::isfinite(q.Y);
+            }
+            // The grid asks an inverted box every time.
+            regular ? fBoxes.Add(lo, hi) : fBoxes.Add({1, 1}, {0, 0});
+        }
+        fBoxes.Build();
+    }
+    // Some member's outline holds every one of the points, edges included.
+    template <size_t N>
+    bool OneHolds(const TPoint2D& Near, const std::array<TPoint2D, N>& Points, size_t Count) const {
+        fBoxes.QueryNear(Near, 0, fNear);
+        return std::any_of(fNear.begin(), fNear.end(), [&](int32_t k) {
+            const std::array<TPoint2D, 5>& r = fRings[static_cast<size_t>(k)];
+            return std::all_of(Points.begin(), Points.begin() + static_cast<std::ptrdiff_t>(Count),
+                               [&](const TPoint2D& q) { return Poly_PointInside(q, r.data(), 4) != 0; });
+        });
+    }
+
+    // The node stands in a member's span: one member's outline holds its
+    // whole square, and no member ends in the square.
+    bool InSpan(const TNode& N) const {
+        if (!OneHolds(N.P, N.Square, 4)) return false;
+        fBoxes.QueryNear(N.P, N.Reach(), fNear);
+        return std::none_of(fNear.begin(), fNear.end(), [&](int32_t k) {
+            const std::array<TPoint2D, 2>& l = fEnds[static_cast<size_t>(k)];
+            return Poly_PointInside(l[0], N.Square.data(), 4) != 0 || Poly_PointInside(l[1], N.Square.data(), 4) != 0;
+        });
+    }
+
+private:
+    std::vector<std::array<TPoint2D, 5>> fRings;
+    std::vector<std::array<TPoint2D, 2>> fEnds;
+    TBoxGrid fBoxes;
+    mutable std::vector<int32_t> fNear;
+};
+
 // Union, shrink by two thirds of the smallest width, then walk each face's
 // corners in turn: a corner whose members' meeting point (the shrunk corner
 // taken back out onto the centre lines of the thinnest members) lies in a
@@ -254,10 +307,21 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
     std::vector<int32_t> every;
     if (!byBoxes)
         for (size_t k = 0; k < nodes.size(); ++k) every.push_back(static_cast<int32_t>(k));
+    // A post standing inside a wall's span, its square within that one
+    // wall's outline and no wall ending at it, makes no corner of the
+    // walls' union: a corner near it is a corner of the posts the walls end
+    // at (a second post added beside a post the walls end at, the wall
+    // running on through it), and it is neither held by it nor named as
+    // standing off it.
+    std::optional<TMemberRings> members;
+    if (PostsHold && Lines && Widths) members.emplace(*Lines, *Widths);
+    std::vector<char> inSpan(nodes.size(), 0);
+    for (size_t k = 0; members && k < nodes.size(); ++k) inSpan[k] = members->InSpan(nodes[k]);
     // The first node whose square holds P (strictly inside, or edges included).
     const auto holder = [&](const TPoint2D& P, bool strictly) {
         if (byBoxes) squares.QueryNear(P, 0, near);
         for (const int32_t at : byBoxes ? near : every) {
+            if (inSpan[static_cast<size_t>(at)]) continue;
             const int r = Poly_PointInside(P, nodes[static_cast<size_t>(at)].Square.data(), 4);
             if (strictly ? r == 3 : r != 0) return at;
         }
@@ -269,6 +333,7 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
         double bestDist = 0;
         for (size_t k = 0; k < nodes.size(); ++k) {
             const TNode& n = nodes[k];
+            if (inSpan[k]) continue;
             const double d = Pt_Dist(P.X, P.Y, n.P.X, n.P.Y);
             if (d <= PastSquareReach(n.Reach(), minWidth) && (best < 0 || d < bestDist)) best = static_cast<int32_t>(k), bestDist = d;
         }
@@ -296,7 +361,11 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
             const TPoint2D fp{f.Item(i).X, f.Item(i).Y};
             if (!(Pt_Dist(c.Meet.X, c.Meet.Y, fp.X, fp.Y) <= minWidth / 2)) c.Meet = fp;
             c.Node = holder(c.Meet, false);
-            if (c.Node < 0) {
+            // A shrunk corner inside a post's square whose meeting point
+            // lies on a wall is a step of that wall's faces (a narrower
+            // post between two of its pieces, beside the square), not a
+            // corner the post stands off.
+            if (c.Node < 0 && !(members && members->OneHolds(c.Meet, std::array<TPoint2D, 1>{c.Meet}, 1))) {
                 c.Node = holder(fp, true);
                 c.Off = c.Node >= 0;
             }

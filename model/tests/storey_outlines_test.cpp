@@ -535,6 +535,49 @@ TEST(StoreyOutline, APostBeyondItsSquareGivesTheWallsOutlineOrIsNamed) {
 // Inside a hold the floor-area outlines are made once per storey and given
 // again, the same as made afresh; the diaphragm that reads them gives the
 // same too. Once the hold ends a changed building is seen again.
+// A second 105 post beside a post of a 5,460 x 3,640 house of 120 walls
+// cut at its posts' faces (120 posts at the corners, 105 midway along the
+// south side): the new post on the south wall line, its centre Apart mm
+// east of the corner post or of the side post. Cut: the wall it stands in
+// is cut at its faces too, as 柱[入力] cuts it; else the wall runs on
+// through it (a post of the storey below whose head stands in the wall).
+// Either way the outline is the corner posts': 5.46 x 3.64 = 19.8744 m2.
+// Between 157.5 and 175 mm from the side post the outline's corner shrunk
+// in from the side post's narrower face lies inside the new post's square;
+// between 165 and 182.5 mm from the corner post the step at the new post's
+// narrower faces leaves its corner inside the corner post's square.
+TEST(StoreyOutline, ASecondPostBesideAPostKeepsTheOutline) {
+    for (const bool cut : {false, true})
+        for (const double from : {0.0, 2730.0})
+            for (const double apart : {125.0, 157.0, 158.0, 165.0, 166.0, 174.0, 176.0, 182.0, 183.0, 230.0}) {
+                SCOPED_TRACE(testing::Message() << (cut ? "cut" : "through") << ", " << apart << " mm from " << from);
+                TCalcHouse h;
+                const double xs[] = {0, 2730, 5460};
+                const auto half = [](double x) { return x == 2730 ? 52.5 : 60.0; };
+                for (const double x : xs) h.Column(x, 0, 1, 2, 1, x == 2730 ? 105 : 120);
+                for (const auto& [x, y] : std::vector<std::pair<double, double>>{{5460, 3640}, {0, 3640}})
+                    h.Column(x, y, 1, 2, 1, 120);
+                const double at = from + apart;
+                h.Column(at, 0, 1, 2, 1, 105);
+                for (int i = 0; i < 2; ++i) {
+                    const double a = xs[i] + half(xs[i]), b = xs[i + 1] - half(xs[i + 1]);
+                    if (cut && a < at && at < b) {
+                        h.Wall(a, 0, at - 52.5, 0, 1, 0, 120);
+                        h.Wall(at + 52.5, 0, b, 0, 1, 0, 120);
+                    } else {
+                        h.Wall(a, 0, b, 0, 1, 0, 120);
+                    }
+                }
+                h.Wall(5460, 60, 5460, 3580, 1, 0, 120);
+                h.Wall(5400, 3640, 60, 3640, 1, 0, 120);
+                h.Wall(0, 3580, 0, 60, 1, 0, 120);
+                TList_Point3D r;
+                StoreyOutline(Model(), 0, 1, &r);
+                EXPECT_NEAR(AreaM2(r), 19.8744, 1e-9);
+                EXPECT_EQ(StoreyOutlineBreaker(Model(), 0, 1), -1);
+            }
+}
+
 TEST(StoreyOutline, HeldFloorAreasAreTheOnesMadeAfresh) {
     TCalcHouse h;
     OpenBuildInfo().FloorCount = 2;
