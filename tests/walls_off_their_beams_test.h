@@ -31,7 +31,7 @@ protected:
     // and 構造計算[計算] (the N-value hardware answered はい), then
     // 構造計算[計算] on 計算ルート 1.
     TRouteOne RouteOne(const std::function<void(BuildingModel&)>& Change, const std::string& Folder,
-                       const std::string& From) {
+                       const std::string& From, const std::function<void(BuildingModel&)>& AfterRun = {}) {
         TRouteOne out;
         TOpenSample open;
         OpenTheShippedSample(open, Folder, From);
@@ -60,6 +60,7 @@ protected:
             f.Mult46 = w.WallMult46;
             for (int d = 0; d < 3; ++d) f.Plus[d] = w.GetWallMultPlus(d), f.Minus[d] = w.GetWallMultMinus(d);
         }
+        if (AfterRun) AfterRun(Model());
         out.Tensions = TensionRows(results);
         for (const auto& j : results.ColmJoints)
             for (const TColmJointData* d : {j->DataX.get(), j->DataY.get()})
@@ -205,9 +206,32 @@ TEST_P(BeamsCutAtTheReach, ABeamCutAtTheReachOfAPostIsOneOfItsNeighbours) {
             }
         }
     };
-    const TRouteOne plain = RouteOne(find, "Plain", from);
+    // A beam cut short leaves a gap in the ring of beams the diaphragm is
+    // found from, so route 1 would stop before any tension: the designer
+    // draws the floor, wall and diaphragm regions by hand where the plain
+    // run found them, and the cut runs take those.
+    struct TRegion {
+        TPerimeterRec Rec;
+        std::vector<TPoint2D> Ring;
+    };
+    std::vector<TRegion> drawn;
+    const auto keepRegions = [&](BuildingModel& m) {
+        for (Integer i = 1; i <= m.Perimeters.Count(); ++i) {
+            TPerimeterRec r = m.Perimeters[i];
+            const int kind = r.RegionKind;
+            if (r.Generated != 1 || (kind != 3 && kind != 4 && kind != 8)) continue;
+            TRegion g;
+            const int32_t n = std::clamp<int32_t>(r.PointCount, 0, 41);
+            for (int32_t k = 0; k < n; ++k) g.Ring.push_back(r.Outline[static_cast<size_t>(k)]);
+            r.Generated = 0;
+            g.Rec = r;
+            drawn.push_back(g);
+        }
+    };
+    const TRouteOne plain = RouteOne(find, "Plain", from, keepRegions);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(ends.empty()) << "no beam at a 120 post";
+    ASSERT_FALSE(drawn.empty()) << PathToUtf8(plain.Said);
     int run = 0;
     for (const auto& [floor, end] : ends) {
         SCOPED_TRACE(testing::Message() << "beam " << end.Beam << " on floor " << floor);
@@ -223,13 +247,14 @@ TEST_P(BeamsCutAtTheReach, ABeamCutAtTheReachOfAPostIsOneOfItsNeighbours) {
                     const double at = 6000 + Short * 100;
                     p = {e.Post.X + (o.X - e.Post.X) / len * at, e.Post.Y + (o.Y - e.Post.Y) / len * at};
                     m.Beams[e.Beam] = b;
+                    for (const TRegion& g : drawn) AddPerimeter(m, g.Rec, g.Ring, {});
                 },
                 "Cut" + std::to_string(++run), from);
         };
         const TRouteOne before = cut(59), at = cut(60), beyond = cut(61);
         ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(before.Calculated) << PathToUtf8(before.Said);
         ASSERT_EQ(at.Calculated, before.Calculated || beyond.Calculated) << PathToUtf8(at.Said);
-        if (!at.Calculated) continue;
         const auto like = [&](const TRouteOne& N) {
             if (!N.Calculated || N.TensionValues.size() != at.TensionValues.size()) return false;
             for (size_t i = 0; i < at.TensionValues.size(); ++i) {
