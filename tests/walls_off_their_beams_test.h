@@ -221,7 +221,8 @@ TEST_P(BeamsCutAtTheReach, ABeamCutAtTheReachOfAPostIsOneOfItsNeighbours) {
             const int kind = r.RegionKind;
             if (r.Generated != 1 || (kind != 3 && kind != 4 && kind != 8)) continue;
             TRegion g;
-            const int32_t n = std::clamp<int32_t>(r.PointCount, 0, 41);
+            const int32_t count = r.PointCount;  // a copy: the record is packed
+            const int32_t n = std::clamp<int32_t>(count, 0, 41);
             for (int32_t k = 0; k < n; ++k) g.Ring.push_back(r.Outline[static_cast<size_t>(k)]);
             r.Generated = 0;
             g.Rec = r;
