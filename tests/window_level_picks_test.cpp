@@ -18,7 +18,8 @@
 // joists one over the other (根太), ledgers on the beams one over the other
 // (根太掛), ridges and purlins on one grid line of two levels (棟木, 母屋),
 // hips, valleys and rafters on hip roofs of the 2F and the roof level over
-// the 2F square (隅木, 谷木, 垂木),
+// the 2F square (隅木, 谷木, 垂木), climbing beams on the 2F hip roof and
+// the sample's roof-level roof (登り梁),
 // copings and stud receivers on the walls one over the other (笠木,
 // 間柱受材).
 
@@ -398,10 +399,11 @@ TStep RoofLineMember(const QString& Storey, const QString& Object) {
 // Hip roof faces over the 2F square on the 2F and the roof level: 桁[入力]
 // round it on each, 屋根面 → 自動生成 on its Y 0 side; then the member entered on
 // each level between the grid points given.
-std::vector<TStep> RoofMember(const QString& Object, TPoint2D From, TPoint2D To) {
+// With Faces2FOnly the roof level keeps the sample's own faces, one a side.
+std::vector<TStep> RoofMember(const QString& Object, TPoint2D From, TPoint2D To, bool Faces2FOnly = false) {
     const std::vector<TPoint2D> square{{0, 0}, {5460, 0}, {5460, 5460}, {0, 5460}, {0, 0}};
     std::vector<TStep> steps;
-    for (const QString& storey : {k2F, kRF}) {
+    for (const QString& storey : Faces2FOnly ? std::vector<QString>{k2F} : std::vector<QString>{k2F, kRF}) {
         steps.push_back(Outline(storey, square));
         steps.push_back({storey, QStringLiteral("屋根面"), QStringLiteral("自動生成"), {{2730, 0}}, true});
     }
@@ -483,6 +485,10 @@ std::vector<TPickCase> Cases() {
          QStringLiteral("垂木"), {}, {kKindTaru}, true},
         {"roof-level rafter over the 2F's", RoofMember(QStringLiteral("垂木"), {2730, 0}, {2730, 2730}), kRF, 3,
          QStringLiteral("垂木"), {}, {kKindTaru}, true},
+        {"2F climbing beam under the roof level's", RoofMember(QStringLiteral("登り梁"), {2730, 0}, {2730, 2730}, true),
+         k2F, 2, QStringLiteral("登り梁"), {}, {kKindNoboriBari}, true},
+        {"roof-level climbing beam over the 2F's", RoofMember(QStringLiteral("登り梁"), {2730, 0}, {2730, 2730}, true),
+         kRF, 3, QStringLiteral("登り梁"), {}, {kKindNoboriBari}, true},
         {"1F stud receiver under a 2F one", {Receiver(k1F), Receiver(k2F)}, k1F, 1, QStringLiteral("間柱受材"), {},
          {kKindMabashiraUke}, true},
         {"2F stud receiver over a 1F one", {Receiver(k1F), Receiver(k2F)}, k2F, 2, QStringLiteral("間柱受材"), {},
