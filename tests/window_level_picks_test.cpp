@@ -13,8 +13,15 @@
 // beams (梁, 横材), a sill and a sleeper under the 2F beams (土台, 大引き,
 // 横材), corner braces (火打ち, clicked where the plan draws them), studs
 // of GW1 walls one over the other (間柱), walls (壁), dummy members, point
-// and line load adjustments on the beams one over the other, and the
-// lean-to's eave line on the 2F wall line under the roof level's (桁).
+// and line load adjustments on the beams one over the other, the
+// lean-to's eave line on the 2F wall line under the roof level's (桁),
+// joists one over the other (根太), ledgers on the beams one over the other
+// (根太掛), ridges and purlins on one grid line of two levels (棟木, 母屋),
+// hips, valleys and rafters on hip roofs of the 2F and the roof level over
+// the 2F square (隅木, 谷木, 垂木), climbing beams on the 2F hip roof and
+// the sample's roof-level roof (登り梁),
+// copings and stud receivers on the walls one over the other (笠木,
+// 間柱受材).
 
 #include <gtest/gtest.h>
 
@@ -316,6 +323,7 @@ struct TPickCase {
 void PrintTo(const TPickCase& C, std::ostream* Os) { *Os << C.Name; }
 
 const QString k1F = QStringLiteral("１階"), k2F = QStringLiteral("２階"), kRF = QStringLiteral("Ｒ階");
+const QString kRidge = QStringLiteral("棟木"), kPurlin = QStringLiteral("母屋");
 
 TStep Sill() { return {k1F, QStringLiteral("土台"), QStringLiteral("入力"), {{0, 0}, {5460, 0}}}; }
 // A wall of GW1 (studs at the 455 pitch) on Y 0 between the posts at X 0
@@ -365,6 +373,44 @@ TStep LoadLine(const QString& Storey) {
             [](QWidget* W) { Type(W, "edtAdjstInp", QStringLiteral("500")); }};
 }
 
+// 根太[入力] on the 1F from X 910 on Y 0 towards Y 1,820, under one of the
+// sample's 2F joists at the 455 pitch.
+TStep Joist(const QString& Storey) {
+    return {Storey, QStringLiteral("根太"), QStringLiteral("入力"), {{910, 0}, {910, 1820}}};
+}
+// 根太掛[梁選択] on the beam on Y 0, on its inner side.
+TStep Ledger(const QString& Storey) {
+    return {Storey, QStringLiteral("根太掛"), QStringLiteral("梁選択"), {{910, 0}, {910, 300}}};
+}
+// 笠木[入力] along Y 0 from X 0 to 1,820.
+TStep Coping(const QString& Storey) {
+    return {Storey, QStringLiteral("笠木"), QStringLiteral("入力"), {{0, 0}, {1820, 0}}};
+}
+// 間柱受材[入力] on the wall on Y 0 from X 0 to 1,820.
+TStep Receiver(const QString& Storey) {
+    return {Storey, QStringLiteral("間柱受材"), QStringLiteral("入力"), {{910, 0}, {0, 0}, {1820, 0}}};
+}
+
+// 棟木[入力] or 母屋[入力] along the grid line Y 2,730 from X 0 to 5,460.
+TStep RoofLineMember(const QString& Storey, const QString& Object) {
+    return {Storey, Object, QStringLiteral("入力"), {{0, 2730}, {5460, 2730}}};
+}
+
+// Hip roof faces over the 2F square on the 2F and the roof level: 桁[入力]
+// round it on each, 屋根面 → 自動生成 on its Y 0 side; then the member entered on
+// each level between the grid points given.
+// With Faces2FOnly the roof level keeps the sample's own faces, one a side.
+std::vector<TStep> RoofMember(const QString& Object, TPoint2D From, TPoint2D To, bool Faces2FOnly = false) {
+    const std::vector<TPoint2D> square{{0, 0}, {5460, 0}, {5460, 5460}, {0, 5460}, {0, 0}};
+    std::vector<TStep> steps;
+    for (const QString& storey : Faces2FOnly ? std::vector<QString>{k2F} : std::vector<QString>{k2F, kRF}) {
+        steps.push_back(Outline(storey, square));
+        steps.push_back({storey, QStringLiteral("屋根面"), QStringLiteral("自動生成"), {{2730, 0}}, true});
+    }
+    for (const QString& storey : {k2F, kRF}) steps.push_back({storey, Object, QStringLiteral("入力"), {From, To}});
+    return steps;
+}
+
 std::vector<TPickCase> Cases() {
     const std::vector<Byte> beams{kKindBeam};
     const std::vector<Byte> lineMembers{kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya};
@@ -409,6 +455,44 @@ std::vector<TPickCase> Cases() {
         {"2F eave line on a wall line under a roof-level eave line", leanTo, k2F, 2, QStringLiteral("桁"),
          {5460, 2000}, {}},
         {"roof-level eave line over a 2F eave line", leanTo, kRF, 3, QStringLiteral("桁"), {5460, 2000}, {}},
+        {"1F joist under a 2F joist", {Joist(k1F)}, k1F, 1, QStringLiteral("根太"), {910, 600}, {kKindJoist}},
+        {"2F joist over a 1F joist", {Joist(k1F)}, k2F, 2, QStringLiteral("根太"), {910, 600}, {kKindJoist}},
+        {"2F joist ledger under the roof level's", {Ledger(k2F), Ledger(kRF)}, k2F, 2, QStringLiteral("根太掛"), {},
+         {kKindJoistLedger}, true},
+        {"roof-level joist ledger over the 2F's", {Ledger(k2F), Ledger(kRF)}, kRF, 3, QStringLiteral("根太掛"), {},
+         {kKindJoistLedger}, true},
+        {"1F coping under a 2F coping", {Coping(k1F), Coping(k2F)}, k1F, 1, QStringLiteral("笠木"), {}, {kKindKasagi},
+         true},
+        {"2F coping over a 1F coping", {Coping(k1F), Coping(k2F)}, k2F, 2, QStringLiteral("笠木"), {}, {kKindKasagi},
+         true},
+        {"2F ridge under the roof level's", {RoofLineMember(k2F, kRidge), RoofLineMember(kRF, kRidge)}, k2F, 2,
+         kRidge, {}, {kKindMunagi}, true},
+        {"roof-level ridge over the 2F's", {RoofLineMember(k2F, kRidge), RoofLineMember(kRF, kRidge)}, kRF, 3,
+         kRidge, {}, {kKindMunagi}, true},
+        {"2F purlin under the roof level's", {RoofLineMember(k2F, kPurlin), RoofLineMember(kRF, kPurlin)}, k2F, 2,
+         kPurlin, {}, {kKindMoya}, true},
+        {"roof-level purlin over the 2F's", {RoofLineMember(k2F, kPurlin), RoofLineMember(kRF, kPurlin)}, kRF, 3,
+         kPurlin, {}, {kKindMoya}, true},
+        {"2F hip under the roof level's", RoofMember(QStringLiteral("隅木"), {0, 0}, {2730, 2730}), k2F, 2,
+         QStringLiteral("隅木"), {}, {kKindSumigi}, true},
+        {"roof-level hip over the 2F's", RoofMember(QStringLiteral("隅木"), {0, 0}, {2730, 2730}), kRF, 3,
+         QStringLiteral("隅木"), {}, {kKindSumigi}, true},
+        {"2F valley under the roof level's", RoofMember(QStringLiteral("谷木"), {0, 0}, {2730, 2730}), k2F, 2,
+         QStringLiteral("谷木"), {}, {kKindTanigi}, true},
+        {"roof-level valley over the 2F's", RoofMember(QStringLiteral("谷木"), {0, 0}, {2730, 2730}), kRF, 3,
+         QStringLiteral("谷木"), {}, {kKindTanigi}, true},
+        {"2F rafter under the roof level's", RoofMember(QStringLiteral("垂木"), {2730, 0}, {2730, 2730}), k2F, 2,
+         QStringLiteral("垂木"), {}, {kKindTaru}, true},
+        {"roof-level rafter over the 2F's", RoofMember(QStringLiteral("垂木"), {2730, 0}, {2730, 2730}), kRF, 3,
+         QStringLiteral("垂木"), {}, {kKindTaru}, true},
+        {"2F climbing beam under the roof level's", RoofMember(QStringLiteral("登り梁"), {2730, 0}, {2730, 2730}, true),
+         k2F, 2, QStringLiteral("登り梁"), {}, {kKindNoboriBari}, true},
+        {"roof-level climbing beam over the 2F's", RoofMember(QStringLiteral("登り梁"), {2730, 0}, {2730, 2730}, true),
+         kRF, 3, QStringLiteral("登り梁"), {}, {kKindNoboriBari}, true},
+        {"1F stud receiver under a 2F one", {Receiver(k1F), Receiver(k2F)}, k1F, 1, QStringLiteral("間柱受材"), {},
+         {kKindMabashiraUke}, true},
+        {"2F stud receiver over a 1F one", {Receiver(k1F), Receiver(k2F)}, k2F, 2, QStringLiteral("間柱受材"), {},
+         {kKindMabashiraUke}, true},
     };
 }
 
@@ -495,7 +579,9 @@ TEST_P(LevelPicks, AClickOnTheDrawnMemberPicksTheOneOfThePlansLevel) {
     if (c.Value)
         for (Integer id : IdsOf(m, c.Kinds)) was.push_back(c.Value(m, id));
     user.WatchTypes = c.Typed;
-    QAction* detail = EntryOf(window.menuBar()->actions(), c.Object, QStringLiteral("詳細変更"));
+    // 間柱受材's detail entry is called 変更.
+    const QString entry = c.Object == QStringLiteral("間柱受材") ? QStringLiteral("変更") : QStringLiteral("詳細変更");
+    QAction* detail = EntryOf(window.menuBar()->actions(), c.Object, entry);
     ASSERT_TRUE(detail && detail->isEnabled()) << Utf8(c.Object);
     detail->trigger();
     ASSERT_TRUE(Settled());
