@@ -204,6 +204,19 @@ struct TFaceCorner {
     TPoint2D Meet;
 };
 
+// Files a member's ring under its box; a ring not finite gets an inverted
+// box, which the grid asks every time.
+void AddRingBox(TBoxGrid& Grid, const std::array<TPoint2D, 5>& R) {
+    TPoint2D lo = R[0], hi = lo;
+    bool regular = true;
+    for (const TPoint2D& q : R) {
+        lo = {std::min(lo.X, q.X), std::min(lo.Y, q.Y)};
+        hi = {std::max(hi.X, q.X), std::max(hi.Y, q.Y)};
+        regular = regular && std::isfinite(q.X) && std::isfinite(q.Y);
+    }
+    regular ? Grid.Add(lo, hi) : Grid.Add({1, 1}, {0, 0});
+}
+
 // The outlines of the members along Lines (drawn Widths wide), found by
 // their boxes.
 class TMemberRings {
@@ -215,15 +228,7 @@ public:
             MemberOutline(Lines[k][0], Lines[k][1], k < Widths.size() ? Widths[k] : 0, r, 0, 0);
             fRings.push_back(r);
             fEnds.push_back(Lines[k]);
-            TPoint2D lo = r[0], hi = lo;
-            bool regular = true;
-            for (const TPoint2D& q : r) {
-                lo = {std::min(lo.X, q.X), std::min(lo.Y, q.Y)};
-                hi = {std::max(hi.X, q.X), std::max(hi.Y, q.Y)};
-                regular = regular && std::isfinite(q.X) && std::isfinite(q.Y);
-            }
-            // The grid asks an inverted box every time.
-            regular ? fBoxes.Add(lo, hi) : fBoxes.Add({1, 1}, {0, 0});
+            AddRingBox(fBoxes, r);
         }
         fBoxes.Build();
     }
@@ -935,16 +940,7 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
     const TNodeBoxes squares(nodes);
     TBoxGrid members;
     members.Reserve(static_cast<int32_t>(rings.size()));
-    for (const auto& r : rings) {
-        TPoint2D lo = r[0], hi = lo;
-        bool regular = true;
-        for (const TPoint2D& q : r) {
-            lo = {std::min(lo.X, q.X), std::min(lo.Y, q.Y)};
-            hi = {std::max(hi.X, q.X), std::max(hi.Y, q.Y)};
-            regular = regular && std::isfinite(q.X) && std::isfinite(q.Y);
-        }
-        regular ? members.Add(lo, hi) : members.Add({1, 1}, {0, 0});
-    }
+    for (const auto& r : rings) AddRingBox(members, r);
     members.Build();
     Double far = 0;  // the farthest a node's reach goes
     for (const TNode& n : nodes)
