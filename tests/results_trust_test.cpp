@@ -114,11 +114,7 @@ class TAllowableRouteTest : public TShippedProgramTest {
 protected:
     void SetUp() override {
         TShippedProgramTest::SetUp();
-        TStringList rows;
-        rows.Add("10003");
-        rows.Add("1");
-        rows.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
-        rows.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+        EnterTestRoofingProduct();
     }
 };
 

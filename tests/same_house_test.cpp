@@ -216,11 +216,7 @@ protected:
         fMakers = TScratchFolder::ReadBytes(PathToUtf8(gMastDir + "/NCMaker.ini"));
         // A roofing product in the master, which the allowable route's
         // roofing check reads.
-        TStringList rows;
-        rows.Add("10003");
-        rows.Add("1");
-        rows.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
-        rows.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+        EnterTestRoofingProduct();
     }
     void TearDown() override {
         SetOutputCommandWindows({});

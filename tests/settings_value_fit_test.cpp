@@ -54,6 +54,7 @@
 #include "project/roof_data_file.h"
 #include "project/ui/project_list_window.h"
 #include "tally/ui/tally_forms.h"
+#include "tests/support/allowable_route.h"
 #include "tests/support/calculation_kind_choice.h"
 #include "tests/support/declining_user.h"
 #include "tests/support/file_size_limit.h"
@@ -454,13 +455,7 @@ TEST_F(SettingsValueFitMachineSettings, EveryCommandReadingTheMachineSettingsRef
 // results; with the file put back it calculates.
 TEST_F(SettingsValueFitMachineSettings, TheAllowableStressCalculationRefusesAMachineSettingsValueNoFieldHolds) {
     // One roofing product in the calculation master, which the route asks for.
-    {
-        TStringList roofing;
-        roofing.Add("10003");
-        roofing.Add("1");
-        roofing.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
-        roofing.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
-    }
+    EnterTestRoofingProduct();
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
@@ -720,13 +715,7 @@ const TPageKey kPageKeys[] = {
 
 TEST_F(CalculationCodes, EveryCodeNoRowCarriesIsRefusedNamingItsKeyOnEveryRouteThatReadsIt) {
     // One roofing product in the calculation master, which routes 1, 3 and 4 ask for.
-    {
-        TStringList roofing;
-        roofing.Add("10003");
-        roofing.Add("1");
-        roofing.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
-        roofing.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
-    }
+    EnterTestRoofingProduct();
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
@@ -2055,13 +2044,7 @@ TEST_F(MasterCodesMaterials, AMemberMaterialCodeNoMasterRowCarriesRefusesTheComm
 // the run itself warns of as none. The wall-quantity route reads no
 // grade and runs on 999.
 TEST_F(MasterCodesMaterials, AMemberGradeNoMasterRowCarriesRefusesTheCalculationOfTheRoutesThatReadIt) {
-    {
-        TStringList roofing;  // one roofing product, which route 1 asks for
-        roofing.Add("10003");
-        roofing.Add("1");
-        roofing.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
-        roofing.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
-    }
+    EnterTestRoofingProduct();  // one roofing product, which route 1 asks for
     const std::string plan = Folder() + "/" + cPlanDataFileName, work = Folder() + "/DataWork.ini";
     const std::string shipped = LoadFileBytes(plan), shippedWork = LoadFileBytes(work);
     std::string record, allowable;  // the first beam's leading bytes; DataWork.ini on route 1
@@ -3348,13 +3331,7 @@ TEST_F(MasterCodesRoofAndBraceMaterials, ABraceMastersMaterialNoMasterRowCarries
 // runs. The last row (24) and the shipped file run everywhere.
 TEST_F(MasterCodesFoundationPosts, AFoundationPostsGradeNoMasterRowCarriesRefusesTheReportAndTheCalculation) {
     ServeNcMaker("城南製作所");
-    {
-        TStringList roofing;  // one roofing product, which route 1 asks for
-        roofing.Add("10003");
-        roofing.Add("1");
-        roofing.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
-        roofing.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
-    }
+    EnterTestRoofingProduct();  // one roofing product, which route 1 asks for
     const std::string plan = Folder() + "/" + cPlanDataFileName, work = Folder() + "/DataWork.ini";
     const std::string shippedPlan = LoadFileBytes(plan), shippedWork = LoadFileBytes(work);
     std::string allowable;  // DataWork.ini on route 1

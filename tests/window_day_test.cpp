@@ -84,6 +84,7 @@
 #include "startup/ui/program_services.h"
 #include "report/tests/report_pdf_text.h"
 #include "tally/ui/tally_forms.h"
+#include "tests/support/allowable_route.h"
 #include "tests/support/calculation_kind_choice.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/plan_click.h"
@@ -450,11 +451,7 @@ protected:
         // A fresh installation: no machine environment registered yet, and
         // one roofing product in the calculation master.
         ASSERT_TRUE(DeleteFile(gMastDir + "/Zairai/_List.dat"));
-        TStringList roofing;
-        roofing.Add("10003");
-        roofing.Add("1");
-        roofing.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
-        roofing.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+        EnterTestRoofingProduct();
     }
 };
 

@@ -10,7 +10,19 @@
 #include "core/keisan/keisan_env.h"
 #include "core/paths/program_paths.h"
 #include "platform/scripted_dialogs_testing.h"
+#include "platform/string_list.h"
 #include "project/calc_page_model.h"
+
+// One roofing product in the program's roofing master, as the designer
+// enters it before an allowable-stress calculation of a roofed house: the
+// shipped master holds none, and the uplift capacity is the product's.
+inline void EnterTestRoofingProduct() {
+    TStringList rows;
+    rows.Add("10003");
+    rows.Add("1");
+    rows.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
+    rows.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+}
 
 inline void ChooseAllowableRoute() {
     TKeisanEnv env;

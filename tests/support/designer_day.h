@@ -143,6 +143,7 @@
 #include "tally/ui/tally_forms.h"
 #include "model/outlines/load_flows.h"
 #include "project/ui/project_list_window.h"
+#include "tests/support/allowable_route.h"
 #include "tests/support/chain_answers.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/house_figures.h"
@@ -910,11 +911,7 @@ protected:
     // designer does before an allowable-stress calculation of a roofed house
     // (the master ships empty: the uplift capacity is the product's).
     static void RoofingProduct() {
-        TStringList rows;
-        rows.Add("10003");
-        rows.Add("1");
-        rows.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
-        rows.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+        EnterTestRoofingProduct();
     }
 
     // The owner the NC check names its file after, and the house code
