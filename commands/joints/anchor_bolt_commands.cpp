@@ -245,13 +245,14 @@ uint8_t Cmd_AnchorBoltInputCT(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     if (!AskPlacement(Form, v)) return crNothing;
     EraseMark(Form, Box, InpVar, Op, shown);
     const TPoint2D at = Towards(a.Base(), a.BaseAngle() + (a.Direction() & 3) * 900, std::fabs(v.Start) * 100);
-    bool added = false;
+    bool added = false, onSill = false;
     const Integer k = FindNearest_Sills(Form.Building(), at, 0, kSillReach);
     if (k > 0) {
         const TSillRec sill = Form.Building().Sills[k];
         std::array<TPoint2D, 5> outline{};
         MemberOutline(sill.Line.P1, sill.Line.P2, sill.Width, outline, 0, 0);
         if (Poly_PointInside(at, outline.data(), 4) == 3) {
+            onSill = true;
             if (IsDuplicateBolt(Form.Building(), sill.ID, at)) {
                 if (Op == cOpBolt_InpC) MarkColumn(Form.Building(), a.Column(), false);
                 return crNothing;
@@ -263,6 +264,7 @@ uint8_t Cmd_AnchorBoltInputCT(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     if (Op == cOpBolt_InpC) MarkColumn(Form.Building(), a.Column(), false);
     Form.SetContinuousEnabled(true);
     if (added) return crModelChanged;
+    if (!onSill) MessageDlg(cAnchorNoSillMessage, mtWarning, {mbOK});
     // Nothing was added: the step ends without an undo step or stale results;
     // only a picked column has a highlight to take off the screen.
     a.Step() = 0;

@@ -18,6 +18,9 @@ class TInpVar;
 // Said when アンカー[配置]'s page is confirmed with a start distance of 0.
 inline constexpr const char* cAnchorStartZeroMessage =
     "土台端からの距離が0のため、アンカーボルトを配置しませんでした。距離を入力してください。";
+// Said when the place a column or crossing and its distance give lies on no sill.
+inline constexpr const char* cAnchorNoSillMessage =
+    "指示した方向と距離の位置に土台がないため、アンカーボルトを配置しませんでした。";
 
 uint8_t Cmd_AnchorBoltInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                             uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);

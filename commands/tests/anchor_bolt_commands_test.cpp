@@ -217,10 +217,14 @@ TEST_F(AnchorBoltTest, FromAGridCrossingWithNoSillNothingIsRedrawn) {
     H.Click({1000, 1000});  // the crossing at the origin
     ASSERT_EQ(H.Step().Step, 1);
     const size_t before = H.Calls.size();
+    const int said = ScriptedDialogs().Count();
     H.Click({1000, 50000});  // north: the sill lies along the south line
     EXPECT_EQ(H.Model->AnkBolts.Count(), 0);
     EXPECT_EQ(H.Step().Step, 0);
     for (uint8_t r : H.ResultsSince(before)) EXPECT_EQ(r, crNothing);
+    // The designer is told why no bolt was placed.
+    ASSERT_EQ(ScriptedDialogs().Count(), said + 1);
+    EXPECT_EQ(ScriptedDialogs().LastText(), cAnchorNoSillMessage);
 }
 
 TEST_F(AnchorBoltTest, RightClickAtTheDirectionStepReturnsToTheBase) {
