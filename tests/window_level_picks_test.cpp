@@ -411,6 +411,20 @@ std::vector<TStep> RoofMember(const QString& Object, TPoint2D From, TPoint2D To,
     return steps;
 }
 
+// Hip roof faces over the 2F square on the 2F and the roof level, and a
+// fascia entered on each level's Y 0 eave.
+std::vector<TStep> Fascias() {
+    const std::vector<TPoint2D> square{{0, 0}, {5460, 0}, {5460, 5460}, {0, 5460}, {0, 0}};
+    std::vector<TStep> steps;
+    for (const QString& storey : {k2F, kRF}) {
+        steps.push_back(Outline(storey, square));
+        steps.push_back({storey, QStringLiteral("屋根面"), QStringLiteral("自動生成"), {{2730, 0}}, true});
+    }
+    for (const QString& storey : {k2F, kRF})
+        steps.push_back({storey, QStringLiteral("鼻隠し"), QStringLiteral("入力"), {{2730, -464}}, true});
+    return steps;
+}
+
 std::vector<TPickCase> Cases() {
     const std::vector<Byte> beams{kKindBeam};
     const std::vector<Byte> lineMembers{kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya};
@@ -489,6 +503,8 @@ std::vector<TPickCase> Cases() {
          k2F, 2, QStringLiteral("登り梁"), {}, {kKindNoboriBari}, true},
         {"roof-level climbing beam over the 2F's", RoofMember(QStringLiteral("登り梁"), {2730, 0}, {2730, 2730}, true),
          kRF, 3, QStringLiteral("登り梁"), {}, {kKindNoboriBari}, true},
+        {"2F fascia under the roof level's", Fascias(), k2F, 2, QStringLiteral("鼻隠し"), {}, {kKindHanakakushi}, true},
+        {"roof-level fascia over the 2F's", Fascias(), kRF, 3, QStringLiteral("鼻隠し"), {}, {kKindHanakakushi}, true},
         {"1F stud receiver under a 2F one", {Receiver(k1F), Receiver(k2F)}, k1F, 1, QStringLiteral("間柱受材"), {},
          {kKindMabashiraUke}, true},
         {"2F stud receiver over a 1F one", {Receiver(k1F), Receiver(k2F)}, k2F, 2, QStringLiteral("間柱受材"), {},

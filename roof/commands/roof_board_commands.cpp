@@ -50,6 +50,22 @@ TStringList& Picks(TInpVar& V) {
     return *V.Names;
 }
 
+// The roof lines are laid on the upper face's edges. A fascia is picked on
+// the face class the roof setting gives it, whose eave lies off the upper
+// face's in plan by the roof's thickness where the eave is cut square to
+// the slope; its line is looked for on the same edge of the upper face of
+// the same face number.
+void UpperFaceEdge(const BuildingModel& M, const TRoofFaceRec& F, int32_t Edge, TPoint2D& A, TPoint2D& B) {
+    if (F.Layer == 1) return;
+    for (int32_t i = 1; i <= M.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec u = M.RoofFaces[i];
+        if (u.Layer != 1 || u.Floor != F.Floor || u.FaceNo != F.FaceNo || u.PointCount != F.PointCount) continue;
+        A = u.Outline[size_t(Edge - 1)];
+        B = u.Outline[size_t(Edge)];
+        return;
+    }
+}
+
 void PickEdge(TEditorServices& F, TShapeGuide& G, Byte Kind, uint8_t Floor, TInpVar& V, const TPoint2D& P,
               uint8_t& GuideShown) {
     const BuildingModel& m = F.Building();
@@ -60,11 +76,13 @@ void PickEdge(TEditorServices& F, TShapeGuide& G, Byte Kind, uint8_t Floor, TInp
     const int32_t n = f.PointCount;
     if (edge < 1 || edge > n) return;
     const TPoint2D a = f.Outline[size_t(edge - 1)], b = f.Outline[size_t(edge)];
-    const Integer line = FindNearestRoofLine(F.Building(), a, b, Floor, ~TRoofLineKinds(0), F.PickDistance());
+    TPoint2D ua = a, ub = b;
+    UpperFaceEdge(m, f, edge, ua, ub);
+    const Integer line = FindNearestRoofLine(F.Building(), ua, ub, Floor, ~TRoofLineKinds(0), F.PickDistance());
     if (line == 0) return;
     const TRoofLineRec l = m.RoofLines[line];
     // The line must lie on the edge, of the kind the board asks.
-    if (!Seg_Relation(a, b, l.P1, l.P2, 10, 100, 4)) return;
+    if (!Seg_Relation(ua, ub, l.P1, l.P2, 10, 100, 4)) return;
     if (l.LineKind != (IsFascia(Kind) ? 0 : 1)) return;
     TStringList& picks = Picks(V);
     const std::string key = PickKey(face, edge);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -866,6 +867,61 @@ TEST_F(RoofInput, FasciaOnAFourTenthsEaveShowsItsWidthSquareToTheSlope) {
     // Between two hips the fascia runs to the hip lines moved out.
     EXPECT_NEAR(std::min(p.X, q.X), -plan / 2, 1e-3);
     EXPECT_NEAR(std::max(p.X, q.X), 1000000 + plan / 2, 1e-3);
+    EXPECT_EQ(h.Step().Count1, 0);
+}
+
+// On a roof with a thickness whose eave is cut square to the slope, the
+// reference plane's eave (the face class the roof setting gives fascias)
+// lies inside the upper face's in plan, and the roof lines lie on the upper
+// face. 90 mm over the reference plane at 4/10: 90 x 4 / sqrt(116) =
+// 33.43 mm further out (the reference eave at Y 0, the upper one at -33.43).
+TEST_F(RoofInput, FasciaOnAThickRoofIsPickedOnTheReferenceEaveOffTheUpperFacesLine) {
+    ASSERT_EQ(RoofMemberCategory(35), 0);
+    DrawOutline({0, 0}, {1000000, 600000});
+    h.Start(cOpRosu_Auto, kKindRoofFace);
+    h.Click({0, 300000});
+    TRosuInp1Values roofPage;
+    roofPage.SlopeNum = 400;
+    roofPage.SlopeDen = 1000;
+    roofPage.ThickTop = 9000;
+    roofPage.ThickBottom = 12000;
+    roof.Queue(roofPage);
+    h.Confirm();
+    ShowAll();
+    h.Core.SetGridDivision(0);
+    h.ClearRecords();
+    const BuildingModel& m = Model();
+    // The south eave of each class: the lowest Y of its south face.
+    std::map<Byte, double> eave;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        double y = 1e12;
+        for (int32_t j = 0; j < f.PointCount; ++j) y = std::min(y, f.Outline[size_t(j)].Y);
+        if (!eave.count(f.Layer) || y < eave[f.Layer]) eave[f.Layer] = y;
+    }
+    const double up = 9000 * 4 / std::sqrt(116.0);
+    ASSERT_NEAR(up, 3342.5, 0.05);
+    ASSERT_NEAR(eave[0], 0, 1e-6);
+    ASSERT_NEAR(eave[1], -up, 0.5);
+    TRoofBoardInputValues page;
+    page.Section.Width = 3000;
+    page.Section.Height = 18000;
+    roof.Queue(page);
+    h.Start(cOpNose_Inp, 35);
+    h.Click({500000, -1000});  // between the two eaves, nearer the reference one
+    h.Click({500000, 0});      // the same edge again
+    EXPECT_EQ(h.Step().Count1, 1);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    const std::vector<TRoofBoardRec> boards = BoardsOfKind(35);
+    ASSERT_EQ(boards.size(), 1u);
+    // On the reference eave, as on a roof without thickness.
+    const double plan = 3000 * 10 / std::sqrt(116.0);
+    EXPECT_NEAR(boards[0].P1.Y, -plan / 2, 1e-3);
+    EXPECT_NEAR(boards[0].P2.Y, -plan / 2, 1e-3);
+    // A barge board is still refused on an eave.
+    h.Start(cOpGabl_Inp, 37);
+    h.Click({500000, -up});
     EXPECT_EQ(h.Step().Count1, 0);
 }
 
