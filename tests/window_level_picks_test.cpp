@@ -19,9 +19,11 @@
 // (根太掛), ridges and purlins on one grid line of two levels (棟木, 母屋),
 // hips, valleys and rafters on hip roofs of the 2F and the roof level over
 // the 2F square (隅木, 谷木, 垂木), climbing beams on the 2F hip roof and
-// the sample's roof-level roof (登り梁),
-// copings and stud receivers on the walls one over the other (笠木,
-// 間柱受材).
+// the sample's roof-level roof (登り梁), rafter stops and ties across the
+// hip faces of both levels (転止, 垂木繋ぎ), fascias on the Y 0 eaves of
+// the hip faces (鼻隠し), barge boards on the west verges of gable roofs of
+// both levels (破風下地板), copings and stud receivers on the walls one
+// over the other (笠木, 間柱受材).
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,8 @@ struct TStep {
     std::vector<TPoint2D> Clicks;
     bool Confirm = false;
     TPageAction Page = {};
+    // Clicks (mm) taken from the model when the step runs, after Clicks.
+    std::function<std::vector<TPoint2D>(const BuildingModel&)> ClicksOnModel = {};
 };
 
 void RunStep(TPF900& Window, TUser& User, const TStep& S) {
@@ -201,7 +205,10 @@ void RunStep(TPF900& Window, TUser& User, const TStep& S) {
     ASSERT_TRUE(a && a->isEnabled()) << Utf8(S.Object + " " + S.Entry);
     a->trigger();
     ASSERT_TRUE(Settled());
-    for (const TPoint2D& p : S.Clicks) {
+    std::vector<TPoint2D> clicks = S.Clicks;
+    if (S.ClicksOnModel)
+        for (const TPoint2D& p : S.ClicksOnModel(Window.Core().Building())) clicks.push_back(p);
+    for (const TPoint2D& p : clicks) {
         ClickPlanAt(Window, p.X * kMm, p.Y * kMm);
         Settled();
     }
@@ -265,6 +272,10 @@ std::vector<Integer> IdsOf(const BuildingModel& M, const std::vector<Byte>& Kind
     TElementKindSet kinds;
     for (Byte k : Kinds) kinds.Include(k);
     std::vector<Integer> out = MembersOfKinds(M, kinds);
+    // Rafter stops and ties have no row of the element lists: from their table.
+    for (int32_t i = 1; i <= M.Rosu.Count(); ++i)
+        if ((M.Rosu[i].Kind == kKindKorobidome || M.Rosu[i].Kind == kKindTaruTsunagi) && has(M.Rosu[i].Kind))
+            out.push_back(MemberIdFromIndex(M, OfsBaseValue(kBaseRosu) + i));
     if (has(kKindDummyMember))
         for (int32_t i = 1; i <= M.DummyMembers.Count(); ++i)
             out.push_back(OfsBaseValue(kBaseDummyMember) + M.DummyMembers[i].ID);
@@ -425,6 +436,40 @@ std::vector<TStep> Fascias() {
     return steps;
 }
 
+// Gable roofs over the 2F square on the 2F and the roof level: 桁[入力]
+// round it, its X 0 and X 5,460 sides made 妻桁線 with 桁[詳細変更] and
+// the page's 名称, 屋根面 → 自動生成; then 破風下地板[入力] on each level's
+// west verge, clicked at the middle of the verge line the faces were given
+// there, and 入力確定.
+std::vector<TStep> BargeBoards() {
+    const std::vector<TPoint2D> square{{0, 0}, {5460, 0}, {5460, 5460}, {0, 5460}, {0, 0}};
+    std::vector<TStep> steps;
+    for (const QString& storey : {k2F, kRF}) {
+        // The page offers the name last chosen on it: 軒桁線 chosen again.
+        TStep outline = Outline(storey, square);
+        outline.Page = [](QWidget* W) { Choose(W, "cmbKetaInp1Nam", QStringLiteral("軒桁線")); };
+        steps.push_back(outline);
+        steps.push_back({storey, QStringLiteral("桁"), QStringLiteral("詳細変更"), {{0, 2730}, {5460, 2730}}, true,
+                         [](QWidget* W) { Choose(W, "cmbKetaInp1Nam", QStringLiteral("妻桁線")); }});
+        steps.push_back({storey, QStringLiteral("屋根面"), QStringLiteral("自動生成"), {{2730, 0}}, true});
+    }
+    for (const auto& [storey, level] : {std::pair{k2F, 2}, std::pair{kRF, 3}}) {
+        TStep board{storey, QStringLiteral("破風下地板"), QStringLiteral("入力"), {}, true};
+        board.ClicksOnModel = [level](const BuildingModel& M) {
+            std::vector<TPoint2D> at;
+            for (int32_t i = 1; i <= M.RoofLines.Count(); ++i) {
+                const TRoofLineRec l = M.RoofLines[i];
+                const TPoint2D a = l.P1, b = l.P2;
+                if (l.Floor == level && l.LineKind == kRoofLineVerge && a.X == b.X && a.X < 0)
+                    at = {{a.X / kMm, (a.Y + b.Y) / 2 / kMm}};
+            }
+            return at;
+        };
+        steps.push_back(board);
+    }
+    return steps;
+}
+
 std::vector<TPickCase> Cases() {
     const std::vector<Byte> beams{kKindBeam};
     const std::vector<Byte> lineMembers{kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya};
@@ -505,6 +550,18 @@ std::vector<TPickCase> Cases() {
          kRF, 3, QStringLiteral("登り梁"), {}, {kKindNoboriBari}, true},
         {"2F fascia under the roof level's", Fascias(), k2F, 2, QStringLiteral("鼻隠し"), {}, {kKindHanakakushi}, true},
         {"roof-level fascia over the 2F's", Fascias(), kRF, 3, QStringLiteral("鼻隠し"), {}, {kKindHanakakushi}, true},
+        {"2F rafter stop under the roof level's", RoofMember(QStringLiteral("転止"), {910, 1365}, {4550, 1365}), k2F,
+         2, QStringLiteral("転止"), {}, {kKindKorobidome}, true},
+        {"roof-level rafter stop over the 2F's", RoofMember(QStringLiteral("転止"), {910, 1365}, {4550, 1365}), kRF,
+         3, QStringLiteral("転止"), {}, {kKindKorobidome}, true},
+        {"2F rafter tie under the roof level's", RoofMember(QStringLiteral("垂木繋ぎ"), {910, 1365}, {4550, 1365}),
+         k2F, 2, QStringLiteral("垂木繋ぎ"), {}, {kKindTaruTsunagi}, true},
+        {"roof-level rafter tie over the 2F's", RoofMember(QStringLiteral("垂木繋ぎ"), {910, 1365}, {4550, 1365}),
+         kRF, 3, QStringLiteral("垂木繋ぎ"), {}, {kKindTaruTsunagi}, true},
+        {"2F barge board under the roof level's", BargeBoards(), k2F, 2, QStringLiteral("破風下地板"), {},
+         {kKindHafuShita}, true},
+        {"roof-level barge board over the 2F's", BargeBoards(), kRF, 3, QStringLiteral("破風下地板"), {},
+         {kKindHafuShita}, true},
         {"1F stud receiver under a 2F one", {Receiver(k1F), Receiver(k2F)}, k1F, 1, QStringLiteral("間柱受材"), {},
          {kKindMabashiraUke}, true},
         {"2F stud receiver over a 1F one", {Receiver(k1F), Receiver(k2F)}, k2F, 2, QStringLiteral("間柱受材"), {},
