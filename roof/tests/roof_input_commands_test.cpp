@@ -84,20 +84,23 @@ protected:
             m.RoofFaces[i].Flags = m.RoofFaces[i].Flags | kFlagDisplayed;
         for (int32_t i = 1; i <= m.Taru.Count(); ++i) m.Taru[i].Flags = m.Taru[i].Flags | kFlagDisplayed;
     }
-    void MakeRoof() {
+    // The roof's thickness over and under its reference plane, if any.
+    void MakeRoof(double ThickTop = 0, double ThickBottom = 0) {
         TRosuInp1Values page;
         page.SlopeNum = 400;
         page.SlopeDen = 1000;
+        page.ThickTop = ThickTop;
+        page.ThickBottom = ThickBottom;
         roof.Queue(page);
         h.Confirm();
         ShowAll();
     }
 
-    void HipRoof() {
+    void HipRoof(double ThickTop = 0, double ThickBottom = 0) {
         DrawOutline({0, 0}, {1000000, 600000});
         h.Start(cOpRosu_Auto, kKindRoofFace);
         h.Click({0, 300000});
-        MakeRoof();
+        MakeRoof(ThickTop, ThickBottom);
         h.Core.SetGridDivision(0);
         h.ClearRecords();
     }
@@ -834,6 +837,14 @@ TEST_F(RoofInput, SheathingOnRaftersAsksTheSpanOnceARunAndLaysOnBothFaces) {
 }
 
 // The boards of the south eave of the hip roof (slope 4/10).
+// The fascia page answered with a board 30 mm wide and 180 mm high.
+void QueueFasciaPage(TScriptedRoofPanel& Roof) {
+    TRoofBoardInputValues page;
+    page.Section.Width = 3000;
+    page.Section.Height = 18000;
+    Roof.Queue(page);
+}
+
 std::vector<TRoofBoardRec> BoardsOfKind(Byte Kind) {
     std::vector<TRoofBoardRec> out;
     const BuildingModel& m = Model();
@@ -842,24 +853,28 @@ std::vector<TRoofBoardRec> BoardsOfKind(Byte Kind) {
     return out;
 }
 
+// 鼻隠し[入力] with a click at P and a second on the same edge (one pick),
+// confirmed: the one fascia it places.
+TRoofBoardRec OneFasciaAt(TCommandHarness& H, TScriptedRoofPanel& Roof, const TPoint2D& P) {
+    QueueFasciaPage(Roof);
+    H.Start(cOpNose_Inp, 35);
+    H.Click(P);
+    H.Click(P);
+    EXPECT_EQ(H.Step().Count1, 1);
+    H.Confirm();
+    EXPECT_EQ(H.CallsOf(ceConfirm).back().Result, crModelChanged);
+    const std::vector<TRoofBoardRec> boards = BoardsOfKind(35);
+    EXPECT_EQ(boards.size(), 1u);
+    return boards.empty() ? TRoofBoardRec{} : boards[0];
+}
+
 TEST_F(RoofInput, FasciaOnAFourTenthsEaveShowsItsWidthSquareToTheSlope) {
     HipRoof();
-    TRoofBoardInputValues page;
-    page.Section.Width = 3000;  // 30 mm
-    page.Section.Height = 18000;
-    roof.Queue(page);
-    h.Start(cOpNose_Inp, 35);
-    h.Click({500000, 0});
-    h.Click({500000, 0});  // the same edge again
-    EXPECT_EQ(h.Step().Count1, 1);
-    h.Confirm();
-    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
-    const std::vector<TRoofBoardRec> boards = BoardsOfKind(35);
-    ASSERT_EQ(boards.size(), 1u);
+    TRoofBoardRec b{};
+    ASSERT_NO_FATAL_FAILURE(b = OneFasciaAt(h, roof, {500000, 0}));
     // 30 x 10 / sqrt(116) mm in plan, the centre line half that outside.
     const double plan = 3000 * 10 / std::sqrt(116.0);
     EXPECT_NEAR(plan, 2785.4, 0.05);
-    const TRoofBoardRec b = boards[0];
     const TPoint2D p = b.P1, q = b.P2;
     EXPECT_NEAR(double(b.Width), plan, 1e-6);
     EXPECT_NEAR(p.Y, -1392.7, 0.05);
@@ -877,19 +892,7 @@ TEST_F(RoofInput, FasciaOnAFourTenthsEaveShowsItsWidthSquareToTheSlope) {
 // 33.43 mm further out (the reference eave at Y 0, the upper one at -33.43).
 TEST_F(RoofInput, FasciaOnAThickRoofIsPickedOnTheReferenceEaveOffTheUpperFacesLine) {
     ASSERT_EQ(RoofMemberCategory(35), 0);
-    DrawOutline({0, 0}, {1000000, 600000});
-    h.Start(cOpRosu_Auto, kKindRoofFace);
-    h.Click({0, 300000});
-    TRosuInp1Values roofPage;
-    roofPage.SlopeNum = 400;
-    roofPage.SlopeDen = 1000;
-    roofPage.ThickTop = 9000;
-    roofPage.ThickBottom = 12000;
-    roof.Queue(roofPage);
-    h.Confirm();
-    ShowAll();
-    h.Core.SetGridDivision(0);
-    h.ClearRecords();
+    HipRoof(9000, 12000);
     const BuildingModel& m = Model();
     // The south eave of each class: the lowest Y of its south face.
     std::map<Byte, double> eave;
@@ -903,22 +906,13 @@ TEST_F(RoofInput, FasciaOnAThickRoofIsPickedOnTheReferenceEaveOffTheUpperFacesLi
     ASSERT_NEAR(up, 3342.5, 0.05);
     ASSERT_NEAR(eave[0], 0, 1e-6);
     ASSERT_NEAR(eave[1], -up, 0.5);
-    TRoofBoardInputValues page;
-    page.Section.Width = 3000;
-    page.Section.Height = 18000;
-    roof.Queue(page);
-    h.Start(cOpNose_Inp, 35);
-    h.Click({500000, -1000});  // between the two eaves, nearer the reference one
-    h.Click({500000, 0});      // the same edge again
-    EXPECT_EQ(h.Step().Count1, 1);
-    h.Confirm();
-    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
-    const std::vector<TRoofBoardRec> boards = BoardsOfKind(35);
-    ASSERT_EQ(boards.size(), 1u);
+    // Clicked between the two eaves, nearer the reference one.
+    TRoofBoardRec b{};
+    ASSERT_NO_FATAL_FAILURE(b = OneFasciaAt(h, roof, {500000, -1000}));
     // On the reference eave, as on a roof without thickness.
     const double plan = 3000 * 10 / std::sqrt(116.0);
-    EXPECT_NEAR(boards[0].P1.Y, -plan / 2, 1e-3);
-    EXPECT_NEAR(boards[0].P2.Y, -plan / 2, 1e-3);
+    EXPECT_NEAR(b.P1.Y, -plan / 2, 1e-3);
+    EXPECT_NEAR(b.P2.Y, -plan / 2, 1e-3);
     // A barge board is still refused on an eave.
     h.Start(cOpGabl_Inp, 37);
     h.Click({500000, -up});
@@ -929,10 +923,7 @@ TEST_F(RoofInput, FasciaWithThePlumbCutKeepsItsWidth) {
     HipRoof();
     BuildingModel& m = Model();
     for (int32_t i = 1; i <= m.Keta.Count(); ++i) m.Keta[i].Flags = m.Keta[i].Flags | 8192;
-    TRoofBoardInputValues page;
-    page.Section.Width = 3000;
-    page.Section.Height = 18000;
-    roof.Queue(page);
+    QueueFasciaPage(roof);
     h.Start(cOpNose_Inp, 35);
     h.Click({500000, 0});
     h.Confirm();
