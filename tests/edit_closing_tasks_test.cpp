@@ -35,6 +35,7 @@
 #include "platform/string_list.h"
 #include "tally/joint_hardware.h"
 #include "tally/tally_records.h"
+#include "tests/support/accepting_user.h"
 #include "tests/support/chain_answers.h"
 #include "tests/support/hang_watchdog.h"
 #include "tests/support/kept_program_globals.h"
@@ -61,14 +62,6 @@ protected:
     TShippedProgramCopy fProgram;
     void SetUp() override { ASSERT_TRUE(fProgram.Make()); }
 };
-
-void PressEscape(TPF900& Window) {
-    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent e(t, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(Window.pntBrd, &e);
-    }
-    Settled();
-}
 
 // The menu entry run with its clicks (model units), then Esc twice.
 void RunEntry(TPF900& Window, const QString& Object, const QString& Entry, const std::vector<TPoint2D>& Clicks) {

@@ -25,6 +25,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 #include "platform/ui/qt_canvas.h"
+#include "tests/support/accepting_user.h"
 #include "tests/support/chain_answers.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/plan_click.h"
@@ -58,14 +59,6 @@ double ShareOnRow(const QImage& Picture, int Y, int A, int B, const QColor& Colo
                 break;
             }
     return n ? static_cast<double>(on) / n : 0;
-}
-
-void PressEscape(TPF900& Window) {
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(Window.pntBrd, &down);
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(Window.pntBrd, &up);
-    Settled();
 }
 
 }  // namespace

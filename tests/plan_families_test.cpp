@@ -43,9 +43,11 @@
 #include "model/tables/object_lists.h"
 #include "platform/ui/qt_canvas.h"
 #include "project/ui/project_list_window.h"
+#include "tests/support/accepting_user.h"
 #include "tests/support/hang_watchdog.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/plan_click.h"
+#include "tests/support/project_list_choice.h"
 #include "tests/support/settled.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
@@ -61,14 +63,6 @@ constexpr double kMm = 100;
 
 std::string Utf8(const QString& S) { return S.toStdString(); }
 
-void PressEscape(TPF900& Window) {
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(Window.pntBrd, &down);
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(Window.pntBrd, &up);
-    Settled();
-}
-
 // Every window a step opens answered as a designer who takes what is
 // offered: the project list opens the sample, an input page is confirmed,
 // a message box gets its first "はい" or "OK"; what the boxes said is kept.
@@ -78,28 +72,12 @@ struct TAnswers {
     TWhenShown Watch{[this](QWidget* W) { return Answer(W); }};
     bool Answer(QWidget* W) {
         if (auto* list = dynamic_cast<TPF100*>(W)) {
-            const int row = list->Model.FindRow(kSample);
-            // The list's loader fills it after the window shows: looked at again.
-            if (row < 0) {
-                QPointer<QWidget> again(W);
-                QTimer::singleShot(100, qApp, [this, again] {
-                    if (again && again->isVisible()) Answer(again);
-                });
-                return true;
-            }
-            list->grdData2->setCurrentCell(row, 0);
-            Click(W, "btnOk");
+            ChooseOnceListed(list, kSample);
             return true;
         }
         if (auto* box = qobject_cast<QMessageBox*>(W)) {
             Said.push_back(Utf8(box->text()));
-            for (const QString& want : {QStringLiteral("はい"), QStringLiteral("OK")})
-                for (QAbstractButton* b : box->buttons())
-                    if (b->text().startsWith(want)) {
-                        b->click();
-                        return true;
-                    }
-            box->reject();
+            AcceptBox(box);
             return true;
         }
         if (W->objectName() == QLatin1String("PF301") || W->objectName() == QLatin1String("PF399")) {

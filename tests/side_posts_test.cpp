@@ -30,6 +30,7 @@
 #include "model/access/member_type_codes.h"
 #include "tests/support/pinned_houses.h"
 #include "tests/support/plan_click.h"
+#include "tests/support/project_list_choice.h"
 #include "tests/support/when_shown.h"
 
 namespace designer_day {
@@ -47,18 +48,7 @@ struct TSidePostAnswers {
     TWhenShown Watch{[this](QWidget* W) { return Answer(W); }};
     bool Answer(QWidget* W) {
         if (auto* list = dynamic_cast<TPF100*>(W)) {
-            const int row = list->Model.FindRow(Project);
-            // The list's loader fills it after the window shows.
-            if (row < 0) {
-                QPointer<QWidget> again(W);
-                QTimer::singleShot(100, qApp, [this, again] {
-                    if (again && again->isVisible()) Answer(again);
-                });
-                return true;
-            }
-            Chosen = true;
-            list->grdData2->setCurrentCell(row, 0);
-            list->btnOk->click();
+            ChooseOnceListed(list, Project, &Chosen);
             return true;
         }
         if (W->objectName() != QLatin1String("PF301") && W->objectName() != QLatin1String("PF399")) return false;

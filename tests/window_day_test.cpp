@@ -397,7 +397,7 @@ TEF000* FullErrorSearch(TDay& Day) {
 }
 
 // Escape as the user presses it over the plan.
-void PressEscape(TPF900& Window) {
+void EscapeOverPlan(TPF900& Window) {
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(Window.pntBrd, &down);
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
@@ -827,8 +827,8 @@ TEST_F(WindowDay, TheSamplesKind5HardwareListHoldsItsColumnFittings) {
             QApplication::processEvents();
         }
     }
-    PressEscape(window);
-    PressEscape(window);
+    EscapeOverPlan(window);
+    EscapeOverPlan(window);
     EXPECT_EQ(m.Walls[walls[0]].Flags & 0x7800u, 0x800u | 0x4000u);
     EXPECT_EQ(m.Walls[walls[1]].Flags & 0x7800u, 0x800u);
     const std::map<Integer, std::string> names = {
@@ -994,7 +994,7 @@ TEST_F(WindowDay, EscapeEndsAnInputCommandWithNoStepUnderWay) {
         ASSERT_TRUE(a && a->isEnabled());
         day.Play(Utf8(in.Object) + "[入力]", [a] { a->trigger(); }, {});
         EXPECT_EQ(window.Core().CurrentOperation(), in.Op);
-        PressEscape(window);
+        EscapeOverPlan(window);
         EXPECT_EQ(window.Core().CurrentOperation(), cOpNone);
         EXPECT_TRUE(window.sbrMsg[1]->text().contains(QStringLiteral("終了しました"))) << Utf8(window.sbrMsg[1]->text());
     }
@@ -1393,7 +1393,7 @@ TEST_F(WindowDay, AutomaticBeamsNameTheirLevelAndSayWhatTheyDid) {
         EXPECT_EQ(level, plan.Plan + QStringLiteral("(上端)"));
         EXPECT_TRUE(said.contains(QStringLiteral("その柱が 0 本です"))) << Utf8(said);
         EXPECT_TRUE(said.contains(plan.Hint)) << Utf8(said);
-        PressEscape(window);
+        EscapeOverPlan(window);
     }
 }
 
@@ -1494,8 +1494,8 @@ TEST_F(WindowDay, InputPagesOpenedNearTheBottomKeepTheirConfirmOnTheScreen) {
             << confirm.top() << ".." << confirm.bottom() << " with a title bar of " << titleBar << " in " << room.bottom();
         EXPECT_TRUE(room.contains(frame.adjusted(0, 0, 0, titleBar)))
             << frame.top() << ".." << frame.bottom() << " with a title bar of " << titleBar << " in " << room.bottom();
-        PressEscape(window);
-        PressEscape(window);
+        EscapeOverPlan(window);
+        EscapeOverPlan(window);
     }
 }
 
@@ -1526,7 +1526,7 @@ TEST_F(WindowDay, EaveLineInputOpensAtTheEaveLinesOverhang) {
                  Press(w, "btnCan");
              })});
     EXPECT_EQ(overhang, QStringLiteral("500"));
-    PressEscape(window);
+    EscapeOverPlan(window);
 }
 
 }  // namespace

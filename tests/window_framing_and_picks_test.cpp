@@ -43,8 +43,10 @@
 #include "model/tables/roof_records.h"
 #include "project/ui/project_list_window.h"
 #include "tally/ui/tally_forms.h"
+#include "tests/support/accepting_user.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/plan_click.h"
+#include "tests/support/project_list_choice.h"
 #include "tests/support/settled.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
@@ -85,16 +87,7 @@ struct TUser {
     TWhenShown Watch{[this](QWidget* W) { return Answer(W); }};
     bool Answer(QWidget* W) {
         if (auto* list = dynamic_cast<TPF100*>(W)) {
-            const int row = list->Model.FindRow(kSample);
-            if (row < 0) {
-                QPointer<QWidget> again(W);
-                QTimer::singleShot(100, qApp, [this, again] {
-                    if (again && again->isVisible()) Answer(again);
-                });
-                return true;
-            }
-            list->grdData2->setCurrentCell(row, 0);
-            if (auto* b = W->findChild<QAbstractButton*>(QStringLiteral("btnOk"))) b->click();
+            ChooseOnceListed(list, kSample);
             return true;
         }
         if (W->objectName() == QLatin1String("PF105") && BuildingInfo) {
@@ -116,14 +109,8 @@ struct TUser {
             Said.push_back(Utf8(box->text()));
             // No hardware is placed by the calculation's offer.
             const bool no = box->text().contains(QStringLiteral("自動配置しますか"));
-            for (const QString& want : no ? std::vector<QString>{QStringLiteral("いいえ")}
-                                          : std::vector<QString>{QStringLiteral("はい"), QStringLiteral("OK")})
-                for (QAbstractButton* b : box->buttons())
-                    if (b->text().startsWith(want)) {
-                        b->click();
-                        return true;
-                    }
-            box->reject();
+            if (no) PressFirstOf(box, {QStringLiteral("いいえ")});
+            else AcceptBox(box);
             return true;
         }
         // 開口メーカー変更: the shipped maker.
@@ -170,14 +157,6 @@ struct TUser {
         return false;
     }
 };
-
-void PressEscape(TPF900& Window) {
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(Window.pntBrd, &down);
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(Window.pntBrd, &up);
-    Settled();
-}
 
 constexpr double kMm = 100;
 

@@ -64,8 +64,10 @@
 #include "model/tables/roof_records.h"
 #include "platform/ui/qt_canvas.h"
 #include "project/ui/project_list_window.h"
+#include "tests/support/accepting_user.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/plan_click.h"
+#include "tests/support/project_list_choice.h"
 #include "tests/support/settled.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
@@ -111,16 +113,7 @@ struct TUser {
     TWhenShown Watcher{[this](QWidget* W) { return Answer(W); }};
     bool Answer(QWidget* W) {
         if (auto* list = dynamic_cast<TPF100*>(W)) {
-            const int row = list->Model.FindRow(kSample);
-            if (row < 0) {
-                QPointer<QWidget> again(W);
-                QTimer::singleShot(100, qApp, [this, again] {
-                    if (again && again->isVisible()) Answer(again);
-                });
-                return true;
-            }
-            list->grdData2->setCurrentCell(row, 0);
-            Click(W, "btnOk");
+            ChooseOnceListed(list, kSample);
             return true;
         }
         if (W->objectName() == QLatin1String("PF301") || W->objectName() == QLatin1String("TF301")) {
@@ -153,13 +146,7 @@ struct TUser {
         }
         if (auto* box = qobject_cast<QMessageBox*>(W)) {
             Said.push_back(Utf8(box->text()));
-            for (const QString& want : {QStringLiteral("はい"), QStringLiteral("OK")})
-                for (QAbstractButton* b : box->buttons())
-                    if (b->text().startsWith(want)) {
-                        b->click();
-                        return true;
-                    }
-            box->reject();
+            AcceptBox(box);
             return true;
         }
         if (auto* d = qobject_cast<QDialog*>(W); d && d->isModal()) {
@@ -173,14 +160,6 @@ struct TUser {
         if (auto* b = W->findChild<QAbstractButton*>(QString::fromLatin1(Name))) b->click();
     }
 };
-
-void PressEscape(TPF900& Window) {
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(Window.pntBrd, &down);
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(Window.pntBrd, &up);
-    Settled();
-}
 
 void ShowStorey(TPF900& Window, const QString& Storey) {
     Window.cmbLayer->setCurrentIndex(Window.cmbLayer->findText(Storey));

@@ -41,8 +41,10 @@
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "project/ui/project_list_window.h"
+#include "tests/support/accepting_user.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/plan_click.h"
+#include "tests/support/project_list_choice.h"
 #include "tests/support/settled.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
@@ -76,16 +78,7 @@ struct TUser {
     TWhenShown Watch{[this](QWidget* W) { return Answer(W); }};
     bool Answer(QWidget* W) {
         if (auto* list = dynamic_cast<TPF100*>(W)) {
-            const int row = list->Model.FindRow(kSample);
-            if (row < 0) {
-                QPointer<QWidget> again(W);
-                QTimer::singleShot(100, qApp, [this, again] {
-                    if (again && again->isVisible()) Answer(again);
-                });
-                return true;
-            }
-            list->grdData2->setCurrentCell(row, 0);
-            if (auto* b = W->findChild<QAbstractButton*>(QStringLiteral("btnOk"))) b->click();
+            ChooseOnceListed(list, kSample);
             return true;
         }
         if (W->objectName() == QLatin1String("PF301") || W->objectName() == QLatin1String("TF301")) {
@@ -133,13 +126,7 @@ struct TUser {
         }
         if (auto* box = qobject_cast<QMessageBox*>(W)) {
             Said.push_back(Utf8(box->text()));
-            for (const QString& want : {QStringLiteral("はい"), QStringLiteral("OK")})
-                for (QAbstractButton* b : box->buttons())
-                    if (b->text().startsWith(want)) {
-                        b->click();
-                        return true;
-                    }
-            box->reject();
+            AcceptBox(box);
             return true;
         }
         if (auto* d = qobject_cast<QDialog*>(W); d && d->isModal()) {
@@ -150,14 +137,6 @@ struct TUser {
         return false;
     }
 };
-
-void PressEscape(TPF900& Window) {
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(Window.pntBrd, &down);
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(Window.pntBrd, &up);
-    Settled();
-}
 
 class PageFit : public ::testing::Test {
 protected:
