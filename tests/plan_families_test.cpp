@@ -89,7 +89,7 @@ struct TAnswers {
                     e->insert(text);
                     emit e->editingFinished();
                 }
-            Click(W, "btnOk");
+            ClickNamed(W, "btnOk");
             // A page its OK refused stays open: the designer gives up on it.
             QPointer<QWidget> page(W);
             QTimer::singleShot(0, qApp, [page] {
@@ -114,15 +114,7 @@ struct TAnswers {
             return true;
         }
         // Any other modal window is one the step did not expect.
-        if (auto* d = qobject_cast<QDialog*>(W); d && d->isModal()) {
-            Said.push_back("unexpected " + Utf8(DescribeWindow(W)));
-            d->reject();
-            return true;
-        }
-        return false;
-    }
-    static void Click(QWidget* W, const char* Name) {
-        if (auto* b = W->findChild<QAbstractButton*>(QString::fromLatin1(Name))) b->click();
+        return RejectUnexpected(W, Said);
     }
 };
 

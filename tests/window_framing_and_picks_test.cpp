@@ -114,13 +114,7 @@ struct TUser {
             return true;
         }
         // 開口メーカー変更: the shipped maker.
-        if (W->objectName() == QLatin1String("PF106")) {
-            if (auto* list = W->findChild<QListWidget*>(QStringLiteral("List")))
-                for (int i = 0; i < list->count(); ++i)
-                    if (list->item(i)->text() == QStringLiteral("標準開口")) list->setCurrentRow(i);
-            if (auto* b = W->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))) b->click();
-            return true;
-        }
+        if (ChooseOpeningMaker(W, QStringLiteral("標準開口"))) return true;
         // 集計: the stock lengths as offered, the member list, its CSV出力,
         // and the way back out.
         if (dynamic_cast<TSF000*>(W)) {
@@ -149,12 +143,7 @@ struct TUser {
             if (auto* b = W->findChild<QAbstractButton*>(QStringLiteral("Btnok"))) b->click();
             return true;
         }
-        if (auto* d = qobject_cast<QDialog*>(W); d && d->isModal()) {
-            Said.push_back("unexpected " + Utf8(DescribeWindow(W)));
-            d->reject();
-            return true;
-        }
-        return false;
+        return RejectUnexpected(W, Said);
     }
 };
 

@@ -123,7 +123,7 @@ struct TUser {
                 Watch();
                 if (WatchTypes) {
                     WatchTypes(W);
-                    Click(W, "btnOk");
+                    ClickNamed(W, "btnOk");
                 } else if (d && d->isModal()) {
                     d->reject();
                 }
@@ -134,7 +134,7 @@ struct TUser {
                 Pages.pop_front();
                 act(W);
             }
-            if (d && d->isModal()) Click(W, "btnOk");
+            if (d && d->isModal()) ClickNamed(W, "btnOk");
             return true;
         }
         if (auto* menu = qobject_cast<QMenu*>(W)) {
@@ -149,15 +149,7 @@ struct TUser {
             AcceptBox(box);
             return true;
         }
-        if (auto* d = qobject_cast<QDialog*>(W); d && d->isModal()) {
-            Said.push_back("unexpected " + Utf8(DescribeWindow(W)));
-            d->reject();
-            return true;
-        }
-        return false;
-    }
-    static void Click(QWidget* W, const char* Name) {
-        if (auto* b = W->findChild<QAbstractButton*>(QString::fromLatin1(Name))) b->click();
+        return RejectUnexpected(W, Said);
     }
 };
 

@@ -117,24 +117,13 @@ struct TUser {
             return true;
         }
         // 開口メーカー変更: the shipped maker.
-        if (W->objectName() == QLatin1String("PF106")) {
-            if (auto* list = W->findChild<QListWidget*>(QStringLiteral("List")))
-                for (int i = 0; i < list->count(); ++i)
-                    if (list->item(i)->text() == QStringLiteral("標準開口")) list->setCurrentRow(i);
-            if (auto* b = W->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))) b->click();
-            return true;
-        }
+        if (ChooseOpeningMaker(W, QStringLiteral("標準開口"))) return true;
         if (auto* box = qobject_cast<QMessageBox*>(W)) {
             Said.push_back(Utf8(box->text()));
             AcceptBox(box);
             return true;
         }
-        if (auto* d = qobject_cast<QDialog*>(W); d && d->isModal()) {
-            Said.push_back("unexpected " + Utf8(DescribeWindow(W)));
-            d->reject();
-            return true;
-        }
-        return false;
+        return RejectUnexpected(W, Said);
     }
 };
 
