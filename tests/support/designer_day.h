@@ -665,34 +665,7 @@ protected:
     // as the second house's wing roof is: the eave outline 455 mm outside
     // the east part's south, east and north walls and on the 2F's east wall
     // line, that line made 壁際桁線, then 屋根面[自動生成] at 4/10.
-    void LeanToOverTheEast() {
-        Storey(2);
-        TKetaInp1Values eave;
-        eave.Name = "軒桁線";
-        eave.SlopeNum = 400;
-        eave.SlopeDen = 1000;
-        fRoof.Queue(eave);
-        Begin(cOpKeta_Inp, kKindKeta);
-        H.Click(At(5460, -455));
-        H.Click(At(7735, 5915));
-        Drawn();
-        fRoof.QueueEdit<TKetaInp1Values>([](TKetaInp1Values& v) {
-            v.Name = "壁際桁線";
-            v.NameIndex = kWallSideEaveLine;
-        });
-        Begin(cOpKeta_Deta1, kKindKeta);
-        H.Click(At(5460, 2730));
-        H.Confirm();
-        Drawn();
-        TRosuInp1Values faces;
-        faces.SlopeNum = 400;
-        faces.SlopeDen = 1000;
-        fRoof.Queue(faces);
-        Begin(cOpRosu_Auto, kKindRoofFace);
-        H.Click(At(7735, 2730));
-        H.Confirm();
-        Drawn();
-    }
+    void LeanToOverTheEast() { LeanToOnThe2FEastWall(At(7735, 5915), At(5460, 2730), At(7735, 2730)); }
 
     // A void (吹抜け) drawn from corner to corner through the room page on
     // the storey shown.
@@ -749,7 +722,13 @@ protected:
     // 2F plan, on the wing's floor beams: the eave outline 455 mm outside the
     // wing's south, east and north walls and on the 2F's east wall line,
     // that line made 壁際桁線 with 桁[詳細変更], then 屋根面[自動生成] at 4/10.
-    void RoofOverTheWing() {
+    void RoofOverTheWing() { LeanToOnThe2FEastWall(At(9555, 4095), At(5460, 1820), At(9555, 1820)); }
+
+    // A lean-to entered on the 2F plan: 桁[入力] from (5,460, -455) to the
+    // far corner at 4/10, the side on the 2F's east wall line X 5,460 made
+    // 壁際桁線 with 桁[詳細変更] by a click at Side, then 屋根面[自動生成]
+    // at 4/10 by a click at Faces.
+    void LeanToOnThe2FEastWall(TPoint2D FarCorner, TPoint2D Side, TPoint2D Faces) {
         Storey(2);
         TKetaInp1Values eave;
         eave.Name = "軒桁線";
@@ -758,14 +737,14 @@ protected:
         fRoof.Queue(eave);
         Begin(cOpKeta_Inp, kKindKeta);
         H.Click(At(5460, -455));
-        H.Click(At(9555, 4095));
+        H.Click(FarCorner);
         Drawn();
         fRoof.QueueEdit<TKetaInp1Values>([](TKetaInp1Values& v) {
             v.Name = "壁際桁線";
             v.NameIndex = kWallSideEaveLine;
         });
         Begin(cOpKeta_Deta1, kKindKeta);
-        H.Click(At(5460, 1820));
+        H.Click(Side);
         H.Confirm();
         Drawn();
         TRosuInp1Values faces;
@@ -773,7 +752,7 @@ protected:
         faces.SlopeDen = 1000;
         fRoof.Queue(faces);
         Begin(cOpRosu_Auto, kKindRoofFace);
-        H.Click(At(9555, 1820));
+        H.Click(Faces);
         H.Confirm();
         Drawn();
     }
