@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/panels/roof_panel_readers.h"
+#include "core/settings/roof_settings.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
 #include "model/tables/record_types.h"
@@ -886,14 +887,16 @@ TEST_F(RoofInput, FasciaOnAFourTenthsEaveShowsItsWidthSquareToTheSlope) {
 }
 
 // On a roof with a thickness whose eave is cut square to the slope, the
-// reference plane's eave (the face class the roof setting gives fascias)
-// lies inside the upper face's in plan, and the roof lines lie on the upper
-// face. 90 mm over the reference plane at 4/10: 90 x 4 / sqrt(116) =
-// 33.43 mm further out (the reference eave at Y 0, the upper one at -33.43).
-TEST_F(RoofInput, FasciaOnAThickRoofIsPickedOnTheReferenceEaveOffTheUpperFacesLine) {
-    ASSERT_EQ(RoofMemberCategory(35), 0);
+// three face classes' eaves lie apart in plan, and the roof lines lie on the
+// upper face's. At 4/10 (sine 4 / sqrt(116)), 90 mm over the reference
+// plane and 120 mm under it: the reference eave at Y 0, the upper one
+// 90 x 4 / sqrt(116) = 33.43 mm further out, the lower one 120 x 4 /
+// sqrt(116) = 44.57 mm further in. A fascia goes on the eave of whichever
+// class the roof setting gives fascias (its 押え), with the line found on
+// the upper face.
+TEST_F(RoofInput, FasciaOnAThickRoofIsPickedOnTheEaveOfItsFaceClassOffTheUpperFacesLine) {
     HipRoof(9000, 12000);
-    const BuildingModel& m = Model();
+    BuildingModel& m = Model();
     // The south eave of each class: the lowest Y of its south face.
     std::map<Byte, double> eave;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
@@ -902,20 +905,30 @@ TEST_F(RoofInput, FasciaOnAThickRoofIsPickedOnTheReferenceEaveOffTheUpperFacesLi
         for (int32_t j = 0; j < f.PointCount; ++j) y = std::min(y, f.Outline[size_t(j)].Y);
         if (!eave.count(f.Layer) || y < eave[f.Layer]) eave[f.Layer] = y;
     }
-    const double up = 9000 * 4 / std::sqrt(116.0);
-    ASSERT_NEAR(up, 3342.5, 0.05);
-    ASSERT_NEAR(eave[0], 0, 1e-6);
-    ASSERT_NEAR(eave[1], -up, 0.5);
-    // Clicked between the two eaves, nearer the reference one.
-    TRoofBoardRec b{};
-    ASSERT_NO_FATAL_FAILURE(b = OneFasciaAt(h, roof, {500000, -1000}));
-    // On the reference eave, as on a roof without thickness.
+    const double sine = 4 / std::sqrt(116.0);
+    ASSERT_NEAR(9000 * sine, 3342.5, 0.05);
+    ASSERT_NEAR(12000 * sine, 4456.7, 0.05);
     const double plan = 3000 * 10 / std::sqrt(116.0);
-    EXPECT_NEAR(b.P1.Y, -plan / 2, 1e-3);
-    EXPECT_NEAR(b.P2.Y, -plan / 2, 1e-3);
+    // The roof setting's class for fascias put back however the test ends.
+    struct TKept {
+        Byte Was = gRoofClearance.Osae[10];
+        ~TKept() { gRoofClearance.Osae[10] = Was; }
+    } kept;
+    for (const auto& [layer, y] : {std::pair<Byte, double>{0, 0}, {1, -9000 * sine}, {2, 12000 * sine}}) {
+        SCOPED_TRACE(+layer);
+        ASSERT_NEAR(eave[layer], y, 0.5);
+        gRoofClearance.Osae[10] = layer;
+        ASSERT_EQ(RoofMemberCategory(35), layer);
+        m.RoofBoards.Clear();
+        // Clicked 10 mm outside the class's eave.
+        TRoofBoardRec b{};
+        ASSERT_NO_FATAL_FAILURE(b = OneFasciaAt(h, roof, {500000, y - 1000}));
+        EXPECT_NEAR(b.P1.Y, y - plan / 2, 0.5);
+        EXPECT_NEAR(b.P2.Y, y - plan / 2, 0.5);
+    }
     // A barge board is still refused on an eave.
     h.Start(cOpGabl_Inp, 37);
-    h.Click({500000, -up});
+    h.Click({500000, -9000 * sine});
     EXPECT_EQ(h.Step().Count1, 0);
 }
 
