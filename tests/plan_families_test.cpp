@@ -48,6 +48,7 @@
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/plan_click.h"
 #include "tests/support/project_list_choice.h"
+#include "tests/support/project_menu.h"
 #include "tests/support/settled.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
@@ -405,11 +406,7 @@ void RunEntry(TPF900& Window, const QString& Object, const QString& Entry, const
 // storey and the drawing pattern chosen in the toolbar as a designer does
 // (an empty one keeps what stands).
 void OpenTheSample(TPF900& Window, const QString& Storey = {}, const QString& Pattern = {}) {
-    QAction* open = EntryOf(Window.menuBar()->actions(), QStringLiteral("ファイル"), QStringLiteral("開く"));
-    ASSERT_TRUE(open && open->isEnabled());
-    open->trigger();
-    ASSERT_TRUE(Settled());
-    ASSERT_EQ(gDataDir, gDataPath + kSample);
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenuSettled(Window, kSample));
     if (!Storey.isEmpty()) Window.cmbLayer->setCurrentIndex(Window.cmbLayer->findText(Storey));
     if (!Pattern.isEmpty()) Window.cmbName->setCurrentIndex(Window.cmbName->findText(Pattern));
     ASSERT_TRUE(Settled());

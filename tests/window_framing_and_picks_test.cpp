@@ -47,6 +47,7 @@
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/plan_click.h"
 #include "tests/support/project_list_choice.h"
+#include "tests/support/project_menu.h"
 #include "tests/support/settled.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
@@ -150,11 +151,7 @@ struct TUser {
 constexpr double kMm = 100;
 
 void OpenTheSample(TPF900& Window, const QString& Storey, const QString& Pattern = QStringLiteral("全表示")) {
-    QAction* open = MenuAction(Window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
-    ASSERT_TRUE(open && open->isEnabled());
-    open->trigger();
-    ASSERT_TRUE(Settled());
-    ASSERT_EQ(gDataDir, gDataPath + kSample);
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenuSettled(Window, kSample));
     Window.cmbLayer->setCurrentIndex(Window.cmbLayer->findText(Storey));
     if (const int at = Window.cmbName->findText(Pattern); at >= 0) Window.cmbName->setCurrentIndex(at);
     ASSERT_TRUE(Settled());

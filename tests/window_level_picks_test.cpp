@@ -68,6 +68,7 @@
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/plan_click.h"
 #include "tests/support/project_list_choice.h"
+#include "tests/support/project_menu.h"
 #include "tests/support/settled.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
@@ -563,11 +564,7 @@ TEST_P(LevelPicks, AClickOnTheDrawnMemberPicksTheOneOfThePlansLevel) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
-    QAction* open = EntryOf(window.menuBar()->actions(), QStringLiteral("ファイル"), QStringLiteral("開く"));
-    ASSERT_TRUE(open && open->isEnabled());
-    open->trigger();
-    ASSERT_TRUE(Settled());
-    ASSERT_EQ(gDataDir, gDataPath + kSample);
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenuSettled(window, kSample));
     window.cmbName->setCurrentIndex(window.cmbName->findText(QStringLiteral("全表示")));
     ASSERT_TRUE(Settled());
     const BuildingModel& m = window.Core().Building();

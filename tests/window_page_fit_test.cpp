@@ -45,6 +45,7 @@
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/plan_click.h"
 #include "tests/support/project_list_choice.h"
+#include "tests/support/project_menu.h"
 #include "tests/support/settled.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
@@ -145,11 +146,7 @@ TEST_F(PageFit, EveryInputPageStaysInsideTheScreenWithItsOkInReach) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
-    QAction* open = EntryOf(window.menuBar()->actions(), QStringLiteral("ファイル"), QStringLiteral("開く"));
-    ASSERT_TRUE(open && open->isEnabled());
-    open->trigger();
-    ASSERT_TRUE(Settled());
-    ASSERT_EQ(gDataDir, gDataPath + kSample);
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenuSettled(window, kSample));
     // The sample names no opening maker: the shipped one is chosen, as
     // 開口 → 入力 asks.
     QAction* maker = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("開口メーカー変更")});

@@ -138,9 +138,18 @@ void ExpectLegendBox(const TKeisanExample& F, double W, double H) {
         << F.Name;
 }
 
+// The texts a drawing wrote, in order.
+std::vector<std::string> TextsOf(const TRecordingCanvas& C) {
+    std::vector<std::string> t;
+    for (const TRecordedCall& c : C.Calls)
+        if (!c.Text.empty()) t.push_back(c.Text);
+    return t;
+}
+
 // Every element drawn twice, at two places: one figure of its kind and name,
 // its items as the standard shape worked by hand (1 mm = 100 units; 100 mm
 // square 10,000; the 1,200 mm sample line 120,000 long and 100 mm wide).
+
 TEST_F(TLegendFixture, EachKindRegistersOneFigureOfItsStandardShape) {
     struct TCase {
         const char* Name;
@@ -712,22 +721,16 @@ TEST_F(TLegendFixture, BracePlaneShowsItsCalculatedMultiplier) {
     const Integer i = M->Perimeters.Append(r);
     P.Floor = 2;
     P.PtnData.Params[283].Values = {3, 0, 0, 0, 7, 0};
-    auto texts = [&] {
-        std::vector<std::string> t;
-        for (const TRecordedCall& c : C.Calls)
-            if (!c.Text.empty()) t.push_back(c.Text);
-        return t;
-    };
     DrawPlan_PerimeterRegion(C, i, P);
-    EXPECT_EQ(texts(), std::vector<std::string>{});
+    EXPECT_EQ(TextsOf(C), std::vector<std::string>{});
     R.BracePlanes[{2, 3}] = {"HK", 0.25};  // another storey
     C.Clear();
     DrawPlan_PerimeterRegion(C, i, P);
-    EXPECT_EQ(texts(), std::vector<std::string>{});
+    EXPECT_EQ(TextsOf(C), std::vector<std::string>{});
     R.BracePlanes[{2, 2}] = {"HK", 0.25};
     C.Clear();
     DrawPlan_PerimeterRegion(C, i, P);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"HK", "2", "[0.25]"})) << C.Dump();
+    EXPECT_EQ(TextsOf(C), (std::vector<std::string>{"HK", "2", "[0.25]"})) << C.Dump();
     for (const TRecordedCall& c : C.Calls)
         if (!c.Text.empty()) {
             EXPECT_EQ(c.FontColor, gEnvColors[14]) << c.Text;
@@ -735,7 +738,7 @@ TEST_F(TLegendFixture, BracePlaneShowsItsCalculatedMultiplier) {
     P.PtnData.Params[283].Visible = false;
     C.Clear();
     DrawPlan_PerimeterRegion(C, i, P);
-    EXPECT_EQ(texts(), std::vector<std::string>{});
+    EXPECT_EQ(TextsOf(C), std::vector<std::string>{});
     SetDrawingTypeLookup(nullptr);
     SetCalcOverlayResults(nullptr);
 }
@@ -764,23 +767,17 @@ TEST_F(TLegendFixture, RoomJoistLabelShowsTheCalculatedSpacing) {
                             Pitch = 455;
                             return calculated;
                         }});
-    auto texts = [&] {
-        std::vector<std::string> t;
-        for (const TRecordedCall& c : C.Calls)
-            if (!c.Text.empty()) t.push_back(c.Text);
-        return t;
-    };
     DrawPlan_Room(C, i, P);
-    EXPECT_EQ(texts(), std::vector<std::string>{});
+    EXPECT_EQ(TextsOf(C), std::vector<std::string>{});
     calculated = true;
     C.Clear();
     DrawPlan_Room(C, i, P);
-    EXPECT_EQ(texts(), std::vector<std::string>{"45x105＠455"}) << C.Dump();
+    EXPECT_EQ(TextsOf(C), std::vector<std::string>{"45x105＠455"}) << C.Dump();
     // Item 248 hidden: no label.
     P.PtnData.Params[248].Visible = false;
     C.Clear();
     DrawPlan_Room(C, i, P);
-    EXPECT_EQ(texts(), std::vector<std::string>{});
+    EXPECT_EQ(TextsOf(C), std::vector<std::string>{});
     SetDrawingTypeLookup(nullptr);
 }
 

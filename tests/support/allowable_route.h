@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "core/keisan/keisan_env.h"
 #include "core/paths/program_paths.h"
 #include "platform/scripted_dialogs_testing.h"
@@ -24,7 +27,11 @@ inline void EnterTestRoofingProduct() {
     rows.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
 }
 
-inline void ChooseAllowableRoute() {
+// The route chosen on the project's calculation page as a user fills it:
+// Choices (when given) made first, then every code the page leaves
+// unchosen at its first entry, seismic zone factor 1 and a base wind speed
+// of 34 m/s, and the page confirmed and saved.
+inline void FillCalculationPage(uint8_t Route, const std::function<void(TCalcPageModel&)>& Choices = {}) {
     TKeisanEnv env;
     env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
     TDataWorkFile work;
@@ -32,8 +39,12 @@ inline void ChooseAllowableRoute() {
     TCalcPageModel p;
     p.FillFixedLists(TCalcMasters::ProgramWide());
     p.LoadFromProject(env, work, gMetalDir + "汎用金物", 2, false);
-    ASSERT_TRUE(p.KeisanRute.SelectObject(cCalcKindAllowable));
+    ASSERT_TRUE(p.KeisanRute.SelectObject(Route));
     p.UpdateCalcControls(2, false);
+    if (Choices) {
+        Choices(p);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
     for (TComboValues& v : p.CodeCombos)
         if (!v.Selected() && !v.Items.empty() && v.Visible) v.ItemIndex = 0;
     ASSERT_TRUE(p.ZishinZ.SelectText("1"));
@@ -43,3 +54,5 @@ inline void ChooseAllowableRoute() {
     p.SaveTo(work.Kouzou, 2);
     work.Write(gDataDir);
 }
+
+inline void ChooseAllowableRoute() { FillCalculationPage(cCalcKindAllowable); }

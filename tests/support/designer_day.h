@@ -466,30 +466,15 @@ protected:
     // other master its list's first entry, Z 1.0 and Vo 34.
     // LightRoof: 屋根仕様 軽い屋根; InnerFace: the second face of every wall.
     void CalculationPage(uint8_t Route = cCalcKindWall, bool LightRoof = false, Integer InnerFace = kGypsum) {
-        TKeisanEnv env;
-        env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
-        TDataWorkFile work;
-        work.Read(gDataDir);
-        TCalcPageModel p;
-        p.FillFixedLists(TCalcMasters::ProgramWide());
-        p.LoadFromProject(env, work, gMetalDir + "汎用金物", 2, false);
-        ASSERT_TRUE(p.KeisanRute.SelectObject(Route));
-        p.UpdateCalcControls(2, false);
-        for (const char* name : {"cmbKeisan_OutWall_M1", "cmbKeisan_InWall_M1", "cmbKeisan_ZatWall_M1"})
-            ASSERT_TRUE(p.Code(name).SelectObject(kPlywood)) << name;
-        for (const char* name : {"cmbKeisan_OutWall_M2", "cmbKeisan_InWall_M2", "cmbKeisan_ZatWall_M2"})
-            ASSERT_TRUE(p.Code(name).SelectObject(InnerFace)) << name;
-        if (LightRoof) {
-            ASSERT_TRUE(p.RoofType.SelectObject(0));
-        }
-        for (TComboValues& v : p.CodeCombos)
-            if (!v.Selected() && !v.Items.empty() && v.Visible) v.ItemIndex = 0;
-        ASSERT_TRUE(p.ZishinZ.SelectText("1"));
-        ASSERT_TRUE(p.FuuVo.SelectText("34"));
-        ScriptedDialogs().Reset();
-        ASSERT_TRUE(p.CheckOk(2)) << ScriptedDialogs().LastText();
-        p.SaveTo(work.Kouzou, 2);
-        work.Write(gDataDir);
+        FillCalculationPage(Route, [&](TCalcPageModel& p) {
+            for (const char* name : {"cmbKeisan_OutWall_M1", "cmbKeisan_InWall_M1", "cmbKeisan_ZatWall_M1"})
+                ASSERT_TRUE(p.Code(name).SelectObject(kPlywood)) << name;
+            for (const char* name : {"cmbKeisan_OutWall_M2", "cmbKeisan_InWall_M2", "cmbKeisan_ZatWall_M2"})
+                ASSERT_TRUE(p.Code(name).SelectObject(InnerFace)) << name;
+            if (LightRoof) {
+                ASSERT_TRUE(p.RoofType.SelectObject(0));
+            }
+        });
     }
 
     // The calculation as the menu runs it; Allowable: with the phases of the

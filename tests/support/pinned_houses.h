@@ -140,25 +140,7 @@ protected:
     }
     // The route chosen on the project's calculation page as a user fills it:
     // every code the page leaves unchosen at its first entry, Z 1.0, Vo 34.
-    static void RouteOnThePage(uint8_t Route) {
-        TKeisanEnv env;
-        env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
-        TDataWorkFile work;
-        work.Read(gDataDir);
-        TCalcPageModel p;
-        p.FillFixedLists(TCalcMasters::ProgramWide());
-        p.LoadFromProject(env, work, gMetalDir + kMaker, 2, false);
-        ASSERT_TRUE(p.KeisanRute.SelectObject(Route));
-        p.UpdateCalcControls(2, false);
-        for (TComboValues& v : p.CodeCombos)
-            if (!v.Selected() && !v.Items.empty() && v.Visible) v.ItemIndex = 0;
-        ASSERT_TRUE(p.ZishinZ.SelectText("1"));
-        ASSERT_TRUE(p.FuuVo.SelectText("34"));
-        ScriptedDialogs().Reset();
-        ASSERT_TRUE(p.CheckOk(2)) << ScriptedDialogs().LastText();
-        p.SaveTo(work.Kouzou, 2);
-        work.Write(gDataDir);
-    }
+    static void RouteOnThePage(uint8_t Route) { FillCalculationPage(Route); }
 
     // The chain over the project House in the data folder; Check looks at
     // the results of the wall route before they are pinned. With Additions

@@ -3,6 +3,9 @@
 // Opening and saving a project from the menu, as the whole-program tests
 // of the designer's chain do it.
 
+#include <gtest/gtest.h>
+
+#include <QAction>
 #include <QString>
 
 #include <string>
@@ -12,6 +15,7 @@
 #include "platform/scripted_dialogs_testing.h"
 #include "tests/support/chain_answers.h"
 #include "tests/support/menu_command.h"
+#include "tests/support/settled.h"
 #include "tests/support/window_menu.h"
 
 // ファイル → 開く, the project list answered with Project by Answers: true
@@ -23,6 +27,17 @@ inline bool OpenFromMenu(TPF900& Window, TChainAnswers& Answers, const std::stri
     open->trigger();
     TakePostedCommands();
     return Answers.Chosen && gDataDir == gDataPath + Project;
+}
+
+// ファイル → 開く with whoever watches the windows answering the project
+// list, run until the program settles: the window then stands in Project's
+// folder.
+inline void OpenFromMenuSettled(TPF900& Window, const std::string& Project) {
+    QAction* open = MenuAction(Window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
+    ASSERT_TRUE(open && open->isEnabled());
+    open->trigger();
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(gDataDir, gDataPath + Project);
 }
 
 // ファイル → 上書保存 with the project marked changed, its questions
