@@ -11,6 +11,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "roof/geometry/roof_lines.h"
 #include "roof/placement/roof_auto_framing_helpers.h"
 #include "roof/placement/roof_member_placement.h"
 
@@ -71,16 +72,15 @@ bool AutoPlaceRidgeHipValley(BuildingModel& Building, TTF301Reader& Panel, const
     std::vector<TEdge> edges;
     for (int32_t fi = 1; fi <= m.RoofFaces.Count(); ++fi) {
         const TRoofFaceRec f = m.RoofFaces[fi];
-        if (f.Floor != Floor || f.Layer != layer || FindKeta(m, f.KetaID) == 0) continue;
+        const Integer keta = FindKeta(m, f.KetaID);
+        if (f.Floor != Floor || f.Layer != layer || keta == 0) continue;
         const int32_t n = std::clamp<int32_t>(+f.PointCount, 0, 50);
         for (int32_t k = 0; k < n; ++k) {
             const TPoint2D a = f.Outline[size_t(k)], b = f.Outline[size_t((k + 1) % n)];
-            bool matched = false;
-            for (int32_t li = 1; li <= m.RoofLines.Count() && !matched; ++li) {
-                const TRoofLineRec l = m.RoofLines[li];
-                matched = LineKindMatches(Kind, l.LineKind) && Same({0, 0, l.P1, l.P2}, a, b);
-            }
-            if (!matched) continue;
+            // The nearest roof line along the edge: the lines lie on the
+            // upper face, whose hips and ridge end elsewhere in plan than
+            // this class's on a roof with thickness.
+            if (!LineKindMatches(Kind, RoofLineKindAt(Building, a, b, keta, -1, 99999))) continue;
             bool known = false;
             for (const TEdge& e : edges) known = known || Same(e, a, b);
             if (!known) edges.push_back({fi, FindRoofBody(m, f.RoofBodyID), a, b});

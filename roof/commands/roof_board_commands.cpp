@@ -50,22 +50,6 @@ TStringList& Picks(TInpVar& V) {
     return *V.Names;
 }
 
-// The roof lines are laid on the upper face's edges. A fascia is picked on
-// the face class the roof setting gives it, whose eave lies off the upper
-// face's in plan by the roof's thickness where the eave is cut square to
-// the slope; its line is looked for on the same edge of the upper face of
-// the same face number.
-void UpperFaceEdge(const BuildingModel& M, const TRoofFaceRec& F, int32_t Edge, TPoint2D& A, TPoint2D& B) {
-    if (F.Layer == 1) return;
-    for (int32_t i = 1; i <= M.RoofFaces.Count(); ++i) {
-        const TRoofFaceRec u = M.RoofFaces[i];
-        if (u.Layer != 1 || u.Floor != F.Floor || u.FaceNo != F.FaceNo || u.PointCount != F.PointCount) continue;
-        A = u.Outline[size_t(Edge - 1)];
-        B = u.Outline[size_t(Edge)];
-        return;
-    }
-}
-
 void PickEdge(TEditorServices& F, TShapeGuide& G, Byte Kind, uint8_t Floor, TInpVar& V, const TPoint2D& P,
               uint8_t& GuideShown) {
     const BuildingModel& m = F.Building();
@@ -76,8 +60,9 @@ void PickEdge(TEditorServices& F, TShapeGuide& G, Byte Kind, uint8_t Floor, TInp
     const int32_t n = f.PointCount;
     if (edge < 1 || edge > n) return;
     const TPoint2D a = f.Outline[size_t(edge - 1)], b = f.Outline[size_t(edge)];
-    TPoint2D ua = a, ub = b;
-    UpperFaceEdge(m, f, edge, ua, ub);
+    // The roof lines lie on the upper face's edges: a fascia's class may
+    // stand apart from them in plan.
+    const TPoint2D ua = UpperFaceCorner(m, f, edge - 1), ub = UpperFaceCorner(m, f, edge);
     const Integer line = FindNearestRoofLine(F.Building(), ua, ub, Floor, ~TRoofLineKinds(0), F.PickDistance());
     if (line == 0) return;
     const TRoofLineRec l = m.RoofLines[line];
@@ -148,13 +133,14 @@ bool PlaceOnEdge(BuildingModel& Building, Byte Kind, Integer FaceIndex, int32_t 
     if (IsFascia(Kind)) {
         TPoint2D x;
         const TPoint2D pa = corner(EdgeNo - 2), nb = corner(EdgeNo + 1);
+        // The verge lines' ends are the upper face's corners.
         if (LineCross(p1, p2, pa, a, x)) {
-            const TPoint2D c = Pt_Dist(pa.X, pa.Y, p1.X, p1.Y) < Pt_Dist(a.X, a.Y, p1.X, p1.Y) ? pa : a;
-            if (!VergeEndNear(Building, c, f.Floor)) p1 = x;
+            const int32_t c = Pt_Dist(pa.X, pa.Y, p1.X, p1.Y) < Pt_Dist(a.X, a.Y, p1.X, p1.Y) ? EdgeNo - 2 : EdgeNo - 1;
+            if (!VergeEndNear(Building, UpperFaceCorner(m, f, c), f.Floor)) p1 = x;
         }
         if (LineCross(p1, p2, b, nb, x)) {
-            const TPoint2D c = Pt_Dist(b.X, b.Y, p2.X, p2.Y) < Pt_Dist(nb.X, nb.Y, p2.X, p2.Y) ? b : nb;
-            if (!VergeEndNear(Building, c, f.Floor)) p2 = x;
+            const int32_t c = Pt_Dist(b.X, b.Y, p2.X, p2.Y) < Pt_Dist(nb.X, nb.Y, p2.X, p2.Y) ? EdgeNo : EdgeNo + 1;
+            if (!VergeEndNear(Building, UpperFaceCorner(m, f, c), f.Floor)) p2 = x;
         }
     }
     const Integer before = m.RoofBoards.Count();

@@ -289,6 +289,21 @@ Integer FindRoofFaceUnderPoints(const BuildingModel& building, Byte Storey, Byte
     return 0;
 }
 
+TPoint2D UpperFaceCorner(const BuildingModel& building, const TRoofFaceRec& Face, int32_t Index) {
+    const int32_t n = FaceCorners(Face);
+    if (n < 1) return Face.Outline[0];
+    const size_t at = size_t(((Index % n) + n) % n);
+    if (Face.Layer != 1) {
+        const auto& t = building.RoofFaces;
+        for (int32_t i = 1; i <= t.Count(); ++i) {
+            const TRoofFaceRec u = t[i];
+            if (u.Layer == 1 && u.Floor == Face.Floor && u.FaceNo == Face.FaceNo && u.PointCount == Face.PointCount)
+                return u.Outline[at];
+        }
+    }
+    return Face.Outline[at];
+}
+
 Integer FindRoofFaceEdgeNear(const BuildingModel& building, const TPoint2D& P, Byte Storey, Byte Layer, int32_t& EdgeNo,
                              double Limit) {
     const auto& t = building.RoofFaces;

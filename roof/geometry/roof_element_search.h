@@ -48,6 +48,12 @@ Integer FindRoofFaceUnderPoints(const BuildingModel& building, Byte Storey, Byte
 // The face with the edge nearest to P; EdgeNo is j for the edge j -> j + 1.
 Integer FindRoofFaceEdgeNear(const BuildingModel& building, const TPoint2D& P, Byte Storey, Byte Layer, int32_t& EdgeNo,
                              double Limit);
+// The corner Index (from 0, round the ring) of the upper face (class 1) of
+// the face's number and storey, where the roof lines lie: on a roof with
+// thickness cut square to the slope the other classes' corners stand apart
+// from it in plan. The face's own corner when it is the upper face or no
+// upper face of its point count is found.
+TPoint2D UpperFaceCorner(const BuildingModel& building, const TRoofFaceRec& Face, int32_t Index);
 Integer FindRoofLineNear(const BuildingModel& building, const TPoint2D& P, Byte Storey, TRoofLineKinds Kinds,
                          double Limit);
 // Roof lines parallel to A-B (either way, whole tenths of a degree) nearest

@@ -231,11 +231,14 @@ void AddFascias(const BuildingModel& building, const TGridFace& F, const TRoofGr
         const double out = Pt_Angle(a.X, a.Y, b.X, b.Y) - std::numbers::pi / 2;
         TPoint2D p1 = Pt_Polar(a, out, D / 2), p2 = Pt_Polar(b, out, D / 2);
         // Each end meets the line of the neighbouring edge, but not where
-        // that edge's corner is the end of a verge.
+        // that edge's corner is the end of a verge (whose ends are the upper
+        // face's corners).
         const TPoint2D pa = F.Ring[size_t((e - 1 + n) % n)], nb = F.Ring[size_t((e + 2) % n)];
         TPoint2D x;
-        if (!VergeEndAt(building, a, F.Rec.Floor) && LineCross(p1, p2, pa, a, x)) p1 = x;
-        if (!VergeEndAt(building, b, F.Rec.Floor) && LineCross(p1, p2, b, nb, x)) p2 = x;
+        if (!VergeEndAt(building, UpperFaceCorner(building, F.Rec, e), F.Rec.Floor) && LineCross(p1, p2, pa, a, x))
+            p1 = x;
+        if (!VergeEndAt(building, UpperFaceCorner(building, F.Rec, e + 1), F.Rec.Floor) && LineCross(p1, p2, b, nb, x))
+            p2 = x;
         Items.push_back({kKindFascia, F.Rec.Floor, F.Rec.FaceNo, S, D, p1, p2});
     }
 }

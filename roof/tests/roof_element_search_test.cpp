@@ -87,6 +87,32 @@ TEST(RoofElementSearch, VertexAtTheLimitIsNotFound) {
     EXPECT_DOUBLE_EQ(out.Y, 20000);
 }
 
+// The three class records of one face, the upper one offset: each class's
+// corner maps to the upper face's corner of the same number, round the ring;
+// a face without an upper record of its number, storey and point count keeps
+// its own corners.
+TEST(RoofElementSearch, UpperFaceCornerOfTheSameFaceNumber) {
+    TScopedModel m;
+    const int32_t ref = AddFace(*m, 7, Square(0, 0, 100000), kDrawn, 0);
+    AddFace(*m, 7, Square(-3343, -3343, 106686), kDrawn, 1);
+    const int32_t low = AddFace(*m, 7, Square(4457, 4457, 91086), kDrawn, 2);
+    AddFace(*m, 7, Square(-9000, -9000, 118000), kDrawn, 1, 3);  // another storey
+    AddFace(*m, 8, {{0, 0}, {50000, 0}, {0, 50000}}, kDrawn, 1);  // another face
+    for (int32_t face : {ref, low}) {
+        const TRoofFaceRec f = m->RoofFaces[face];
+        EXPECT_EQ(UpperFaceCorner(Model(), f, 0).X, -3343);
+        EXPECT_EQ(UpperFaceCorner(Model(), f, 2).Y, 103343);
+        EXPECT_EQ(UpperFaceCorner(Model(), f, 4).X, -3343);   // round the ring
+        EXPECT_EQ(UpperFaceCorner(Model(), f, -1).X, -3343);  // corner 3
+        EXPECT_EQ(UpperFaceCorner(Model(), f, -1).Y, 103343);
+    }
+    // A face with no upper record of its point count: its own corner.
+    const int32_t lone = AddFace(*m, 8, Square(0, 0, 100000), kDrawn, 0);
+    EXPECT_EQ(UpperFaceCorner(Model(), m->RoofFaces[lone], 1).X, 100000);
+    const int32_t other = AddFace(*m, 9, Square(0, 0, 100000), kDrawn, 0, 2, 2);
+    EXPECT_EQ(UpperFaceCorner(Model(), m->RoofFaces[other], 1).X, 100000);
+}
+
 TEST(RoofElementSearch, RoofLinesByKindAndDirection) {
     TScopedModel m;
     const double r = 100000 / std::sqrt(2.0);

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/panels/roof_panel_readers.h"
@@ -1416,8 +1417,14 @@ TEST_F(RoofInput, AutoFramingRefusesANilSpanAndACancelledPageChangesNothing) {
     EXPECT_EQ(h.Core.CurrentOperation(), cOpRosuB_Auto);
 }
 
-TEST_F(RoofInput, AutomaticHipsAndRidgeFollowTheRoofLinesOnceEach) {
-    HipRoof();
+// 隅木[自動] and 棟木[自動] on the hip roof, thin and with a thickness (90 mm
+// over the reference plane, 120 under it). The thick roof's lines lie on
+// its upper face, whose corners stand 33.43 mm further out on each axis
+// than the reference plane's, where the members go.
+class RoofInputHips : public RoofInput, public ::testing::WithParamInterface<std::pair<double, double>> {};
+
+TEST_P(RoofInputHips, AutomaticHipsAndRidgeFollowTheRoofLinesOnceEach) {
+    HipRoof(GetParam().first, GetParam().second);
     BuildingModel& m = Model();
     const TPoint2D r1{300000, 300000}, r2{700000, 300000};
     const std::vector<std::pair<TPoint2D, TPoint2D>> hips = {
@@ -1463,6 +1470,9 @@ TEST_F(RoofInput, AutomaticHipsAndRidgeFollowTheRoofLinesOnceEach) {
     EXPECT_EQ(ridges, 1);
     for (size_t k = 0; k < hips.size(); ++k) EXPECT_EQ(perHip[k], 1) << k;
 }
+
+INSTANTIATE_TEST_SUITE_P(Thin, RoofInputHips, ::testing::Values(std::pair<double, double>{0, 0}));
+INSTANTIATE_TEST_SUITE_P(Thick, RoofInputHips, ::testing::Values(std::pair<double, double>{9000, 12000}));
 
 namespace {
 
