@@ -5,7 +5,10 @@
 // allowable-stress calculations, the automatic joint re-set (a house's first
 // and a later one), the machining data of every machined member, the
 // material tally take-off and member picks beside a uniform-grid yardstick,
-// and a plain pass over the member records as the yardstick of them all.
+// 羽子板ﾎﾞﾙﾄ[自動], アンカー[自動] (on the house laid on sills and strip
+// foundations) and エラーチェック's 全検索 through the commands' own
+// routines, and a plain pass over the member records as the yardstick of
+// them all.
 // The wall quantity runs at 28 x 19 to 80 x 55 bays (5,024 to 40,276
 // members) too, on the bare house and on a furnished one.
 //
@@ -24,7 +27,8 @@
 // - the wall quantity, both joint re-sets, the machining and the tally
 //   growing with k at most 1.1 from 5,281 to 40,276 members too;
 // - every whole-house command, the allowable stress among them, growing
-//   with k at most 1.05 from 40,276 to 79,575 members.
+//   with k at most 1.05 from 40,276 to 79,575 members;
+// - 羽子板ﾎﾞﾙﾄ[自動] under 1 s at 40,276 members.
 // With --growth-check it runs only the whole-house commands at 5,281, 20,641
 // and 40,276 members, in three rounds, and exits with 1 when one grows with k
 // above 1.2 from 5,281 to 40,276 members between the least times, after up
@@ -36,7 +40,9 @@
 //
 // With --results=FOLDER it writes the result files of the 14 x 10 house
 // instead (Keisan.dat of both routes, bare and furnished, the NC files, the
-// tally CSV, the joint records and the picks), so two builds can be compared byte for byte;
+// tally CSV, the joint records, the picks, and the joint bolts, anchor bolts
+// and error list of the automatic commands with the error search's side
+// lists), so two builds can be compared byte for byte;
 // --results-size=0 to 5 picks another of the houses (4: 40,276 members, 5:
 // 79,575).
 #include <benchmark/benchmark.h>
@@ -59,9 +65,14 @@
 #include "bench/bench_times.h"
 #include "calc/driver/keisan_driver.h"
 #include "core/paths/open_project_testing.h"
+#include "commands/hardware/hardware_requests.h"
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
+#include "editor/commands/auto_anchor_bolts.h"
+#include "editor/commands/auto_joint_bolts.h"
 #include "errorcheck/error_kinds.h"
+#include "errorcheck/error_search.h"
+#include "errorcheck/side_data.h"
 #include "joints/decisions/joint_environment.h"
 #include "joints/runs/reset_joints.h"
 #include "machining/kako_build.h"
@@ -75,7 +86,10 @@
 #include "model/picking/element_pick.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/model_appends.h"
 #include "nc/OU008/ou008_writer.h"
+#include "platform/dialogs.h"
 #include "platform/string_list.h"
 #include "platform/ui/qt_progress_window.h"
 #include "tally/member_takeoff.h"
@@ -257,6 +271,122 @@ void BM_TallyTakeOff(benchmark::State& State) {
 }
 BENCHMARK(BM_TallyTakeOff)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
+// The automatic commands a designer runs from the menu, each page answered
+// as it shows (the kept settings confirmed) and each question with OK.
+class TConfirmingRequests : public TPF399Requests {
+public:
+    bool AnchorBoltParams(const BuildingModel& Building, std::string_view Caption, bool, bool LockStart, bool UseKept,
+                          double& Start, int32_t& BoltType, double& Washer, double& Embed, bool& Hook) override {
+        return TPF399Requests::AnchorBoltParams(Building, Caption, true, LockStart, UseKept, Start, BoltType, Washer,
+                                                Embed, Hook);
+    }
+    bool HagoAutoParams(std::string_view Caption, bool, TShikuEndRec& Template, TBoltAutoSettings& Settings) override {
+        return TPF399Requests::HagoAutoParams(Caption, true, Template, Settings);
+    }
+};
+
+class TAnsweringOk : public TDialogService {
+public:
+    TModalResult Show(const TMessageRequest&) override { return mrOk; }
+};
+
+// While one lives the commands' pages and questions are answered so.
+class TCommandAnswers {
+public:
+    TCommandAnswers() {
+        InstallHardwareRequests(&fRequests);
+        SetDialogService(&fDialogs);
+    }
+    ~TCommandAnswers() {
+        SetDialogService(nullptr);
+        InstallHardwareRequests(nullptr);
+    }
+    TCommandAnswers(const TCommandAnswers&) = delete;
+    TCommandAnswers& operator=(const TCommandAnswers&) = delete;
+
+private:
+    TConfirmingRequests fRequests;
+    TAnsweringOk fDialogs;
+};
+
+// A sill of 120 mm on every bay of every grid line, on a strip foundation
+// of 150 mm, the columns standing on them.
+void LaySills(TGridHouse& H) {
+    BuildingModel& m = *H.M;
+    const auto lay = [&](double X1, double Y1, double X2, double Y2) {
+        TSillRec s{};
+        s.ID = m.Sills.Count() + 1;
+        s.Width = s.Depth = mm(120);
+        s.Line = {{mm(X1), mm(Y1)}, {mm(X2), mm(Y2)}};
+        s.Line2 = s.Line;
+        AddSill(m, s);
+        TNunoKisoRec f{};
+        f.ID = m.NunoKiso.Count() + 1;
+        f.Width = mm(150);
+        f.Line = s.Line;
+        AddNunoKiso(m, f);
+    };
+    const int nx = static_cast<int>(std::lround(H.Width() / TGridHouse::cBay));
+    const int ny = static_cast<int>(std::lround(H.Depth() / TGridHouse::cBay));
+    constexpr double b = TGridHouse::cBay;
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i < nx; ++i) lay(i * b, j * b, (i + 1) * b, j * b);
+    for (int i = 0; i <= nx; ++i)
+        for (int j = 0; j < ny; ++j) lay(i * b, j * b, i * b, (j + 1) * b);
+}
+
+// 羽子板ﾎﾞﾙﾄ[自動] over the whole house, as run again after the first time.
+void BM_HagoitaBoltsAuto(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    SetOpenProjectDirForTest(h.Folder.Path());
+    const TCommandAnswers answers;
+    for (auto _ : State)
+        if (!AutoPlaceJointBolts(false)) State.SkipWithError("the command stopped");
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["ends"] = h.House.M->ShikuEnds.Count();
+}
+BENCHMARK(BM_HagoitaBoltsAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+
+// アンカー[自動] along every sill.
+void BM_AnchorBoltsAuto(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    LaySills(h.House);
+    SetOpenProjectDirForTest(h.Folder.Path());
+    const TCommandAnswers answers;
+    for (auto _ : State)
+        if (!AutoPlaceAnchorBolts(Model())) State.SkipWithError("the command stopped");
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["sills"] = h.House.M->Sills.Count();
+    State.counters["bolts"] = h.House.M->AnkBolts.Count();
+}
+BENCHMARK(BM_AnchorBoltsAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+
+class TQuietSearchProgress : public TErrorSearchProgress {
+public:
+    void SetMax(int) override {}
+    void StepIt() override {}
+    void SetMessage(const std::string&) override {}
+    void MoveUp(int) override {}
+    void Show() override {}
+    void SetBusy(bool) override {}
+};
+
+// エラーチェック's 全検索 over the house on its sills.
+void BM_ErrorCheckFullSearch(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    LaySills(h.House);
+    SetOpenProjectDirForTest(h.Folder.Path());
+    TQuietSearchProgress progress;
+    TStringList errors;
+    for (auto _ : State) {
+        errors.Clear();
+        RunErrorSearch(Model(), 1, errors, progress);
+    }
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["errors"] = errors.Count();
+}
+BENCHMARK(BM_ErrorCheckFullSearch)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+
 // Picks: columns, beams and joists displayed, 10,000 points over the house.
 constexpr int cPicks = 10000;
 constexpr double cPickDist = 15000;
@@ -383,6 +513,7 @@ constexpr double cMaxWallMs = 500;
 constexpr double cMaxAllowableK = 1.05;
 constexpr double cMaxAllowableMs = 7700;
 constexpr double cMaxAllowableLargestMs = 9000;
+constexpr double cMaxHagoitaLargestMs = 1000;
 // The growth check CI runs, from 5,281 to 40,276 members (7.6 times as
 // many): a square term of 8 % of the time at 5,281 members brings k up to
 // this, the noise of a shared machine stays well below it.
@@ -411,6 +542,9 @@ const char* const cGrowthRuns[][2] = {
     {"BM_JointReset", "joint re-set, later"},
     {"BM_MachiningEveryMember", "machining"},
     {"BM_TallyTakeOff", "tally"},
+    {"BM_HagoitaBoltsAuto", "羽子板ﾎﾞﾙﾄ[自動]"},
+    {"BM_AnchorBoltsAuto", "アンカー[自動]"},
+    {"BM_ErrorCheckFullSearch", "エラーチェック 全検索"},
 };
 
 // --- The targets, reported after the runs. ---
@@ -456,6 +590,9 @@ void ReportTargets(const TCpuTimesReporter& R) {
                      "allowable stress", k4, cMaxK, met(k4 <= cMaxK), c, cMaxAllowableLargestMs,
                      met(c < cMaxAllowableLargestMs));
     }
+    if (R.Ms("BM_HagoitaBoltsAuto/" + std::to_string(cLargest), c))
+        std::fprintf(stderr, "  %-22s %.0f ms at 40,276, under %.0f ms %s\n", "hagoita bolts", c, cMaxHagoitaLargestMs,
+                     met(c < cMaxHagoitaLargestMs));
     // Every whole-house command from 40,276 to 79,575 members, beside the
     // plain pass over the members.
     std::fprintf(stderr, "  from 40,276 to 79,575 members, k at most %.2f:\n", cMaxAllowableK);
@@ -524,19 +661,22 @@ bool WriteKeisan(const std::string& Out, TBays Size, uint8_t Kind, const char* N
     return ok;
 }
 
+template <class Table>
+std::string TableBytes(const Table& T) {
+    std::string bytes;
+    for (int32_t i = 1; i <= T.Count(); ++i) {
+        const auto r = T[i];
+        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    return bytes;
+}
+
 // Joint re-set, NC output of kind 2 over every machined member, the tally
-// CSV and the picks.
+// CSV, the picks and the automatic commands' results.
 void WriteMemberResults(const std::string& Out, TBays Size) {
     TScaleHouse h(Size);
     ResetGridHouseJoints(h);
-    {
-        std::string bytes;
-        for (int32_t i = 1; i <= h.House.M->Kana.Count(); ++i) {
-            const TKanaRec k = h.House.M->Kana[i];
-            bytes.append(reinterpret_cast<const char*>(&k), sizeof k);
-        }
-        WriteResultFile(Out + "/joints.bin", bytes);
-    }
+    WriteResultFile(Out + "/joints.bin", TableBytes(h.House.M->Kana));
     SetOpenProjectDirForTest(h.Folder.Path());
     // From 20,641 members on a record code passes the NC files' four digits:
     // the refusal is the result there, and the tally and picks still follow.
@@ -559,6 +699,27 @@ void WriteMemberResults(const std::string& Out, TBays Size) {
                  " " + std::to_string(side) + "\n";
     }
     WriteResultFile(Out + "/picks.txt", picks);
+
+    // The automatic commands: the joint bolts, then on the sills laid the
+    // anchor bolts and the full error search.
+    {
+        const TCommandAnswers answers;
+        AutoPlaceJointBolts(false);
+        WriteResultFile(Out + "/bolts.bin", TableBytes(h.House.M->ShikuEnds));
+        LaySills(h.House);
+        AutoPlaceAnchorBolts(Model());
+        WriteResultFile(Out + "/anchors.bin", TableBytes(h.House.M->AnkBolts));
+    }
+    TStringList side, columns;
+    BuildSideLists(Model(), side, columns);
+    std::string sides;
+    for (const TStringList* l : {&side, &columns})
+        for (int i = 0; i < l->Count(); ++i) sides += std::to_string(l->Objects(i)) + " " + (*l)[i] + "\n";
+    WriteResultFile(Out + "/sides.txt", sides);
+    TQuietSearchProgress progress;
+    TStringList errors;
+    RunErrorSearch(Model(), 1, errors, progress);
+    WriteResultFile(Out + "/errors.txt", errors.Text());
 }
 
 }  // namespace
