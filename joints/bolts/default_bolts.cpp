@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/text/numeric_helpers.h"
@@ -14,6 +15,9 @@
 #include "joints/decisions/perimeter_sides.h"
 #include "joints/decisions/post_plan_section.h"
 #include "model/access/element_lists.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/member_plan_index.h"
+#include "model/tables/roof_records.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
@@ -52,15 +56,83 @@ bool OnEdge(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
     return IsZeroEps(d) && GreaterEps(t, 0, kEps) && LessEps(t, len, kEps);
 }
 
+// The stored end records as FindShikuEnd finds them (the first of a member
+// end), read once for a run over many ends: only these routines add to the
+// table while it lives.
+class TStoredEnds {
+public:
+    explicit TStoredEnds(BuildingModel& M) : fModel(M) {
+        const auto& t = M.ShikuEnds;
+        for (int32_t i = 1; i <= t.Count(); ++i) fFirst.try_emplace(Key(t[i].Member, t[i].End), i);
+    }
+    Integer Find(Integer Member, Byte End) const {
+        const auto it = fFirst.find(Key(Member, End));
+        return it == fFirst.end() ? 0 : it->second;
+    }
+    void Add(const TShikuEndRec& R) {
+        AddShikuEnd(fModel, R);
+        fFirst.try_emplace(Key(R.Member, R.End), fModel.ShikuEnds.Count());
+    }
+
+private:
+    static int64_t Key(Integer Member, Byte End) { return static_cast<int64_t>(Member) * 256 + End; }
+    BuildingModel& fModel;
+    std::unordered_map<int64_t, Integer> fFirst;
+};
+
+// Through the run's records when there is one, else by reading the table.
+Integer FindEnd(BuildingModel& m, TStoredEnds* Ends, Integer Member, Byte End) {
+    return Ends ? Ends->Find(Member, End) : FindShikuEnd(m, Member, End);
+}
+
+void StoreEnd(BuildingModel& m, TStoredEnds* Ends, Integer At, const TShikuEndRec& R) {
+    if (At > 0) m.ShikuEnds[At] = R;
+    else if (Ends) Ends->Add(R);
+    else AddShikuEnd(m, R);
+}
+
 // Writes face Face of the stored end record of (Member, End), appending a
 // record of zeros when there is none.
 template <class F>
-void UpdateStoredEnd(BuildingModel& m, Integer Member, Byte End, F&& Write) {
-    const Integer k = FindShikuEnd(m, Member, End);
+void UpdateStoredEnd(BuildingModel& m, TStoredEnds* Ends, Integer Member, Byte End, F&& Write) {
+    const Integer k = FindEnd(m, Ends, Member, End);
     TShikuEndRec r = k > 0 ? TShikuEndRec(m.ShikuEnds[k]) : FreshEnd(Member, End, 0);
     Write(r);
-    if (k > 0) m.ShikuEnds[k] = r;
-    else AddShikuEnd(m, r);
+    StoreEnd(m, Ends, k, r);
+}
+
+// The members a bolt may go through or be shared with: the columns and
+// struts, or the horizontal members (sills, sleepers, beams, ridges and
+// purlins). Visit(OfsID) is called, in the order the member lists give
+// them, for each member that may reach the box (every one the plan index
+// does not leave out); it returns true to stop.
+enum class TBoltMembers { Posts, Horizontals };
+
+template <class F>
+void ForEachNear(const BuildingModel& M, TBoltMembers Which, const TPoint2D& Lo, const TPoint2D& Hi, F&& Visit) {
+    std::vector<int32_t> near;
+    const auto table = [&](TPlanTable Table, int Base, const auto& Records) {
+        M.PlanIndex().NearById(Table, Lo, Hi, near);
+        for (int32_t i : near)
+            if (Visit(OfsBaseValue(Base) + Records[i].ID)) return true;
+        return false;
+    };
+    if (Which == TBoltMembers::Posts) {
+        if (!table(TPlanTable::Columns, kBaseColumn, M.Columns)) table(TPlanTable::Tuka, kBaseTuka, M.Tuka);
+        return;
+    }
+    if (table(TPlanTable::Sills, kBaseSill, M.Sills) || table(TPlanTable::Sleepers, kBaseSleeper, M.Sleepers) ||
+        table(TPlanTable::Beams, kBaseBeam, M.Beams))
+        return;
+    M.PlanIndex().NearById(TPlanTable::Rosu, Lo, Hi, near);
+    for (Byte kind : {kKindMunagi, kKindMoya})
+        for (int32_t i : near)
+            if (M.Rosu[i].Kind == kind && Visit(OfsBaseValue(kBaseRosu) + M.Rosu[i].ID)) return;
+}
+
+template <class F>
+void ForEachNear(const BuildingModel& M, TBoltMembers Which, const TPoint2D& P, double Reach, F&& Visit) {
+    ForEachNear(M, Which, {P.X - Reach, P.Y - Reach}, {P.X + Reach, P.Y + Reach}, std::forward<F>(Visit));
 }
 
 // Offset of the wider member's end from the narrower one's line, signed by
@@ -79,6 +151,7 @@ bool EastWestMember(const TBuzaiInfoRec& M) {
 
 struct TEnd {
     BuildingModel* Building = nullptr;
+    TStoredEnds* Stored = nullptr;
     Integer Id = 0;
     Byte End = 0;
     TBuzaiInfoRec Info{};
@@ -86,14 +159,14 @@ struct TEnd {
     double L = 0;  // top at this end
 };
 
-void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Columns,
-                const std::vector<Integer>& Horizontals, const TShikuEndRec& Tmpl, TShikuEndRec& R) {
+void ColumnPass(bool PartnerUpdate, const TEnd& E, const TShikuEndRec& Tmpl, TShikuEndRec& R) {
     const double L = E.L, H = E.Info.H;
-    for (Integer cid : Columns) {
+    const BuildingModel& m = *E.Building;
+    ForEachNear(m, TBoltMembers::Posts, E.Point, 0, [&](Integer cid) {
         TBuzaiInfoRec c;
         GetMemberInfo(*E.Building, cid, c);
         const double foot = c.ZTopS, head = c.ZTopE;
-        if (!Range_Relation(8, head, head - foot, L, H, 0)) continue;
+        if (!Range_Relation(8, head, head - foot, L, H, 0)) return false;
         // Face k of the footprint is TPostFace k: the faces, the owner of a
         // two-sided bolt and the sides of the outline are the plan's. An end
         // on none of the turned post's faces may lie on a face of the post
@@ -118,59 +191,60 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
             bool carried = false;
             if (sideKind == 0 || sideKind == 1) {
                 const double e = (k == 1 || k == 3) ? plan.Width / 2 : plan.Depth / 2;
-                for (Integer hid : Horizontals) {
-                    if (hid == E.Id) continue;
+                // A member holding the post's position within e of its ends.
+                ForEachNear(m, TBoltMembers::Horizontals, c.P1, e, [&](Integer hid) {
+                    if (hid == E.Id) return false;
                     TBuzaiInfoRec h;
-                    GetMemberInfo(*E.Building, hid, h);
+                    GetMemberInfo(m, hid, h);
                     double d, t, len;
-                    if (!Relate(h.P1, h.P2, c.P1, d, t, len)) continue;
+                    if (!Relate(h.P1, h.P2, c.P1, d, t, len)) return false;
                     if (!LessEps(std::fabs(d), h.W / 2, kEps) || !LessEps(-e, t, kEps) || !LessEps(t, len + e, kEps))
-                        continue;
-                    if (sideKind == 1 ? EqualEps(h.ZBotS, head, kEps) : EqualEps(h.ZTopS, foot, kEps)) {
-                        carried = true;
-                        break;
-                    }
-                }
+                        return false;
+                    carried = sideKind == 1 ? EqualEps(h.ZBotS, head, kEps) : EqualEps(h.ZTopS, foot, kEps);
+                    return carried;
+                });
             }
             if (!carried) {
                 // A member resting on this end puts the bolt on the bottom face.
                 const TPoint2D inner = Pt_Polar(E.Point, Pt_Angle(E.Point.X, E.Point.Y, E.Other.X, E.Other.Y), 10000);
                 int face = 0;
-                for (Integer hid : Horizontals) {
-                    if (hid == E.Id) continue;
+                ForEachNear(m, TBoltMembers::Horizontals, inner, 0, [&](Integer hid) {
+                    if (hid == E.Id) return false;
                     TBuzaiInfoRec h;
-                    GetMemberInfo(*E.Building, hid, h);
-                    if (!EqualEps(h.ZBotS, L, kEps)) continue;
+                    GetMemberInfo(m, hid, h);
+                    if (!EqualEps(h.ZBotS, L, kEps)) return false;
                     double d, t, len;
-                    if (!Relate(h.P1, h.P2, inner, d, t, len)) continue;
-                    if (LessEqEps(std::fabs(d), h.W / 4, kEps) && GreaterEps(t, 0, kEps) && LessEps(t, len, kEps)) {
+                    if (!Relate(h.P1, h.P2, inner, d, t, len)) return false;
+                    if (LessEqEps(std::fabs(d), h.W / 4, kEps) && GreaterEps(t, 0, kEps) && LessEps(t, len, kEps))
                         face = 1;
-                        break;
-                    }
-                }
+                    return face == 1;
+                });
                 const size_t F = static_cast<size_t>(face);
                 if (R.InUse.get(F) == 0) {
                     const int kk = (k + 2) % 4;
                     Integer partner = 0;
                     Byte partnerEnd = 0;
                     TBuzaiInfoRec pinfo{};
-                    for (Integer hid : Horizontals) {
-                        if (hid == E.Id) continue;
+                    const TPoint2D a = o[static_cast<size_t>(kk)], b = o[static_cast<size_t>(kk + 1)];
+                    // An end on the opposite face: within a hair of that edge's box.
+                    const TPoint2D lo{std::min(a.X, b.X) - 1, std::min(a.Y, b.Y) - 1};
+                    const TPoint2D hi{std::max(a.X, b.X) + 1, std::max(a.Y, b.Y) + 1};
+                    ForEachNear(m, TBoltMembers::Horizontals, lo, hi, [&](Integer hid) {
+                        if (hid == E.Id) return false;
                         TBuzaiInfoRec h;
-                        GetMemberInfo(*E.Building, hid, h);
-                        const TPoint2D a = o[static_cast<size_t>(kk)], b = o[static_cast<size_t>(kk + 1)];
+                        GetMemberInfo(m, hid, h);
                         auto levelAt = [&](Byte end) {
                             const double top = end == 0 ? h.ZTopS : h.ZTopE, bot = end == 0 ? h.ZBotS : h.ZBotE;
                             return face == 0 ? EqualEps(top, L, kEps) : EqualEps(bot, L - H, kEps);
                         };
-                        if (!levelAt(0)) continue;
+                        if (!levelAt(0)) return false;
                         if (OnEdge(a, b, h.P1)) partnerEnd = 0;
                         else if (OnEdge(a, b, h.P2)) partnerEnd = 1;
-                        else continue;
+                        else return false;
                         partner = hid;
                         pinfo = h;
-                        break;
-                    }
+                        return true;
+                    });
                     // The template's depths are by the member's own direction.
                     const size_t s = EastWestMember(E.Info) ? 1 : 0;
                     const double tdepth = Tmpl.Height.get(s);
@@ -197,7 +271,7 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
                             const double pdepth = face == 0 ? tdepth : pinfo.H - tdepth;
                             const Byte pkind = kk <= 1 ? kEndBoltRyobiki : kEndBoltRyobikiOther;
                             const Integer code = Tmpl.NameCode.get(1);
-                            UpdateStoredEnd(*E.Building, partner, partnerEnd, [&](TShikuEndRec& p) {
+                            UpdateStoredEnd(*E.Building, E.Stored, partner, partnerEnd, [&](TShikuEndRec& p) {
                                 p.InUse.set(F, kUsed);
                                 p.Partner.set(F, cid);
                                 p.OwnCounterbore.set(F, 0);
@@ -215,8 +289,8 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
                 }
             }
         }
-        if (R.InUse.get(0) != 0 || R.InUse.get(1) != 0) break;
-    }
+        return R.InUse.get(0) != 0 || R.InUse.get(1) != 0;
+    });
 }
 
 struct THangerPartner {
@@ -226,8 +300,8 @@ struct THangerPartner {
     double Width = 0;
 };
 
-void BeamPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Horizontals,
-              const TBoltAutoSettings& Settings, const TShikuEndRec& Tmpl, Byte DefaultSide, TShikuEndRec& R) {
+void BeamPass(bool PartnerUpdate, const TEnd& E, const TBoltAutoSettings& Settings, const TShikuEndRec& Tmpl,
+              Byte DefaultSide, TShikuEndRec& R) {
     const TBuzaiInfoRec& m = E.Info;
     const double L = E.L, H = m.H, W = m.W;
     if (!Settings.AutoHanger) return;
@@ -237,24 +311,25 @@ void BeamPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Hor
         if (LessEps(len, Settings.HangerMinLength * E.Building->ModuleLength, kEps)) return;
     }
     std::vector<THangerPartner> list;
-    for (Integer id : Horizontals) {
-        if (id == E.Id) continue;
+    ForEachNear(*E.Building, TBoltMembers::Horizontals, E.Point, 0, [&](Integer id) {
+        if (id == E.Id) return false;
         TBuzaiInfoRec p;
         GetMemberInfo(*E.Building, id, p);
         if (GreaterEqEps(p.Angle, 1800, kEps)) ReverseMemberInfo(p);
-        if (!EqualEps(FloatModTol(std::fabs(m.Angle - p.Angle), 1800, 1e-7), 900, kEps)) continue;
+        if (!EqualEps(FloatModTol(std::fabs(m.Angle - p.Angle), 1800, 1e-7), 900, kEps)) return false;
         double d, t, len;
-        if (!Relate(p.P1, p.P2, E.Point, d, t, len)) continue;
+        if (!Relate(p.P1, p.P2, E.Point, d, t, len)) return false;
         if (!LessEqEps(std::fabs(d), DivTol(p.W, 2, 1e-11), kEps) || !LessEqEps(0, t, kEps) ||
             !LessEqEps(t, len, kEps))
-            continue;
+            return false;
         const double top = InterpolateAlongSegment(p.P1.X, p.P1.Y, p.ZTopS, p.P2.X, p.P2.Y, p.ZTopE, E.Point.X, E.Point.Y);
         const double bot = InterpolateAlongSegment(p.P1.X, p.P1.Y, p.ZBotS, p.P2.X, p.P2.Y, p.ZBotE, E.Point.X, E.Point.Y);
-        if (!Range_Relation(8, top, top - bot, L, H, 0)) continue;
+        if (!Range_Relation(8, top, top - bot, L, H, 0)) return false;
         // The list holds five partners; any further one is left out.
-        if (list.size() >= kMaxHangerPartners) break;
+        if (list.size() >= kMaxHangerPartners) return true;
         list.push_back({id, std::min(top, L), std::max(bot, L - H), p.P1, p.P2, p.W});
-    }
+        return false;
+    });
     for (size_t i = 0; i + 1 < list.size(); ++i)
         for (size_t j = i + 1; j < list.size(); ++j)
             if (list[i].Top < list[j].Top) std::swap(list[i], list[j]);
@@ -300,19 +375,21 @@ void BeamPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Hor
             Byte oppositeEnd = 0;
             if (position == 1 || position == 2) {
                 const double halfW = DivTol(e.Width, 2, 1e-11);
-                for (Integer hid : Horizontals) {
+                // The end sought lies on the partner's line level with this
+                // one, both within half the partner's width of that line.
+                ForEachNear(*E.Building, TBoltMembers::Horizontals, E.Point, std::fabs(e.Width) + 1, [&](Integer hid) {
                     // The bolt runs through the partner: neither it nor a
                     // member in its line (its midpoint on the line) stands on
                     // the far side. At a corner the partner's own end meets
                     // the line there and would take the bolt through itself.
-                    if (hid == E.Id || hid == e.Id) continue;
+                    if (hid == E.Id || hid == e.Id) return false;
                     TBuzaiInfoRec h;
                     GetMemberInfo(*E.Building, hid, h);
                     const TPoint2D hm = Pt_Mid(h.P1, h.P2);
                     const double hc = (e.End.X - e.Start.X) * (hm.Y - e.Start.Y) - (e.End.Y - e.Start.Y) * (hm.X - e.Start.X);
                     const double span = Pt_Dist(e.Start.X, e.Start.Y, e.End.X, e.End.Y);
-                    if (!(span > 0) || std::fabs(hc) / span < 1) continue;
-                    if ((hc > 0 ? 1 : 0) == side) continue;
+                    if (!(span > 0) || std::fabs(hc) / span < 1) return false;
+                    if ((hc > 0 ? 1 : 0) == side) return false;
                     auto meets = [&](const TPoint2D& q) {
                         double qd, qt, ql;
                         return Relate(e.Start, e.End, q, qd, qt, ql) && LessEqEps(std::fabs(qd), halfW, kEps) &&
@@ -325,12 +402,12 @@ void BeamPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Hor
                     Byte end = 0;
                     if (meets(h.P1)) end = 0;
                     else if (meets(h.P2)) end = 1;
-                    else continue;
-                    if (!levelOk(end)) continue;
+                    else return false;
+                    if (!levelOk(end)) return false;
                     opposite = hid;
                     oppositeEnd = end;
-                    break;
-                }
+                    return true;
+                });
             }
             R.InUse.set(F, kUsed);
             R.Partner.set(F, e.Id);
@@ -358,7 +435,7 @@ void BeamPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Hor
                     const double depth = R.Height.get(F);
                     const Integer code = Tmpl.NameCode.get(2);
                     const Integer through = e.Id;
-                    UpdateStoredEnd(*E.Building, opposite, oppositeEnd, [&](TShikuEndRec& q) {
+                    UpdateStoredEnd(*E.Building, E.Stored, opposite, oppositeEnd, [&](TShikuEndRec& q) {
                         q.InUse.set(F, kUsed);
                         q.Partner.set(F, through);
                         q.OwnCounterbore.set(F, 0);
@@ -406,24 +483,31 @@ void HagoitaBoltDepths(double Span, double& Upper, double& Lower) {
     Lower = !IsZeroEps(v) ? Span - v : deep ? Span - 6000.0 : 0.0;
 }
 
-void PlaceHagoitaDefaults(BuildingModel& Building, bool PartnerUpdate, Integer Member, Byte End,
-                          const TShikuEndRec& Template, const TBoltAutoSettings& Settings, TShikuEndRec& Result) {
+namespace {
+
+void PlaceDefaults(BuildingModel& Building, TStoredEnds* Stored, bool PartnerUpdate, Integer Member, Byte End,
+                   const TShikuEndRec& Template, const TBoltAutoSettings& Settings, TShikuEndRec& Result) {
     const Byte defaultSide = static_cast<Byte>(ReadJointInteger("羽子板自動ﾃﾞﾌｫﾙﾄ", 0) & 0xFF);
     TEnd e;
     e.Building = &Building;
+    e.Stored = Stored;
     e.Id = Member;
     e.End = End;
     GetMemberInfo(Building, Member, e.Info);
     e.Point = End == 0 ? e.Info.P1 : e.Info.P2;
     e.Other = End == 0 ? e.Info.P2 : e.Info.P1;
     e.L = End == 0 ? e.Info.ZTopS : e.Info.ZTopE;
-    const Integer k = FindShikuEnd(Building, Member, End);
+    const Integer k = FindEnd(Building, Stored, Member, End);
     Result = k > 0 ? TShikuEndRec(Building.ShikuEnds[k]) : FreshEnd(Member, End, -1);
-    const std::vector<Integer> columns = MembersOfKinds(Building, {kKindColumn, kKindTuka});
-    const std::vector<Integer> horizontals =
-        MembersOfKinds(Building, {kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper});
-    if (Settings.AutoPull) ColumnPass(PartnerUpdate, e, columns, horizontals, Template, Result);
-    BeamPass(PartnerUpdate, e, horizontals, Settings, Template, defaultSide, Result);
+    if (Settings.AutoPull) ColumnPass(PartnerUpdate, e, Template, Result);
+    BeamPass(PartnerUpdate, e, Settings, Template, defaultSide, Result);
+}
+
+}  // namespace
+
+void PlaceHagoitaDefaults(BuildingModel& Building, bool PartnerUpdate, Integer Member, Byte End,
+                          const TShikuEndRec& Template, const TBoltAutoSettings& Settings, TShikuEndRec& Result) {
+    PlaceDefaults(Building, nullptr, PartnerUpdate, Member, End, Template, Settings, Result);
 }
 
 void ReplaceHagoitaForKinds(BuildingModel& Building, const TBoltAutoSettings& Settings, const TShikuEndRec& Template) {
@@ -434,6 +518,7 @@ void ReplaceHagoitaForKinds(BuildingModel& Building, const TBoltAutoSettings& Se
     TStringList list;
     ListElementsOfKinds(Building, kinds, &list, 0);
     BuildingModel& m = Building;
+    TStoredEnds stored(m);
     for (int i = 0; i < list.Count(); ++i) {
         const Integer id = static_cast<Integer>(list.Objects(i));
         for (Byte end = 0; end <= 1; ++end) {
@@ -442,10 +527,8 @@ void ReplaceHagoitaForKinds(BuildingModel& Building, const TBoltAutoSettings& Se
             const Integer kr = FindKanaRec(m, number);
             if (kr > 0 && TKanaRec(m.Kana[kr]).Code == 1) continue;
             TShikuEndRec r;
-            PlaceHagoitaDefaults(m, true, id, end, Template, Settings, r);
-            const Integer si = FindShikuEnd(m, id, end);
-            if (si > 0) m.ShikuEnds[si] = r;
-            else AddShikuEnd(m, r);
+            PlaceDefaults(m, &stored, true, id, end, Template, Settings, r);
+            StoreEnd(m, &stored, stored.Find(id, end), r);
         }
     }
 }

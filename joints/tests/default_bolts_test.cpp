@@ -229,9 +229,18 @@ TEST(HangerBolts, ASixthPartnerIsLeftOut) {
         return OfsBaseValue(kBaseBeam) + m->Beams[AddBeam(Model(), r, 0, 0)].ID;
     };
     // Six shallow girders stacked along y = 0, each 60 mm deep, all within
-    // the 360 mm depth of the beam that ends on them.
+    // the 360 mm depth of the beam that ends on them. Among 30 beams of a
+    // row 10 m away (drawn before, between and after them), the girders
+    // are still taken in the order they were drawn.
+    auto row = [&](int From) {
+        for (int i = From; i < From + 10; ++i) beam({i * 91000.0, 1000000}, {i * 91000.0 + 91000, 1000000}, 0, 24000);
+    };
+    row(0);
     std::vector<Integer> girders;
-    for (int i = 0; i < 6; ++i) girders.push_back(beam({-100000, 0}, {100000, 0}, -6000.0 * i, 6000));
+    for (int i = 0; i < 3; ++i) girders.push_back(beam({-100000, 0}, {100000, 0}, -6000.0 * i, 6000));
+    row(10);
+    for (int i = 3; i < 6; ++i) girders.push_back(beam({-100000, 0}, {100000, 0}, -6000.0 * i, 6000));
+    row(20);
     const Integer end = beam({0, 5250}, {0, 100000}, 0, 36000);
     TBoltAutoSettings a;
     a.AutoHanger = true;
@@ -243,6 +252,50 @@ TEST(HangerBolts, ASixthPartnerIsLeftOut) {
     EXPECT_EQ(r.Partner.get(2), girders[2]);
     EXPECT_EQ(r.Height.get(2), 15000);
     EXPECT_EQ(r.InUse.get(3), 0);
+}
+
+// A girder of 20 bays of 910 mm with a beam ending on its north face at
+// every inner grid point, and one 1 mm short of the face: the command bolts
+// each beam that meets it (span 210 mm: one bolt 105 mm down, on one side
+// face) and the short one not at all.
+TEST(HangerBolts, EveryBeamAlongALongGirderAndNotOneShortOfIt) {
+    TJointSettings settings;
+    TScopedModel m;
+    m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    auto beam = [&](TPoint2D a, TPoint2D b, double depth) {
+        TBeamRec r{};
+        r.Line = {a, b};
+        r.Width = 10500;
+        r.Depth = depth;
+        r.Floor = 2;
+        return OfsBaseValue(kBaseBeam) + m->Beams[AddBeam(Model(), r, 0, 0)].ID;
+    };
+    const Integer girder = beam({0, 0}, {1820000, 0}, 24000);
+    std::vector<Integer> beams;
+    for (int k = 1; k < 20; ++k) beams.push_back(beam({k * 91000.0, 5250}, {k * 91000.0, 100000}, 21000));
+    const Integer shortOne = beam({45500, 5350}, {45500, 100000}, 21000);
+    TBoltAutoSettings a;
+    a.AutoHanger = true;
+    TShikuEndRec t{};
+    ReplaceHagoitaForKinds(Model(), a, t);
+    for (Integer b : beams) {
+        SCOPED_TRACE(b);
+        const Integer k = FindShikuEnd(Model(), b, 0);
+        ASSERT_GT(k, 0);
+        const TShikuEndRec r = m->ShikuEnds[k];
+        std::vector<size_t> used;
+        for (size_t f = 2; f <= 5; ++f)
+            if (r.InUse.get(f) != 0) used.push_back(f);
+        ASSERT_EQ(used.size(), 1u);
+        EXPECT_EQ(r.Partner.get(used[0]), girder);
+        EXPECT_EQ(r.Height.get(used[0]), 10500);
+        EXPECT_EQ(r.BoltKind.get(used[0]), 0);
+    }
+    const Integer k = FindShikuEnd(Model(), shortOne, 0);
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(TShikuEndRec(m->ShikuEnds[k]).InUse.get(2), 0);
+    // Each end has one record, the girder's two as well.
+    EXPECT_EQ(m->ShikuEnds.Count(), 2 * (1 + 19 + 1));
 }
 
 TEST(JointEnvironment, SettingsRewrittenWithinTheSameSecondAreReadAgain) {
