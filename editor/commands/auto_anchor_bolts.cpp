@@ -9,6 +9,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "editor/plan/editor_settings.h"
+#include "geometry/box_grid.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_type_codes.h"
 #include "model/generation/braces_anchor_bolts.h"
@@ -16,6 +17,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/member_plan_index.h"
 
 namespace {
 
@@ -53,6 +55,42 @@ bool ColumnKindOn(Byte Kind) {
     }
 }
 
+// Whether a point lies on one of the line pieces of a table (dampers,
+// strip foundations), each as wide as its record: the pieces are laid out
+// once for the whole run, and a point reads only those near it.
+class TLinePieces {
+public:
+    template <class Table>
+    explicit TLinePieces(const Table& T) {
+        for (int32_t i = 1; i <= T.Count(); ++i) {
+            const auto r = T[i];
+            fOutlines.push_back(LineOutline(r.Line.P1, r.Line.P2, r.Width));
+            // The outline and a millimetre more, for the on-edge tolerance.
+            const TPoint2D a = r.Line.P1, b = r.Line.P2;
+            const double w = std::fabs(r.Width) / 2 + 100;
+            fGrid.Add({std::min(a.X, b.X) - w, std::min(a.Y, b.Y) - w}, {std::max(a.X, b.X) + w, std::max(a.Y, b.Y) + w});
+        }
+        fGrid.Build();
+    }
+    bool Holds(const TPoint2D& P) const {
+        fGrid.QueryNear(P, 0, fNear);
+        for (int32_t i : fNear)
+            if (Inside(fOutlines[static_cast<size_t>(i)], P)) return true;
+        return false;
+    }
+
+private:
+    std::vector<TRing> fOutlines;
+    TBoxGrid fGrid;
+    mutable std::vector<int32_t> fNear;
+};
+
+// What every sill of one run looks things up in.
+struct TAnchorRun {
+    explicit TAnchorRun(const BuildingModel& M) : Dampers(M.Dampers), Foundations(M.NunoKiso) {}
+    TLinePieces Dampers, Foundations;
+};
+
 struct TDialogValues {
     int32_t Type = -1;
     double Washer = 0, Embed = 0;
@@ -62,7 +100,8 @@ struct TDialogValues {
 // The bolts of one sill.
 class TSillBolts {
 public:
-    TSillBolts(const BuildingModel& Building, const TSillRec& S, int32_t Index) : fBuilding(Building), fIndex(Index) {
+    TSillBolts(const BuildingModel& Building, const TAnchorRun& Run, const TSillRec& S, int32_t Index)
+        : fBuilding(Building), fRun(Run), fIndex(Index) {
         fA = S.Line.P1;
         fB = S.Line.P2;
         fAlongY = std::fabs(fA.X - fB.X) < 10;
@@ -71,6 +110,7 @@ public:
         fLo = {ax < bx ? ax : bx, ay < by ? ay : by};
         fHi = {ax < bx ? bx : ax, ay < by ? by : ay};
         fOutline = LineOutline(fA, fB, S.Width);
+        fHalfWidth = std::fabs(S.Width) / 2;
         fTop = fBuilding.LevelHeight(1) + S.Z;
     }
 
@@ -117,10 +157,24 @@ private:
         return EqualEps(fBuilding.LevelHeight(C.FloorLo) + C.Z1, fTop, kEps);
     }
 
+    // The probes' box; a record of the plan index left out of it holds none.
+    template <size_t N>
+    static void ProbeBox(const std::array<TPoint2D, N>& Probes, TPoint2D& Lo, TPoint2D& Hi) {
+        Lo = Hi = Probes[0];
+        for (const TPoint2D& p : Probes) {
+            Lo = {std::min(Lo.X, p.X), std::min(Lo.Y, p.Y)};
+            Hi = {std::max(Hi.X, p.X), std::max(Hi.Y, p.Y)};
+        }
+    }
+
     template <size_t N>
     int32_t EndColumn(const std::array<TPoint2D, N>& Probes) const {
         const auto& t = fBuilding.Columns;
-        for (int32_t i = 1; i <= t.Count(); ++i) {
+        TPoint2D lo, hi;
+        ProbeBox(Probes, lo, hi);
+        std::vector<int32_t> near;
+        fBuilding.PlanIndex().Near(TPlanTable::Columns, lo, hi, near);
+        for (int32_t i : near) {
             const TColmRec c = t[i];
             if (!StandsOnSill(c)) continue;
             const TRing r = ColumnOutline(c);
@@ -135,7 +189,11 @@ private:
         Joint = false;
         if (Column > 0) return fBuilding.Columns[Column].Pos;
         const auto& t = fBuilding.Sills;
-        for (int32_t i = 1; i <= t.Count(); ++i) {
+        TPoint2D lo, hi;
+        ProbeBox(Probes, lo, hi);
+        std::vector<int32_t> near;
+        fBuilding.PlanIndex().Near(TPlanTable::Sills, lo, hi, near);
+        for (int32_t i : near) {
             if (i == fIndex) continue;
             const TSillRec o = t[i];
             const TPoint2D a = o.Line.P1, b = o.Line.P2;
@@ -163,7 +221,11 @@ private:
     void ColumnBolts(int32_t StartColumn, int32_t EndColumn) {
         const TAnchorSettings& s = gAnchorSettings;
         const auto& t = fBuilding.Columns;
-        for (int32_t i = 1; i <= t.Count(); ++i) {
+        // The columns standing within the sill's outline.
+        const double r = fHalfWidth + 100;
+        std::vector<int32_t> near;
+        fBuilding.PlanIndex().Near(TPlanTable::Columns, {fLo.X - r, fLo.Y - r}, {fHi.X + r, fHi.Y + r}, near);
+        for (int32_t i : near) {
             if (i == StartColumn || i == EndColumn) continue;
             const TColmRec c = t[i];
             const TPoint2D pos = c.Pos;
@@ -181,23 +243,8 @@ private:
         }
     }
 
-    bool OnDamper(const TPoint2D& P) const {
-        const auto& t = fBuilding.Dampers;
-        for (int32_t i = 1; i <= t.Count(); ++i) {
-            const TDamperRec d = t[i];
-            if (Inside(LineOutline(d.Line.P1, d.Line.P2, d.Width), P)) return true;
-        }
-        return false;
-    }
-
-    bool OnFoundation(const TPoint2D& P) const {
-        const auto& t = fBuilding.NunoKiso;
-        for (int32_t i = 1; i <= t.Count(); ++i) {
-            const TNunoKisoRec f = t[i];
-            if (Inside(LineOutline(f.Line.P1, f.Line.P2, f.Width), P)) return true;
-        }
-        return false;
-    }
+    bool OnDamper(const TPoint2D& P) const { return fRun.Dampers.Holds(P); }
+    bool OnFoundation(const TPoint2D& P) const { return fRun.Foundations.Holds(P); }
 
     // Removal moves the last entry into the freed place.
     template <class Pred>
@@ -217,8 +264,10 @@ private:
     }
 
     const BuildingModel& fBuilding;
+    const TAnchorRun& fRun;
     int32_t fIndex;
     TPoint2D fA, fB, fLo, fHi;
+    double fHalfWidth = 0;
     bool fAlongY = false, fForward = false;
     TRing fOutline{};
     double fTop = 0;
@@ -227,7 +276,9 @@ private:
 
 bool InsideFirstStoreyColumn(const BuildingModel& Building, const TPoint2D& P) {
     const auto& t = Building.Columns;
-    for (int32_t i = 1; i <= t.Count(); ++i) {
+    std::vector<int32_t> near;
+    Building.PlanIndex().Near(TPlanTable::Columns, P, near);
+    for (int32_t i : near) {
         const TColmRec c = t[i];
         if (c.FloorLo != 1) continue;
         if (c.ColmType != 0 && !(c.ColmType == 1 && gAnchorSettings.StoreyColumnCheck)) continue;
@@ -247,12 +298,13 @@ bool AutoPlaceAnchorBolts(BuildingModel& Building) {
     BuildingModel& m = Building;
     m.AnkBolts.Clear();
     const auto& sills = m.Sills;
+    const TAnchorRun run(m);
     for (int32_t i = 1; i <= sills.Count(); ++i) {
         const TSillRec s = sills[i];
         const TPoint2D a = s.Line.P1, b = s.Line.P2;
         const int32_t angle = RadToDeg10(Pt_Angle(a.X, a.Y, b.X, b.Y));
         if (angle % 900 != 0) continue;
-        for (const TPoint2D& p : TSillBolts(m, s, i).Run()) {
+        for (const TPoint2D& p : TSillBolts(m, run, s, i).Run()) {
             if (InsideFirstStoreyColumn(m, p)) continue;
             AddAnkBolt(m, s.ID, p, v.Type, v.Washer, v.Embed, v.Hook ? 1 : 0);
         }

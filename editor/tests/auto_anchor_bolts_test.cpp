@@ -88,6 +88,35 @@ TEST_F(AutoAnchorBolts, EndBoltsThenSpacingBoltsOnAStripFoundation) {
     EXPECT_EQ(+r.Hook, 1);
 }
 
+// A sill of 20 m on a column every metre (105 mm square, on the sill): a
+// bolt 120 mm inside each end column (120, 19,880), one 120 mm past each
+// inner column (1,120 .. 19,120), then the spacing bolts every 1,820 mm
+// from 120 (19,760 / 1,820: ten), less the one at 11,040, 40 mm from the
+// column at 11,000 and so inside it.
+TEST_F(AutoAnchorBolts, EveryColumnOfALongSillAndTheSpacingBoltsBetween) {
+    AddSillMm(0, 0, 20000, 0);
+    AddFoundationMm(-100, 0, 20100, 0);
+    for (int k = 0; k <= 20; ++k) {
+        TColmRec c{};
+        c.ID = k + 1;
+        c.Pos = {k * 100000.0, 0};
+        c.Width = c.Depth = 10500;
+        c.FloorLo = 1;
+        c.FloorHi = 2;
+        Model().Columns.Append(c);
+    }
+    ASSERT_TRUE(AutoPlaceAnchorBolts(Model()));
+    std::vector<double> xs = {120, 19880};
+    for (int k = 1; k <= 19; ++k) xs.push_back(k * 1000 + 120);
+    for (double x : {1940, 3760, 5580, 7400, 9220, 12860, 14680, 16500, 18320}) xs.push_back(x);
+    const auto b = BoltsMm();
+    ASSERT_EQ(b.size(), xs.size());
+    for (size_t i = 0; i < xs.size(); ++i) {
+        EXPECT_NEAR(b[i].first, xs[i], 1e-6) << i;
+        EXPECT_NEAR(b[i].second, 0, 1e-6) << i;
+    }
+}
+
 TEST_F(AutoAnchorBolts, WithoutFoundationTheCheckLeavesNothingToSpace) {
     AddSillMm(0, 0, 5000, 0);
     ASSERT_TRUE(AutoPlaceAnchorBolts(Model()));
