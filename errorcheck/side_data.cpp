@@ -7,6 +7,7 @@
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
+#include "geometry/box_grid.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/outlines/member_outlines.h"
@@ -161,9 +162,45 @@ struct TSideMember {
     Integer Joint1 = -1, Joint2 = -1;  // foot and head of a vertical member
 };
 
+struct TSideBox {
+    double X1, Y1, X2, Y2;
+    bool Holds(const TPoint2D& P) const { return P.X >= X1 && P.X <= X2 && P.Y >= Y1 && P.Y <= Y2; }
+};
+
+// The members of one table and where their ends lie, so that an outline
+// reads only the members with an end in its box.
+struct TSideTable {
+    std::vector<TSideMember> Members;
+    void Index() {
+        fEnds.Clear();
+        fEnds.Reserve(static_cast<int32_t>(2 * Members.size()));
+        for (const TSideMember& m : Members) {
+            fEnds.Add(m.P1, m.P1);
+            fEnds.Add(m.P2, m.P2);
+        }
+        fEnds.Build();
+    }
+    // The positions of the members with an end in the box, ascending (every
+    // one with an end that is not finite as well).
+    const std::vector<size_t>& Near(const TSideBox& B) const {
+        fFound.clear();
+        fEnds.Query({B.X1, B.Y1}, {B.X2, B.Y2}, fItems);
+        for (int32_t i : fItems) {
+            const size_t k = static_cast<size_t>(i / 2);
+            if (fFound.empty() || fFound.back() != k) fFound.push_back(k);
+        }
+        return fFound;
+    }
+
+private:
+    TBoxGrid fEnds;  // item 2k: the first end of member k, 2k + 1 its second
+    mutable std::vector<int32_t> fItems;
+    mutable std::vector<size_t> fFound;
+};
+
 class TSideMemberCache {
 public:
-    std::vector<TSideMember> Sills, Sleepers, Beams, Roof, Columns, Struts;
+    TSideTable Sills, Sleepers, Beams, Roof, Columns, Struts;
     // Roof framing members that get a line of their own (棟木, 母屋).
     std::vector<bool> RoofExamined;
     // Roof framing members that touch others (棟木, 母屋, 登り梁).
@@ -207,10 +244,7 @@ TSideMember PointMember(const BuildingModel& Building, const Rec& r, int Base, I
     return m;
 }
 
-struct TBox {
-    double X1, Y1, X2, Y2;
-    bool Holds(const TPoint2D& P) const { return P.X >= X1 && P.X <= X2 && P.Y >= Y1 && P.Y <= Y2; }
-};
+using TBox = TSideBox;
 
 TBox OutlineBox(const TSideExamined& E) {
     TBox b{E.Outline[0].X, E.Outline[0].Y, E.Outline[0].X, E.Outline[0].Y};
@@ -232,12 +266,12 @@ bool InsideOrOn(const TBox& Box, const TSideExamined& E, const TPoint2D& P) {
 
 bool OnEdge(const TSideExamined& E, int J, const TPoint2D& P) { return Pt_OnSegment(P, E.Outline[J], E.Outline[J + 1]); }
 
-void CollectLine(const std::vector<TSideMember>& Table, const std::vector<bool>* Use, bool ByEnd,
-                 const TSideExamined& E, TSideDataList& Work) {
+void CollectLine(const TSideTable& Table, const std::vector<bool>* Use, bool ByEnd, const TSideExamined& E,
+                 TSideDataList& Work) {
     const TBox box = OutlineBox(E);
     const bool vertical = Pt_IsNear(E.P1, E.P2);
-    for (size_t k = 0; k < Table.size(); ++k) {
-        const TSideMember& o = Table[k];
+    for (size_t k : Table.Near(box)) {
+        const TSideMember& o = Table.Members[k];
         if (o.Index == E.SelfIndex) continue;
         if (Use && !(*Use)[k]) continue;
         Integer end;
@@ -265,10 +299,11 @@ void CollectLine(const std::vector<TSideMember>& Table, const std::vector<bool>*
     }
 }
 
-void CollectPoint(const BuildingModel& Building, const std::vector<TSideMember>& Table, const TSideExamined& E,
+void CollectPoint(const BuildingModel& Building, const TSideTable& Table, const TSideExamined& E,
                   TSideDataList& Work) {
     const TBox box = OutlineBox(E);
-    for (const TSideMember& o : Table) {
+    for (size_t k : Table.Near(box)) {
+        const TSideMember& o = Table.Members[k];
         int side;
         if (std::fabs(o.Bottom - E.Top) < cSameHeight) side = cSideAbove;
         else if (std::fabs(o.Top1 - E.Bottom) < cSameHeight) side = cSideBelow;
@@ -323,18 +358,18 @@ void TSideMemberCache::Load(const BuildingModel& From) {
     const BuildingModel& m = From;
     for (Integer i = 1; i <= m.Sills.Count(); ++i) {
         const TSillRec r = m.Sills[i];
-        Sills.push_back(LineMember(m, r, kBaseSill, i));
-        Sills.back().P1 = r.Line.P1, Sills.back().P2 = r.Line.P2;
+        Sills.Members.push_back(LineMember(m, r, kBaseSill, i));
+        Sills.Members.back().P1 = r.Line.P1, Sills.Members.back().P2 = r.Line.P2;
     }
     for (Integer i = 1; i <= m.Sleepers.Count(); ++i) {
         const TSillRec r = m.Sleepers[i];
-        Sleepers.push_back(LineMember(m, r, kBaseSleeper, i));
-        Sleepers.back().P1 = r.Line.P1, Sleepers.back().P2 = r.Line.P2;
+        Sleepers.Members.push_back(LineMember(m, r, kBaseSleeper, i));
+        Sleepers.Members.back().P1 = r.Line.P1, Sleepers.Members.back().P2 = r.Line.P2;
     }
     for (Integer i = 1; i <= m.Beams.Count(); ++i) {
         const TBeamRec r = m.Beams[i];
-        Beams.push_back(LineMember(m, r, kBaseBeam, i));
-        Beams.back().P1 = r.Line.P1, Beams.back().P2 = r.Line.P2;
+        Beams.Members.push_back(LineMember(m, r, kBaseBeam, i));
+        Beams.Members.back().P1 = r.Line.P1, Beams.Members.back().P2 = r.Line.P2;
     }
     std::vector<bool> use;
     for (Integer i = 1; i <= m.Rosu.Count(); ++i) {
@@ -344,13 +379,14 @@ void TSideMemberCache::Load(const BuildingModel& From) {
         Double top = 0, bottom = 0;
         GetMemberHeightsOfIndex(m, s.Index, 1, top, bottom);
         s.Top2 = top;
-        Roof.push_back(s);
+        Roof.Members.push_back(s);
         use.push_back(IsSideRoofKind(r.Kind));
         RoofExamined.push_back(r.Kind == kKindMunagi || r.Kind == kKindMoya);
     }
     RoofUse = std::move(use);
-    for (Integer i = 1; i <= m.Columns.Count(); ++i) Columns.push_back(PointMember(m, m.Columns[i], kBaseColumn, i));
-    for (Integer i = 1; i <= m.Tuka.Count(); ++i) Struts.push_back(PointMember(m, m.Tuka[i], kBaseTuka, i));
+    for (Integer i = 1; i <= m.Columns.Count(); ++i) Columns.Members.push_back(PointMember(m, m.Columns[i], kBaseColumn, i));
+    for (Integer i = 1; i <= m.Tuka.Count(); ++i) Struts.Members.push_back(PointMember(m, m.Tuka[i], kBaseTuka, i));
+    for (TSideTable* t : {&Sills, &Sleepers, &Beams, &Roof, &Columns, &Struts}) t->Index();
 }
 
 void CollectSideSills(const TSideMemberCache& C, const TSideExamined& E, TSideDataList& W) {
@@ -385,25 +421,25 @@ void BuildSideLists(const BuildingModel& Building, TStringList& SideList, TStrin
         for (TCollector f : steps) f(c, e, work);
         to.AddObject(SideDataListToCommaText(work), m.OfsId);
     };
-    for (const auto& m : c.Sills)
+    for (const auto& m : c.Sills.Members)
         run(m, LineExamined(m), {CollectSideSills, CollectSideSleepers, CollectSideBeams, CollectSideColumns},
             SideList);
-    for (const auto& m : c.Sleepers)
+    for (const auto& m : c.Sleepers.Members)
         run(m, LineExamined(m), {CollectSideSills, CollectSideSleepers, CollectSideBeams, CollectSideColumns},
             SideList);
-    for (const auto& m : c.Beams)
+    for (const auto& m : c.Beams.Members)
         run(m, LineExamined(m),
             {CollectSideSills, CollectSideSleepers, CollectSideBeams, CollectSideRoofMembers, CollectSideColumns,
              CollectSideStruts},
             SideList);
-    for (size_t k = 0; k < c.Roof.size(); ++k)
+    for (size_t k = 0; k < c.Roof.Members.size(); ++k)
         if (c.RoofExamined[k])
-            run(c.Roof[k], LineExamined(c.Roof[k]),
+            run(c.Roof.Members[k], LineExamined(c.Roof.Members[k]),
                 {CollectSideBeams, CollectSideRoofMembers, CollectSideColumns, CollectSideStruts}, SideList);
-    for (const auto& m : c.Columns)
+    for (const auto& m : c.Columns.Members)
         run(m, PointExamined(m), {CollectSideSills, CollectSideSleepers, CollectSideBeams, CollectSideRoofMembers},
             ColumnSideList);
-    for (const auto& m : c.Struts)
+    for (const auto& m : c.Struts.Members)
         run(m, PointExamined(m), {CollectSideSills, CollectSideSleepers, CollectSideBeams, CollectSideRoofMembers},
             ColumnSideList);
 }

@@ -127,6 +127,27 @@ TEST_F(SideLists, OnlyRidgesAndPurlinsGetRoofLines) {
     EXPECT_EQ(side.Objects(1), 3000000 + kKindMoya);
 }
 
+// A girder of 22 bays of 910 mm with a beam ending on its south face (its
+// 52.5 mm half width) at each of the 21 inner grid points, and one 1 mm
+// short of the face at 455 mm: 21 contacts, side 0, end 1, each at its
+// beam's distance from the girder's first end, and none for the short one.
+TEST_F(SideLists, EveryBeamAlongALongGirderAndNotOneShortOfIt) {
+    AddBeam(1, {0, 0}, {2002000, 0});
+    for (int k = 1; k <= 21; ++k) AddBeam(1 + k, {k * 91000.0, -100000}, {k * 91000.0, -5250});
+    AddBeam(30, {45500, -100000}, {45500, -5350});
+    Build();
+    TSideDataList items;
+    SideDataListFromCommaText(LineOf(2000001), items);
+    ASSERT_EQ(items.size(), 21u);
+    for (int k = 1; k <= 21; ++k) {
+        SCOPED_TRACE(k);
+        const TSideDataE& it = *items[static_cast<size_t>(k - 1)];
+        EXPECT_EQ(it.GetSideId(0), 2000001 + k);
+        EXPECT_EQ(it.GetSideEnd(0), 1);
+        EXPECT_DOUBLE_EQ(it.Pos, k * 91000.0);
+    }
+}
+
 TEST(SideData, CommaTextAndRangeChecks) {
     TSideDataList list;
     EXPECT_EQ(SideDataListToCommaText(list), "0");
