@@ -542,9 +542,9 @@ const char* const cGrowthRuns[][2] = {
     {"BM_JointReset", "joint re-set, later"},
     {"BM_MachiningEveryMember", "machining"},
     {"BM_TallyTakeOff", "tally"},
-    {"BM_HagoitaBoltsAuto", "羽子板ﾎﾞﾙﾄ[自動]"},
-    {"BM_AnchorBoltsAuto", "アンカー[自動]"},
-    {"BM_ErrorCheckFullSearch", "エラーチェック 全検索"},
+    {"BM_HagoitaBoltsAuto", "hagoita bolts, auto"},
+    {"BM_AnchorBoltsAuto", "anchor bolts, auto"},
+    {"BM_ErrorCheckFullSearch", "error check, full"},
 };
 
 // --- The targets, reported after the runs. ---
