@@ -25,6 +25,7 @@
 #include "model/outlines/post_faces.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "platform/ini_cache.h"
 #include "platform/string_list.h"
 
 namespace {
@@ -518,6 +519,8 @@ void ReplaceHagoitaForKinds(BuildingModel& Building, const TBoltAutoSettings& Se
     TStringList list;
     ListElementsOfKinds(Building, kinds, &list, 0);
     BuildingModel& m = Building;
+    // Every end reads the joint settings: once for the run.
+    const TSettingsFilesHeld held;
     TStoredEnds stored(m);
     for (int i = 0; i < list.Count(); ++i) {
         const Integer id = static_cast<Integer>(list.Objects(i));
