@@ -529,15 +529,60 @@ TEST_F(MemberCheckTables, BeamEndJointShearTakesTheReverseCapacityForAnUpwardShe
     EXPECT_DOUBLE_EQ(first.Value(2), 0.6);
     EXPECT_DOUBLE_EQ(first.Value(7), 4000);
     EXPECT_EQ(first.Flag(1), 1);
+    // No capacity under 800 N: it fails, with no number for its check value.
     EXPECT_DOUBLE_EQ(first.Value(8), 0);
     EXPECT_DOUBLE_EQ(first.Value(11), 800);
-    EXPECT_EQ(first.Flag(2), 0);
+    EXPECT_EQ(first.Flag(2), 2);
+    EXPECT_DOUBLE_EQ(first.Value(14), 9999);
     const TStatement_Work_Kajyuu& second = *fWork.Kajyuu.GetItem(1);
     EXPECT_EQ(second.Text(2), "BP-2");
     EXPECT_EQ(second.Flag(14), 1);
     EXPECT_DOUBLE_EQ(second.Value(7), -3000);
     EXPECT_DOUBLE_EQ(second.Value(10), -1200);
     EXPECT_EQ(second.Flag(11), 0);
+}
+
+// A joint end of no capacity under a shear fails, whatever the stored
+// verdict (a joint shape is stored as passing at 9999); without a shear it
+// is not judged; the least shear the record keeps (0.01 N) is a shear.
+// Shape and hardware ends alike.
+TEST_F(MemberCheckTables, BeamEndJointOfNoCapacityUnderAShearFails) {
+    struct TCase {
+        uint8_t Kind;
+        double Qa, Q, StoredValue;
+        uint8_t StoredOk;
+        uint8_t Flag;
+        double Shown;  // the check value the row carries
+    } cases[] = {
+        {128 + 5, 0, 800, 9999, 255, 2, 9999},   // shape: 800 N on nothing
+        {128 + 5, 0, -800, 9999, 255, 2, 9999},  // upward, no reverse capacity
+        {128 + 5, 0, 0, 0, 255, 0, 0},           // nothing to carry: not judged
+        {128 + 5, 0, 0.01, 9999, 255, 2, 9999},  // the next value up
+        {128 + 5, 4000, 800, 0.2, 255, 1, 0.2},  // 800 / 4000
+        {1, 0, 800, 9999, 0, 2, 9999},           // hardware without its row
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Kind) + " " + std::to_string(c.Qa) + " " + std::to_string(c.Q));
+        fMain.BeamJoints.Clear();
+        fWork.Kajyuu.Clear();
+        auto j = std::make_unique<TBeamJoint>();
+        j->OfsIndex = fBeamAt;
+        TBeamJointData& e = *j->EndMinus;
+        e.JointKind = c.Kind;
+        e.MetalSymbol = "BP-2";
+        e.SetRequiredQN(0, c.Q), e.SetAllowableShearQa(0, c.Qa), e.SetShearValue(0, c.StoredValue);
+        e.SetShearOk(0, c.StoredOk);
+        fMain.BeamJoints.Add(std::move(j));
+        TFakeJointNames names;
+        fAxes.Model->JointNames = &names;
+        Fill(1, 139);
+        fAxes.Model->JointNames = nullptr;
+        ASSERT_EQ(fWork.Kajyuu.Count(), 2);
+        const TStatement_Work_Kajyuu& r = *fWork.Kajyuu.GetItem(0);
+        EXPECT_EQ(r.Flag(1), c.Flag);
+        EXPECT_DOUBLE_EQ(r.Value(13), c.Shown);
+        EXPECT_DOUBLE_EQ(r.Value(10), c.Q);
+    }
 }
 
 TEST_F(MemberCheckTables, BearingRowsLabelTheirGroupAndShowSnowOnlyInHeavySnow) {
