@@ -543,9 +543,10 @@ TEST_F(MemberCheckTables, BeamEndJointShearTakesTheReverseCapacityForAnUpwardShe
 }
 
 // A joint end of no capacity under a shear fails, whatever the stored
-// verdict (a joint shape is stored as passing at 9999); without a shear it
-// is not judged; the least shear the record keeps (0.01 N) is a shear.
-// Shape and hardware ends alike.
+// verdict (a joint shape is stored as passing at 9999), but for the seat of
+// a 茶臼 or 逆蟻 under a downward shear; without a shear it is not judged;
+// the least shear the record keeps (0.01 N) is a shear. Shape and hardware
+// ends alike.
 TEST_F(MemberCheckTables, BeamEndJointOfNoCapacityUnderAShearFails) {
     struct TCase {
         uint8_t Kind;
@@ -560,6 +561,12 @@ TEST_F(MemberCheckTables, BeamEndJointOfNoCapacityUnderAShearFails) {
         {128 + 5, 0, 0.01, 9999, 255, 2, 9999},  // the next value up
         {128 + 5, 4000, 800, 0.2, 255, 1, 0.2},  // 800 / 4000
         {1, 0, 800, 9999, 0, 2, 9999},           // hardware without its row
+        // 茶臼 and 逆蟻 bear a downward shear on their seat (stored as
+        // passing): its value is no number; upwards they fail without capacity.
+        {3, 0, 800, 9999, 255, 1, 9999},
+        {33, 0, 800, 9999, 255, 1, 9999},
+        {3, 0, -800, 9999, 255, 2, 9999},
+        {2, 0, 800, 9999, 255, 2, 9999},  // 蟻: no seat
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.Kind) + " " + std::to_string(c.Qa) + " " + std::to_string(c.Q));

@@ -108,11 +108,16 @@ void FillBeamEndJointShear(TStatement_Work& Work, const TReportFillContext& Cont
                     if (c == 2 && !snow) continue;
                     const double qn = e.GetRequiredQN(c);
                     const double qa = LessEps(qn, 0, cReportEps) ? -e.GetAllowableReverseShearQa(c) : e.GetAllowableShearQa(c);
+                    // A 茶臼 or 逆蟻 has no capacity downwards by design: its seat
+                    // bears that shear, and the check passes it. Any other end of
+                    // no capacity under a shear fails.
+                    const bool seat = (e.JointKind == kJointChausu || e.JointKind == kJointSakaAri) &&
+                                      GreaterEps(qn, 0, cReportEps);
+                    const bool none = NoCapacityUnderDemand(qa, qn) && !seat;
                     // A joint shape without a capacity in this case and without a
-                    // shear to carry shows nothing but, on the first row, its shear.
-                    const bool none = NoCapacityUnderDemand(qa, qn);
-                    if (!r.Hardware && EqualEps(qa, 0, cReportEps) && !none) {
-                        if (row == 0) Put(v, 10 + i, qn);
+                    // shear to carry shows nothing but its shear.
+                    if (!r.Hardware && EqualEps(qa, 0, cReportEps) && !none && !seat) {
+                        Put(v, 10 + i, qn);
                         continue;
                     }
                     // No capacity under a shear fails, and its check value is no number.
