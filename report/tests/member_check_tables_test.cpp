@@ -68,6 +68,14 @@ protected:
         fEnv.KyoSta_Kajyuu[34] = {22, 42, 1};
     }
 
+    // The beam-end joint rows (kind 139) with the joints named as the fake names give them.
+    void FillBeamEnds() {
+        TFakeJointNames names;
+        fAxes.Model->JointNames = &names;
+        Fill(1, 139);
+        fAxes.Model->JointNames = nullptr;
+    }
+
     const TStatement_Work_Kajyuu& Fill(uint8_t Mode, int32_t Kind, int32_t P2 = -1, int32_t P3 = -1,
                                        const BuildingModel* Building = nullptr) {
         TReportFillContext c;
@@ -517,10 +525,7 @@ TEST_F(MemberCheckTables, BeamEndJointShearTakesTheReverseCapacityForAnUpwardShe
     TDSantei& d = *fMain.SectionChecks.GetItem(0);
     d.EdgeMinus->SetJointAlpha(0.6), d.EdgeMinus->SetJointWidth(105);
     d.BaseFs = 1.8;
-    TFakeJointNames names;
-    fAxes.Model->JointNames = &names;
-    Fill(1, 139);
-    fAxes.Model->JointNames = nullptr;
+    FillBeamEnds();
     ASSERT_EQ(fWork.Kajyuu.Count(), 2);
     const TStatement_Work_Kajyuu& first = *fWork.Kajyuu.GetItem(0);
     EXPECT_EQ(first.Text(2), "仕口5");
@@ -580,10 +585,7 @@ TEST_F(MemberCheckTables, BeamEndJointOfNoCapacityUnderAShearFails) {
         e.SetRequiredQN(0, c.Q), e.SetAllowableShearQa(0, c.Qa), e.SetShearValue(0, c.StoredValue);
         e.SetShearOk(0, c.StoredOk);
         fMain.BeamJoints.Add(std::move(j));
-        TFakeJointNames names;
-        fAxes.Model->JointNames = &names;
-        Fill(1, 139);
-        fAxes.Model->JointNames = nullptr;
+        FillBeamEnds();
         ASSERT_EQ(fWork.Kajyuu.Count(), 2);
         const TStatement_Work_Kajyuu& r = *fWork.Kajyuu.GetItem(0);
         EXPECT_EQ(r.Flag(1), c.Flag);
