@@ -262,6 +262,23 @@ TEST_F(TDiagrams, MaximaOfTheSimpleBeam) {
     EXPECT_EQ(TextCount("1.19"), 1);  // 1.1867 mm to two decimals
 }
 
+// A stress over an allowable of 0 (the ratio stored as 9999) is labelled
+// NG, not with the number; the next ratio below is a number.
+TEST_F(TDiagrams, AStressOverNoAllowableIsLabelledNg) {
+    struct TCase {
+        double Ratio;
+        const char* Text;
+    } cases[] = {{9999, "500(NG)"}, {9998.5, "500(9998.5)"}, {0.27, "500(0.27)"}};
+    for (const TCase& c : cases) {
+        TDiagramBeam b;
+        b.S->GetStressInfoQ(0)->SetStressRatio(c.Ratio);
+        Canvas.Clear();
+        Draw(b.M, cDiagramShear);
+        EXPECT_EQ(TextCount(c.Text), 1) << c.Text;
+        EXPECT_EQ(TextCount("500(9999)"), 0);
+    }
+}
+
 TEST_F(TDiagrams, ReactionsCountTheSnowOfTheCase) {
     TDiagramBeam b(3640, 1820, 1000, false);
     TDSanteiSPos& s = *b.M.Supports.GetItem(0);

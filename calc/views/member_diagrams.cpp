@@ -7,6 +7,7 @@
 
 #include "calc/common/section_roofs.h"
 #include "calc/results/records/keisan_load_infos.h"
+#include "calc/results/basics/check_values.h"
 #include "calc/results/basics/keisan_rounding.h"
 #include "calc/results/records/keisan_section_checks.h"
 #include "core/keisan/keisan_env_globals.h"
@@ -621,9 +622,11 @@ void TDiagramDrawer::StressDiagram(int Kind) {
         const int32_t dd = std::clamp(Decimals, -1, 15);
         return FloatToStrTrim(RoundByMode(static_cast<int16_t>(-(dd + 1)), mode, X));
     };
+    // A stress over an allowable of 0 has no ratio to print: it fails.
+    const std::string ratioText = IsNoCapacityCheckValue(ratio) ? "NG" : FloatToStrTrim(ratio);
     std::string text;
-    if (Kind == cStressShear) text = rounded(e, gOuryokuDecimals[0]) + "(" + FloatToStrTrim(ratio) + ")";
-    else if (Kind == cStressMoment) text = rounded(e * 0.001, gOuryokuDecimals[1]) + "(" + FloatToStrTrim(ratio) + ")";
+    if (Kind == cStressShear) text = rounded(e, gOuryokuDecimals[0]) + "(" + ratioText + ")";
+    else if (Kind == cStressMoment) text = rounded(e * 0.001, gOuryokuDecimals[1]) + "(" + ratioText + ")";
     else text = rounded(e, gOuryokuDecimals[2]);
     Text("Max", fPen, 0, v, 0, a1, fU, 1);
     Text(text, fPen, 0, v, 0, a2, fU, 1);

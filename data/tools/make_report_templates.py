@@ -1137,9 +1137,23 @@ SHARED = ["一般_各部寸法.ini", "材料_部材.ini", "材料_木材.ini", "
           "荷重_固定荷重.ini", "荷重_積載荷重.ini", "荷重_積雪荷重.ini", "荷重_設計荷重.ini", "荷重_追加荷重.ini",
           "荷重_風圧力.ini", "壁量_床面積求積.ini", "壁量_見付図X.ini", "壁量_見付図Y.ini", "壁量_検定.ini"]
 KYO_TABLES.update({f: TABLES[f] for f in SHARED})
-# The balance tables of the allowable-stress report.
+# The balance tables of the allowable-stress report. Their chapter is the
+# 令第46条 check: the existing walls and ratios take the numbered form 1
+# (the 令46条 figures, as the wall lists above them count and as the marks
+# judge), where the plain form would print the performance-indication ones.
+ART46_FORMS = ["1/4存在壁量の算定_壁量", "1/4存在壁量の算定_存在壁量", "壁配置のチェック_存在壁量",
+               "壁配置のチェック_充足率", "壁配置のチェック_壁率比"]
+
+
+def art46_cell(cell):
+    for name in ART46_FORMS:
+        cell = cell.replace("%" + name + "%", "%" + name + "1%")
+    return cell
+
+
 for f, kind in (("バランス_必要壁量.ini", 83), ("バランス_存在壁量.ini", 84), ("バランス_壁配置.ini", 85)):
-    KYO_TABLES[f] = (kind,) + TABLES[f][1:]
+    head, rows = TABLES[f][1], TABLES[f][2]
+    KYO_TABLES[f] = (kind, head, [[art46_cell(c) for c in r] for r in rows]) + TABLES[f][3:]
 KYO_TABLES.update({
     "壁量_必要壁量地震.ini": (17,
         ["階", "床面積(㎡)", "単位必要壁量(m/㎡)", "必要壁量(m)"],

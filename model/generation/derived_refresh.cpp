@@ -241,7 +241,7 @@ void RecalcWallFramingHeights(BuildingModel& Building) {
         const THagaraEndRec was = tieNo < headTieCodes.size() ? headTieCodes[tieNo] : THagaraEndRec{-1, -1};
         ++tieNo;
         Integer c1 = was.Code1, c2 = was.Code2;
-        HeadTieHook()(r.P1, r.P2, r.Width, r.Depth, f.Bottom(), f.Top(), horizontal, c1, c2);
+        HeadTieHook()(Building, r.P1, r.P2, r.Width, r.Depth, f.Bottom(), f.Top(), horizontal, c1, c2);
         hagara.Par(i) = THagaraEndRec{c1, c2};
     }
 }

@@ -23,14 +23,14 @@ struct TAboveBelow {
 TAboveBelow FindMembersAboveBelow(std::span<const TBuzaiInfoRec> Members, Integer LowerLevel, Integer UpperLevel,
                                   const TPoint2D& P, Double WallBottom, Double WallTop);
 
-// The two end codes of a head tie from the members around its ends (start
-// and end point, width, depth, absolute start and end height, the members).
-// CodeS and CodeE come in as the codes the head tie had stored.
-// Belongs to the member geometry; installed by it. Without it
+// The two end codes of a head tie of Building from the members around its
+// ends (start and end point, width, depth, absolute start and end height,
+// the members). CodeS and CodeE come in as the codes the head tie had
+// stored. Belongs to the member geometry; installed by it. Without it
 // RecalcWallFramingHeights raises EAssertionFailed before changing anything.
-using THeadTieEndCodes = std::function<void(const TPoint2D& P1, const TPoint2D& P2, Double W, Double D, Double ZS,
-                                            Double ZE, std::span<const TBuzaiInfoRec> Members, Integer& CodeS,
-                                            Integer& CodeE)>;
+using THeadTieEndCodes =
+    std::function<void(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double W, Double D, Double ZS,
+                       Double ZE, std::span<const TBuzaiInfoRec> Members, Integer& CodeS, Integer& CodeE)>;
 void SetHeadTieEndCodes(THeadTieEndCodes fn);
 
 // Rewrites the start and end heights of the wall framing members from the

@@ -149,7 +149,8 @@ protected:
         m->Beams[b].Width = 10500;
         m->Beams[b].Depth = 24000;
         m->Beams[b].Line = TSegment2D{{0, 0}, {50000, 0}};
-        SetHeadTieEndCodes([this](const TPoint2D&, const TPoint2D&, Double, Double, Double zs, Double, auto members,
+        SetHeadTieEndCodes([this](BuildingModel&, const TPoint2D&, const TPoint2D&, Double, Double, Double zs, Double,
+                                  auto members,
                                   Integer& c1, Integer& c2) {
             tieStart = zs;
             tieMembers = members.size();
@@ -209,7 +210,7 @@ TEST_F(WallFraming, StudsGableStudsAndHeadTies) {
 // A rule that leaves the codes alone keeps what the head tie had stored;
 // every other framing member still gets -1.
 TEST_F(WallFraming, HeadTiesOfferTheirStoredCodes) {
-    SetHeadTieEndCodes([](const TPoint2D&, const TPoint2D&, Double, Double, Double, Double, auto, Integer&,
+    SetHeadTieEndCodes([](BuildingModel&, const TPoint2D&, const TPoint2D&, Double, Double, Double, Double, auto, Integer&,
                           Integer&) {});
     AddFraming(*m, 2, 0, 0, {10000, 500}, {10000, 500}, 2, 2);  // no height left: deleted before the ties
     const int32_t tie = AddFraming(*m, 1, 6, 0, {0, 0}, {100000, 0}, 2, 2);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "calc/results/basics/check_values.h"
 #include "core/keisan/keisan_env.h"
 #include "core/settings/project_settings.h"
 #include "platform/mbcs.h"
@@ -31,11 +32,8 @@ bool ReplaceFirst(std::string& Text, std::string_view What, std::string_view By)
     return true;
 }
 
-// The calculation stores 9999 as the check value of an end or a member
-// without capacity (demand over a capacity of 0). A report prints no such
-// number in a check-value column but the mark of no value; the verdict
-// beside it stays NG.
-constexpr double cNoCapacityCheckValue = 9999;
+// A report prints no check value of no capacity (9999) in a check-value
+// column but the mark of no value; the verdict beside it stays NG.
 constexpr const char* cNoCapacityMark = "-";
 constexpr std::array<std::string_view, 4> cCheckValueItems = {"検定値", "検定比", "判定値", "応力度比"};
 

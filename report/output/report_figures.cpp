@@ -89,58 +89,64 @@ void RestoreView(TQPaintBox& Box, const std::array<double, 4>& View, const std::
     Box.SetMaxW(maxW);
 }
 
-// The legend of the example figures the last plan drawing registered: one
-// row per figure from the top down, symbol on the left, name on the right,
-// framed, titled "凡例". Measured in its own millimetres, then fitted into
+// The legend of the example figures the last plan drawing registered: a
+// framed table titled "凡例" of one row per figure from the top down, the
+// symbol in its own cell on the left, the name beside it. Laid out in the
+// legend's own millimetres from the name's text height; each symbol keeps
+// its kind's size at 1:20 of the plan, made smaller where that does not fit
+// its cell, and the table is made smaller as a whole where it does not fit
 // the legend area.
 struct TLegendLayout {
-    struct TRow {
-        const TKeisanExample* Figure;
-        double Line;  // the row's line (origin of its symbol)
-        double Height;
-    };
-    std::vector<TRow> Rows;
-    double SymbolWidth = 0, NameX = 0, NameWidth = 0, NameSize = 3, Bottom = 0;
-    TRect2D Extent{};
+    double Text = 3;                      // name height, the largest text size of the items (at least 3)
+    double Band = 0, CellWidth = 0, Pad = 0, NameX = 0, Right = 0, Bottom = 0, Top = 0, Title = 0;
+    double Left = 0;
+    int Rows = 0;
+    // The top of row I's band.
+    double RowTop(int I) const { return -Band * I; }
 };
+
+// Plan units (1/100 mm) to legend millimetres at 1:20.
+constexpr double cLegendSymbolScale = 1.0 / 100 / 20;
 
 double TextWidth(const std::string& Text, double Height) { return Text.size() * Height / 2; }
 
-// Texts are sized in page millimetres: PerMm is the legend's own units per
-// page millimetre at the scale it was last fitted (0 before the first fit,
-// which measures the symbols alone).
-TLegendLayout LayOutLegend(const TList_KeisanExample& List, double PerMm) {
+TLegendLayout LayOutLegend(const TList_KeisanExample& List) {
     TLegendLayout l;
-    double tallest = 0, y = 0;
+    double names = 0;
     for (int i = 0; i < List.Count(); ++i) {
         const TKeisanExample& f = *List.GetItem(i);
-        double w = 0, h = 0;
-        for (int k = 0; k < f.Items.Count(); ++k) {
-            const TKeisanExampleZumen& z = *f.Items.GetItem(k);
-            if (z.Kind == cExampleText) {
-                l.NameSize = std::max<double>(l.NameSize, z.StyleB);
-                w = std::max(w, z.X1 + TextWidth(z.Text, z.StyleB * PerMm));
-                h = std::max(h, z.Y1 + z.StyleB * PerMm);
-            } else if (z.Kind == cExampleCircle) {
-                w = std::max(w, z.X1 + z.Radius);
-                h = std::max(h, z.Y1 + z.Radius);
-            } else {
-                w = std::max({w, z.X1, z.X2});
-                h = std::max({h, z.Y1, z.Y2});
-            }
-        }
-        tallest = std::max(tallest, h);
-        l.SymbolWidth = std::max(l.SymbolWidth, w);
-        // Each row lies lower by the tallest symbol so far and a gap.
-        y = l.Rows.empty() ? -h : y - 50 - tallest;
-        l.Rows.push_back({&f, y, h});
+        for (int k = 0; k < f.Items.Count(); ++k)
+            if (f.Items.GetItem(k)->Kind == cExampleText) l.Text = std::max<double>(l.Text, f.Items.GetItem(k)->StyleB);
     }
-    l.NameX = l.SymbolWidth + 100;
-    for (const TLegendLayout::TRow& r : l.Rows)
-        l.NameWidth = std::max(l.NameWidth, TextWidth(r.Figure->Name, l.NameSize * PerMm));
-    l.Bottom = y - 25;  // half a gap below the last row
-    l.Extent = {-50 - 2, l.Bottom, l.NameX + l.NameWidth + 50, 1.5 * l.NameSize * PerMm + 10};
+    for (int i = 0; i < List.Count(); ++i) names = std::max(names, TextWidth(List.GetItem(i)->Name, l.Text));
+    const double t = l.Text;
+    l.Rows = List.Count();
+    l.Band = 2.6 * t, l.Pad = 0.3 * t, l.CellWidth = 5 * t;
+    l.Left = 0, l.NameX = l.CellWidth + 0.6 * t, l.Right = l.NameX + names + 0.6 * t;
+    l.Top = 0, l.Bottom = -l.Band * l.Rows, l.Title = 1.5 * t;
     return l;
+}
+
+// A symbol's extent in its own units: every point, a circle with its radius,
+// a text at its anchor.
+TRect2D SymbolExtent(const TKeisanExample& F) {
+    TRect2D e{1e300, 1e300, -1e300, -1e300};
+    auto add = [&e](double X, double Y) {
+        e.X1 = std::min(e.X1, X), e.Y1 = std::min(e.Y1, Y), e.X2 = std::max(e.X2, X), e.Y2 = std::max(e.Y2, Y);
+    };
+    for (int k = 0; k < F.Items.Count(); ++k) {
+        const TKeisanExampleZumen& z = *F.Items.GetItem(k);
+        if (z.Kind == cExampleCircle) {
+            add(z.X1 - z.Radius, z.Y1 - z.Radius);
+            add(z.X1 + z.Radius, z.Y1 + z.Radius);
+        } else if (z.Kind == cExampleText) {
+            add(z.X1, z.Y1);
+        } else {
+            add(z.X1, z.Y1);
+            add(z.X2, z.Y2);
+        }
+    }
+    return e;
 }
 
 // Keeps a figure's drawing inside its frame for as long as it lives.
@@ -156,66 +162,88 @@ struct TFrameClip {
     TFrameClip& operator=(const TFrameClip&) = delete;
 };
 
-void DrawLegendOn(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) {
+// Draws figure F's symbol into the cell X1..X2 × Y1..Y2 (legend mm), centred.
+void DrawLegendSymbol(TVCLCanvas& Canvas, const TKeisanExample& F, double X1, double Y1, double X2, double Y2) {
+    const TRect2D e = SymbolExtent(F);
+    if (e.X1 > e.X2) return;
+    const double w = e.X2 - e.X1, h = e.Y2 - e.Y1;
+    double k = cLegendSymbolScale;
+    if (w * k > X2 - X1) k = (X2 - X1) / w;
+    if (h * k > Y2 - Y1) k = (Y2 - Y1) / h;
+    const double cx = (X1 + X2) / 2, cy = (Y1 + Y2) / 2, ox = (e.X1 + e.X2) / 2, oy = (e.Y1 + e.Y2) / 2;
+    auto x = [&](double V) { return cx + (V - ox) * k; };
+    auto y = [&](double V) { return cy + (V - oy) * k; };
+    for (int i = 0; i < F.Items.Count(); ++i) {
+        const TKeisanExampleZumen& z = *F.Items.GetItem(i);
+        SetPlanPen(Canvas, z.StyleA, std::max(1, z.StyleB));
+        switch (z.Kind) {
+            case cExampleText:
+                // A text keeps its size, up to the cell's height.
+                Canvas.TextOut(z.Text, 5, x(z.X1), y(z.Y1), 0, std::min<double>(z.StyleB, Y2 - Y1), 0);
+                break;
+            case cExampleCircle: Canvas.Arc(x(z.X1), y(z.Y1), z.Radius * k, 0, 2 * 3.14159265358979323846); break;
+            case cExampleRect:
+                Canvas.Line(x(z.X1), y(z.Y1), x(z.X2), y(z.Y1));
+                Canvas.Line(x(z.X2), y(z.Y1), x(z.X2), y(z.Y2));
+                Canvas.Line(x(z.X2), y(z.Y2), x(z.X1), y(z.Y2));
+                Canvas.Line(x(z.X1), y(z.Y2), x(z.X1), y(z.Y1));
+                break;
+            default: Canvas.Line(x(z.X1), y(z.Y1), x(z.X2), y(z.Y2)); break;
+        }
+    }
+}
+
+std::vector<TLegendRowCells> DrawLegendOn(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) {
+    std::vector<TLegendRowCells> cells;
     gKeisanExample.DeleteUnnamed();
-    if (gKeisanExample.Count() == 0) return;
+    if (gKeisanExample.Count() == 0) return cells;
     const int32_t x1 = Box.WorldToPixelX(Area.P1.X), x2 = Box.WorldToPixelX(Area.P2.X);
     const int32_t y1 = Box.WorldToPixelY(Area.P1.Y), y2 = Box.WorldToPixelY(Area.P2.Y);
     Box.SetPixelRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
     TFrameClip clip(Canvas.GetCanvas(), TRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
-    // Fitted three times: each fit sizes the texts of the next measure.
-    const double areaMm = std::fabs(Area.P2.X - Area.P1.X);
-    double perMm = 0;
-    TLegendLayout l;
-    for (int pass = 0; pass < 3; ++pass) {
-        l = LayOutLegend(gKeisanExample, perMm);
-        const std::array<double, 4> w =
-            FigureViewWindow(kViewLegend, l.Extent, 100, 100, Box.GetPixelRect(2) - Box.GetPixelRect(0),
-                             Box.GetPixelRect(3) - Box.GetPixelRect(1), 1, Box.FixedOn());
-        Box.ZoomToWorldRect(false, w[0], w[1], w[2], w[3]);
-        if (areaMm > 0) perMm = (w[2] - w[0]) / areaMm;
-    }
-    l = LayOutLegend(gKeisanExample, perMm);
+    const TLegendLayout l = LayOutLegend(gKeisanExample);
+    // The table with its title at its size where it fits the area, smaller
+    // as a whole where it does not; from the area's top left.
+    const double areaW = std::fabs(Area.P2.X - Area.P1.X), areaH = std::fabs(Area.P2.Y - Area.P1.Y);
+    const double top = l.Top + 1.2 * l.Title, width = l.Right - l.Left + 1, height = top - l.Bottom + 1;
+    if (areaW <= 0 || areaH <= 0) return cells;
+    const double fit = std::min({1.0, areaW / width, areaH / height});
+    const double minW = Box.MinW(), maxW = Box.MaxW();
+    Box.SetMinW(1e-9);
+    Box.SetMaxW(1e12);
+    Box.ZoomToWorldRect(false, l.Left - 0.5, top + 0.5 - areaH / fit, l.Left - 0.5 + areaW / fit, top + 0.5);
+    Box.SetMinW(minW);
+    Box.SetMaxW(maxW);
     if (TFont* f = Canvas.GetFont()) {
         f->SetName("ＭＳ 明朝");
         f->SetColor(clBlack);
         f->SetStyle(0);
         Canvas.SetFont(*f);
     }
-    if (TPen* p = Canvas.GetPen()) {
-        p->SetColor(clBlack);
-        Canvas.SetPen(*p);
-    }
-    const double top = 0, right = l.NameX + l.NameWidth + 20, left = -20;
-    for (const TLegendLayout::TRow& r : l.Rows) {
-        for (int k = 0; k < r.Figure->Items.Count(); ++k) {
-            const TKeisanExampleZumen& z = *r.Figure->Items.GetItem(k);
-            SetPlanPen(Canvas, z.StyleA, std::max(1, z.StyleB));
-            switch (z.Kind) {
-                case cExampleText:
-                    Canvas.TextOut(z.Text, 3, z.X1, r.Line + z.Y1, 0, z.StyleB * perMm, 0);
-                    break;
-                case cExampleCircle: Canvas.Arc(z.X1, r.Line + z.Y1, z.Radius, 0, 2 * 3.14159265358979323846); break;
-                case cExampleRect:
-                    Canvas.Line(z.X1, r.Line + z.Y1, z.X2, r.Line + z.Y1);
-                    Canvas.Line(z.X2, r.Line + z.Y1, z.X2, r.Line + z.Y2);
-                    Canvas.Line(z.X2, r.Line + z.Y2, z.X1, r.Line + z.Y2);
-                    Canvas.Line(z.X1, r.Line + z.Y2, z.X1, r.Line + z.Y1);
-                    break;
-                default: Canvas.Line(z.X1, r.Line + z.Y1, z.X2, r.Line + z.Y2); break;
-            }
-        }
+    for (int i = 0; i < l.Rows; ++i) {
+        const TKeisanExample& f = *gKeisanExample.GetItem(i);
+        const double rowTop = l.RowTop(i), rowBottom = rowTop - l.Band;
+        DrawLegendSymbol(Canvas, f, l.Left + l.Pad, rowBottom + l.Pad, l.CellWidth - l.Pad, rowTop - l.Pad);
         SetPlanPen(Canvas, 0, 1);
-        Canvas.TextOut(r.Figure->Name, 2, l.NameX, r.Line + r.Height / 2, 0, l.NameSize * perMm, 0);
-        Canvas.Line(left, r.Line - 25, right, r.Line - 25);  // the separator in the gap
+        Canvas.TextOut(f.Name, 2, l.NameX, (rowTop + rowBottom) / 2, 0, l.Text, 0);
+        if (i > 0) Canvas.Line(l.Left, rowTop, l.Right, rowTop);  // the separator between two rows
+        auto pixels = [&Box](double X1, double Y1, double X2, double Y2) {
+            const int32_t a = Box.WorldToPixelX(X1), b = Box.WorldToPixelX(X2);
+            const int32_t c = Box.WorldToPixelY(Y1), d = Box.WorldToPixelY(Y2);
+            return TRect{std::min(a, b), std::min(c, d), std::max(a, b), std::max(c, d)};
+        };
+        cells.push_back({pixels(l.Left, rowBottom, l.CellWidth, rowTop),
+                         pixels(l.CellWidth, rowBottom, l.Right, rowTop)});
     }
-    Canvas.Line(l.NameX - 10, top, l.NameX - 10, l.Bottom);
+    SetPlanPen(Canvas, 0, 1);
+    Canvas.Line(l.CellWidth, l.Top, l.CellWidth, l.Bottom);
     // The frame as four lines: a rectangle would fill over the rows.
-    Canvas.Line(left, top, right, top);
-    Canvas.Line(right, top, right, l.Bottom);
-    Canvas.Line(right, l.Bottom, left, l.Bottom);
-    Canvas.Line(left, l.Bottom, left, top);
-    Canvas.TextOut("凡例", 6, (left + right) / 2, top + 2, 0, l.NameSize * 1.5 * perMm, 0);
+    Canvas.Line(l.Left, l.Top, l.Right, l.Top);
+    Canvas.Line(l.Right, l.Top, l.Right, l.Bottom);
+    Canvas.Line(l.Right, l.Bottom, l.Left, l.Bottom);
+    Canvas.Line(l.Left, l.Bottom, l.Left, l.Top);
+    Canvas.TextOut("凡例", 6, (l.Left + l.Right) / 2, l.Top + 0.2 * l.Title, 0, l.Title, 0);
+    return cells;
 }
 
 void DrawPlanOnPage(const BuildingModel& Building, TReportWindowState& Window, const TPagePaintTarget& Target,
@@ -444,7 +472,9 @@ void RenderPlanBitmap(TReportWindowState& Window, const TPlanBitmapRequest& Requ
     if (Window.Building) RenderPictures(*Window.Building, Request);
 }
 
-void DrawReportLegend(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) { DrawLegendOn(Canvas, Box, Area); }
+std::vector<TLegendRowCells> DrawReportLegend(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) {
+    return DrawLegendOn(Canvas, Box, Area);
+}
 const TReportPlanHost& ReportPlanHost() { return Host(); }
 
 int FigureStorey(std::string_view Text, uint8_t StoreyCount) {

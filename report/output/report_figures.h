@@ -9,8 +9,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "geometry/vector_math.h"
+#include "platform/graphics.h"
 #include "report/template/template_run.h"
 
 struct TDrawParam;
@@ -61,9 +63,15 @@ std::array<double, 4> FigureViewWindow(int Kind, const TRect2D& Extent, double W
 // (nothing for an empty name or a size of 0 or less).
 void RenderPlanBitmap(TReportWindowState& Window, const TPlanBitmapRequest& Request);
 
+// The cells of one legend row, in pixels of the box it was drawn on.
+struct TLegendRowCells {
+    TRect Symbol, Name;
+};
+
 // Draws the legend of the registered example figures (unnamed ones are
 // dropped) into a page rectangle; the box is left aimed at the legend.
-void DrawReportLegend(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area);
+// Returns the cells of its rows from the top.
+std::vector<TLegendRowCells> DrawReportLegend(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area);
 
 // The section mark (index in Marks, the building's list) an elevation figure's
 // selector names: "X-"/"Y-" + name the first of that name, "X" the first X

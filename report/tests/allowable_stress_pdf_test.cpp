@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -178,6 +179,83 @@ TEST_F(AllowableStressReportPdf, ContentsNameThePageOfEveryChapter) {
     EXPECT_EQ(elevations, 3 * 2);  // 立面図, 軸組図, 見付図 of two faces, each with its legend
     if (const char* keep = std::getenv("NUPERAKU_REPORT_PDF")) CopyFile(pdf, keep, false);
     PlanCoreLists().Danmen->Clear();
+}
+
+// The lines of the report's text from the one starting with From up to the
+// one starting with To, each trimmed and with its runs of spaces made one;
+// the page footers (page number, date stamp) between are left out.
+std::vector<std::string> SectionLines(const std::string& Text, const char* From, const char* To) {
+    std::vector<std::string> out;
+    bool in = false;
+    size_t at = 0;
+    const std::string from = PathToUtf8(From), to = PathToUtf8(To), slash = PathToUtf8("／");
+    while (at < Text.size()) {
+        size_t end = Text.find('\n', at);
+        if (end == std::string::npos) end = Text.size();
+        std::string l;
+        for (size_t i = at; i < end; ++i) {
+            const char c = Text[i] == '\f' ? ' ' : Text[i];
+            if (c != ' ' || (!l.empty() && l.back() != ' ')) l += c;
+        }
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+        at = end + 1;
+        const bool stamp = !l.empty() && l.find_first_not_of("0123456789-") == std::string::npos;
+        const bool footer = !l.empty() && l[0] >= '0' && l[0] <= '9' && l.find(slash) != std::string::npos;
+        if (l.rfind(from, 0) == 0) in = true;
+        else if (in && l.rfind(to, 0) == 0) break;
+        else if (in && !l.empty() && !stamp && !footer) out.push_back(l);
+    }
+    return out;
+}
+
+// The 令第46条 chapter counts one set of walls in every table: the east
+// wall of the ground storey faced to the ceiling only (天井まで) bears
+// nothing by 令46条; the performance-indication quantity counts it (as a
+// face of that method would, 2 × 1.82 × 2.5 = 9.10 m), and the chapter
+// still prints the 令46条 figures throughout. By hand, 1F Y: line X1
+// 2 × 1.82 × 2.5 = 9.100 m, line X5 0; the existing quantity 9.100 m; the
+// quarters 1.82 × 3.64 = 6.6248 m² need 0.33 × 6.6248 = 2.186 m; the X1
+// quarter (line X2) holds 9.100 m (9.100 / 2.186 = 4.163, sufficient ○),
+// the X5 quarter (line X4) 0 (0.000, ×); their ratio 0 / 4.163 = 0.000 (×)
+// and the balance NG.
+TEST_F(AllowableStressReportPdf, Article46ChapterCountsOneSetOfWallsInEveryTable) {
+    TTwoStoreyBoxHouse h;
+    for (int32_t i = 1; i <= h.M->Walls.Count(); ++i) {
+        TWallRec r = h.M->Walls[i];
+        if (r.FloorLo != 1 || r.P1.X != mm(7280) || r.P2.X != mm(7280)) continue;
+        r.FaceValue1 = 1;  // 天井まで
+        h.M->Walls[i] = r;
+    }
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &TestResults(), &h.Warnings)) << ScriptedDialogs().LastText();
+    TKeisanBalanceXY& y1 = *TestResults().Balance.GetBalanceY(1);
+    TKeisanBalancePlusMnus& east = *y1.PlusSide;
+    ASSERT_NEAR(east.ExistWall46, 0, 1e-9);
+    ASSERT_GT(east.WallIndices.Count(), 0);
+    for (int i = 0; i < east.WallIndices.Count(); ++i) {
+        TKeisanWall& cw = *TestResults().Walls.GetItem(east.WallIndices.GetItem(i));
+        cw.SetWallQtyPerf(1, 2.5 * 1820);
+    }
+    east.SetExistWallPerf(9.10);
+    east.SetSufficiencyRatioPerf(9.10 / east.ReqWall);
+    east.SetSufficiencyOkPerf(255);
+    y1.SetWallRateRatioPerf(1.0);
+    auto w = ShowReportWindow(1);
+    const std::string pdf = fFolder.Path() + "/report.pdf";
+    ASSERT_TRUE(w->WritePdf(pdf)) << ScriptedDialogs().LastText();
+    const std::string text = AllPdfText(pdf);
+    const std::vector<std::string> check = SectionLines(text, "6.5 ", "6.6 ");
+    EXPECT_NE(std::find_if(check.begin(), check.end(), [](const std::string& l) { return l.rfind("Y 9.100 ", 0) == 0; }),
+              check.end())
+        << text;
+    const std::vector<std::string> quarters = SectionLines(text, "6.7 ", "6.8 ");
+    const std::vector<std::string> marks = SectionLines(text, "6.8 ", "7 ");
+    // The last rows of each table are those of 1F Y.
+    ASSERT_GE(quarters.size(), 2u) << text;
+    ASSERT_GE(marks.size(), 2u) << text;
+    // The X5 line bears nothing by 令46条: no wall row of its own.
+    EXPECT_EQ(quarters.back(), "Y X1 9.100 9.100") << text;
+    EXPECT_EQ(marks[marks.size() - 2], PathToUtf8("Y X2 9.100 2.186 4.163 ○ 0.000 × NG")) << text;
+    EXPECT_EQ(marks.back(), PathToUtf8("X4 0.000 2.186 0.000 ×")) << text;
 }
 
 // The page of the report whose text holds Text (0 when none does).

@@ -68,6 +68,14 @@ protected:
         fEnv.KyoSta_Kajyuu[34] = {22, 42, 1};
     }
 
+    // The beam-end joint rows (kind 139) with the joints named as the fake names give them.
+    void FillBeamEnds() {
+        TFakeJointNames names;
+        fAxes.Model->JointNames = &names;
+        Fill(1, 139);
+        fAxes.Model->JointNames = nullptr;
+    }
+
     const TStatement_Work_Kajyuu& Fill(uint8_t Mode, int32_t Kind, int32_t P2 = -1, int32_t P3 = -1,
                                        const BuildingModel* Building = nullptr) {
         TReportFillContext c;
@@ -517,10 +525,7 @@ TEST_F(MemberCheckTables, BeamEndJointShearTakesTheReverseCapacityForAnUpwardShe
     TDSantei& d = *fMain.SectionChecks.GetItem(0);
     d.EdgeMinus->SetJointAlpha(0.6), d.EdgeMinus->SetJointWidth(105);
     d.BaseFs = 1.8;
-    TFakeJointNames names;
-    fAxes.Model->JointNames = &names;
-    Fill(1, 139);
-    fAxes.Model->JointNames = nullptr;
+    FillBeamEnds();
     ASSERT_EQ(fWork.Kajyuu.Count(), 2);
     const TStatement_Work_Kajyuu& first = *fWork.Kajyuu.GetItem(0);
     EXPECT_EQ(first.Text(2), "仕口5");
@@ -529,15 +534,64 @@ TEST_F(MemberCheckTables, BeamEndJointShearTakesTheReverseCapacityForAnUpwardShe
     EXPECT_DOUBLE_EQ(first.Value(2), 0.6);
     EXPECT_DOUBLE_EQ(first.Value(7), 4000);
     EXPECT_EQ(first.Flag(1), 1);
+    // No capacity under 800 N: it fails, with no number for its check value.
     EXPECT_DOUBLE_EQ(first.Value(8), 0);
     EXPECT_DOUBLE_EQ(first.Value(11), 800);
-    EXPECT_EQ(first.Flag(2), 0);
+    EXPECT_EQ(first.Flag(2), 2);
+    EXPECT_DOUBLE_EQ(first.Value(14), 9999);
     const TStatement_Work_Kajyuu& second = *fWork.Kajyuu.GetItem(1);
     EXPECT_EQ(second.Text(2), "BP-2");
     EXPECT_EQ(second.Flag(14), 1);
     EXPECT_DOUBLE_EQ(second.Value(7), -3000);
     EXPECT_DOUBLE_EQ(second.Value(10), -1200);
     EXPECT_EQ(second.Flag(11), 0);
+}
+
+// A joint end of no capacity under a shear fails, whatever the stored
+// verdict (a joint shape is stored as passing at 9999), but for the seat of
+// a 茶臼 or 逆蟻 under a downward shear; without a shear it is not judged;
+// the least shear the record keeps (0.01 N) is a shear. Shape and hardware
+// ends alike.
+TEST_F(MemberCheckTables, BeamEndJointOfNoCapacityUnderAShearFails) {
+    struct TCase {
+        uint8_t Kind;
+        double Qa, Q, StoredValue;
+        uint8_t StoredOk;
+        uint8_t Flag;
+        double Shown;  // the check value the row carries
+    } cases[] = {
+        {128 + 5, 0, 800, 9999, 255, 2, 9999},   // shape: 800 N on nothing
+        {128 + 5, 0, -800, 9999, 255, 2, 9999},  // upward, no reverse capacity
+        {128 + 5, 0, 0, 0, 255, 0, 0},           // nothing to carry: not judged
+        {128 + 5, 0, 0.01, 9999, 255, 2, 9999},  // the next value up
+        {128 + 5, 4000, 800, 0.2, 255, 1, 0.2},  // 800 / 4000
+        {1, 0, 800, 9999, 0, 2, 9999},           // hardware without its row
+        // 茶臼 and 逆蟻 bear a downward shear on their seat (stored as
+        // passing): its value is no number; upwards they fail without capacity.
+        {3, 0, 800, 9999, 255, 1, 9999},
+        {33, 0, 800, 9999, 255, 1, 9999},
+        {3, 0, -800, 9999, 255, 2, 9999},
+        {2, 0, 800, 9999, 255, 2, 9999},  // 蟻: no seat
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Kind) + " " + std::to_string(c.Qa) + " " + std::to_string(c.Q));
+        fMain.BeamJoints.Clear();
+        fWork.Kajyuu.Clear();
+        auto j = std::make_unique<TBeamJoint>();
+        j->OfsIndex = fBeamAt;
+        TBeamJointData& e = *j->EndMinus;
+        e.JointKind = c.Kind;
+        e.MetalSymbol = "BP-2";
+        e.SetRequiredQN(0, c.Q), e.SetAllowableShearQa(0, c.Qa), e.SetShearValue(0, c.StoredValue);
+        e.SetShearOk(0, c.StoredOk);
+        fMain.BeamJoints.Add(std::move(j));
+        FillBeamEnds();
+        ASSERT_EQ(fWork.Kajyuu.Count(), 2);
+        const TStatement_Work_Kajyuu& r = *fWork.Kajyuu.GetItem(0);
+        EXPECT_EQ(r.Flag(1), c.Flag);
+        EXPECT_DOUBLE_EQ(r.Value(13), c.Shown);
+        EXPECT_DOUBLE_EQ(r.Value(10), c.Q);
+    }
 }
 
 TEST_F(MemberCheckTables, BearingRowsLabelTheirGroupAndShowSnowOnlyInHeavySnow) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/sample_shapes.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
@@ -29,6 +31,9 @@
 #include "report/output/page_painting.h"
 #include "tests/support/scoped_global.h"
 #include "views/elevation/section_window_model.h"
+#include "platform/mbcs.h"
+#include "views/elevation/elevation_members.h"
+#include "drawing/overlays/wall_quantity_overlays.h"
 #include "tests/support/screenshots.h"
 
 namespace {
@@ -178,6 +183,122 @@ TEST_F(TPlanFigureFixture, LegendListsTheRegisteredFiguresInsideItsArea) {
     EXPECT_GT(InkIn(x1, yTop, x2, yBottom), 200);
     EXPECT_EQ(InkIn(0, 0, 600, yTop - 2), 0);
     EXPECT_EQ(InkIn(0, yBottom + 2, 600, 850), 0);
+    gKeisanExample.Clear();
+}
+
+// The figures of List as they are, or with every symbol left out but
+// figure Only's (-1 all of them, -2 none).
+void CopyFigures(const std::vector<TKeisanExample>& List, int Only) {
+    gKeisanExample.Clear();
+    for (size_t i = 0; i < List.size(); ++i) {
+        TKeisanExample& f = *gKeisanExample.GetItem(gKeisanExample.AddNew());
+        f.SetKind(List[i].Kind), f.SetNumber(List[i].Number), f.SetName(List[i].Name);
+        if (Only != -1 && Only != static_cast<int>(i)) continue;
+        for (int k = 0; k < List[i].Items.Count(); ++k) {
+            const TKeisanExampleZumen& z = *List[i].Items.GetItem(k);
+            f.Items.AddItem(z.Kind, z.StyleA, z.StyleB, z.Radius, z.X1, z.Y1, z.X2, z.Y2, z.Text);
+        }
+    }
+}
+
+// One legend row of each registered figure kind (1 to 31): the kinds the
+// fixture's plan registers as it draws, the elevation's brace and opening,
+// and the rest with the symbols the plan gives the kinds that overran their
+// rows (a 100 mm square under a 120 mm circle, a 1200 mm rafter, the bolt's
+// angle on the square's corner, a region's 1200 × 100 mm band, a text). Each symbol's
+// pixels (those the row draws over the legend drawn without symbols) lie in
+// its own cell and none in a name's, and every symbol shows.
+TEST_F(TPlanFigureFixture, LegendDrawsEverySymbolInItsOwnCellBesideItsName) {
+    Window.Page.Zumens.Add("1階伏図", "1", 0, 1, 0, {{20, 120}, {190, 260}}, {});
+    {
+        TVCLCanvas canvas(Box.Canvas(), &Box);
+        PaintReportPage(Window, TPagePaintTarget{canvas, *Box.Canvas(), Box, true});
+    }
+    AddBraceExampleFigure(cElevBracedX, 0, 1);
+    AddOpeningExampleFigure(0, 1);
+    gKeisanExample.DeleteUnnamed();
+    std::vector<bool> have(32, false);
+    for (int i = 0; i < gKeisanExample.Count(); ++i) have[gKeisanExample.GetItem(i)->Kind] = true;
+    EXPECT_GT(gKeisanExample.Count(), 3) << "the plan registers its kinds";
+    const std::vector<std::function<void(TList_KeisanExampleZumen&)>> shapes = {
+        [](TList_KeisanExampleZumen& z) {
+            const TPoint2D q[] = {{-5000, -5000}, {5000, -5000}, {5000, 5000}, {-5000, 5000}, {-5000, -5000}};
+            AddFigureRing(z, q, 0, 1);
+            z.AddCircle(0, 1, 0, 0, 12000);
+        },
+        [](TList_KeisanExampleZumen& z) { z.AddLine(0, 1, 0, 0, 0, 120000); },
+        [](TList_KeisanExampleZumen& z) {
+            z.AddLine(0, 1, 0, 0, 35000, 0);
+            z.AddLine(0, 1, 0, 0, 0, 15000);
+        },
+        [](TList_KeisanExampleZumen& z) {
+            TPoint2D q[5];
+            DefaultRectOutline(q);
+            AddFigureRing(z, q, 0, 2);
+        },
+        [](TList_KeisanExampleZumen& z) { z.AddText(3, "( )", 0, 0); },
+    };
+    for (uint8_t k = 1, n = 0; k <= 31; ++k)
+        if (!have[k]) AddCalcFigure(k, 0, "種類" + std::to_string(k), shapes[n++ % shapes.size()]);
+    gKeisanExample.DeleteUnnamed();
+    std::vector<TKeisanExample> figures;
+    for (int i = 0; i < gKeisanExample.Count(); ++i) {
+        const TKeisanExample& f = *gKeisanExample.GetItem(i);
+        TKeisanExample& c = figures.emplace_back();
+        c.SetKind(f.Kind), c.SetNumber(f.Number), c.SetName(f.Name);
+        for (int j = 0; j < f.Items.Count(); ++j) {
+            const TKeisanExampleZumen& z = *f.Items.GetItem(j);
+            c.Items.AddItem(z.Kind, z.StyleA, z.StyleB, z.Radius, z.X1, z.Y1, z.X2, z.Y2, z.Text);
+        }
+    }
+    std::vector<bool> kinds(32, false);
+    for (const TKeisanExample& f : figures) kinds[f.Kind] = true;
+    for (uint8_t k = 1; k <= 31; ++k) EXPECT_TRUE(kinds[k]) << +k;
+
+    // A page of its own, large enough to tell the pixels apart.
+    TQPaintBox page{1200, 1700};
+    page.ReverseY = true;
+    page.SetMaxW(1e11);
+    page.ZoomToWorldRect(false, -5, -5, 215, 302);
+    const std::array<int32_t, 4> pixels{page.GetPixelRect(0), page.GetPixelRect(1), page.GetPixelRect(2),
+                                        page.GetPixelRect(3)};
+    std::vector<TLegendRowCells> cells;
+    auto draw = [&](int Only) {
+        CopyFigures(figures, Only);
+        page.SetPixelRect(pixels[0], pixels[1], pixels[2], pixels[3]);
+        page.ZoomToWorldRect(false, -5, -5, 215, 302);
+        page.Canvas()->Brush()->SetColor(clWhite);
+        page.Canvas()->FillRect(TRect{0, 0, 1200, 1700});
+        TVCLCanvas canvas(page.Canvas(), &page);
+        cells = DrawReportLegend(canvas, page, TPageFrame{{10, 5}, {200, 295}});
+        std::vector<TColor> ink(1200 * 1700);
+        for (int y = 0; y < 1700; ++y)
+            for (int x = 0; x < 1200; ++x) ink[size_t(y) * 1200 + size_t(x)] = page.Canvas()->GetPixel(x, y);
+        return ink;
+    };
+    const std::vector<TColor> bare = draw(-2);
+    ASSERT_EQ(cells.size(), figures.size());
+    auto inside = [](const TRect& R, int X, int Y) { return X >= R.Left && X <= R.Right && Y >= R.Top && Y <= R.Bottom; };
+    for (size_t i = 0; i < figures.size(); ++i) {
+        SCOPED_TRACE(PathToUtf8(figures[i].Name));
+        const std::vector<TColor> one = draw(static_cast<int>(i));
+        int own = 0, astray = 0, overName = 0;
+        for (int y = 0; y < 1700; ++y)
+            for (int x = 0; x < 1200; ++x) {
+                if (one[size_t(y) * 1200 + size_t(x)] == bare[size_t(y) * 1200 + size_t(x)]) continue;
+                if (inside(cells[i].Symbol, x, y)) ++own;
+                else ++astray;
+                for (const TLegendRowCells& c : cells)
+                    if (inside(c.Name, x, y)) ++overName;
+            }
+        EXPECT_GT(own, 20) << "the symbol shows";
+        EXPECT_EQ(astray, 0) << "outside its cell";
+        EXPECT_EQ(overName, 0) << "over a name";
+    }
+    if (const char* keep = std::getenv("NUPERAKU_REPORT_LEGEND")) {
+        draw(-1);
+        page.Buffer()->SaveToFile(keep);
+    }
     gKeisanExample.Clear();
 }
 

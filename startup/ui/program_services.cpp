@@ -92,6 +92,7 @@
 #include "joints/ui/reset_joints_dialog.h"
 #include "machining/model_machining.h"
 #include "model/generation/derived_refresh.h"
+#include "model/outlines/bearing_member_ends.h"
 #include "model/generation/plan_settings.h"
 #include "model/generation/wall_generation_services.h"
 #include "model/outlines/grid_crossings.h"
@@ -235,10 +236,13 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
     load.CommandsRefusedFor = CommandsRefusedFor;
     InstallProjectLoadServices(load);
 
-    // The framing heights are derived again after every change; no rule
-    // derives a head tie's end codes, so the stored ones stand.
-    SetHeadTieEndCodes([](const TPoint2D&, const TPoint2D&, Double, Double, Double, Double,
-                          std::span<const TBuzaiInfoRec>, Integer&, Integer&) {});
+    // The framing heights are derived again after every change, and a head
+    // tie's end codes with them: how each end bears on the members around
+    // it (-1 on nothing, 0 on a top face, 1 against a side face).
+    SetHeadTieEndCodes([](BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double W, Double D,
+                          Double ZS, Double ZE, std::span<const TBuzaiInfoRec>, Integer& CodeS, Integer& CodeE) {
+        ChooseEndBearingFaces(Building, P1, P2, nullptr, nullptr, nullptr, ZS, ZE, W, D, CodeS, CodeE);
+    });
 
     // ---- plan drawing: what the plan shows from the masters and the project
     // The font files of the plan's texts are opened now, not in the first

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/results/basics/check_values.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/records/keisan_member_joints.h"
 #include "calc/results/records/keisan_roof_faces.h"
@@ -107,14 +108,22 @@ void FillBeamEndJointShear(TStatement_Work& Work, const TReportFillContext& Cont
                     if (c == 2 && !snow) continue;
                     const double qn = e.GetRequiredQN(c);
                     const double qa = LessEps(qn, 0, cReportEps) ? -e.GetAllowableReverseShearQa(c) : e.GetAllowableShearQa(c);
-                    // A joint shape without a capacity in this case shows nothing but, on
-                    // the first row, its required shear.
-                    if (!r.Hardware && EqualEps(qa, 0, cReportEps)) {
-                        if (row == 0) Put(v, 10 + i, qn);
+                    // A 茶臼 or 逆蟻 has no capacity downwards by design: its seat
+                    // bears that shear, and the check passes it. Any other end of
+                    // no capacity under a shear fails.
+                    const bool seat = (e.JointKind == kJointChausu || e.JointKind == kJointSakaAri) &&
+                                      GreaterEps(qn, 0, cReportEps);
+                    const bool none = NoCapacityUnderDemand(qa, qn) && !seat;
+                    // A joint shape without a capacity in this case and without a
+                    // shear to carry shows nothing but its shear.
+                    if (!r.Hardware && EqualEps(qa, 0, cReportEps) && !none && !seat) {
+                        Put(v, 10 + i, qn);
                         continue;
                     }
-                    Put(f, 1 + i, Mark(e.GetShearOk(c)));
-                    Put(v, 7 + i, qa), Put(v, 10 + i, qn), Put(v, 13 + i, e.GetShearValue(c));
+                    // No capacity under a shear fails, and its check value is no number.
+                    Put(f, 1 + i, none ? JudgeCode(false) : Mark(e.GetShearOk(c)));
+                    Put(v, 7 + i, qa), Put(v, 10 + i, qn);
+                    Put(v, 13 + i, none ? cNoCapacityCheckValue : e.GetShearValue(c));
                 }
             }
             Work.Kajyuu.AddRow(*Context.Building, {number, r.Text, "", "", ""}, line.Start, line.End, row == 0 ? 3 : 4,
