@@ -835,8 +835,9 @@ QStringList SectionOf(const QString& Said, const QString& Heading) {
 // message names the thirteen 1F post feet, which stand at the 1F level on
 // nothing, as ends whose hardware nothing holds. With a 土台 along Y 0 from
 // X 0 to 5,460 (土台 → 入力) the posts along it at X 1,820 and 3,640
-// (柱[5], [6]) stand on it and are named no more; the nine posts off Y 0
-// stay named.
+// (柱[5], [6]) stand on it and are named no more, nor are the two where it
+// ends, at X 0 and 5,460 (柱[1], [7]): the sill runs to their centres, so
+// each stands half on it. The nine posts off Y 0 stay named, they alone.
 TEST_F(SillLessFeet, TheClosingListNamesTheFeetNothingHolds) {
     TStartedWindow started;
     TPF900& window = started.Window;
@@ -866,9 +867,8 @@ TEST_F(SillLessFeet, TheClosingListNamesTheFeetNothingHolds) {
     PressEscape(window);
     ASSERT_EQ(window.Core().Building().Sills.Count(), 1);
     said = run();
-    const QStringList named = SectionOf(said, heading);
-    for (const QString& off : feet({2, 3, 4, 8, 9, 10, 11, 12, 13})) EXPECT_TRUE(named.contains(off)) << Utf8(off);
-    for (const QString& on : feet({5, 6})) EXPECT_FALSE(named.contains(on)) << Utf8(on);
+    EXPECT_EQ(SectionOf(said, heading), feet({2, 3, 4, 8, 9, 10, 11, 12, 13})) << Utf8(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("（9件）"))) << Utf8(said);
     window.Core().SetModified(false);
 }
 
