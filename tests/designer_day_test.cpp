@@ -3441,7 +3441,8 @@ TEST_F(DesignersDaySecondHouse, AStoppedAllowableStressRunSaysWhereAndWhatToEnte
     const int32_t stop = warnings.IndexOfCode(WarningCode(TCalcWarning::NoDiaphragm));
     ASSERT_GE(stop, 0);
     EXPECT_EQ(+warnings.GetItem(stop)->Storey, 3);
-    EXPECT_EQ(WarningListRow(*H.Model, warnings, stop).Columns[1], "3");
+    // The roof's level, named as the plan's level list names it.
+    EXPECT_EQ(WarningListRow(*H.Model, warnings, stop).Columns[1], "Ｒ");
     // Only the roof level lacks its diaphragm: the 2F floor beams close the L.
     for (int32_t i = 0; i < warnings.Count(); ++i)
         if (warnings.GetItem(i)->Is(TCalcWarning::NoDiaphragm)) {
@@ -3523,7 +3524,7 @@ TEST_F(DesignersDaySecondHouse, RoutesThreeAndFourRunAHouseWithoutRoomsAsRoute1D
         const int32_t stop = warnings.IndexOfCode(WarningCode(c.Warning));
         ASSERT_GE(stop, 0);
         const TWarningRow row = WarningListRow(*H.Model, warnings, stop);
-        EXPECT_EQ(row.Columns[1], "3");
+        EXPECT_EQ(row.Columns[1], "Ｒ");
         EXPECT_EQ(row.Columns[4], c.Remark);
         // The 1F and 2F floors have theirs.
         for (int32_t i = 0; i < warnings.Count(); ++i)

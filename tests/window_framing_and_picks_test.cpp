@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -36,8 +37,10 @@
 
 #include "core/paths/program_paths.h"
 #include "editor/ui/plan_editor_window.h"
+#include "errorcheck/ui/error_list_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_walls.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
@@ -75,6 +78,8 @@ class VoidRoom : public OpeningKinds {};
 class SillLessFeet : public OpeningKinds {};
 class BuildingInfoPlace : public OpeningKinds {};
 class DoorsAndWideSweep : public OpeningKinds {};
+class SweepInABracedWall : public OpeningKinds {};
+class CanopyOnTwoPosts : public OpeningKinds {};
 
 // Every window answered: the project list opens the sample, a message box
 // its first はい or OK.
@@ -139,6 +144,8 @@ struct TUser {
             list->close();
             return true;
         }
+        // The error list stays open beside the plan, to be read.
+        if (dynamic_cast<TEF000*>(W)) return true;
         // The machine settings a fresh installation asks for: confirmed.
         if (W->objectName() == QLatin1String("KF003")) {
             if (auto* b = W->findChild<QAbstractButton*>(QStringLiteral("Btnok"))) b->click();
@@ -182,9 +189,14 @@ void ChooseLine(QWidget* Page, const char* Combo, const QString& Text) {
 }
 
 // A wall of GW1 (studs at the 455 pitch) between two points of the plan,
-// through 壁 → 入力: its ends, then its side.
-void EnterStudWall(TPF900& Window, TUser& User, const TPoint2D& A, const TPoint2D& B, const TPoint2D& Side) {
-    User.Pages.push_back([](QWidget* W) { ChooseLine(W, "cmbWallInp_Code", QStringLiteral("GW1")); });
+// through 壁 → 入力: its ends, then its side. Also: what else the designer
+// sets on the page.
+void EnterStudWall(TPF900& Window, TUser& User, const TPoint2D& A, const TPoint2D& B, const TPoint2D& Side,
+                   std::function<void(QWidget*)> Also = {}) {
+    User.Pages.push_back([Also](QWidget* W) {
+        ChooseLine(W, "cmbWallInp_Code", QStringLiteral("GW1"));
+        if (Also) Also(W);
+    });
     ASSERT_TRUE(Start(Window, QStringLiteral("壁"), QStringLiteral("入力")));
     for (const TPoint2D& p : {A, B, Side}) ClickMm(Window, p.X, p.Y);
     PressEscape(Window);
@@ -584,6 +596,231 @@ TEST_F(DoorsAndWideSweep, AreFramedAsTheirKindAsksThroughTheTally) {
     window.Core().SetModified(false);
 }
 
+// The error list's rows after エラーチェック and its 全検索 from the menu,
+// each row's cells joined by " | ".
+std::vector<std::string> FullSearchRows(TPF900& Window) {
+    std::vector<std::string> rows;
+    QAction* check = MenuAction(Window, {QStringLiteral("図面・計算"), QStringLiteral("エラーチェック")});
+    EXPECT_TRUE(check && check->isEnabled());
+    if (!check) return rows;
+    check->trigger();
+    Settled();
+    TEF000* errors = ErrorListForm();
+    EXPECT_NE(errors, nullptr);
+    if (!errors) return rows;
+    errors->btnReAutoJiku1->click();
+    Settled();
+    for (QTreeWidget* v : {errors->lstShiku, errors->lstJiku})
+        for (int i = 0; i < v->topLevelItemCount(); ++i) {
+            std::string row;
+            for (int c = 0; c < v->columnCount(); ++c) row += Utf8(v->topLevelItem(i)->text(c)) + " | ";
+            rows.push_back(row);
+        }
+    errors->close();
+    Settled();
+    return rows;
+}
+
+// What the run and the tally make of the braced wall: the 1F's existing X
+// walls (令第46条), the wall's brace multiplier and its faces' strength
+// kinds in the calculation, the listed braces' lengths, and
+// the error search's rows naming a brace.
+struct TBracedWallFigures {
+    double ExistingX = 0, BraceMult = -1;
+    int Faces[2] = {-1, -1};
+    std::vector<std::string> Braces, BraceErrors;
+};
+
+TBracedWallFigures BracedWallFigures(TPF900& Window, Integer WallId) {
+    TBracedWallFigures f;
+    const BuildingModel& m = Window.Core().Building();
+    QAction* calc = MenuAction(Window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    EXPECT_TRUE(calc && calc->isEnabled());
+    if (!calc) return f;
+    calc->trigger();
+    Settled();
+    const TKeisanMain& k = Window.Core().Results();
+    f.ExistingX = k.WallComp.GetExistWallX(1);
+    for (int32_t i = 0; i < k.Walls.Count(); ++i) {
+        const TKeisanWall& w = *k.Walls.GetItem(i);
+        if (w.WallIndex < 1 || w.WallIndex > m.Walls.Count() || m.Walls[w.WallIndex].ID != WallId) continue;
+        f.BraceMult = w.BraceMult;
+        f.Faces[0] = w.StrengthKind1, f.Faces[1] = w.StrengthKind2;
+    }
+    QAction* tally = MenuAction(Window, {QStringLiteral("出力"), QStringLiteral("集計")});
+    EXPECT_TRUE(tally && tally->isEnabled());
+    if (!tally) return f;
+    tally->trigger();
+    Settled();
+    for (const std::vector<std::string>& r : TallyListCsvRows())
+        if (r[1] == "筋違い") f.Braces.push_back(r[9] + " x " + r[10]);
+    std::sort(f.Braces.begin(), f.Braces.end());
+    for (const std::string& r : FullSearchRows(Window))
+        if (r.find(Utf8(QStringLiteral("筋違い"))) != std::string::npos) f.BraceErrors.push_back(r);
+    return f;
+}
+
+// 掃出し窓 W1690×H2030 through 開口 → 入力 into a braced wall of the
+// sample's 1F: wall A of GW1 on Y 0 between the 120 corner post at X 0 and
+// the 105 post at X 1,820, under the 2F beam, 2,660 high, its brace ／
+// 45 × 90 chosen on the wall page; its faces are the project's outer
+// faces, 構造用合板 (2.5) outside and せっこうボード (0.9) inside. By hand:
+// - the brace runs between the posts' faces, 1,820 - 60 - 52.5 = 1,707.5
+//   along the wall, and rises the wall's 2,660: the tally lists it at
+//   √(1,707.5² + 2,660²) = √9,991,156.25 = 3,160.88 mm;
+// - the calculation gives it the 令46条 multiplier of 45 × 90 single, 2.0;
+//   with both faces the wall's sum 2.0 + 2.5 + 0.9 = 5.4 is held to the
+//   令46条 ceiling of 5.0, over the wall's 1.820 m between the post
+//   centres: 9.100 m of the 1F's X walls;
+// - the 掃出し, 1,690 wide at the wall's middle and 2,030 high from the
+//   floor, leaves 2,660 - 2,030 = 630 mm of face above it: below 1,350 and
+//   below 80 % of the height, so neither face is 耐力 any more; and the
+//   brace's line from its foot at one post to its head at the other passes
+//   through the opening: it cannot stand there. So the brace goes, the
+//   designer is told, and the wall counts nothing: the 1F's X walls lose
+//   the whole 9.100 m (a brace left standing would have kept 2.0 × 1.820 =
+//   3.640 of it); the tally lists the brace no more and the error search
+//   names no brace.
+// 元に戻す brings the brace back and takes the opening; やり直し the reverse.
+TEST_F(SweepInABracedWall, TheBraceItCutsGoesAndTheDesignerIsTold) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
+    BuildingModel& m = window.Core().Building();
+    QAction* maker = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("開口メーカー変更")});
+    ASSERT_TRUE(maker && maker->isEnabled());
+    maker->trigger();
+    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Start(window, QStringLiteral("壁"), QStringLiteral("削除")));
+    ClickMm(window, 910, 0);
+    window.btnEnter->click();
+    Settled();
+    PressEscape(window);
+    ASSERT_NO_FATAL_FAILURE(EnterStudWall(window, user, {0, 0}, {1820, 0}, {910, -300}, [](QWidget* W) {
+        auto* slash = W->findChild<QRadioButton*>(QStringLiteral("rdoWallInp_FS"));
+        ASSERT_TRUE(slash);
+        slash->click();
+        for (const char* c : {"cmbWallInp_SZai", "cmbWallInp_STou"})
+            if (auto* b = W->findChild<QComboBox*>(QString::fromLatin1(c)); b && b->currentIndex() < 0) b->setCurrentIndex(0);
+        ChooseLine(W, "cmbWallInp_SW", QStringLiteral("45"));
+        ChooseLine(W, "cmbWallInp_SH", QStringLiteral("90"));
+    }));
+    const Integer wallA = m.Walls[m.Walls.Count()].ID;
+    auto braces = [&m, wallA] {
+        int n = 0;
+        for (int32_t i = 1; i <= m.Hagara.Count(); ++i) n += m.Hagara[i].WallID == wallA && m.Hagara[i].FrameKind == 7;
+        return n;
+    };
+    ASSERT_EQ(braces(), 1);
+    const TBracedWallFigures braced = BracedWallFigures(window, wallA);
+    EXPECT_DOUBLE_EQ(braced.BraceMult, 2.0);
+    EXPECT_NE(std::find(braced.Braces.begin(), braced.Braces.end(), "3160.88 x 1"), braced.Braces.end())
+        << ::testing::PrintToString(braced.Braces);
+
+    user.Said.clear();
+    ASSERT_NO_FATAL_FAILURE(EnterOpening(window, user, QStringLiteral("掃出し窓"),
+                                         QStringLiteral("掃出し窓 W1690×H2030"), {914, 0}));
+    ASSERT_EQ(m.Openings.Count(), 1) << ::testing::PrintToString(user.Said);
+    EXPECT_NE(std::find(user.Said.begin(), user.Said.end(), Utf8(QStringLiteral("開口と交差する筋違いを削除しました。"))), user.Said.end())
+        << ::testing::PrintToString(user.Said);
+    auto pattern = [&m, wallA] {
+        for (int32_t i = 1; i <= m.Walls.Count(); ++i)
+            if (m.Walls[i].ID == wallA) return m.Walls[i].Flags & 0x7800u;
+        return 0xFFFFFFFFu;
+    };
+    EXPECT_EQ(braces(), 0);
+    EXPECT_EQ(pattern(), 0u) << "no brace pattern left to put it back";
+    window.btnUndo->click();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(m.Openings.Count(), 0);
+    EXPECT_EQ(braces(), 1);
+    EXPECT_EQ(pattern(), 0x800u);
+    window.btnRedo->click();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(m.Openings.Count(), 1);
+    EXPECT_EQ(braces(), 0);
+
+    const TBracedWallFigures opened = BracedWallFigures(window, wallA);
+    EXPECT_NEAR(braced.ExistingX - opened.ExistingX, 5.0 * 1.82, 1e-6);
+    EXPECT_DOUBLE_EQ(opened.BraceMult, 0);
+    EXPECT_EQ(braced.Faces[0], 0) << "耐力";
+    EXPECT_EQ(braced.Faces[1], 0) << "耐力";
+    EXPECT_EQ(opened.Faces[0], 3) << "非耐力";
+    EXPECT_EQ(opened.Faces[1], 3) << "非耐力";
+    EXPECT_EQ(std::find(opened.Braces.begin(), opened.Braces.end(), "3160.88 x 1"), opened.Braces.end())
+        << ::testing::PrintToString(opened.Braces);
+    EXPECT_EQ(opened.Braces.size() + 1, braced.Braces.size()) << ::testing::PrintToString(opened.Braces);
+    EXPECT_EQ(opened.BraceErrors, std::vector<std::string>{});
+    for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
+    window.Core().SetModified(false);
+}
+
+// 軸組 → 庇 → 入力 on the sample's 1F between the posts at X 0 and 1,820
+// on Y 0, the page as offered (Hｻｲｽﾞ 105, 取付高さ 0): a canopy 105 high
+// with its top at the opening's top would hang 105 below it, so it is
+// refused and the message names the value to change. The next try, the
+// page's 取付高さ 300, takes the posts at X 1,820 and 3,640: the canopy
+// runs between those two clicks alone, no point of the refused try left
+// behind, and the plan shows it there: the pixels along its line change
+// where it is drawn.
+TEST_F(CanopyOnTwoPosts, ThePageAsOfferedIsRefusedNamingTheValueAndTheNextTryUsesItsOwnClicks) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
+    BuildingModel& m = window.Core().Building();
+    const int canopies = m.Canopies.Count();
+    TQPaintBoxWidget& plan = *window.pntBrd;
+    auto shot = [&plan] {
+        plan.Repaint();
+        QApplication::processEvents();
+        return plan.grab().toImage();
+    };
+    const QImage before = shot();
+    ASSERT_TRUE(Start(window, QStringLiteral("庇"), QStringLiteral("入力")));
+    user.Said.clear();
+    ClickMm(window, 0, 0);
+    ClickMm(window, 1820, 0);
+    EXPECT_EQ(m.Canopies.Count(), canopies);
+    EXPECT_NE(std::find(user.Said.begin(), user.Said.end(),
+                        Utf8(QStringLiteral("配置できません。\n取付高さ（0）をHｻｲｽﾞ（105）以上にしてください。"))),
+              user.Said.end())
+        << ::testing::PrintToString(user.Said);
+    user.Pages.push_back([](QWidget* W) {
+        auto* e = W->findChild<QLineEdit*>(QStringLiteral("edtHisInpZ"));
+        ASSERT_TRUE(e);
+        e->selectAll();
+        e->insert(QStringLiteral("300"));
+        emit e->editingFinished();
+    });
+    ClickMm(window, 1820, 0);
+    ClickMm(window, 3640, 0);
+    PressEscape(window);
+    ASSERT_EQ(m.Canopies.Count(), canopies + 1) << ::testing::PrintToString(user.Said);
+    const TCanopyRec c = m.Canopies[m.Canopies.Count()];
+    EXPECT_DOUBLE_EQ(std::min(+c.P1.X, +c.P2.X), 1820 * kMm);
+    EXPECT_DOUBLE_EQ(std::max(+c.P1.X, +c.P2.X), 3640 * kMm);
+    EXPECT_DOUBLE_EQ(+c.P1.Y, 0);
+    EXPECT_DOUBLE_EQ(+c.P2.Y, 0);
+    EXPECT_DOUBLE_EQ(+c.Attr22, 300 * kMm);
+    const QImage after = shot();
+    int changed = 0, elsewhere = 0;
+    for (double x = 0; x <= 5460; x += 10) {
+        const int px = plan.WorldToPixelX(x * kMm), py = plan.WorldToPixelY(0);
+        bool moved = false;
+        for (int dy = -3; dy <= 3; ++dy)
+            if (py + dy >= 0 && py + dy < after.height() && px >= 0 && px < after.width())
+                moved = moved || after.pixel(px, py + dy) != before.pixel(px, py + dy);
+        if (x > 1900 && x < 3560) changed += moved;
+        if (x < 1700 || x > 3760) elsewhere += moved;
+    }
+    EXPECT_GT(changed, 100) << "drawn between X 1,820 and 3,640";
+    EXPECT_EQ(elsewhere, 0) << "nothing drawn beyond it";
+    for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
+    window.Core().SetModified(false);
+}
+
 // The lines under a heading of a message (each begins with a full-width blank).
 QStringList SectionOf(const QString& Said, const QString& Heading) {
     QStringList lines;
@@ -598,8 +835,9 @@ QStringList SectionOf(const QString& Said, const QString& Heading) {
 // message names the thirteen 1F post feet, which stand at the 1F level on
 // nothing, as ends whose hardware nothing holds. With a 土台 along Y 0 from
 // X 0 to 5,460 (土台 → 入力) the posts along it at X 1,820 and 3,640
-// (柱[5], [6]) stand on it and are named no more; the nine posts off Y 0
-// stay named.
+// (柱[5], [6]) stand on it and are named no more, nor are the two where it
+// ends, at X 0 and 5,460 (柱[1], [7]): the sill runs to their centres, so
+// each stands half on it. The nine posts off Y 0 stay named, they alone.
 TEST_F(SillLessFeet, TheClosingListNamesTheFeetNothingHolds) {
     TStartedWindow started;
     TPF900& window = started.Window;
@@ -629,9 +867,8 @@ TEST_F(SillLessFeet, TheClosingListNamesTheFeetNothingHolds) {
     PressEscape(window);
     ASSERT_EQ(window.Core().Building().Sills.Count(), 1);
     said = run();
-    const QStringList named = SectionOf(said, heading);
-    for (const QString& off : feet({2, 3, 4, 8, 9, 10, 11, 12, 13})) EXPECT_TRUE(named.contains(off)) << Utf8(off);
-    for (const QString& on : feet({5, 6})) EXPECT_FALSE(named.contains(on)) << Utf8(on);
+    EXPECT_EQ(SectionOf(said, heading), feet({2, 3, 4, 8, 9, 10, 11, 12, 13})) << Utf8(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("（9件）"))) << Utf8(said);
     window.Core().SetModified(false);
 }
 

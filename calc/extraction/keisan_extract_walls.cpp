@@ -26,6 +26,7 @@
 #include "model/access/member_type_codes.h"
 #include "model/generation/wall_placement.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/wall_heights.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_record_fields.h"
@@ -551,7 +552,15 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
     k.SetBraceHWRatio(SafeDivide(J - q, len));
     const bool ratioOver = GreaterEps(k.BraceHWRatio, Run.Env.SujiWHRate, cTol);
     const bool endColumns = IsWallEndColumn(model, ms) && IsWallEndColumn(model, me);
-    const bool invalid = ratioOver || LessEps(len / 100, Run.Env.SujiWLimit, cTol) || !endColumns;
+    // A brace an opening of its wall cuts through carries nothing: it is
+    // invalid, and said so, rather than counted across the window.
+    bool cutByOpening = false;
+    for (const THagaraRec& r : braces)
+        EachWallOpening(model, Run.WallParts, w.ID, [&](int32_t o) {
+            cutByOpening = cutByOpening || BraceCrossesOpening(model, r, model.Openings[o]);
+        });
+    const bool invalid =
+        ratioOver || LessEps(len / 100, Run.Env.SujiWLimit, cTol) || !endColumns || cutByOpening;
     k.SetBraceInvalid(invalid ? 255 : 0);
     k.SetBraceMult(0), k.SetBraceMultComp(0), k.SetBraceMultTens(0), k.SetBraceJointSpec("");
     if (braces.empty()) {

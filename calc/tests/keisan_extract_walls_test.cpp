@@ -91,6 +91,45 @@ INSTANTIATE_TEST_SUITE_P(
                       TWallCase{"RightToLeft", true, 0, 1, 0, 2.5, 4550, 0, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// The 1,820 wall of the table above with its brace and one opening, its
+// bottom and top above the 2F level. The brace rises 2,900 over 1,820 from
+// its foot at X 0: z = 1.593 s. A window 100 to 600 along, 1,800 to 2,300
+// high lies above it (the line reaches 956 at s 600): the brace counts,
+// 2.0. A 掃出し 65 to 1,755 along, 0 to 2,030 high is crossed by it: the
+// brace carries nothing, is invalid and said so (29 筋かい無効).
+TEST_F(ExtractWalls, ABraceAnOpeningCutsCountsNothingAndIsNamed) {
+    const struct {
+        const char* Name;
+        double S1, S2, Bottom, Top;
+        bool Cut;
+    } cases[] = {{"window above the brace", 100, 600, 1800, 2300, false}, {"掃出し", 65, 1755, 0, 2030, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TExtractHouse h;
+        h.Column(0, 0, 2, 3);
+        h.Column(1820, 0, 2, 3);
+        h.Beam(-910, 0, 2730, 0, 3, 240);
+        h.Beam(-910, 0, 2730, 0, 2, 180);
+        const int32_t w = h.Wall(0, 0, 1820, 0, 2);
+        h.Brace(w, false);
+        TOpeningRec o{};
+        o.WallID = h.M->Walls[w].ID;
+        o.Level = 2;
+        o.HeightRef = 1;  // Z is the bottom
+        o.Z = c.Bottom * 100;
+        o.Height = (c.Top - c.Bottom) * 100;
+        o.Width = (c.S2 - c.S1) * 100;
+        o.P1 = {c.S1 * 100, 0}, o.P2 = {c.S2 * 100, 0};
+        h.M->Openings.Append(o);
+        ASSERT_TRUE(ExtractWall(w, h.Run));
+        SetWallMultipliers(h.Run);
+        const TKeisanWall& k = *h.Root.Walls.GetItem(0);
+        EXPECT_EQ(k.BraceInvalid != 0, c.Cut);
+        EXPECT_DOUBLE_EQ(k.BraceMult, c.Cut ? 0 : 2.0);
+        EXPECT_EQ(h.Warnings.IndexOfCode(29) >= 0, c.Cut);
+    }
+}
+
 TEST_F(ExtractWalls, CrossedBracesActWithBothValuesInEachSense) {
     TExtractHouse h;
     h.Column(0, 0, 2, 3);

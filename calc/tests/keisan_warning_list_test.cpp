@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "calc/results/parts/keisan_warnings.h"
 #include "calc/views/keisan_plan_jump.h"
@@ -76,6 +77,21 @@ TEST_F(WarningListTest, RowsCarryStoreyMarkLabelAndColour) {
     EXPECT_EQ(r.Columns[1], "");
     EXPECT_EQ(r.Columns[3], "?[9999] t 断面算定応力曲げ判定[長期]");
     EXPECT_EQ(r.Columns[4], "d");
+}
+
+// On a two-storey house a warning of level 3, the roof's, reads Ｒ in the 階
+// column, as the plan's level list names it; on a three-storey house level
+// 3 is a storey and level 4 the roof.
+TEST_F(WarningListTest, TheRoofLevelReadsR) {
+    const uint8_t was = Model().Info.FloorCount;
+    for (const auto& [storeys, level, shown] : {std::tuple{2, 3, "Ｒ"}, std::tuple{2, 2, "2"}, std::tuple{3, 3, "3"},
+                                                 std::tuple{3, 4, "Ｒ"}}) {
+        Model().Info.FloorCount = static_cast<uint8_t>(storeys);
+        TList_KeisanWarning list;
+        list.AddWarning(82, -1, static_cast<uint8_t>(level), "", "", 1, -1);
+        EXPECT_EQ(WarningListRow(Model(), list, 0).Columns[1], shown) << storeys << " " << level;
+    }
+    Model().Info.FloorCount = was;
 }
 
 // A wall end that misses a post is a notice: the stop message never lists

@@ -36,11 +36,22 @@ std::string WarningElementLabel(const BuildingModel& Building, const TKeisanWarn
     return label.empty() ? label : label + " ";
 }
 
+namespace {
+
+// The 階 of a warning: empty for none; the level above the top storey is
+// the roof's, named as its plan is.
+std::string WarningStoreyText(const BuildingModel& Building, uint8_t Storey) {
+    if (Storey == 0) return {};
+    return Storey > Building.StoreyCount() ? std::string("Ｒ") : IntToStr(Storey);
+}
+
+}  // namespace
+
 TWarningRow WarningListRow(const BuildingModel& Building, const TList_KeisanWarning& List, int32_t Position) {
     const TKeisanWarning& w = *List.GetItem(Position);
     TWarningRow r;
     r.Columns[0] = IntToStr(Position);
-    r.Columns[1] = w.Storey == 0 ? std::string() : IntToStr(w.Storey);
+    r.Columns[1] = WarningStoreyText(Building, w.Storey);
     std::string message = "?";
     try {
         const TKeisanWarningEntry& e = KeisanWarningEntry(w.Code);
@@ -83,10 +94,7 @@ std::string StoppedCalculationText(const BuildingModel& Building, const TList_Ke
     for (size_t k = 0; k < why.size() && k < cShown; ++k) {
         const TWarningRow r = WarningListRow(Building, List, why[k]);
         const std::string& row = r.Columns[3];
-        // The level above the top storey is the roof's, named as its plan is.
-        const uint8_t storey = List.GetItem(why[k])->Storey;
-        const std::string place =
-            storey == 0 ? std::string() : (storey > Building.StoreyCount() ? std::string("Ｒ") : r.Columns[1]) + "階  ";
+        const std::string place = r.Columns[1].empty() ? std::string() : r.Columns[1] + "階  ";
         text += "\n  " + place +
                 row.substr(std::min(row.find_first_not_of(' '), row.size()));
         if (!r.Columns[4].empty()) text += "（" + r.Columns[4] + "）";

@@ -42,6 +42,7 @@
 #include "model/picking/table_pickers.h"
 #include "model/services/bolt_auto_settings.h"
 #include "model/services/edit_services.h"
+#include "model/generation/foundation_bases.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
@@ -812,13 +813,13 @@ uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
         const bool ok = panel->ReadHisashiInp(PanelCallAtCursor(Form, "庇の変更", false), v);
         MarkAttribute(Form.Building(), Op, K, false);
         if (!ok) return crRedraw;
-        if (GreaterEqEps(v.MountingHeight, v.HSize, kEps)) {
+        if (const std::string why = CanopyHeightProblem(v.MountingHeight, v.HSize); why.empty()) {
             r = m.Canopies[K];
             r.Attr14 = v.HSize;
             r.Attr22 = v.MountingHeight;
             m.Canopies[K] = r;
         } else {
-            MessageDlg("変更できません。", mtError, {mbOK});
+            MessageDlg("変更できません。\n" + why, mtError, {mbOK});
         }
         return crModelChanged;
     }

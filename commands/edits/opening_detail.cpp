@@ -301,6 +301,6 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
                                v.MullionMaterial, v.MullionWidthCode, v.MullionHeightCode, 0, 0, 255);
     }
     // The opening's new heights and ends: the studs follow its new lintel and sill.
-    RebuildStudsAroundOpenings(m, wallIndex);
+    FrameWallAroundItsOpenings(m, wallIndex);
     return crModelChanged;
 }

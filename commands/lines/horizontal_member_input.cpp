@@ -233,8 +233,10 @@ uint8_t TCompletion::Canopy(TPF301Reader& P) {
     v.OnOpening = OpeningOnLine(F.Building(), Floor, S.Pt1, S.Pt2);
     if (!P.ReadHisashiInp(Call("庇の入力"), v)) return crNothing;
     if (!AddCanopyOverOpening(F.Building(), Floor, S.Pt1, S.Pt2, v.MountingHeight, v.HSize)) {
-        MessageDlg("配置できません。", mtInformation, {mbOK});
-        return crNothing;
+        // The page says which value to change; the next try starts from its
+        // own first click.
+        MessageDlg("配置できません。\n" + CanopyHeightProblem(v.MountingHeight, v.HSize), mtInformation, {mbOK});
+        return crStepReset;
     }
     F.SetContinuousEnabled(true);
     return crModelChanged;

@@ -3,7 +3,9 @@
 #include "core/operations/editor_services.h"
 #include "core/shapes/polygon_boolean.h"
 #include "core/paths/program_paths.h"
+#include "model/edits/wall_contents.h"
 #include "model/generation/column_placement.h"
+#include "model/generation/opening_framing.h"
 #include "model/outlines/grid_crossings.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
@@ -155,4 +157,12 @@ bool SectionSizesRefused(Integer WidthCode, Integer DepthCode, const std::string
     const std::string p = SectionSizeProblem(WidthCode, DepthCode, Whose, Caption + "を実行できません");
     if (!p.empty()) MessageDlg(p, mtError, {mbOK});
     return !p.empty();
+}
+
+void FrameWallAroundItsOpenings(BuildingModel& Building, Integer WallIndex) {
+    // The studs stood there before the opening: cut around it now.
+    RebuildStudsAroundOpenings(Building, WallIndex);
+    // A brace through a window carries nothing: it goes, and it is said.
+    if (RemoveBracesCutByOpenings(Building, WallIndex) > 0)
+        MessageDlg("開口と交差する筋違いを削除しました。", mtInformation, {mbOK});
 }

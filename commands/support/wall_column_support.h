@@ -33,6 +33,10 @@ TOpeningRec OpeningFromPanel(const TOpeningValues& V, Byte Level);
 // The lintel, sill and mullion switches and sections of the opening page.
 void TakeFramingMembers(TOpeningFramingSpec& f, const TOpeningValues& V);
 TOpeningFramingSpec OpeningFramingFromPanel(const TOpeningValues& V);
+// After an opening went into the wall at WallIndex: its studs cut round the
+// openings and the braces the openings cut through removed, which the
+// designer is told.
+void FrameWallAroundItsOpenings(BuildingModel& Building, Integer WallIndex);
 
 // The level record the pages measure heights from: the one chosen in the
 // floor list while it lies on the shown storey, else the storey's own record

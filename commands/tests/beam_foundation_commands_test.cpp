@@ -542,17 +542,50 @@ TEST_F(BeamFoundationTest, BlockDivisionLinesRefuseSlantsAndOverlaps) {
     EXPECT_EQ(H.Model->Lists.KouzouBlockLine.Count(), 1);
 }
 
-TEST_F(BeamFoundationTest, CanopyBelowItsSizeIsRefused) {
+// A canopy 200 high mounted 100 above the opening would hang below its
+// top: refused, the message naming the value to change, and the points
+// given up. The next two clicks, the page at 取付高さ 300, place a canopy
+// between those two clicks alone; once more at 200, exactly the H size, it
+// is placed; at 199.99 it is refused again.
+TEST_F(BeamFoundationTest, CanopyBelowItsSizeIsRefusedNamingTheValueAndLeavesNoPoint) {
     H.ChangeFloor(2);
-    TCanopyValues v;
-    v.HSize = 20000;
-    v.MountingHeight = 10000;
-    H.Panel.Queue(v);
-    H.ClearRecords();
-    TwoPoints(cOpHisashi_Inp, {0, 0}, {182000, 0});
-    EXPECT_TRUE(Has(H.Messages(), "配置できません。"));
-    EXPECT_FALSE(H.Core.Modified());
-    EXPECT_EQ(H.Panel.Titles.back(), "庇の入力");
+    const struct {
+        double Mount;
+        TPoint2D A, B;
+        const char* Said;
+    } tries[] = {{10000, {0, 0}, {182000, 0}, "配置できません。\n取付高さ（100）をHｻｲｽﾞ（200）以上にしてください。"},
+                 {30000, {0, 273000}, {182000, 273000}, nullptr},
+                 {20000, {182000, 273000}, {364000, 273000}, nullptr},
+                 {19999, {0, 0}, {182000, 0}, "配置できません。\n取付高さ（199.99）をHｻｲｽﾞ（200）以上にしてください。"}};
+    H.Start(cOpHisashi_Inp);
+    int placed = 0;
+    for (const auto& t : tries) {
+        SCOPED_TRACE(t.Mount);
+        TCanopyValues v;
+        v.HSize = 20000;
+        v.MountingHeight = t.Mount;
+        H.Panel.Queue(v);
+        H.ClearRecords();
+        // The page shown every time: no continuous input.
+        H.SetContinuous(false);
+        H.Click(t.A);
+        H.Click(t.B);
+        EXPECT_EQ(H.Panel.Titles.back(), "庇の入力");
+        if (t.Said) {
+            EXPECT_TRUE(Has(H.Messages(), t.Said)) << ::testing::PrintToString(H.Messages());
+            EXPECT_EQ(S.PointCount, 0);
+        } else {
+            ++placed;
+            ASSERT_EQ(H.Model->Canopies.Count(), placed);
+            const TCanopyRec c = H.Model->Canopies[placed];
+            EXPECT_DOUBLE_EQ(+c.P1.X, t.A.X);
+            EXPECT_DOUBLE_EQ(+c.P1.Y, t.A.Y);
+            EXPECT_DOUBLE_EQ(+c.P2.X, t.B.X);
+            EXPECT_DOUBLE_EQ(+c.P2.Y, t.B.Y);
+            EXPECT_DOUBLE_EQ(+c.Attr22, t.Mount);
+        }
+    }
+    EXPECT_EQ(H.Model->Canopies.Count(), 2);
 }
 
 TEST_F(BeamFoundationTest, JoistLineEnteredFromThePage) {

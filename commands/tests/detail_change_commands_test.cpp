@@ -809,7 +809,10 @@ TEST_F(DetailChange, ACanopyTakesAMountingHeightDownToItsHSizeAndNoLower) {
         H.ClearRecords();
         EXPECT_EQ(DirectAttribute(H, cOpHisashi_Chg, 1), crModelChanged);
         EXPECT_DOUBLE_EQ(+H.Model->Canopies[1].Attr22, k.Stored) << k.Mount;
-        EXPECT_EQ(!H.Messages().empty() && H.Messages().back() == "変更できません。", k.Refused) << k.Mount;
+        EXPECT_EQ(!H.Messages().empty() &&
+                      H.Messages().back() == "変更できません。\n取付高さ（104.99）をHｻｲｽﾞ（105）以上にしてください。",
+                  k.Refused)
+            << k.Mount;
         EXPECT_EQ(H.Model->Canopies[1].Flags & 2u, 0u);
     }
 }

@@ -93,8 +93,7 @@ bool PlaceFromPage(TEditorServices& Form, uint8_t Floor, Integer WallIndex, cons
                    {mbOK});
         return false;
     }
-    // The studs stood there before the opening: cut around it now.
-    RebuildStudsAroundOpenings(Form.Building(), WallIndex);
+    FrameWallAroundItsOpenings(Form.Building(), WallIndex);
     // The pattern's label style is not read here: the labels take the plain layout.
     ArrangeOpeningLabels(Form.Building(), Form.Building().Walls[WallIndex].ID, kOpeningLabelKind, 0,
                          TOpeningLabelStyle{});

@@ -435,6 +435,15 @@ bool ColumnEndMeetsMember(const BuildingModel& building, Integer MemberId, Byte 
     return ResolveMemberId(building, w.MemberID) != 0;
 }
 
+bool ColumnFootOnHorizontal(const BuildingModel& building, Integer MemberId) {
+    TBuzaiInfoRec m{};
+    GetMemberInfo(building, MemberId, m);
+    if (m.Kind == kKindNoElement) return false;
+    for (const TTenonHostItem& e : HostsAround(building, 0, m.P1, 0))
+        if (Val_Differ10(e.ContactHeight, m.ZTopS) && InsideOrOn(m.P1, HostOutline(e))) return true;
+    return false;
+}
+
 Byte FlatTenonInto(const BuildingModel& building, Integer MemberId, Byte End, const TPoint2D& Centre, Integer Host) {
     const Integer at = ResolveMemberId(building, Host);
     const int base = at >= 1 ? OfsBaseOf(at) : -1;

@@ -18,6 +18,11 @@ void DecideColumnTenons(const BuildingModel& building, Integer MemberId, Byte En
 // Whether the foot (End 0) or head (End 1) of a column or strut meets a
 // member its joint can fasten to, as the decision above finds it.
 bool ColumnEndMeetsMember(const BuildingModel& building, Integer MemberId, Byte End);
+// Whether the foot of a column stands on a horizontal member: its centre
+// inside or on the member's outline at the member's top. A post where a
+// single sill ends stands half on it, though its centre on the sill's end
+// edge gives its joint no host.
+bool ColumnFootOnHorizontal(const BuildingModel& building, Integer MemberId);
 
 // The flat tenon (平ホゾ) of an end that meets Host although its rules give
 // it no joint: an end no force pulls asks for a short tenon, never none.

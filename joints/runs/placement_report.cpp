@@ -289,7 +289,8 @@ std::vector<std::string> FirstStoreyFeetOnNothing(const BuildingModel& Building)
         GetMemberInfo(Building, column, m);
         if (m.Kind == kKindNoElement) continue;
         const double height = m.ZTopS - Building.LevelHeight(m.FloorS);
-        if (LessEps(height, 0, kHeightEps) || ColumnEndMeetsMember(Building, column, 0) || OverFoundation(Building, c.Pos))
+        if (LessEps(height, 0, kHeightEps) || ColumnEndMeetsMember(Building, column, 0) ||
+            ColumnFootOnHorizontal(Building, column) || OverFoundation(Building, c.Pos))
             continue;
         feet.push_back(ColumnEndLabel(Building, column, false));
     }

@@ -77,9 +77,14 @@ void StripFoundationGroundBeamPass(BuildingModel& Building) {
     }
 }
 
+std::string CanopyHeightProblem(Double MountHeight, Double HSize) {
+    if (GreaterEqEps(MountHeight, HSize, kEps)) return {};
+    return "取付高さ（" + Inner100ToStr(MountHeight) + "）をHｻｲｽﾞ（" + Inner100ToStr(HSize) + "）以上にしてください。";
+}
+
 bool AddCanopyOverOpening(BuildingModel& Building, Byte Level, const TPoint2D& P1, const TPoint2D& P2,
                           Double MountHeight, Double HSize) {
-    if (MountHeight < HSize) return false;
+    if (!CanopyHeightProblem(MountHeight, HSize).empty()) return false;
     Integer best = -1;
     Double bestTop = 0;
     for (Integer i = 1; i <= Building.Openings.Count(); ++i) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <span>
 
 #include "geometry/vector_math.h"
@@ -18,9 +20,14 @@ void UpdateFoundationPostBases(BuildingModel& Building);
 // one without a ground beam keeps its base.
 void StripFoundationGroundBeamPass(BuildingModel& Building);
 
+// Why a canopy of the H size cannot hang at the mount height (its top
+// above the opening's or the beam's): below the H size its underside would
+// lie under the opening's top. A sentence naming the value to change, or
+// empty when it fits.
+std::string CanopyHeightProblem(Double MountHeight, Double HSize);
 // Adds a canopy along P1-P2 tied to the highest opening of the level under
 // the line (within 105 mm of it, parallel, within or overlapping its
-// extent). False, adding nothing, when the mount height is below the H size.
+// extent). False, adding nothing, when CanopyHeightProblem has one.
 bool AddCanopyOverOpening(BuildingModel& Building, Byte Level, const TPoint2D& P1, const TPoint2D& P2,
                           Double MountHeight, Double HSize);
 

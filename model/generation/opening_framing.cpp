@@ -6,7 +6,9 @@
 #include "core/shapes/point_helpers.h"
 #include "core/paths/program_paths.h"
 #include "geometry/tolerance.h"
+#include "model/access/member_type_codes.h"
 #include "model/generation/wall_framing.h"
+#include "model/outlines/wall_heights.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
 #include "platform/ini_file.h"
@@ -173,4 +175,29 @@ bool PlaceOpeningFraming(BuildingModel& Building, Byte Mode, const TPoint2D& P1,
                                F.MullionMaterial, F.MullionWidthCode, F.MullionDepthCode, 0, 0, 255);
     }
     return true;
+}
+
+int32_t RemoveBracesCutByOpenings(BuildingModel& Building, Integer WallIndex) {
+    TWallRec& w = Building.Walls[WallIndex];
+    auto& t = Building.Hagara;
+    Cardinal cleared = 0;
+    const int32_t before = t.Count();
+    t.Pack([&](int32_t i) {
+        const THagaraRec& h = t[i];
+        if (h.FrameKind != kFrameSujikai || h.WallID != w.ID || !BraceCrossesAnOpening(Building, h)) return true;
+        // Its pattern bit: from which end of the wall it rises, on which face.
+        const bool fromEnd = Pt_Dist(h.P1.X, h.P1.Y, w.P2.X, w.P2.Y) < Pt_Dist(h.P1.X, h.P1.Y, w.P1.X, w.P1.Y);
+        const TPoint2D& end = fromEnd ? w.P2 : w.P1;
+        const double side = (w.P2.X - w.P1.X) * (h.P1.Y - end.Y) - (w.P2.Y - w.P1.Y) * (h.P1.X - end.X);
+        const Cardinal right = fromEnd ? 0x1000 : 0x800, left = fromEnd ? 0x4000 : 0x2000;
+        // A brace on the centre line could be either face's.
+        cleared |= side > 0 ? left : side < 0 ? right : (left | right);
+        return false;
+    });
+    const int32_t gone = before - t.Count();
+    if (gone > 0) {
+        t.SetCapacity(t.Count());
+        w.Flags = w.Flags & ~cleared;
+    }
+    return gone;
 }

@@ -69,3 +69,8 @@ bool CheckOpeningPlacement(BuildingModel& Building, const TPoint2D& P1, const TP
 // it fits.
 std::string OpeningPlacementProblem(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex,
                                     const TOpeningRec& Values, Integer ExcludeIndex);
+
+// The braces of the wall at WallIndex that one of its openings cuts through
+// removed, and the wall's brace pattern bits of them cleared, so that no
+// later regeneration puts them back; how many went.
+int32_t RemoveBracesCutByOpenings(BuildingModel& Building, Integer WallIndex);

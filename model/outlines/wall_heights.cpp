@@ -1,5 +1,6 @@
 #include "model/outlines/wall_heights.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/text/numeric_helpers.h"
@@ -229,6 +230,68 @@ void WallHeightRange(const BuildingModel& Building, Integer WallIndex, Byte Wall
             Bottom = wt;
         }
     }
+}
+
+namespace {
+
+// Distance of P from the segment A-B, all in one plane.
+double PointSegmentDistance(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
+    const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(P.X - (A.X + t * dx), P.Y - (A.Y + t * dy));
+}
+
+// Whether the segment A-B passes through the box Lo-Hi (clipped by its slabs).
+bool SegmentMeetsBox(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Lo, const TPoint2D& Hi) {
+    double t0 = 0, t1 = 1;
+    const double d[2] = {B.X - A.X, B.Y - A.Y}, a[2] = {A.X, A.Y}, lo[2] = {Lo.X, Lo.Y}, hi[2] = {Hi.X, Hi.Y};
+    for (int k = 0; k < 2; ++k) {
+        if (d[k] == 0) {
+            if (a[k] < lo[k] || a[k] > hi[k]) return false;
+            continue;
+        }
+        double u = (lo[k] - a[k]) / d[k], v = (hi[k] - a[k]) / d[k];
+        if (u > v) std::swap(u, v);
+        t0 = std::max(t0, u), t1 = std::min(t1, v);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool BraceCrossesOpening(const BuildingModel& Building, const THagaraRec& Brace, const TOpeningRec& Opening) {
+    if (Opening.WallID != Brace.WallID) return false;
+    // The elevation: along the brace's plan line from its foot, and height.
+    const double len = std::hypot(Brace.P2.X - Brace.P1.X, Brace.P2.Y - Brace.P1.Y);
+    if (!(len > 0)) return false;
+    const double ux = (Brace.P2.X - Brace.P1.X) / len, uy = (Brace.P2.Y - Brace.P1.Y) / len;
+    auto along = [&](const TPoint2D& P) { return (P.X - Brace.P1.X) * ux + (P.Y - Brace.P1.Y) * uy; };
+    const TPoint2D foot{0, Building.LevelHeight(Brace.FloorLo) + Brace.Z1};
+    const TPoint2D head{len, Building.LevelHeight(Brace.FloorHi) + Brace.Z2};
+    Double bottom = 0, top = 0;
+    OpeningHeightRange(Building, Opening, bottom, top);
+    const double s1 = along(Opening.P1), s2 = along(Opening.P2);
+    const TPoint2D lo{std::min(s1, s2), bottom}, hi{std::max(s1, s2), top};
+    if (!(hi.X > lo.X) || !(hi.Y > lo.Y)) return false;
+    if (SegmentMeetsBox(foot, head, lo, hi)) return true;
+    // Apart, the nearest points are an end of the line against the box or
+    // a corner of the box against the line.
+    auto fromBox = [&](const TPoint2D& P) {
+        const double dx = std::max({lo.X - P.X, 0.0, P.X - hi.X}), dy = std::max({lo.Y - P.Y, 0.0, P.Y - hi.Y});
+        return std::hypot(dx, dy);
+    };
+    double d = std::min(fromBox(foot), fromBox(head));
+    for (const TPoint2D& c : {lo, hi, TPoint2D{lo.X, hi.Y}, TPoint2D{hi.X, lo.Y}})
+        d = std::min(d, PointSegmentDistance(c, foot, head));
+    return LessEps(d, Brace.Depth / 2, kEps);
+}
+
+bool BraceCrossesAnOpening(const BuildingModel& Building, const THagaraRec& Brace) {
+    for (int32_t k = 1; k <= Building.Openings.Count(); ++k)
+        if (BraceCrossesOpening(Building, Brace, Building.Openings[k])) return true;
+    return false;
 }
 
 int32_t OpeningsOfWall(const BuildingModel& Building, Integer WallID, std::vector<TWallOpeningEntry>& Openings,

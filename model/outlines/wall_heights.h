@@ -6,6 +6,8 @@
 #include "platform/types.h"
 
 class BuildingModel;
+struct THagaraRec;
+struct TOpeningRec;
 
 // A wall in its surroundings: how high it really runs, the roof's underside
 // above a line, and the openings of a wall with their lintels and window
@@ -58,6 +60,14 @@ struct TWallLooseFraming {
     Double Top = 2147483647.0;
     Double Bottom = -2147483647.0;
 };
+
+// Whether the brace, seen in its wall's elevation as a band of its depth
+// about the line from its foot to its head, meets the opening's rectangle
+// (its ends along the wall, its height range): such a brace runs through
+// the window and carries nothing.
+bool BraceCrossesOpening(const BuildingModel& Building, const THagaraRec& Brace, const TOpeningRec& Opening);
+// The same against any opening of the brace's wall.
+bool BraceCrossesAnOpening(const BuildingModel& Building, const THagaraRec& Brace);
 
 // The wall's openings by top height, lowest first; the number of openings.
 int32_t OpeningsOfWall(const BuildingModel& Building, Integer WallID, std::vector<TWallOpeningEntry>& Openings,

@@ -16,6 +16,7 @@
 #include "model/generation/wall_framing.h"
 #include "model/generation/wall_generation_services.h"
 #include "model/generation/wall_placement.h"
+#include "model/outlines/wall_heights.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
@@ -193,6 +194,71 @@ TEST_F(WallGeneration, BracesLieThirtyMillimetresOffTheCentreOnTheirFaces) {
     RegenerateWallFramingKind7(Model(), wi, 0x2000, 0, W45, D90);
     ASSERT_EQ(Framing(7).size(), 1u);
     EXPECT_NEAR(Framing(7)[0].P1.Y, 3000, 1e-6);
+}
+
+// A wall 3,640 long and 2,730 high (level 1 to level 2) and its brace
+// 0x800, 45 × 90, from its foot at the wall's start to its head at the
+// end: in elevation the line z = 2,730 / 3,640 s = 0.75 s, and a point
+// (s, z) lies |z - 0.75 s| × 0.8 from it (cos of the slope, 3,640 /
+// 4,550). The band reaches 45 either side. An opening's box meets the band
+// or stays clear of it:
+// - 300 to 900 along, 1,500 to 2,000 high: its nearest corner (900, 1,500)
+//   lies (1,500 - 675) × 0.8 = 660 off: clear;
+// - 1,000 to 2,000 along, 1,000 to 1,500 high: the line passes through it
+//   (at s 1,500, z 1,125);
+// - 200 to 1,000 along from 807.5 high: the corner (1,000, 807.5) lies
+//   57.5 × 0.8 = 46 off, a millimetre clear; from 805 high 55 × 0.8 = 44
+//   off, a millimetre into the band;
+// - the crossing box of another wall's opening is no matter.
+TEST_F(WallGeneration, ABraceMeetsTheOpeningsItsBandReaches) {
+    const Integer wi = Wall({0, 0}, {364000, 0});
+    const Integer other = Wall({0, 100000}, {364000, 100000});
+    RegenerateWallFramingKind7(Model(), wi, 0x800, 0, W45, D90);
+    ASSERT_EQ(Framing(7).size(), 1u);
+    const THagaraRec brace = Framing(7)[0];
+    const struct {
+        double S1, S2, Bottom, Top;
+        bool OtherWall, Meets;
+    } cases[] = {{300, 900, 1500, 2000, false, false},  {1000, 2000, 1000, 1500, false, true},
+                 {200, 1000, 807.5, 1500, false, false}, {200, 1000, 805, 1500, false, true},
+                 {1000, 2000, 1000, 1500, true, false}};
+    for (const auto& c : cases) {
+        TOpeningRec o{};
+        o.WallID = m->Walls[c.OtherWall ? other : wi].ID;
+        o.Level = 1;
+        o.HeightRef = 1;  // Z is the bottom
+        o.Z = c.Bottom * 100;
+        o.Height = (c.Top - c.Bottom) * 100;
+        o.P1 = {c.S1 * 100, 0};
+        o.P2 = {c.S2 * 100, 0};
+        EXPECT_EQ(BraceCrossesOpening(Model(), brace, o), c.Meets) << c.S1 << " " << c.Bottom << " " << c.OtherWall;
+    }
+}
+
+// The same wall with two braces crossing, 0x800 rising from the start and
+// 0x4000 from the end (z = 0.75 (3,640 - s)), and a window 2,800 to 3,400
+// along, 100 to 500 high: 0x4000 passes through it (at s 3,400, z 180),
+// 0x800 lies far above it (z 2,100 at s 2,800). The opening takes 0x4000
+// alone, brace and pattern bit; the wall keeps 0x800. Again: nothing more.
+TEST_F(WallGeneration, AnOpeningTakesTheBracesItCutsAndTheirPatternBits) {
+    const Integer wi = Wall({0, 0}, {364000, 0});
+    m->Walls[wi].Flags = m->Walls[wi].Flags | 0x800 | 0x4000;
+    RegenerateWallFramingKind7(Model(), wi, 0x800 | 0x4000, 0, W45, D90);
+    TOpeningRec o{};
+    o.WallID = m->Walls[wi].ID;
+    o.Level = 1;
+    o.HeightRef = 1;
+    o.Z = 10000;
+    o.Height = 40000;
+    o.P1 = {280000, 0};
+    o.P2 = {340000, 0};
+    m->Openings.Append(o);
+    EXPECT_EQ(RemoveBracesCutByOpenings(Model(), wi), 1);
+    ASSERT_EQ(Framing(7).size(), 1u);
+    EXPECT_NEAR(Framing(7)[0].P1.X, 0, 1e-6) << "0x800 rises from the start";
+    EXPECT_EQ(m->Walls[wi].Flags & 0x7800u, 0x800u);
+    EXPECT_EQ(RemoveBracesCutByOpenings(Model(), wi), 0);
+    EXPECT_EQ(Framing(7).size(), 1u);
 }
 
 TEST_F(WallGeneration, OpeningFramingIsPlacedOnceAndAgainInPlace) {
