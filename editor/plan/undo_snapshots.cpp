@@ -267,10 +267,13 @@ std::string UndoMainImage(const BuildingModel& M, const TUndoEditorState& State)
     ForEachCounterBlock(M, [&](const Integer* p, size_t n) { PutBytes(out, p, n * sizeof(Integer)); });
     ForEachModelTable(M, [&](const auto& t) {
         using Tr = TTraitsOf<decltype(t)>;
-        auto& table = const_cast<std::remove_cvref_t<decltype(t)>&>(t);
+        // Read through the table as it is: a writable reach would make every
+        // index over it lay it out again.
         size_t n = static_cast<size_t>(t.Count());
-        PutBytes(out, table.Data(), n * Tr::Rec);
-        if constexpr (Tr::HasParallel) PutBytes(out, table.ParData(), n * Tr::Par);
+        PutBytes(out, t.Data(), n * Tr::Rec);
+        // The parallel entries are one block from the first on.
+        if constexpr (Tr::HasParallel)
+            if (n > 0) PutBytes(out, &t.Par(1), n * Tr::Par);
     });
     PutText(out, State.FrameFileName);
     return out;
