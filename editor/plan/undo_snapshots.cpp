@@ -705,12 +705,19 @@ void TUndoSnapshots::Push() {
     std::vector<TUndoPartFile> files;
     for (size_t i = 0; i < parts.size(); ++i)
         if (!GenerationPart(i)) files.push_back(parts[i]);
-    for (const TUndoPartFile& f : changed) files.push_back(f);
+    // A changed part's image moves over: the results' images are the size
+    // of the model many times, and each is held once.
+    std::vector<uint64_t> sums;
+    for (TUndoPartFile& f : changed) {
+        sums.push_back(*f.Sum);
+        files.push_back(std::move(f));
+    }
+    changed.clear();
     const int32_t slot = NextSlot();
     WriteUndoSnapshot(Folder(), slot, CurrentState(), files);
     for (size_t i = 0, k = 0; i < Parts.size(); ++i)
         if (GenerationPart(i) && images[i] != (i < fShownImages.size() ? fShownImages[i] : 0))
-            fImageSums[images[i]] = *changed[k++].Sum;
+            fImageSums[images[i]] = sums[k++];
     ReferImages(slot, images);
     fRing.OnSave = nullptr;
     fRing.Push();
