@@ -70,6 +70,7 @@
 #include "core/paths/program_paths.h"
 #include "editor/commands/auto_anchor_bolts.h"
 #include "editor/commands/auto_joint_bolts.h"
+#include "editor/commands/save_numbering.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"
 #include "errorcheck/side_data.h"
@@ -82,6 +83,8 @@
 #include "machining/nc_dispatch.h"
 #include "model/access/member_access.h"
 #include "model/edits/member_end_lists.h"
+#include "model/numbering/plan_numbering.h"
+#include "model/numbering/roof_numbering.h"
 #include "model/outlines/grid_crossings.h"
 #include "model/picking/element_pick.h"
 #include "model/services/edit_services.h"
@@ -362,6 +365,21 @@ void BM_AnchorBoltsAuto(benchmark::State& State) {
     State.counters["bolts"] = h.House.M->AnkBolts.Count();
 }
 BENCHMARK(BM_AnchorBoltsAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+
+// 割付番号[自動] renumbering every kind, as its page offers it. Not in the
+// growth check: the numbering order is an exchange sort of every member of
+// a kind, square in the house.
+void BM_LayoutNumbersAuto(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    const TSaveNumbering kinds = SaveNumbering();
+    const TNumberingModes modes{};
+    for (auto _ : State) {
+        NumberPlanMembers(Model(), kinds.PlanKinds, modes);
+        NumberRoofMembers(Model(), kinds.RoofKinds, modes);
+    }
+    State.counters["members"] = h.House.StructuralMembers();
+}
+BENCHMARK(BM_LayoutNumbersAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 // The 外周 of every level as a designer enters it: the house's rectangle.
 void EnterOutlines(TGridHouse& H) {
