@@ -12,20 +12,11 @@
 #include "errorcheck/side_data.h"
 #include "model/tables/scoped_model_testing.h"
 #include "platform/string_list.h"
+#include "tests/support/quiet_search_progress.h"
 
 namespace {
 
 using namespace large_plan;
-
-class TQuietProgress : public TErrorSearchProgress {
-public:
-    void SetMax(int) override {}
-    void StepIt() override {}
-    void SetMessage(const std::string&) override {}
-    void MoveUp(int) override {}
-    void Show() override {}
-    void SetBusy(bool) override {}
-};
 
 void BM_SideLists(benchmark::State& State) {
     TScopedModel model;
@@ -43,7 +34,7 @@ void BM_FullSearch(benchmark::State& State) {
     BuildUpperPlan(*model);
     SetOpenProjectIniFileForTest("");
     gMetalPath.clear();
-    TQuietProgress progress;
+    TQuietSearchProgress progress;
     TStringList errors;
     for (auto _ : State) RunErrorSearch(*model, 1, errors, progress);
     State.counters["errors"] = errors.Count();

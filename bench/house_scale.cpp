@@ -6,8 +6,8 @@
 // and a later one), the machining data of every machined member, the
 // material tally take-off and member picks beside a uniform-grid yardstick,
 // 羽子板ﾎﾞﾙﾄ[自動], アンカー[自動] (on the house laid on sills and strip
-// foundations) and エラーチェック's 全検索 through the commands' own
-// routines, and a plain pass over the member records as the yardstick of
+// foundations), エラーチェック's 全検索 and 柱段[自動] through the commands'
+// own routines, and a plain pass over the member records as the yardstick of
 // them all.
 // The wall quantity runs at 28 x 19 to 80 x 55 bays (5,024 to 40,276
 // members) too, on the bare house and on a furnished one.
@@ -70,6 +70,7 @@
 #include "core/paths/program_paths.h"
 #include "editor/commands/auto_anchor_bolts.h"
 #include "editor/commands/auto_joint_bolts.h"
+#include "editor/commands/save_numbering.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"
 #include "errorcheck/side_data.h"
@@ -82,8 +83,11 @@
 #include "machining/nc_dispatch.h"
 #include "model/access/member_access.h"
 #include "model/edits/member_end_lists.h"
+#include "model/numbering/plan_numbering.h"
+#include "model/numbering/roof_numbering.h"
 #include "model/outlines/grid_crossings.h"
 #include "model/picking/element_pick.h"
+#include "model/services/edit_services.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
@@ -95,6 +99,7 @@
 #include "tally/member_takeoff.h"
 #include "tally/tally_records.h"
 #include "tests/support/houses/grid_house_runs.h"
+#include "tests/support/quiet_search_progress.h"
 
 namespace {
 
@@ -361,15 +366,54 @@ void BM_AnchorBoltsAuto(benchmark::State& State) {
 }
 BENCHMARK(BM_AnchorBoltsAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
-class TQuietSearchProgress : public TErrorSearchProgress {
-public:
-    void SetMax(int) override {}
-    void StepIt() override {}
-    void SetMessage(const std::string&) override {}
-    void MoveUp(int) override {}
-    void Show() override {}
-    void SetBusy(bool) override {}
-};
+// 割付番号[自動] renumbering every kind, as its page offers it. Not in the
+// growth check: the numbering order is an exchange sort of every member of
+// a kind, square in the house.
+void BM_LayoutNumbersAuto(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    const TSaveNumbering kinds = SaveNumbering();
+    const TNumberingModes modes{};
+    for (auto _ : State) {
+        NumberPlanMembers(Model(), kinds.PlanKinds, modes);
+        NumberRoofMembers(Model(), kinds.RoofKinds, modes);
+    }
+    State.counters["members"] = h.House.StructuralMembers();
+}
+BENCHMARK(BM_LayoutNumbersAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+
+// The 外周 of every level as a designer enters it: the house's rectangle.
+void EnterOutlines(TGridHouse& H) {
+    BuildingModel& m = *H.M;
+    const TPoint2D corners[] = {{0, 0}, {mm(H.Width()), 0}, {mm(H.Width()), mm(H.Depth())}, {0, mm(H.Depth())}};
+    for (Byte level = 1; level <= 3; ++level) {
+        TPerimeterRec p{};
+        p.ID = m.Perimeters.Count() + 1;
+        p.RegionKind = kRegionPerimeter;
+        p.Floor = level;
+        p.PointCount = 4;
+        for (size_t i = 0; i <= 4; ++i) p.Outline.set(i, corners[i % 4]);
+        m.Perimeters.Append(p);
+    }
+}
+
+// 柱段[自動] on a house with its 外周 whose members have no sides yet: a new
+// house for every run, as the command fills only the sides not decided.
+void BM_ColumnSidesAuto(benchmark::State& State) {
+    int32_t members = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto h = std::make_unique<TScaleHouse>(SizeOf(State));
+        EnterOutlines(h->House);
+        members = h->House.StructuralMembers();
+        State.ResumeTiming();
+        benchmark::DoNotOptimize(ModelJointRules().SetColumnSideCodes(Model(), 1));
+        State.PauseTiming();
+        h.reset();
+        State.ResumeTiming();
+    }
+    State.counters["members"] = members;
+}
+BENCHMARK(BM_ColumnSidesAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 // エラーチェック's 全検索 over the house on its sills.
 void BM_ErrorCheckFullSearch(benchmark::State& State) {
@@ -545,6 +589,7 @@ const char* const cGrowthRuns[][2] = {
     {"BM_HagoitaBoltsAuto", "hagoita bolts, auto"},
     {"BM_AnchorBoltsAuto", "anchor bolts, auto"},
     {"BM_ErrorCheckFullSearch", "error check, full"},
+    {"BM_ColumnSidesAuto", "column sides, auto"},
 };
 
 // --- The targets, reported after the runs. ---

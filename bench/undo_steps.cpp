@@ -9,7 +9,8 @@
 // - the calculation's own offer of column hardware answered はい (the column
 //   ends placed from the results and checked again).
 // The yardstick is the step of the model alone (no results beside it) after
-// the move. Each benchmark reports the bytes it wrote per step and the size
+// the move. A pick just after the move, with that step between and without,
+// shows whether the step keeps the plan index. Each benchmark reports the bytes it wrote per step and the size
 // of the model image. One size alone: --benchmark_filter='/4/' (79,575).
 //
 // Targets, checked at the end of the run (real time, on stderr): the move's
@@ -28,6 +29,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/bench_app.h"
 #include "bench/bench_settings.h"
@@ -38,6 +41,9 @@
 #include "editor/plan/undo_result_parts.h"
 #include "joints/runs/reset_joints.h"
 #include "editor/plan/undo_snapshots.h"
+#include "model/picking/element_pick.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/element_records.h"
 #include "tests/support/houses/grid_house_runs.h"
 #include "tests/support/scratch_folder.h"
 
@@ -133,6 +139,37 @@ void StepBenchmark(benchmark::State& State, bool WithResults) {
     State.counters["bytes/step"] = double(written) / double(std::max<benchmark::IterationCount>(State.iterations(), 1));
     State.counters["model image"] = h.ModelImageBytes();
 }
+
+// A pick of a column just after the move, with the move's model-only step
+// between (Step) or without: the plan index follows the one column moved
+// unless the step made it lay every table out again.
+void PickAfterMoveBenchmark(benchmark::State& State, bool Step) {
+    TUndoHouse h(SizeOf(State), false);
+    if (!h.Calculated) State.SkipWithError("the calculation stopped");
+    BuildingModel& m = *h.House.M;
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) m.Columns[i].Flags = m.Columns[i].Flags | kFlagDisplayed;
+    const std::vector<Byte> kinds = {kKindColumn};
+    const TPoint2D at = std::as_const(m).Columns[1].Pos;
+    Integer hits = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        h.MoveColumn();
+        if (Step) h.Undo.Push();
+        State.ResumeTiming();
+        Byte side = 0;
+        hits += PickElementAt(Model(), true, true, at, 15000, kinds, side, nullptr, nullptr, false) != 0;
+    }
+    benchmark::DoNotOptimize(hits);
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["hits"] = double(hits);
+}
+
+void BM_PickAfterModelOnlyStep(benchmark::State& State) { PickAfterMoveBenchmark(State, true); }
+BENCHMARK(BM_PickAfterModelOnlyStep)->DenseRange(BenchSmokeRun() ? 0 : 1, BenchSmokeRun() ? 0 : cLargest)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(10));
+void BM_PickAfterMove(benchmark::State& State) { PickAfterMoveBenchmark(State, false); }
+BENCHMARK(BM_PickAfterMove)->DenseRange(BenchSmokeRun() ? 0 : 1, BenchSmokeRun() ? 0 : cLargest)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(10));
 
 void BM_StepWithResults(benchmark::State& State) { StepBenchmark(State, true); }
 BENCHMARK(BM_StepWithResults)->DenseRange(BenchSmokeRun() ? 0 : 1, BenchSmokeRun() ? 0 : cLargest)

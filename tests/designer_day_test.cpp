@@ -5,6 +5,7 @@
 // quantities are worked out next to their checks.
 
 #include "tests/support/designer_day.h"
+#include "tests/support/quiet_search_progress.h"
 
 namespace designer_day {
 
@@ -1369,15 +1370,6 @@ TEST_F(DesignersDaySample, TheShippedSampleOpensInTheWindowWithItsAxesAndCalcula
     open.Window->Core().Results().Clear();
 }
 
-struct TQuietProgress : TErrorSearchProgress {
-    void SetMax(int) override {}
-    void StepIt() override {}
-    void SetMessage(const std::string&) override {}
-    void MoveUp(int) override {}
-    void Show() override {}
-    void SetBusy(bool) override {}
-};
-
 // The kinds of the error search about joints at member ends: a partner met
 // and no joint (0 横材, 1 柱脚, 2 柱頭), a joint without its partner (67
 // 縦材, 68 横材).
@@ -1386,7 +1378,7 @@ bool IsEndJointError(int Kind) { return Kind <= 2 || Kind == 67 || Kind == 68; }
 // The end joint errors of a full error search: kind, member, as comma texts.
 std::vector<std::string> EndJointErrors() {
     TStringList errors;
-    TQuietProgress progress;
+    TQuietSearchProgress progress;
     RunErrorSearch(Model(), 1, errors, progress);
     std::vector<std::string> found;
     for (int i = 0; i < errors.Count(); ++i) {
@@ -1911,7 +1903,7 @@ TEST_F(DesignersDay, TheFullErrorSearchFindsTheColumnHeadsWithoutJoints) {
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
     const auto services = StartTheProgram();
     TStringList errors;
-    TQuietProgress progress;
+    TQuietSearchProgress progress;
     RunErrorSearch(Model(), 1, errors, progress);
     std::vector<int> heads;
     for (int i = 0; i < errors.Count(); ++i) {

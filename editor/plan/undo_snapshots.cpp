@@ -267,10 +267,13 @@ std::string UndoMainImage(const BuildingModel& M, const TUndoEditorState& State)
     ForEachCounterBlock(M, [&](const Integer* p, size_t n) { PutBytes(out, p, n * sizeof(Integer)); });
     ForEachModelTable(M, [&](const auto& t) {
         using Tr = TTraitsOf<decltype(t)>;
-        auto& table = const_cast<std::remove_cvref_t<decltype(t)>&>(t);
+        // Read through the table as it is: a writable reach would make every
+        // index over it lay it out again.
         size_t n = static_cast<size_t>(t.Count());
-        PutBytes(out, table.Data(), n * Tr::Rec);
-        if constexpr (Tr::HasParallel) PutBytes(out, table.ParData(), n * Tr::Par);
+        PutBytes(out, t.Data(), n * Tr::Rec);
+        // The parallel entries are one block from the first on.
+        if constexpr (Tr::HasParallel)
+            if (n > 0) PutBytes(out, &t.Par(1), n * Tr::Par);
     });
     PutText(out, State.FrameFileName);
     return out;
@@ -702,12 +705,19 @@ void TUndoSnapshots::Push() {
     std::vector<TUndoPartFile> files;
     for (size_t i = 0; i < parts.size(); ++i)
         if (!GenerationPart(i)) files.push_back(parts[i]);
-    for (const TUndoPartFile& f : changed) files.push_back(f);
+    // A changed part's image moves over: the results' images are the size
+    // of the model many times, and each is held once.
+    std::vector<uint64_t> sums;
+    for (TUndoPartFile& f : changed) {
+        sums.push_back(*f.Sum);
+        files.push_back(std::move(f));
+    }
+    changed.clear();
     const int32_t slot = NextSlot();
     WriteUndoSnapshot(Folder(), slot, CurrentState(), files);
     for (size_t i = 0, k = 0; i < Parts.size(); ++i)
         if (GenerationPart(i) && images[i] != (i < fShownImages.size() ? fShownImages[i] : 0))
-            fImageSums[images[i]] = *changed[k++].Sum;
+            fImageSums[images[i]] = sums[k++];
     ReferImages(slot, images);
     fRing.OnSave = nullptr;
     fRing.Push();

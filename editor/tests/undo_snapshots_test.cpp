@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/plan/undo_snapshots.h"
@@ -212,6 +213,33 @@ TEST_F(UndoSnapshotsTest, TheHistoryKeepsAndGivesBackEveryTable) {
 // number stayed (a command that changed the results without marking them)
 // stops the program at the step, naming the part, before undo could give
 // back a state that never was.
+// Imaging the model for a step only reads it: every table keeps its layout
+// and no record is reached for writing, so the indexes over the tables
+// (the plan index of the picks and the joints among them) stay as built.
+TEST_F(UndoSnapshotsTest, AStepLeavesEveryTableAsTheIndexesSawIt) {
+    BuildingModel& m = *model;
+    undo.Start(5);
+    int tables = 0;
+    ForEachModelTable(m, [&](auto& t) {
+        using Rec = std::remove_cvref_t<decltype(*t.Data())>;
+        t.Append(Filled<Rec>(static_cast<uint8_t>(++tables)));
+    });
+    const auto seen = [&m] {
+        std::vector<std::pair<uint64_t, uint64_t>> v;
+        ForEachModelTable(std::as_const(m), [&v](const auto& t) { v.emplace_back(t.LayoutStamp(), t.Reaches()); });
+        return v;
+    };
+    const auto before = seen();
+    ASSERT_EQ(before.size(), 57u);
+    undo.Push();
+    EXPECT_EQ(seen(), before);
+    // A second step with one table changed between: the others stay too.
+    m.Beams.Append(Filled<TBeamRec>(1));
+    const auto changed = seen();
+    undo.Push();
+    EXPECT_EQ(seen(), changed);
+}
+
 TEST_F(UndoSnapshotsTest, APartChangedWithoutItsNumberStopsTheTestsBuild) {
     std::string results = "R0";
     const uint64_t generation = 7;

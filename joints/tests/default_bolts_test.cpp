@@ -215,19 +215,22 @@ TEST_F(PortalBolts, ModelAndCommandsReachTheBoltsAndSideCodesThroughTheSeam) {
     EXPECT_GT(FindShikuEnd(Model(), F.Girder, 1), 0);
 }
 
+// A beam of 105 mm on storey 2 of the open model, its top Z off the level.
+Integer StoreyTwoBeam(TPoint2D A, TPoint2D B, double Z, double Depth) {
+    TBeamRec r{};
+    r.Line = {A, B};
+    r.Width = 10500;
+    r.Depth = Depth;
+    r.Z = Z;
+    r.Floor = 2;
+    return OfsBaseValue(kBaseBeam) + Model().Beams[AddBeam(Model(), r, 0, 0)].ID;
+}
+
 TEST(HangerBolts, ASixthPartnerIsLeftOut) {
     TJointSettings settings;
     TScopedModel m;
     m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
-    auto beam = [&](TPoint2D a, TPoint2D b, double z, double depth) {
-        TBeamRec r{};
-        r.Line = {a, b};
-        r.Width = 10500;
-        r.Depth = depth;
-        r.Z = z;
-        r.Floor = 2;
-        return OfsBaseValue(kBaseBeam) + m->Beams[AddBeam(Model(), r, 0, 0)].ID;
-    };
+    const auto beam = StoreyTwoBeam;
     // Six shallow girders stacked along y = 0, each 60 mm deep, all within
     // the 360 mm depth of the beam that ends on them. Among 30 beams of a
     // row 10 m away (drawn before, between and after them), the girders
@@ -262,18 +265,10 @@ TEST(HangerBolts, EveryBeamAlongALongGirderAndNotOneShortOfIt) {
     TJointSettings settings;
     TScopedModel m;
     m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
-    auto beam = [&](TPoint2D a, TPoint2D b, double depth) {
-        TBeamRec r{};
-        r.Line = {a, b};
-        r.Width = 10500;
-        r.Depth = depth;
-        r.Floor = 2;
-        return OfsBaseValue(kBaseBeam) + m->Beams[AddBeam(Model(), r, 0, 0)].ID;
-    };
-    const Integer girder = beam({0, 0}, {1820000, 0}, 24000);
+    const Integer girder = StoreyTwoBeam({0, 0}, {1820000, 0}, 0, 24000);
     std::vector<Integer> beams;
-    for (int k = 1; k < 20; ++k) beams.push_back(beam({k * 91000.0, 5250}, {k * 91000.0, 100000}, 21000));
-    const Integer shortOne = beam({45500, 5350}, {45500, 100000}, 21000);
+    for (int k = 1; k < 20; ++k) beams.push_back(StoreyTwoBeam({k * 91000.0, 5250}, {k * 91000.0, 100000}, 0, 21000));
+    const Integer shortOne = StoreyTwoBeam({45500, 5350}, {45500, 100000}, 0, 21000);
     TBoltAutoSettings a;
     a.AutoHanger = true;
     TShikuEndRec t{};
