@@ -490,14 +490,8 @@ TEST_F(PostSteps, BoltedBeamsGiveTheirJointsAndHolesInAddressOrder) {
         TBeamRec b = model->Beams[bi];
         b.JointNo2 = AddKanaRec(Model(), columnId, 2, 0, std::array<Double, 7>{}, 0, 0, 0, 0, 0, 0, 0, 0);
         model->Beams[bi] = b;
-        TShikuEndRec r{};
-        r.Member = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, bi));
-        r.End = 1;
-        for (size_t s = 0; s < 8; ++s) r.BoltCode.set(s, -1);
-        r.Partner.set(0, columnId);
-        r.InUse.set(0, 1);
-        r.BoltKind.set(0, 1);  // 片引きボルト
-        r.NameCode.set(0, 3);
+        TShikuEndRec r = EndBolts(MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, bi)), 1);
+        SetEndBolt(r, 0, columnId, kEndBoltKatabiki, 3);
         r.Height.set(0, 12000);
         model->ShikuEnds.Append(r);
     }
