@@ -37,6 +37,13 @@ bool Within1mm(double A, double B) { return LessEps(std::fabs(A - B), 100, 1e-4)
 
 }  // namespace
 
+std::vector<size_t> PartnerAddressOrder(std::span<const Integer> Partners) {
+    std::vector<size_t> order(Partners.size());
+    for (size_t n = 0; n < order.size(); ++n) order[n] = n;
+    std::stable_sort(order.begin(), order.end(), [&](size_t A, size_t B) { return Partners[A] < Partners[B]; });
+    return order;
+}
+
 void MakeGridName(const BuildingModel& Building, const TPoint2D& P, TGridNameRec& G) {
     Byte xi = 0, yi = 0;
     std::string xn, yn;

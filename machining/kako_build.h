@@ -230,6 +230,12 @@ bool AngleIn135To315(double Angle);
 // the foot of the clearance point. A zero run or rise gives zero figures.
 double BraceEndCutFigures(double A, double B, double D, double CY, double CX, std::array<double, 5>& Figures);
 
+// The places of a member's partners (their addresses: table, then
+// identifier) in address order, partners of one address in their given
+// order. Holes and joints given in this order keep it whatever order the
+// plan file's records stand in.
+std::vector<size_t> PartnerAddressOrder(std::span<const Integer> Partners);
+
 // The grid address block of a plan point.
 void MakeGridName(const BuildingModel& Building, const TPoint2D& P, TGridNameRec& G);
 

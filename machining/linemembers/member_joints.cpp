@@ -232,12 +232,8 @@ private:
             const double top = m.LevelHeight(s.Floor) + s.Z;
             if (strict(top, top - s.Depth)) add(TPlanTable::Joists, kBaseJoist, i, s.ID);
         });
-        // By address (table, then identifier) rather than record place: the
-        // holes and joints the partners give keep their order whatever order
-        // the plan file's records stand in.
-        std::vector<size_t> order(partners.size());
-        for (size_t n = 0; n < order.size(); ++n) order[n] = n;
-        std::stable_sort(order.begin(), order.end(), [&](size_t A, size_t B) { return partners[A] < partners[B]; });
+        // By address rather than record place.
+        const std::vector<size_t> order = PartnerAddressOrder(partners);
         std::vector<Integer> byId;
         std::vector<std::pair<TPlanTable, int32_t>> byIdAt;
         for (size_t n : order) {

@@ -62,10 +62,11 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
     if (!HasMode(0)) return;
 
     // Phase B: members meeting the faces. Sills, sleepers, beams, then
-    // ridges, purlins and rising beams, each in table order: those the plan
-    // index finds in the box, which holds every member whose outline or
-    // line can reach into it (the point tests answer "outside" beyond 1,000
-    // units of a ring's box).
+    // ridges, purlins and rising beams, each by identifier (their address
+    // order, as a line member takes its partners): those the plan index
+    // finds in the box, which holds every member whose outline or line can
+    // reach into it (the point tests answer "outside" beyond 1,000 units of
+    // a ring's box).
     auto candidatesIn = [&](const TPoint2D& Lo, const TPoint2D& Hi) {
         std::vector<Integer> candidates;
         std::vector<int32_t> near;
@@ -87,7 +88,9 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
             if (r.Kind == kKindMunagi || r.Kind == kKindMoya || r.Kind == kKindNoboriBari)
                 candidates.push_back(3000000 + r.ID);
         }
-        return candidates;
+        std::vector<Integer> byId;
+        for (size_t n : PartnerAddressOrder(candidates)) byId.push_back(candidates[n]);
+        return byId;
     };
     // The bearer's outline holds the point.
     std::vector<Integer> candidates = candidatesIn(Point, Point);

@@ -78,18 +78,8 @@ TEST_F(EndJoints, BoltReachOfThePartnersAtTheEnd) {
         row->SetInt(0, tenths);
         gMastKataBolt->Add(std::move(row));
     }
-    // As the bolt page and the automatic placement write it: the master
-    // code in the name field, the bolt code -1.
-    TShikuEndRec r{};
-    r.End = 0;
-    r.Member = a;
-    for (size_t s = 0; s < 8; ++s) r.BoltCode.set(s, -1);
-    for (size_t s : {0u, 1u, 3u, 6u}) {
-        r.InUse.set(s, 1);
-        r.BoltKind.set(s, 1);  // 片引きボルト
-        r.Partner.set(s, b);
-        r.NameCode.set(s, 3);
-    }
+    TShikuEndRec r = EndBolts(a, 0);
+    for (size_t s : {0u, 1u, 3u, 6u}) SetEndBolt(r, s, b, kEndBoltKatabiki, 3);
     r.NameCode.set(6, 4);           // too short to reach
     r.PartnerCounterbore.set(1, 1);  // counterbored
     model->ShikuEnds.Append(r);

@@ -9,6 +9,7 @@
 
 #include "core/settings/nc_settings.h"
 #include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
@@ -71,6 +72,25 @@ inline TColmRec ColumnRec(const TPoint2D& At, Byte Type, Byte Lo = 1, Byte Hi = 
     c.Pos = At;
     c.RefPoint = At;
     return c;
+}
+
+// A member end's bolt record as the bolt page and the automatic placement
+// write it: no slot in use, every bolt code -1.
+inline TShikuEndRec EndBolts(Integer Member, Byte End) {
+    TShikuEndRec r{};
+    r.Member = Member;
+    r.End = End;
+    for (size_t s = 0; s < 8; ++s) r.BoltCode.set(s, -1);
+    return r;
+}
+
+// Slot S of R in use: a bolt of Kind into Partner, its master code in the
+// name field.
+inline void SetEndBolt(TShikuEndRec& R, size_t S, Integer Partner, Byte Kind, Integer MasterCode) {
+    R.Partner.set(S, Partner);
+    R.InUse.set(S, 1);
+    R.BoltKind.set(S, Kind);
+    R.NameCode.set(S, MasterCode);
 }
 
 }  // namespace machining_fixture

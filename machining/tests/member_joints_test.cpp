@@ -406,22 +406,11 @@ TEST_F(MemberJoints, BoltsAtASidePartnersEndDrillTheGirder) {
     k4->Code = 5;
     k4->SetInt(1, 16);
     const int32_t side = AddBeam(Model(), BeamRec({182000, 100000}, {182000, 5250}), 0, 0);
-    // As the bolt page writes it: the master code in the name field, the
-    // bolt code -1.
-    TShikuEndRec r{};
-    r.Member = MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, side));
-    r.End = 1;
+    TShikuEndRec r = EndBolts(MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, side)), 1);
     r.CoreOffset = 500;
-    for (size_t s = 0; s < 8; ++s) r.BoltCode.set(s, -1);
-    r.Partner.set(0, girderId);
-    r.InUse.set(0, 1);
-    r.BoltKind.set(0, 1);  // 片引きボルト
-    r.NameCode.set(0, 3);
+    SetEndBolt(r, 0, girderId, kEndBoltKatabiki, 3);
     r.Height.set(0, 12000);
-    r.Partner.set(6, girderId);
-    r.InUse.set(6, 1);
-    r.BoltKind.set(6, 4);  // メガネボルト
-    r.NameCode.set(6, 5);
+    SetEndBolt(r, 6, girderId, kEndBoltMegane, 5);
     r.Height.set(6, 8000);
     model->ShikuEnds.Append(r);
     auto set = Set();

@@ -17,6 +17,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/scoped_model_testing.h"
+#include "tests/support/reversed_plan.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -463,6 +464,50 @@ TEST_F(PostSteps, HousingAtTheColumnFootKeepsItsUpperAllowance) {
         auto set = Set(1);
         EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, col), *kako), 0);
         EXPECT_EQ(kako->MidJointCount, c.Recorded ? 1 : 0) << c.Slot;
+    }
+}
+
+// Two beams ending on a post at different heights, each bolted to it by a
+// 片引きボルト 120 mm below its top: the east one (identifier 1) at the
+// post's top, its top 3,300 − 500 = 2,800 mm over the post's foot, the
+// north one (identifier 2) 300 mm lower, 2,500 mm. The post's side joints
+// go up it, the lower level first; its holes come in the beams' address
+// order. So the plan file written last record first, as another program
+// may write it, gives the same machining data: level 1 the north beam's,
+// level 2 the east one's, the first hole the east beam's and the second
+// the north one's, each way twice over.
+TEST_F(PostSteps, BoltedBeamsGiveTheirJointsAndHolesInAddressOrder) {
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> kata(gMastKataBolt, std::make_unique<TList_MastGeneral>());
+    auto* k1 = gMastKataBolt->Get(gMastKataBolt->Add(std::make_unique<TMastGeneral>()));
+    k1->Code = 3;
+    k1->SetInt(1, 12);
+    const int32_t c = AddColm(Model(), ColumnRec({182000, 182000}, 1), false);
+    const Integer columnId = MemberIdFromIndex(Model(), OfsAddress(kBaseColumn, c));
+    TBeamRec north = BeamRec({182000, 364000}, {182000, 182000});
+    north.Z = -30000;
+    for (const TBeamRec& rec : {BeamRec({364000, 182000}, {182000, 182000}), north}) {
+        const int32_t bi = AddBeam(Model(), rec, 0, 0);
+        TBeamRec b = model->Beams[bi];
+        b.JointNo2 = AddKanaRec(Model(), columnId, 2, 0, std::array<Double, 7>{}, 0, 0, 0, 0, 0, 0, 0, 0);
+        model->Beams[bi] = b;
+        TShikuEndRec r = EndBolts(MemberIdFromIndex(Model(), OfsAddress(kBaseBeam, bi)), 1);
+        SetEndBolt(r, 0, columnId, kEndBoltKatabiki, 3);
+        r.Height.set(0, 12000);
+        model->ShikuEnds.Append(r);
+    }
+    auto set = Set(1);
+    for (const bool reversed : {false, true, false, true}) {
+        if (reversed != (V(model->Beams[1].ID) == 2)) ReversePlanTables(Model());
+        ASSERT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako), 0) << reversed;
+        ASSERT_EQ(kako->MidJointCount, 2) << reversed;
+        EXPECT_NEAR(V(kako->MidJoints[1].Pos), 250000, 1e-6) << reversed;
+        EXPECT_NEAR(V(kako->MidJoints[2].Pos), 280000, 1e-6) << reversed;
+        ASSERT_EQ(kako->HoleCount, 2) << reversed;
+        const THoleRec &east = kako->Holes[1], &up = kako->Holes[2];
+        EXPECT_NEAR(V(east.X), 280000, 1e-6) << reversed;
+        EXPECT_NEAR(V(up.X), 250000, 1e-6) << reversed;
+        EXPECT_NE(V(east.Face), V(up.Face)) << reversed;
+        for (const THoleRec* h : {&east, &up}) EXPECT_NEAR(V(h->Z), 12000, 1e-6) << reversed;
     }
 }
 
