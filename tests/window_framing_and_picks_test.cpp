@@ -203,6 +203,13 @@ void EnterStudWall(TPF900& Window, TUser& User, const TPoint2D& A, const TPoint2
     PressEscape(Window);
 }
 
+// The plan as the window shows it now.
+QImage PlanShot(TQPaintBoxWidget& Plan) {
+    Plan.Repaint();
+    QApplication::processEvents();
+    return Plan.grab().toImage();
+}
+
 // What the framing records of one opening hold.
 struct TFraming {
     int Lintels = 0, Sills = 0, Mullions = 0;
@@ -773,12 +780,7 @@ TEST_F(CanopyOnTwoPosts, ThePageAsOfferedIsRefusedNamingTheValueAndTheNextTryUse
     BuildingModel& m = window.Core().Building();
     const int canopies = m.Canopies.Count();
     TQPaintBoxWidget& plan = *window.pntBrd;
-    auto shot = [&plan] {
-        plan.Repaint();
-        QApplication::processEvents();
-        return plan.grab().toImage();
-    };
-    const QImage before = shot();
+    const QImage before = PlanShot(plan);
     ASSERT_TRUE(Start(window, QStringLiteral("庇"), QStringLiteral("入力")));
     user.Said.clear();
     ClickMm(window, 0, 0);
@@ -805,7 +807,7 @@ TEST_F(CanopyOnTwoPosts, ThePageAsOfferedIsRefusedNamingTheValueAndTheNextTryUse
     EXPECT_DOUBLE_EQ(+c.P1.Y, 0);
     EXPECT_DOUBLE_EQ(+c.P2.Y, 0);
     EXPECT_DOUBLE_EQ(+c.Attr22, 300 * kMm);
-    const QImage after = shot();
+    const QImage after = PlanShot(plan);
     int changed = 0, elsewhere = 0;
     for (double x = 0; x <= 5460; x += 10) {
         const int px = plan.WorldToPixelX(x * kMm), py = plan.WorldToPixelY(0);
@@ -836,12 +838,7 @@ TEST_F(DummyMemberSeen, OfNoSizeItIsRefusedNamingTheValuesAndOfASizeItIsDrawn) {
     ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
     BuildingModel& m = window.Core().Building();
     TQPaintBoxWidget& plan = *window.pntBrd;
-    auto shot = [&plan] {
-        plan.Repaint();
-        QApplication::processEvents();
-        return plan.grab().toImage();
-    };
-    const QImage before = shot();
+    const QImage before = PlanShot(plan);
     ASSERT_TRUE(Start(window, QStringLiteral("ダミー材"), QStringLiteral("入力")));
     user.Said.clear();
     for (const TPoint2D& p : {TPoint2D{1820, 0}, TPoint2D{3640, 0}, TPoint2D{2730, -200}}) ClickMm(window, p.X, p.Y);
@@ -866,7 +863,7 @@ TEST_F(DummyMemberSeen, OfNoSizeItIsRefusedNamingTheValuesAndOfASizeItIsDrawn) {
     EXPECT_DOUBLE_EQ(std::min(+d.P1.X, +d.P2.X), 1872.5 * kMm);
     EXPECT_DOUBLE_EQ(std::max(+d.P1.X, +d.P2.X), 3587.5 * kMm);
     EXPECT_DOUBLE_EQ(+d.Width, 105 * kMm);
-    const QImage after = shot();
+    const QImage after = PlanShot(plan);
     int changed = 0;
     for (double x = 1900; x < 3560; x += 10)
         for (double y : {-52.5, 52.5}) {
