@@ -80,6 +80,7 @@ class BuildingInfoPlace : public OpeningKinds {};
 class DoorsAndWideSweep : public OpeningKinds {};
 class SweepInABracedWall : public OpeningKinds {};
 class CanopyOnTwoPosts : public OpeningKinds {};
+class DummyMemberSeen : public OpeningKinds {};
 
 // Every window answered: the project list opens the sample, a message box
 // its first はい or OK.
@@ -200,6 +201,13 @@ void EnterStudWall(TPF900& Window, TUser& User, const TPoint2D& A, const TPoint2
     ASSERT_TRUE(Start(Window, QStringLiteral("壁"), QStringLiteral("入力")));
     for (const TPoint2D& p : {A, B, Side}) ClickMm(Window, p.X, p.Y);
     PressEscape(Window);
+}
+
+// The plan as the window shows it now.
+QImage PlanShot(TQPaintBoxWidget& Plan) {
+    Plan.Repaint();
+    QApplication::processEvents();
+    return Plan.grab().toImage();
 }
 
 // What the framing records of one opening hold.
@@ -772,12 +780,7 @@ TEST_F(CanopyOnTwoPosts, ThePageAsOfferedIsRefusedNamingTheValueAndTheNextTryUse
     BuildingModel& m = window.Core().Building();
     const int canopies = m.Canopies.Count();
     TQPaintBoxWidget& plan = *window.pntBrd;
-    auto shot = [&plan] {
-        plan.Repaint();
-        QApplication::processEvents();
-        return plan.grab().toImage();
-    };
-    const QImage before = shot();
+    const QImage before = PlanShot(plan);
     ASSERT_TRUE(Start(window, QStringLiteral("庇"), QStringLiteral("入力")));
     user.Said.clear();
     ClickMm(window, 0, 0);
@@ -804,7 +807,7 @@ TEST_F(CanopyOnTwoPosts, ThePageAsOfferedIsRefusedNamingTheValueAndTheNextTryUse
     EXPECT_DOUBLE_EQ(+c.P1.Y, 0);
     EXPECT_DOUBLE_EQ(+c.P2.Y, 0);
     EXPECT_DOUBLE_EQ(+c.Attr22, 300 * kMm);
-    const QImage after = shot();
+    const QImage after = PlanShot(plan);
     int changed = 0, elsewhere = 0;
     for (double x = 0; x <= 5460; x += 10) {
         const int px = plan.WorldToPixelX(x * kMm), py = plan.WorldToPixelY(0);
@@ -817,6 +820,62 @@ TEST_F(CanopyOnTwoPosts, ThePageAsOfferedIsRefusedNamingTheValueAndTheNextTryUse
     }
     EXPECT_GT(changed, 100) << "drawn between X 1,820 and 3,640";
     EXPECT_EQ(elsewhere, 0) << "nothing drawn beyond it";
+    for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
+    window.Core().SetModified(false);
+}
+
+// ダミー材 → 入力 on the sample's 1F between the posts at X 1,820 and 3,640
+// on Y 0. The shipped dummy master has no rows, so the page offers no name
+// and W = H = 0: a member of no size, which nobody would see, is refused
+// and the message names the values to give. With W and H 105 the next try
+// takes its own three clicks: the member runs between the posts' faces,
+// 1,820 + 52.5 = 1,872.5 to 3,640 - 52.5 = 3,587.5, and the plan shows it
+// there.
+TEST_F(DummyMemberSeen, OfNoSizeItIsRefusedNamingTheValuesAndOfASizeItIsDrawn) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
+    BuildingModel& m = window.Core().Building();
+    TQPaintBoxWidget& plan = *window.pntBrd;
+    const QImage before = PlanShot(plan);
+    ASSERT_TRUE(Start(window, QStringLiteral("ダミー材"), QStringLiteral("入力")));
+    user.Said.clear();
+    for (const TPoint2D& p : {TPoint2D{1820, 0}, TPoint2D{3640, 0}, TPoint2D{2730, -200}}) ClickMm(window, p.X, p.Y);
+    EXPECT_EQ(m.DummyMembers.Count(), 0);
+    EXPECT_NE(std::find(user.Said.begin(), user.Said.end(),
+                        Utf8(QStringLiteral("ダミー材を配置できません。\n幅（W 0）と高さ（H 0）を0より大きくしてください。"))),
+              user.Said.end())
+        << ::testing::PrintToString(user.Said);
+    user.Pages.push_back([](QWidget* W) {
+        for (const char* n : {"edtDamyInp_W", "edtDamyInp_H"}) {
+            auto* e = W->findChild<QLineEdit*>(QString::fromLatin1(n));
+            ASSERT_TRUE(e) << n;
+            e->selectAll();
+            e->insert(QStringLiteral("105"));
+            emit e->editingFinished();
+        }
+    });
+    for (const TPoint2D& p : {TPoint2D{1820, 0}, TPoint2D{3640, 0}, TPoint2D{2730, -200}}) ClickMm(window, p.X, p.Y);
+    PressEscape(window);
+    ASSERT_EQ(m.DummyMembers.Count(), 1) << ::testing::PrintToString(user.Said);
+    const TDummyMemberRec d = m.DummyMembers[1];
+    EXPECT_DOUBLE_EQ(std::min(+d.P1.X, +d.P2.X), 1872.5 * kMm);
+    EXPECT_DOUBLE_EQ(std::max(+d.P1.X, +d.P2.X), 3587.5 * kMm);
+    EXPECT_DOUBLE_EQ(+d.Width, 105 * kMm);
+    const QImage after = PlanShot(plan);
+    int changed = 0;
+    for (double x = 1900; x < 3560; x += 10)
+        for (double y : {-52.5, 52.5}) {
+            const int px = plan.WorldToPixelX(x * kMm), py = plan.WorldToPixelY(y * kMm);
+            for (int dy = -1; dy <= 1; ++dy)
+                if (px >= 0 && px < after.width() && py + dy >= 0 && py + dy < after.height() &&
+                    after.pixel(px, py + dy) != before.pixel(px, py + dy)) {
+                    ++changed;
+                    break;
+                }
+        }
+    EXPECT_GT(changed, 100) << "drawn along its two sides";
     for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
     window.Core().SetModified(false);
 }

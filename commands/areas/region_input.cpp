@@ -220,13 +220,15 @@ uint8_t TPolygonInput::Finish() {
             return crModelChanged;
         }
         case cOpAdjstFace_Inp: {
+            OrientCounterClockwise(S);
+            const std::vector<TPoint2D> ring = FinishedRing(S);
             TLoadAdjustValues v;
+            // The value spreads over the outline: the page shows its area.
+            v.Area = std::fabs(Poly_AreaM2(static_cast<int32_t>(ring.size()), ring.data()));
             if (!panel->ReadAdjstInp(PanelCallAtCursor(F, "荷重加減(面)"), v)) {
                 RedrawOpen();
                 return crNothing;
             }
-            OrientCounterClockwise(S);
-            const std::vector<TPoint2D> ring = FinishedRing(S);
             TAdjstFace face;
             face.Storey = Floor;
             face.Value = v.Value;

@@ -9,6 +9,7 @@
 #include "core/operations/input_state.h"
 #include "core/panels/panel_column_wall_values.h"
 #include "core/shapes/point_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "core/operations/step_fields.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
@@ -17,6 +18,7 @@
 #include "model/outlines/member_pair.h"
 #include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
+#include "platform/dialogs.h"
 
 namespace {
 
@@ -81,6 +83,14 @@ uint8_t Place(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Kind,
         v.Layer = layer;
         if (!CommandPanel(Form).ReadDamyInp(PanelCallAtCursor(Form, "ダミー材の入力"), v)) return crNothing;
         Erase(Form, Box, S, Shown);
+        // A member of no width or height is seen by nobody and stands for
+        // nothing: say which values to give; the next try takes new clicks.
+        if (!(v.Width > 0) || !(v.Height > 0)) {
+            MessageDlg("ダミー材を配置できません。\n幅（W " + Inner100ToStr(v.Width) + "）と高さ（H " +
+                           Inner100ToStr(v.Height) + "）を0より大きくしてください。",
+                       mtInformation, {mbOK});
+            return crStepReset;
+        }
         const TSegment2D a = Shifted(p1, p2, alpha + s * kPi / 2, std::round(v.Move));
         PlaceDummyMember(Form.Building(), a.P1, a.P2, v.NameCode, v.Level, v.Z, v.Width, v.Height, v.TopGroove,
                          v.BottomGroove, v.SideGroove, v.StartExtension, v.StartExtension);

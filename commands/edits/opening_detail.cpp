@@ -12,7 +12,6 @@
 #include "core/operations/step_fields.h"
 #include "geometry/tolerance.h"
 #include "model/edits/marked_deletes.h"
-#include "model/edits/wall_contents.h"
 #include "model/generation/opening_framing.h"
 #include "model/generation/wall_framing.h"
 #include "model/picking/selection_marks.h"

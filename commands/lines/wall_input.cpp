@@ -243,6 +243,7 @@ void AttachWaitingOpenings(BuildingModel& Building, Integer FirstNew, double Ent
                            std::optional<TOpeningFramingSpec> defaults) {
     BuildingModel& m = Building;
     std::string unnamed;  // the first opening whose name no master row carries
+    int32_t cutBraces = 0;
     for (Integer w = FirstNew; w <= m.Walls.Count(); ++w) {
         const TWallRec wall = m.Walls[w];
         bool attached = false;
@@ -262,9 +263,14 @@ void AttachWaitingOpenings(BuildingModel& Building, Integer FirstNew, double Ent
                                            "まぐさ・窓台・方立てはクリア0で入りました", "開口[詳細変更]"});
             if (PlaceOpeningFraming(Building, 1, o.P1, o.P2, w, o.ID, o, framing)) attached = true;
         }
-        // The studs were placed before the openings: they are split around them now.
-        if (attached) RebuildWallStuds(m, w);
+        // The studs were placed before the openings: they are split around
+        // them now; the braces they cut through go.
+        if (attached) {
+            RebuildWallStuds(m, w);
+            cutBraces += RemoveBracesCutByOpenings(m, w);
+        }
     }
+    SayBracesCutByOpenings(cutBraces);
     // A name -1 is none chosen: its clearances are 0 by right.
     if (!unnamed.empty()) MessageDlg(unnamed, mtWarning, {mbOK});
 }

@@ -159,10 +159,13 @@ bool SectionSizesRefused(Integer WidthCode, Integer DepthCode, const std::string
     return !p.empty();
 }
 
+void SayBracesCutByOpenings(int32_t Removed) {
+    if (Removed > 0) MessageDlg("開口と交差する筋違いを削除しました。", mtInformation, {mbOK});
+}
+
 void FrameWallAroundItsOpenings(BuildingModel& Building, Integer WallIndex) {
     // The studs stood there before the opening: cut around it now.
     RebuildStudsAroundOpenings(Building, WallIndex);
     // A brace through a window carries nothing: it goes, and it is said.
-    if (RemoveBracesCutByOpenings(Building, WallIndex) > 0)
-        MessageDlg("開口と交差する筋違いを削除しました。", mtInformation, {mbOK});
+    SayBracesCutByOpenings(RemoveBracesCutByOpenings(Building, WallIndex));
 }

@@ -37,6 +37,9 @@ TOpeningFramingSpec OpeningFramingFromPanel(const TOpeningValues& V);
 // openings and the braces the openings cut through removed, which the
 // designer is told.
 void FrameWallAroundItsOpenings(BuildingModel& Building, Integer WallIndex);
+// Tells the designer, once, that Removed braces an opening cut through
+// went (RemoveBracesCutByOpenings).
+void SayBracesCutByOpenings(int32_t Removed);
 
 // The level record the pages measure heights from: the one chosen in the
 // floor list while it lies on the shown storey, else the storey's own record

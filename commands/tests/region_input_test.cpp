@@ -155,6 +155,21 @@ TEST_F(RegionInputTest, CancelledLoadPanelKeepsThePolylineOpen) {
     EXPECT_TRUE(H.Core.ContinuousEnabled());
 }
 
+// The load page of 荷重加減(面) is given the outline's area, which the value
+// spreads over: the rectangle 910 × 910 by its corners, 0.91² = 0.8281 ㎡.
+TEST_F(RegionInputTest, TheLoadPageOfAnOutlineIsGivenItsArea) {
+    H.Start(cOpAdjstFace_Inp);
+    double area = -1;
+    H.Panel.QueueEdit<TLoadAdjustValues>([&area](TLoadAdjustValues& V) {
+        area = V.Area;
+        V.Value = 1500;
+    });
+    Rect({0, 0}, {91000, 91000});
+    ASSERT_EQ(H.Model->Lists.AdjstFace.Count(), 1);
+    EXPECT_EQ(H.Model->Lists.AdjstFace.GetItem(0).VertexCount, 4);
+    EXPECT_NEAR(area, 0.8281, 1e-9);
+}
+
 TEST_F(RegionInputTest, AnnotationInclinedCeilingAndFloorBeamLoadRegions) {
     H.Start(cOpHojoPoly_Inp);
     TAnnotationStyleValues style;

@@ -105,6 +105,34 @@ TEST_F(BraceSwapTest, SevenClicksWalkThroughEveryPatternAndBack) {
     EXPECT_EQ(BraceBits(), 0u);
 }
 
+// A window in the wall's east end, 2,800 to 3,400 along and 100 to 500
+// high (the wall 3,640 long, 2,730 high). The first swap asks for the
+// cross 0x800 | 0x4000: 0x4000 rises from the east end, z = 0.75 (3,640 -
+// s), and passes through the window (z 180 at s 3,400); 0x800 rises from
+// the west end, z = 0.75 s, 2,100 at s 2,800, clear above it. So 0x4000
+// goes with its bit and the designer is told; 0x800 stays.
+TEST_F(BraceSwapTest, ABraceAnOpeningCutsThroughGoesAndIsSaid) {
+    TOpeningRec o{};
+    o.WallID = H.Model->Walls[Wall].ID;
+    o.Level = 1;
+    o.HeightRef = 1;  // Z is the bottom
+    o.Z = 10000;
+    o.Height = 40000;
+    o.Width = 60000;
+    o.P1 = {280000, 0};
+    o.P2 = {340000, 0};
+    H.Model->Openings.Append(o);
+    H.Start(cOpSuji_Chg);
+    Show();
+    H.ClearRecords();
+    H.Click({182000, 1000});
+    EXPECT_EQ(BraceBits(), 0x800u);
+    ASSERT_EQ(Braces().size(), 1u);
+    EXPECT_NEAR(Braces()[0].P1.X, 0, 1e-6);
+    EXPECT_NE(std::find(H.Messages().begin(), H.Messages().end(), "開口と交差する筋違いを削除しました。"),
+              H.Messages().end());
+}
+
 TEST_F(BraceSwapTest, TheSwappedPatternSurvivesASaveAndReload) {
     TScratchFolder scratch;
     const std::string tmpl = scratch.Dir();

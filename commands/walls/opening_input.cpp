@@ -14,7 +14,6 @@
 #include "drawing/params/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_type_codes.h"
-#include "model/edits/wall_contents.h"
 #include "model/generation/opening_framing.h"
 #include "model/outlines/wall_heights.h"
 #include "model/picking/candidate_pickers.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands/support/command_support.h"
+#include "commands/support/wall_column_support.h"
 #include "core/operations/editor_services.h"
 #include "core/text/numeric_helpers.h"
 #include "core/panels/panel_column_wall_values.h"
@@ -14,6 +15,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/paths/program_paths.h"
 #include "geometry/tolerance.h"
+#include "model/generation/opening_framing.h"
 #include "model/access/member_info.h"
 #include "model/edits/marked_deletes.h"
 #include "model/generation/derived_refresh.h"
@@ -476,6 +478,8 @@ uint8_t ConfirmPlain(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     Form.Building().Walls[Wi] = r;
     RegenerateWallFramingKind7(Form.Building(), Wi, v.Flags & kBraceBits, v.BraceMaterial, v.BraceWidthCode,
                                v.BraceHeightCode);
+    // No brace stands through an opening of the wall.
+    SayBracesCutByOpenings(RemoveBracesCutByOpenings(Form.Building(), Wi));
     RebuildTopMember(Form.Building(), Wi, false, -1, -1, -1);
     RebuildNotchedStuds(Form.Building(), S, Wi, v, line);
     return crModelChanged;

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "commands/support/command_support.h"
+#include "commands/support/wall_column_support.h"
 #include "core/panels/panel_readers.h"
 #include "core/shapes/point_helpers.h"
 #include "drawing/params/rubber_bands.h"
 #include "geometry/tolerance.h"
+#include "model/generation/opening_framing.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/rect_selection_attrs.h"
 #include "model/outlines/member_outlines.h"
@@ -65,6 +67,8 @@ uint8_t Cmd_BraceSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TSh
             w.Flags = (w.Flags & ~cBraceBits) | NextBraceBits(w.Flags);
             m.Walls[s.Pick1] = w;
             RegenerateWallFramingKind7(m, s.Pick1, w.Flags, w.MatCode1, w.MatCode2, w.MatCode3);
+            // No brace stands through an opening of the wall.
+            SayBracesCutByOpenings(RemoveBracesCutByOpenings(m, s.Pick1));
             return crModelChanged;
         }
         default: break;

@@ -72,7 +72,8 @@ struct THeightValue {
 // Page 73: newtons, not scaled.
 struct TLoadAdjustValues {
     bool KeepText = false;  // in
-    double Value = 0;
+    double Area = 0;        // in: ㎡ of the outline the value spreads over; 0 for a point or a line
+    double Value = 0;       // N, the whole outline's
 };
 
 struct TLoadChangeValues {

@@ -228,6 +228,8 @@ public:
     void edtKisoInp_FuchiWExit();
     void edtKisoInp_Exit();
     void edtFnbInp_Exit();
+    // The area line of the load adjustment page for the value shown.
+    void ShowAdjustArea();
     void cmbKisoInp_SelectChange();
     void cmbFnbInp_SelectChange();
     void chkFnbInp_LoadClick();
@@ -559,6 +561,7 @@ private:
     int32_t fLeft = 0, fTop = 0;
     uint8_t fDisplayDefault = 1;
     uint8_t fCurSlot = 0;
+    double fAdjustArea = 0;  // ㎡ of the load adjustment's outline, 0 none
     std::array<std::unique_ptr<TInputSize>, 70> fSlots;
     uint8_t fReaderFlag = 0;
     std::function<double(double)> fRoofHeight;

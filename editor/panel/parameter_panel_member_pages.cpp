@@ -121,6 +121,8 @@ void SmallPages(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
         Pages[73].Height = 40;
         LabelledEdit(b, "", "荷重の加減値", "edtAdjstInp", "1");
         b.Label("", "N", 20);
+        // Over an outline: its area and the value a square metre.
+        b.Label("lblAdjstInpArea", "", 230).Visible = false;
     }
     {
         TBuilder b{Pages[74]};

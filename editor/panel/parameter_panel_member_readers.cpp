@@ -356,10 +356,23 @@ bool TPF301::ReadFlopPoly(const TPanelCall& Call, THeightValue& V) {
     return true;
 }
 
+void TPF301::ShowAdjustArea() {
+    TPanelPage& p = fPages[73];
+    TPanelControl& line = p["lblAdjstInpArea"];
+    line.Visible = fAdjustArea > 0;
+    if (!line.Visible) return;
+    const double value = static_cast<double>(StrToFloatLoose(p["edtAdjstInp"].Text));
+    // The value is the whole outline's: what a square metre takes beside it.
+    line.Caption = "（面積 " + FormatFloat2(true, fAdjustArea) + "㎡、" + FormatFloat2(true, value / fAdjustArea) +
+                   " N/㎡）";
+}
+
 bool TPF301::ReadAdjstInp(const TPanelCall& Call, TLoadAdjustValues& V) {
     TPanelPage& p = fPages[73];
+    fAdjustArea = V.Area > 0 ? V.Area : 0;
     auto fill = [&] {
         if (!V.KeepText) p["edtAdjstInp"].Text = FloatToStrTrim(V.Value);
+        ShowAdjustArea();
     };
     if (!RunReader(Call, 73, false, fill)) return false;
     V.Value = static_cast<double>(StrToFloatLoose(p["edtAdjstInp"].Text));
@@ -1625,6 +1638,9 @@ void TPF301::ControlChanged(uint8_t Index, std::string_view Name, bool ShiftHeld
             break;
         case 8:
             if (Name == "cmbBemInpTyp") cmbBemInpTypChange();
+            break;
+        case 73:
+            if (Name == "edtAdjstInp") ShowAdjustArea();
             break;
         case 23:
             if (Name == "chkFnbInp_Load") chkFnbInp_LoadClick();

@@ -266,6 +266,50 @@ TEST_F(ParameterPanelWindow, HoldDownPageOpenedByItsReader) {
     EXPECT_DOUBLE_EQ(v.FootP, 1500);
 }
 
+// 荷重加減(面) over an outline of 2,000 × 3,000: the value is the whole
+// outline's, so the page shows the outline's 6.00 ㎡ and the value a square
+// metre beside it: 1,000 N / 6 = 166.67 N/㎡; 2,400 typed, 400.00 N/㎡. A
+// point's page (no area) shows no such line.
+TEST_F(ParameterPanelWindow, TheAreaLoadPageShowsTheOutlinesAreaAndTheValueASquareMetre) {
+    TPanelCall c;
+    c.Caption = "荷重加減(面)";
+    c.X = 700;
+    c.Y = 400;
+    TLoadAdjustValues v;
+    v.Area = 6;
+    v.Value = 1000;
+    QString first, typed;
+    WhenModal(fWindow.get(), [&] {
+        QWidget* page = fWindow->PageWidget();
+        auto* line = Find<QLabel>(page, "lblAdjstInpArea");
+        auto* value = Find<QLineEdit>(page, "edtAdjstInp");
+        if (!line || !value) return fWindow->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        if (line->isVisibleTo(fWindow.get())) first = line->text();
+        value->setText(QStringLiteral("2400"));
+        emit value->textEdited(value->text());
+        emit value->editingFinished();
+        QApplication::processEvents();
+        if (line->isVisibleTo(fWindow.get())) typed = line->text();
+        fWindow->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    ASSERT_TRUE(fPanel->ReadAdjstInp(c, v));
+    EXPECT_EQ(first, QStringLiteral("（面積 6.00㎡、166.67 N/㎡）"));
+    EXPECT_EQ(typed, QStringLiteral("（面積 6.00㎡、400.00 N/㎡）"));
+    EXPECT_DOUBLE_EQ(v.Value, 2400);
+
+    TLoadAdjustValues point;
+    point.Value = 500;
+    bool lineShown = true;
+    WhenModal(fWindow.get(), [&] {
+        auto* line = Find<QLabel>(fWindow->PageWidget(), "lblAdjstInpArea");
+        lineShown = line && line->isVisibleTo(fWindow.get());
+        fWindow->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    c.Caption = "荷重加減(点)";
+    ASSERT_TRUE(fPanel->ReadAdjstInp(c, point));
+    EXPECT_FALSE(lineShown);
+}
+
 // The ceiling underlay page shown without waiting, as the ceiling command
 // keeps it while points are taken: 勾配 off disables the slope values.
 TEST_F(ParameterPanelWindow, CeilingPageOpenedByItsReader) {

@@ -7,6 +7,7 @@
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
+#include "geometry/vector_math.h"
 #include "model/access/element_lists.h"
 #include "model/access/member_info.h"
 #include "model/access/member_labels.h"
@@ -232,35 +233,6 @@ void WallHeightRange(const BuildingModel& Building, Integer WallIndex, Byte Wall
     }
 }
 
-namespace {
-
-// Distance of P from the segment A-B, all in one plane.
-double PointSegmentDistance(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
-    const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
-    double t = l2 > 0 ? ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(P.X - (A.X + t * dx), P.Y - (A.Y + t * dy));
-}
-
-// Whether the segment A-B passes through the box Lo-Hi (clipped by its slabs).
-bool SegmentMeetsBox(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Lo, const TPoint2D& Hi) {
-    double t0 = 0, t1 = 1;
-    const double d[2] = {B.X - A.X, B.Y - A.Y}, a[2] = {A.X, A.Y}, lo[2] = {Lo.X, Lo.Y}, hi[2] = {Hi.X, Hi.Y};
-    for (int k = 0; k < 2; ++k) {
-        if (d[k] == 0) {
-            if (a[k] < lo[k] || a[k] > hi[k]) return false;
-            continue;
-        }
-        double u = (lo[k] - a[k]) / d[k], v = (hi[k] - a[k]) / d[k];
-        if (u > v) std::swap(u, v);
-        t0 = std::max(t0, u), t1 = std::min(t1, v);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 bool BraceCrossesOpening(const BuildingModel& Building, const THagaraRec& Brace, const TOpeningRec& Opening) {
     if (Opening.WallID != Brace.WallID) return false;
     // The elevation: along the brace's plan line from its foot, and height.
@@ -275,7 +247,8 @@ bool BraceCrossesOpening(const BuildingModel& Building, const THagaraRec& Brace,
     const double s1 = along(Opening.P1), s2 = along(Opening.P2);
     const TPoint2D lo{std::min(s1, s2), bottom}, hi{std::max(s1, s2), top};
     if (!(hi.X > lo.X) || !(hi.Y > lo.Y)) return false;
-    if (SegmentMeetsBox(foot, head, lo, hi)) return true;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (ClipSegmentToRect(foot.X, foot.Y, head.X, head.Y, lo.X, lo.Y, hi.X, hi.Y, x1, y1, x2, y2)) return true;
     // Apart, the nearest points are an end of the line against the box or
     // a corner of the box against the line.
     auto fromBox = [&](const TPoint2D& P) {
@@ -283,8 +256,10 @@ bool BraceCrossesOpening(const BuildingModel& Building, const THagaraRec& Brace,
         return std::hypot(dx, dy);
     };
     double d = std::min(fromBox(foot), fromBox(head));
-    for (const TPoint2D& c : {lo, hi, TPoint2D{lo.X, hi.Y}, TPoint2D{hi.X, lo.Y}})
-        d = std::min(d, PointSegmentDistance(c, foot, head));
+    for (const TPoint2D& c : {lo, hi, TPoint2D{lo.X, hi.Y}, TPoint2D{hi.X, lo.Y}}) {
+        double fx = 0, fy = 0;
+        d = std::min(d, Pt_SegDistFoot(foot.X, foot.Y, head.X, head.Y, c.X, c.Y, fx, fy));
+    }
     return LessEps(d, Brace.Depth / 2, kEps);
 }
 
