@@ -169,9 +169,12 @@ TEST_F(ReorderedPlanResults, JointsAreNotPlacedFromResultsOfAnotherRecordOrder) 
         }
         const TSeen seen = RunCase(c);
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(seen.SaidAtOpen, c.Reversed && !c.KeyLess);
+        // The open asks the one rule every reader asks: results of another
+        // order, with the key or without, are said there and dropped, and
+        // the joints are placed as without results.
+        EXPECT_EQ(seen.SaidAtOpen, c.Reversed);
         EXPECT_EQ(seen.ResultsOpened, !seen.SaidAtOpen);
-        EXPECT_EQ(seen.Refused, c.Reversed && c.KeyLess);
+        EXPECT_FALSE(seen.Refused);
         // Stale results of this order are used, and the message says so
         // and names what they leave NG as the fresh ones do.
         if (!c.Reversed && !c.KeyLess && !c.Calculate && !c.Stale) fresh = seen.Said;

@@ -10,15 +10,70 @@
 #include "model/access/member_labels.h"
 #include "model/access/record_order_key.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/model_services.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "project/load_conversion.h"
 #include "project/project_load_save.h"
+#include "core/settings/project_settings.h"
+
+namespace {
+
+// A file without the key: the N-value and column-joint records name posts
+// by record number, and each must stand where its record says (its
+// storeys, and the section the N-value record kept).
+bool RecordsFitPosts(const TKeisanMain& Results, const BuildingModel& Plan) {
+    const auto standsIn = [&Plan](int32_t Index, int32_t Storey) {
+        if (Index < 1 || Index > Plan.Columns.Count()) return false;
+        const TColmRec c = Plan.Columns[Index];
+        return Storey >= c.FloorLo && Storey < c.FloorHi;
+    };
+    for (int32_t i = 0; i < Results.NValues.Count(); ++i) {
+        const TKeisanNValue& n = *Results.NValues.GetItem(i);
+        for (const auto& d : n.Storeys)
+            if (!standsIn(n.ColumnIndex, d->Storey)) return false;
+        if (n.Storeys.Count() == 0) continue;
+        const TColmRec c = Plan.Columns[n.ColumnIndex];
+        // The record keeps the section in mm² to a tenth.
+        if (std::fabs(n.Area - c.Width / 100 * (c.Depth / 100)) > 0.1 + 1e-4) return false;
+    }
+    for (int32_t i = 0; i < Results.ColmJoints.Count(); ++i) {
+        const TColmJoint& j = *Results.ColmJoints.GetItem(i);
+        if (j.OfsIndex / kOfsBaseStep != kBaseColumn) continue;
+        if (!standsIn(j.OfsIndex % kOfsBaseStep, j.Storey)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TResultsStanding ResultsStanding(const TKeisanMain& Results, const BuildingModel& Plan) {
+    return ResultsStanding(Results, Plan, Plan.CalcKind);
+}
+
+TResultsStanding ResultsStanding(const TKeisanMain& Results, const BuildingModel& Plan, uint8_t Route) {
+    if (Results.Calculated == 0) return TResultsStanding::None;
+    const bool ours = Results.PlanKey != 0 ? Results.PlanKey == PlanRecordOrderKey(Plan) : RecordsFitPosts(Results, Plan);
+    if (!ours) return TResultsStanding::OtherPlan;
+    if (Results.Route != TKeisanMain::cRouteUnknown && Results.Route != Route)
+        return TResultsStanding::OtherRoute;
+    return Results.NeedsRecalc != 0 ? TResultsStanding::Stale : TResultsStanding::Current;
+}
+
+bool ResultsReadable(const TKeisanMain& Results, const BuildingModel& Plan) {
+    const TResultsStanding s = ResultsStanding(Results, Plan);
+    return s == TResultsStanding::Current || s == TResultsStanding::Stale;
+}
 
 bool ResultsOfAnotherPlan(const TKeisanMain& Results, const BuildingModel& Plan) {
-    return Results.Calculated != 0 && Results.NeedsRecalc == 0 && Results.PlanKey != 0 &&
-           Results.PlanKey != PlanRecordOrderKey(Plan);
+    return ResultsOfAnotherPlan(Results, Plan, Plan.CalcKind);
+}
+
+bool ResultsOfAnotherPlan(const TKeisanMain& Results, const BuildingModel& Plan, uint8_t Route) {
+    if (Results.Calculated == 0 || Results.NeedsRecalc != 0) return false;
+    const TResultsStanding s = ResultsStanding(Results, Plan, Route);
+    return s == TResultsStanding::OtherPlan || s == TResultsStanding::OtherRoute;
 }
 
 bool ResultsOfThisPlan(TKeisanMain& Results, const BuildingModel& Plan) {
@@ -54,7 +109,12 @@ public:
         // on: another one's (a file copied in from another project) would
         // be reported and drawn as this house's. Stale results of this
         // plan differ from it by their nature and stay, as stale.
-        if (ResultsOfAnotherPlan(root, Plan)) {
+        // The plan's route is its settings' (the open sets the building's
+        // after the load).
+        TDataWorkFile settings;
+        settings.Read(Folder);
+        const int32_t route = settings.Kouzou.KeisanRoute;
+        if (ResultsOfAnotherPlan(root, Plan, static_cast<uint8_t>(route >= 0 && route <= 4 ? route : 0))) {
             root.Clear();
             MessageDlg(std::string(cResultsOfAnotherPlanText), mtWarning, TMsgDlgButtons{mbOK});
         }
@@ -78,8 +138,8 @@ private:
 
 class TResultsView : public IModelCalcResultsView {
 public:
-    explicit TResultsView(TKeisanMain& Results) : fResults(Results) {}
-    bool Calculated() override { return fResults.Calculated != 0; }
+    TResultsView(TKeisanMain& Results, const BuildingModel& Plan) : fResults(Results), fPlan(Plan) {}
+    bool Calculated() override { return ResultsReadable(fResults, fPlan); }
     bool FindRoom(Integer Index, TCalcMultResult& R) override {
         const TKeisanMain& k = fResults;
         const int32_t at = k.Rooms.IndexOfId(Index);
@@ -114,6 +174,7 @@ public:
 
 private:
     TKeisanMain& fResults;
+    const BuildingModel& fPlan;
 };
 
 bool ValidStorey(int32_t Storey) { return Storey >= 1 && Storey <= 5; }
@@ -135,12 +196,13 @@ void CopyLines(const TList_KeisanWallCompTori& From, std::vector<TOverlayWallLin
     for (const auto& l : From) To.push_back({l->Position, l->ExistWall});
 }
 
-// The plan overlays read the stored results as they are: whatever a route
-// did not fill stays empty and draws nothing.
+// The plan overlays read the stored results as they are, while they are
+// this plan's and route's: whatever a route did not fill stays empty and
+// draws nothing.
 class TOverlayResults : public TCalcOverlayResults {
 public:
-    explicit TOverlayResults(TKeisanMain& Results) : fResults(Results) {}
-    bool Calculated() const override { return fResults.Calculated != 0; }
+    TOverlayResults(TKeisanMain& Results, const BuildingModel& Plan) : fResults(Results), fPlan(Plan) {}
+    bool Calculated() const override { return ResultsReadable(fResults, fPlan); }
 
     bool WallComp(int32_t Storey, TOverlayWallQty& D) const override {
         if (!ValidStorey(Storey)) return false;
@@ -434,12 +496,13 @@ public:
 
 private:
     TKeisanMain& fResults;
+    const BuildingModel& fPlan;
 };
 
 // The services of the one building they are installed on, over its results.
 struct TInstalledServices {
-    explicit TInstalledServices(TKeisanMain& Results)
-        : Project(Results), Stale(Results), View(Results), Overlay(Results) {}
+    TInstalledServices(TKeisanMain& Results, const BuildingModel& Plan)
+        : Project(Results), Stale(Results), View(Results, Plan), Overlay(Results, Plan) {}
     TProjectResults Project;
     TModelResults Stale;
     TResultsView View;
@@ -450,7 +513,7 @@ std::unique_ptr<TInstalledServices> gInstalled;
 }  // namespace
 
 void InstallCalcServices(BuildingModel& Building, TKeisanMain& Results) {
-    gInstalled = std::make_unique<TInstalledServices>(Results);
+    gInstalled = std::make_unique<TInstalledServices>(Results, Building);
     InstallProjectCalcResults(&gInstalled->Project);
     Building.CalcResults = &gInstalled->Stale;
     SetModelCalcResultsView(&gInstalled->View);
