@@ -10,7 +10,6 @@
 #include "model/access/member_labels.h"
 #include "model/access/record_order_key.h"
 #include "model/tables/building_model.h"
-#include "model/tables/element_bases.h"
 #include "model/tables/model_services.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -18,44 +17,14 @@
 #include "project/project_load_save.h"
 #include "core/settings/project_settings.h"
 
-namespace {
-
-// A file without the key: the N-value and column-joint records name posts
-// by record number, and each must stand where its record says (its
-// storeys, and the section the N-value record kept).
-bool RecordsFitPosts(const TKeisanMain& Results, const BuildingModel& Plan) {
-    const auto standsIn = [&Plan](int32_t Index, int32_t Storey) {
-        if (Index < 1 || Index > Plan.Columns.Count()) return false;
-        const TColmRec c = Plan.Columns[Index];
-        return Storey >= c.FloorLo && Storey < c.FloorHi;
-    };
-    for (int32_t i = 0; i < Results.NValues.Count(); ++i) {
-        const TKeisanNValue& n = *Results.NValues.GetItem(i);
-        for (const auto& d : n.Storeys)
-            if (!standsIn(n.ColumnIndex, d->Storey)) return false;
-        if (n.Storeys.Count() == 0) continue;
-        const TColmRec c = Plan.Columns[n.ColumnIndex];
-        // The record keeps the section in mm² to a tenth.
-        if (std::fabs(n.Area - c.Width / 100 * (c.Depth / 100)) > 0.1 + 1e-4) return false;
-    }
-    for (int32_t i = 0; i < Results.ColmJoints.Count(); ++i) {
-        const TColmJoint& j = *Results.ColmJoints.GetItem(i);
-        if (j.OfsIndex / kOfsBaseStep != kBaseColumn) continue;
-        if (!standsIn(j.OfsIndex % kOfsBaseStep, j.Storey)) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 TResultsStanding ResultsStanding(const TKeisanMain& Results, const BuildingModel& Plan) {
     return ResultsStanding(Results, Plan, Plan.CalcKind);
 }
 
 TResultsStanding ResultsStanding(const TKeisanMain& Results, const BuildingModel& Plan, uint8_t Route) {
     if (Results.Calculated == 0) return TResultsStanding::None;
-    const bool ours = Results.PlanKey != 0 ? Results.PlanKey == PlanRecordOrderKey(Plan) : RecordsFitPosts(Results, Plan);
-    if (!ours) return TResultsStanding::OtherPlan;
+    // Results without the key (of a version before it) name no plan.
+    if (Results.PlanKey == 0 || Results.PlanKey != PlanRecordOrderKey(Plan)) return TResultsStanding::OtherPlan;
     if (Results.Route != TKeisanMain::cRouteUnknown && Results.Route != Route)
         return TResultsStanding::OtherRoute;
     return Results.NeedsRecalc != 0 ? TResultsStanding::Stale : TResultsStanding::Current;
@@ -108,15 +77,18 @@ public:
         // Current results carry the key of the plan they were calculated
         // on: another one's (a file copied in from another project) would
         // be reported and drawn as this house's. Stale results of this
-        // plan differ from it by their nature and stay, as stale.
+        // plan differ from it by their nature and stay, as stale. Results
+        // without the key name no plan, stale or not.
         // The plan's route is its settings' (the open sets the building's
         // after the load).
         TDataWorkFile settings;
         settings.Read(Folder);
         const int32_t route = settings.Kouzou.KeisanRoute;
-        if (ResultsOfAnotherPlan(root, Plan, static_cast<uint8_t>(route >= 0 && route <= 4 ? route : 0))) {
+        const bool keyless = root.Calculated != 0 && root.PlanKey == 0;
+        if (keyless || ResultsOfAnotherPlan(root, Plan, static_cast<uint8_t>(route >= 0 && route <= 4 ? route : 0))) {
             root.Clear();
-            MessageDlg(std::string(cResultsOfAnotherPlanText), mtWarning, TMsgDlgButtons{mbOK});
+            MessageDlg(std::string(keyless ? cResultsWithoutKeyText : cResultsOfAnotherPlanText), mtWarning,
+                       TMsgDlgButtons{mbOK});
         }
         return true;
     }

@@ -15,6 +15,13 @@ inline constexpr const char* cResultsOfAnotherPlanText =
     "（別の物件の計算結果ファイルが置かれた場合や、図面ファイルがほかのプログラムで書き直された場合など）。\n"
     "計算結果はないものとして開きます。構造計算[計算]を実行してください。";
 
+// Said when a project's result file does not name the plan it was
+// calculated on (written by a version before the key).
+inline constexpr const char* cResultsWithoutKeyText =
+    "計算結果ファイル(Keisan.dat)には、どの図面で計算されたかの情報がありません"
+    "（以前のバージョンで計算された場合など）。\n"
+    "計算結果はないものとして開きます。構造計算[計算]を実行してください。";
+
 // Said by a reader of the results (a report, the result windows, the
 // joints' re-check) when the results in hand were calculated on another
 // plan than the one open; they are then taken as none.
@@ -32,9 +39,8 @@ enum class TResultsStanding {
     OtherPlan,   // calculated on other records (another house, a plan rewritten elsewhere): never read
 };
 // The results name members by record number: their key must be the plan's
-// (a file without one: every N-value and column-joint record must fit the
-// post its number names). The route is told apart from the records: a
-// switch back makes stale results of this plan readable again.
+// (results without one name no plan). The route is told apart from the
+// records: a switch back makes stale results of this plan readable again.
 TResultsStanding ResultsStanding(const TKeisanMain& Results, const BuildingModel& Plan);
 // The same for Plan set to Route.
 TResultsStanding ResultsStanding(const TKeisanMain& Results, const BuildingModel& Plan, uint8_t Route);

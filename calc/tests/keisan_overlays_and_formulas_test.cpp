@@ -49,7 +49,10 @@ TEST(CalcOverlays, EveryMethodReadsItsRecords) {
     TKeisanMain& k = TestResults();
     k.Clear();
     k.SetCalculated(255);
-    const TCalcOverlayResults& r = *CalculatedOverlayResults();
+    k.SetPlanKey(RecordOrderKey(Model()));
+    const TCalcOverlayResults* drawn = CalculatedOverlayResults();
+    ASSERT_NE(drawn, nullptr);
+    const TCalcOverlayResults& r = *drawn;
 
     TKeisanWallCompEfficData& eff = *k.WallCompEffic.GetStoreyData(2);
     eff.SetSeismicRequired(9.5);
@@ -265,24 +268,22 @@ TEST(CalcOverlays, DrawOnlyResultsOfThisPlanAndRoute) {
         uint8_t Calculated, NeedsRecalc;
         uint64_t Key;
         uint8_t Route;
-        int32_t NValueColumn;  // an N-value record of this post (0: none)
         TResultsStanding Standing;
         bool OfAnotherPlan;  // said and cleared by a reader
     };
-    const int32_t beyond = Model().Columns.Count() + 1;
     const uint8_t unknown = TKeisanMain::cRouteUnknown;
     const TCase cases[] = {
-        {"not calculated", 0, 0, 0, unknown, 0, TResultsStanding::None, false},
-        {"current", 255, 0, key, cCalcKindWall, 0, TResultsStanding::Current, false},
-        {"stale", 255, 1, key, cCalcKindWall, 0, TResultsStanding::Stale, false},
-        {"written before the route was kept", 255, 0, key, unknown, 0, TResultsStanding::Current, false},
-        {"stale, of the allowable route", 255, 1, key, cCalcKindAllowable, 0, TResultsStanding::OtherRoute, false},
-        {"current, of the allowable route", 255, 0, key, cCalcKindAllowable, 0, TResultsStanding::OtherRoute, true},
-        {"of the wall route with sections", 255, 1, key, cCalcKindWallSection, 0, TResultsStanding::OtherRoute, false},
-        {"another plan's key", 255, 0, key + 1, cCalcKindWall, 0, TResultsStanding::OtherPlan, true},
-        {"another plan's key, stale", 255, 1, key + 1, cCalcKindWall, 0, TResultsStanding::OtherPlan, false},
-        {"no key, records fit", 255, 0, 0, unknown, 0, TResultsStanding::Current, false},
-        {"no key, a post beyond the plan's", 255, 0, 0, unknown, beyond, TResultsStanding::OtherPlan, true},
+        {"not calculated", 0, 0, 0, unknown, TResultsStanding::None, false},
+        {"current", 255, 0, key, cCalcKindWall, TResultsStanding::Current, false},
+        {"stale", 255, 1, key, cCalcKindWall, TResultsStanding::Stale, false},
+        {"written before the route was kept", 255, 0, key, unknown, TResultsStanding::Current, false},
+        {"stale, of the allowable route", 255, 1, key, cCalcKindAllowable, TResultsStanding::OtherRoute, false},
+        {"current, of the allowable route", 255, 0, key, cCalcKindAllowable, TResultsStanding::OtherRoute, true},
+        {"of the wall route with sections", 255, 1, key, cCalcKindWallSection, TResultsStanding::OtherRoute, false},
+        {"another plan's key", 255, 0, key + 1, cCalcKindWall, TResultsStanding::OtherPlan, true},
+        {"another plan's key, stale", 255, 1, key + 1, cCalcKindWall, TResultsStanding::OtherPlan, false},
+        {"no key", 255, 0, 0, unknown, TResultsStanding::OtherPlan, true},
+        {"no key, stale", 255, 1, 0, unknown, TResultsStanding::OtherPlan, false},
     };
     TKeisanMain& k = TestResults();
     for (const TCase& c : cases) {
@@ -292,14 +293,6 @@ TEST(CalcOverlays, DrawOnlyResultsOfThisPlanAndRoute) {
         k.SetNeedsRecalc(c.NeedsRecalc);
         k.SetPlanKey(c.Key);
         k.SetRoute(c.Route);
-        if (c.NValueColumn != 0) {
-            auto n = std::make_unique<TKeisanNValue>();
-            n->SetColumnIndex(c.NValueColumn);
-            auto d = std::make_unique<TKeisanNValueData>();
-            d->SetStorey(1);
-            n->Storeys.Add(std::move(d));
-            k.NValues.Add(std::move(n));
-        }
         EXPECT_EQ(ResultsStanding(k, Model()), c.Standing);
         const bool readable = c.Standing == TResultsStanding::Current || c.Standing == TResultsStanding::Stale;
         EXPECT_EQ(ResultsReadable(k, Model()), readable);

@@ -514,6 +514,7 @@ protected:
             Results.ColmJoints.Add(std::move(j));
         }
         Results.SetCalculated(1);
+        Results.SetPlanKey(RecordOrderKey(Model()));
     }
 };
 
@@ -558,6 +559,8 @@ TEST_F(TensionHardware, AnUnpulledEndMeetingAMemberTakesTheFlatTenon) {
     c.FloorHi = 2;
     c.Z2 = -24000;
     const Integer mid = OfsBaseValue(kBaseColumn) + F.M->Columns[AddColm(Model(), c, false)].ID;
+    // The results are of the plan with the post.
+    Results.SetPlanKey(RecordOrderKey(Model()));
     for (const bool calculated : {true, false}) {
         SCOPED_TRACE(calculated ? "results" : "no results");
         Results.SetCalculated(calculated ? 1 : 0);
