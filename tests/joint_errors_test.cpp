@@ -59,19 +59,10 @@ TEST_F(BayJointErrors, TheErrorSearchFindsNoEndMeetingAMemberWithoutAJoint) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TChainAnswers answers(name, {QStringLiteral("PF399"), QStringLiteral("PF301")});
-    QAction* open = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
-    ASSERT_TRUE(open && open->isEnabled());
-    open->trigger();
-    TakePostedCommands();
-    ASSERT_TRUE(answers.Chosen);
-    LoadMakerMasters();
-    WriteMakerHardwareLists();
+    ASSERT_NO_FATAL_FAILURE(OpenWithMakerLists(window, answers));
     std::string jointsSaid;
     const auto run = [&](const char* Menu, const char* Entry, TModalResult Answer = mrYes) {
-        ScriptedDialogs().Reset();
-        ScriptedDialogs().SetDefaultAnswer(Answer);
-        ChooseMenuEntry(window, Menu, Entry);
-        return ScriptedDialogs().LastText();
+        return RunEntry(window, Menu, Entry, Answer);
     };
     run("自動配置", "柱段[自動]");
     run("自動配置", "羽子板ﾎﾞﾙﾄ[自動]", mrOk);
@@ -137,17 +128,9 @@ TEST_F(BayJointErrors, TheErrorSearchReadsThePlanAsItIsWithoutTheUpdateButton) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TChainAnswers answers(name, {QStringLiteral("PF399"), QStringLiteral("PF301")});
-    QAction* open = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
-    ASSERT_TRUE(open && open->isEnabled());
-    open->trigger();
-    TakePostedCommands();
-    ASSERT_TRUE(answers.Chosen);
-    LoadMakerMasters();
-    WriteMakerHardwareLists();
+    ASSERT_NO_FATAL_FAILURE(OpenWithMakerLists(window, answers));
     const auto run = [&](const char* Menu, const char* Entry, TModalResult Answer = mrYes) {
-        ScriptedDialogs().Reset();
-        ScriptedDialogs().SetDefaultAnswer(Answer);
-        ChooseMenuEntry(window, Menu, Entry);
+        return RunEntry(window, Menu, Entry, Answer);
     };
     run("自動配置", "柱段[自動]");
     run("自動配置", "羽子板ﾎﾞﾙﾄ[自動]", mrOk);

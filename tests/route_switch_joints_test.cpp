@@ -48,14 +48,9 @@ protected:
         std::vector<std::string> unexpected;
         const std::vector<QString> okForms{QStringLiteral("PF399"), QStringLiteral("PF301")};
         auto answers = std::make_unique<TChainAnswers>(name, okForms);
-        ASSERT_TRUE(OpenFromMenu(window, *answers, name));
-        LoadMakerMasters();
-        WriteMakerHardwareLists();
+        ASSERT_NO_FATAL_FAILURE(OpenWithMakerLists(window, *answers));
         const auto run = [&](const char* Menu, const char* Entry, TModalResult Answer = mrYes) {
-            ScriptedDialogs().Reset();
-            ScriptedDialogs().SetDefaultAnswer(Answer);
-            ChooseMenuEntry(window, Menu, Entry);
-            return ScriptedDialogs().LastText();
+            return RunEntry(window, Menu, Entry, Answer);
         };
         // 建物情報 with the route chosen on its calculation page, then OK.
         const auto route = [&](uint8_t Route) {
