@@ -188,3 +188,4 @@ void SetErrorPlanServices(IErrorPlanServices* Services) {
 const BuildingModel& ErrorListBuilding() { return PlanServices().Building(); }
 void ShowErrorOnPlan(const TErrorData& Error) { PlanServices().ShowErrorOnPlan(Error); }
 void ShowAllMachiningDrawings() { PlanServices().ShowAllMachiningDrawings(); }
+void RefreshSearchedPlan() { PlanServices().RefreshSearchedPlan(); }

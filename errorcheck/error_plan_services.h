@@ -18,9 +18,13 @@ public:
     // mark. The caller keeps the record.
     virtual void ShowErrorOnPlan(const TErrorData& Error) = 0;
     virtual void ShowAllMachiningDrawings() = 0;
+    // Brings what the search reads of the plan up to date (the member-end
+    // flags 更新 refreshes): a search is of the plan as it is.
+    virtual void RefreshSearchedPlan() {}
 };
 
 void SetErrorPlanServices(IErrorPlanServices* Services);
 const BuildingModel& ErrorListBuilding();
 void ShowErrorOnPlan(const TErrorData& Error);
 void ShowAllMachiningDrawings();
+void RefreshSearchedPlan();

@@ -121,4 +121,29 @@ TEST_F(ForeignResults, AnotherHousesResultFileIsSaidAtTheOpenAndTheReportAsksFor
     EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
 }
 
+// A result file without the key (written before it, or its key bytes
+// zeroed) names no plan: the open says so once and takes them as none, and
+// no report is offered until 構造計算[計算].
+TEST_F(ForeignResults, AResultFileWithoutTheKeysIsSaidOnceAtTheOpen) {
+    const std::string file = gDataPath + kSample + "/Keisan.dat";
+    TKeisanMain r;
+    ASSERT_TRUE(r.LoadFromBytes(LoadFileBytes(file)));
+    ASSERT_NE(r.PlanKey, 0u);
+    r.SetPlanKey(0);
+    SaveFileBytes(file, r.SaveToBytes());
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TChainAnswers answers(kSample, {QStringLiteral("PF301")});
+    const TOpened o = OpenProject(window, answers, kSample);
+    ASSERT_TRUE(o.Opened);
+    int said = 0;
+    for (const std::string& t : ScriptedDialogs().Texts()) said += t.find(cResultsWithoutKeyText) != std::string::npos;
+    EXPECT_EQ(said, 1);
+    EXPECT_FALSE(o.Calculated);
+    EXPECT_FALSE(o.ReportOffered);
+    EXPECT_NE(o.ReportTip.find(kAsksForTheCalculation), std::string::npos) << o.ReportTip;
+    window.Core().SetModified(false);
+    EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+}
+
 }  // namespace foreign_results_test

@@ -59,19 +59,10 @@ TEST_F(BayJointErrors, TheErrorSearchFindsNoEndMeetingAMemberWithoutAJoint) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TChainAnswers answers(name, {QStringLiteral("PF399"), QStringLiteral("PF301")});
-    QAction* open = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
-    ASSERT_TRUE(open && open->isEnabled());
-    open->trigger();
-    TakePostedCommands();
-    ASSERT_TRUE(answers.Chosen);
-    LoadMakerMasters();
-    WriteMakerHardwareLists();
+    ASSERT_NO_FATAL_FAILURE(OpenWithMakerLists(window, answers));
     std::string jointsSaid;
     const auto run = [&](const char* Menu, const char* Entry, TModalResult Answer = mrYes) {
-        ScriptedDialogs().Reset();
-        ScriptedDialogs().SetDefaultAnswer(Answer);
-        ChooseMenuEntry(window, Menu, Entry);
-        return ScriptedDialogs().LastText();
+        return RunEntry(window, Menu, Entry, Answer);
     };
     run("自動配置", "柱段[自動]");
     run("自動配置", "羽子板ﾎﾞﾙﾄ[自動]", mrOk);
@@ -116,6 +107,83 @@ TEST_F(BayJointErrors, TheErrorSearchFindsNoEndMeetingAMemberWithoutAJoint) {
     errors->btnReAutoJiku1->click();
     TakePostedCommands();
     EXPECT_EQ(ListedRows(*errors), std::vector<std::string>{});
+    window.Core().SetModified(false);
+}
+
+// The bay house jointed as above, then a 土台 entered along the south wall
+// line (土台 → 入力, from the south-west corner post to the south-east
+// one) without 更新: the feet of the 1F posts on that line now meet a sill
+// and have no joint. エラーチェック → 全検索 finds them as it does after
+// 更新: the search brings the member-end flags it reads up to date first.
+TEST_F(BayJointErrors, TheErrorSearchReadsThePlanAsItIsWithoutTheUpdateButton) {
+    std::string name;
+    TWallCheck wallCheck;
+    ASSERT_NO_FATAL_FAILURE(Bay(name, wallCheck));
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    // The window makes its own parameter panel, which the entry asks for,
+    // only while no other stands.
+    fReal.reset();
+    fView = nullptr;
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TChainAnswers answers(name, {QStringLiteral("PF399"), QStringLiteral("PF301")});
+    ASSERT_NO_FATAL_FAILURE(OpenWithMakerLists(window, answers));
+    const auto run = [&](const char* Menu, const char* Entry, TModalResult Answer = mrYes) {
+        return RunEntry(window, Menu, Entry, Answer);
+    };
+    run("自動配置", "柱段[自動]");
+    run("自動配置", "羽子板ﾎﾞﾙﾄ[自動]", mrOk);
+    run("自動配置", "仕口[全自動]");
+    ASSERT_TRUE(window.btnUpDate && window.btnUpDate->isEnabled());
+    window.btnUpDate->click();
+    TakePostedCommands();
+
+    const auto search = [&] {
+        std::vector<std::string> rows;
+        ScriptedDialogs().Reset();
+        QAction* check = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("エラーチェック")});
+        EXPECT_TRUE(check && check->isEnabled());
+        if (!check) return rows;
+        check->trigger();
+        TakePostedCommands();
+        TEF000* errors = ErrorListForm();
+        EXPECT_NE(errors, nullptr);
+        if (!errors) return rows;
+        errors->btnReAutoJiku1->click();
+        TakePostedCommands();
+        rows = ListedRows(*errors);
+        errors->close();
+        return rows;
+    };
+    EXPECT_EQ(search(), std::vector<std::string>{});
+
+    // The sill on the 1F, entered from the menu.
+    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("１階")));
+    if (const int at = window.cmbName->findText(QStringLiteral("全表示")); at >= 0) window.cmbName->setCurrentIndex(at);
+    ASSERT_TRUE(Settled());
+    window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 1000000, 700000);
+    const int32_t sills = Model().Sills.Count();
+    QAction* sill = EntryOf(window.menuBar()->actions(), ToQString(std::string("土台")), ToQString(std::string("入力")));
+    ASSERT_TRUE(sill && sill->isEnabled());
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    sill->trigger();
+    ASSERT_TRUE(Settled());
+    for (const TPoint2D& p : {At(0, 0), At(5460, 0)}) {
+        ClickPlanAt(window, p.X, p.Y);
+        ASSERT_TRUE(Settled());
+    }
+    PressPlanEscape(window);
+    PressPlanEscape(window);
+    ASSERT_EQ(Model().Sills.Count(), sills + 1) << PathToUtf8(ScriptedDialogs().LastText());
+
+    const std::vector<std::string> seen = search();
+    EXPECT_FALSE(seen.empty());
+    ASSERT_TRUE(window.btnUpDate->isEnabled());
+    window.btnUpDate->click();
+    TakePostedCommands();
+    EXPECT_EQ(seen, search());
     window.Core().SetModified(false);
 }
 

@@ -3,10 +3,9 @@
 // result file stayed as it was. The results name columns and beams by their
 // record number, so read as they stand they give each post the N value of
 // another one. Results that do not belong to the plan's records are not
-// used: results that carry the key of their record order are said at the
-// open and taken as none; older ones, without it, are judged by the command,
-// which places nothing and asks for 構造計算[計算]. After the calculation
-// it places the joints the plain order gets. Stale results of the plan's
+// used: results that carry the key of another record order, and older ones
+// without the key, are said at the open and taken as none. After the
+// calculation 仕口[全自動] places the joints the plain order gets. Stale results of the plan's
 // own order are used and the closing message says so.
 
 #include <gtest/gtest.h>
@@ -92,6 +91,7 @@ void DropTheKey() {
 // after 構造計算[計算], the joints a second 仕口[全自動] places.
 struct TSeen {
     std::string Said;  // 仕口[全自動]'s closing message
+    bool SaidKeyLess = false;  // the first open said the results name no plan and dropped them
     bool SaidAtOpen = false;  // the results said to be another plan's and dropped
     bool ResultsOpened = false;
     bool Refused = false;
@@ -108,8 +108,9 @@ TSeen RunCase(const TCase& Case) {
     TPF900& window = started.Window;
     TChainAnswers answers(kSample, {QStringLiteral("PF301")});
     EXPECT_TRUE(OpenFromMenu(window, answers, kSample));
+    seen.SaidKeyLess = Said(cResultsWithoutKeyText);
     if (Case.Calculate) ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
-    EXPECT_NE(window.Core().Results().Calculated, 0);
+    EXPECT_EQ(window.Core().Results().Calculated != 0, Case.Calculate || !Case.KeyLess);
     SaveFromMenu(window);
     if (Case.Reversed) {
         ReversePlanTables(Model());
@@ -143,9 +144,7 @@ TSeen RunCase(const TCase& Case) {
 
 // Results carry the key of the record order they were calculated on (the
 // shipped ones and those calculated here). A result file without one, as
-// the versions before it wrote, is judged by what each N-value record keeps
-// of its post (the storeys it stands in, its section), which the reversed
-// order breaks.
+// the versions before it wrote, names no plan.
 TEST_F(ReorderedPlanResults, JointsAreNotPlacedFromResultsOfAnotherRecordOrder) {
     const TCase cases[] = {
         {"shipped results, plan as shipped", false, false, false},
@@ -169,9 +168,14 @@ TEST_F(ReorderedPlanResults, JointsAreNotPlacedFromResultsOfAnotherRecordOrder) 
         }
         const TSeen seen = RunCase(c);
         ASSERT_FALSE(HasFatalFailure());
+        // The open asks the one rule every reader asks: results of another
+        // order are said there and dropped, and the joints are placed as
+        // without results. Results without the key are said once, at the
+        // first open, and are gone from the save after it.
+        EXPECT_EQ(seen.SaidKeyLess, c.KeyLess);
         EXPECT_EQ(seen.SaidAtOpen, c.Reversed && !c.KeyLess);
-        EXPECT_EQ(seen.ResultsOpened, !seen.SaidAtOpen);
-        EXPECT_EQ(seen.Refused, c.Reversed && c.KeyLess);
+        EXPECT_EQ(seen.ResultsOpened, !c.Reversed && !c.KeyLess);
+        EXPECT_FALSE(seen.Refused);
         // Stale results of this order are used, and the message says so
         // and names what they leave NG as the fresh ones do.
         if (!c.Reversed && !c.KeyLess && !c.Calculate && !c.Stale) fresh = seen.Said;

@@ -1057,6 +1057,7 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
             Root->SetNeedsRecalc(0);
             Root->SetCalcDate(Now());
             Root->SetPlanKey(RecordOrderKey(Building));
+            Root->SetRoute(kind);
             result = true;
         } catch (const TCalcStopped&) {
             result = false;

@@ -15,10 +15,34 @@
 #include "platform/files.h"
 #include "project/load_conversion.h"
 #include "project/project_load_save.h"
+#include "core/settings/project_settings.h"
+
+TResultsStanding ResultsStanding(const TKeisanMain& Results, const BuildingModel& Plan) {
+    return ResultsStanding(Results, Plan, Plan.CalcKind);
+}
+
+TResultsStanding ResultsStanding(const TKeisanMain& Results, const BuildingModel& Plan, uint8_t Route) {
+    if (Results.Calculated == 0) return TResultsStanding::None;
+    // Results without the key (of a version before it) name no plan.
+    if (Results.PlanKey == 0 || Results.PlanKey != PlanRecordOrderKey(Plan)) return TResultsStanding::OtherPlan;
+    if (Results.Route != TKeisanMain::cRouteUnknown && Results.Route != Route)
+        return TResultsStanding::OtherRoute;
+    return Results.NeedsRecalc != 0 ? TResultsStanding::Stale : TResultsStanding::Current;
+}
+
+bool ResultsReadable(const TKeisanMain& Results, const BuildingModel& Plan) {
+    const TResultsStanding s = ResultsStanding(Results, Plan);
+    return s == TResultsStanding::Current || s == TResultsStanding::Stale;
+}
 
 bool ResultsOfAnotherPlan(const TKeisanMain& Results, const BuildingModel& Plan) {
-    return Results.Calculated != 0 && Results.NeedsRecalc == 0 && Results.PlanKey != 0 &&
-           Results.PlanKey != PlanRecordOrderKey(Plan);
+    return ResultsOfAnotherPlan(Results, Plan, Plan.CalcKind);
+}
+
+bool ResultsOfAnotherPlan(const TKeisanMain& Results, const BuildingModel& Plan, uint8_t Route) {
+    if (Results.Calculated == 0 || Results.NeedsRecalc != 0) return false;
+    const TResultsStanding s = ResultsStanding(Results, Plan, Route);
+    return s == TResultsStanding::OtherPlan || s == TResultsStanding::OtherRoute;
 }
 
 bool ResultsOfThisPlan(TKeisanMain& Results, const BuildingModel& Plan) {
@@ -53,10 +77,18 @@ public:
         // Current results carry the key of the plan they were calculated
         // on: another one's (a file copied in from another project) would
         // be reported and drawn as this house's. Stale results of this
-        // plan differ from it by their nature and stay, as stale.
-        if (ResultsOfAnotherPlan(root, Plan)) {
+        // plan differ from it by their nature and stay, as stale. Results
+        // without the key name no plan, stale or not.
+        // The plan's route is its settings' (the open sets the building's
+        // after the load).
+        TDataWorkFile settings;
+        settings.Read(Folder);
+        const int32_t route = settings.Kouzou.KeisanRoute;
+        const bool keyless = root.Calculated != 0 && root.PlanKey == 0;
+        if (keyless || ResultsOfAnotherPlan(root, Plan, static_cast<uint8_t>(route >= 0 && route <= 4 ? route : 0))) {
             root.Clear();
-            MessageDlg(std::string(cResultsOfAnotherPlanText), mtWarning, TMsgDlgButtons{mbOK});
+            MessageDlg(std::string(keyless ? cResultsWithoutKeyText : cResultsOfAnotherPlanText), mtWarning,
+                       TMsgDlgButtons{mbOK});
         }
         return true;
     }
@@ -78,8 +110,8 @@ private:
 
 class TResultsView : public IModelCalcResultsView {
 public:
-    explicit TResultsView(TKeisanMain& Results) : fResults(Results) {}
-    bool Calculated() override { return fResults.Calculated != 0; }
+    TResultsView(TKeisanMain& Results, const BuildingModel& Plan) : fResults(Results), fPlan(Plan) {}
+    bool Calculated() override { return ResultsReadable(fResults, fPlan); }
     bool FindRoom(Integer Index, TCalcMultResult& R) override {
         const TKeisanMain& k = fResults;
         const int32_t at = k.Rooms.IndexOfId(Index);
@@ -114,6 +146,7 @@ public:
 
 private:
     TKeisanMain& fResults;
+    const BuildingModel& fPlan;
 };
 
 bool ValidStorey(int32_t Storey) { return Storey >= 1 && Storey <= 5; }
@@ -135,12 +168,13 @@ void CopyLines(const TList_KeisanWallCompTori& From, std::vector<TOverlayWallLin
     for (const auto& l : From) To.push_back({l->Position, l->ExistWall});
 }
 
-// The plan overlays read the stored results as they are: whatever a route
-// did not fill stays empty and draws nothing.
+// The plan overlays read the stored results as they are, while they are
+// this plan's and route's: whatever a route did not fill stays empty and
+// draws nothing.
 class TOverlayResults : public TCalcOverlayResults {
 public:
-    explicit TOverlayResults(TKeisanMain& Results) : fResults(Results) {}
-    bool Calculated() const override { return fResults.Calculated != 0; }
+    TOverlayResults(TKeisanMain& Results, const BuildingModel& Plan) : fResults(Results), fPlan(Plan) {}
+    bool Calculated() const override { return ResultsReadable(fResults, fPlan); }
 
     bool WallComp(int32_t Storey, TOverlayWallQty& D) const override {
         if (!ValidStorey(Storey)) return false;
@@ -434,12 +468,13 @@ public:
 
 private:
     TKeisanMain& fResults;
+    const BuildingModel& fPlan;
 };
 
 // The services of the one building they are installed on, over its results.
 struct TInstalledServices {
-    explicit TInstalledServices(TKeisanMain& Results)
-        : Project(Results), Stale(Results), View(Results), Overlay(Results) {}
+    TInstalledServices(TKeisanMain& Results, const BuildingModel& Plan)
+        : Project(Results), Stale(Results), View(Results, Plan), Overlay(Results, Plan) {}
     TProjectResults Project;
     TModelResults Stale;
     TResultsView View;
@@ -450,7 +485,7 @@ std::unique_ptr<TInstalledServices> gInstalled;
 }  // namespace
 
 void InstallCalcServices(BuildingModel& Building, TKeisanMain& Results) {
-    gInstalled = std::make_unique<TInstalledServices>(Results);
+    gInstalled = std::make_unique<TInstalledServices>(Results, Building);
     InstallProjectCalcResults(&gInstalled->Project);
     Building.CalcResults = &gInstalled->Stale;
     SetModelCalcResultsView(&gInstalled->View);

@@ -3,6 +3,8 @@
 // The seams through which the project files, the model and the plan
 // overlays reach the calculation results of the open building.
 
+#include <cstdint>
+
 class BuildingModel;
 class TKeisanMain;
 
@@ -13,6 +15,13 @@ inline constexpr const char* cResultsOfAnotherPlanText =
     "（別の物件の計算結果ファイルが置かれた場合や、図面ファイルがほかのプログラムで書き直された場合など）。\n"
     "計算結果はないものとして開きます。構造計算[計算]を実行してください。";
 
+// Said when a project's result file does not name the plan it was
+// calculated on (written by a version before the key).
+inline constexpr const char* cResultsWithoutKeyText =
+    "計算結果ファイル(Keisan.dat)には、どの図面で計算されたかの情報がありません"
+    "（以前のバージョンで計算された場合など）。\n"
+    "計算結果はないものとして開きます。構造計算[計算]を実行してください。";
+
 // Said by a reader of the results (a report, the result windows, the
 // joints' re-check) when the results in hand were calculated on another
 // plan than the one open; they are then taken as none.
@@ -20,10 +29,29 @@ inline constexpr const char* cResultsNotOfThisPlanText =
     "計算結果は、いまの図面で計算されたものではありません。\n"
     "計算結果はないものとして扱います。構造計算[計算]を実行してください。";
 
-// Whether Results are current results keyed to another plan than Plan as
-// it stands. Stale results differ from the plan by their nature, and
-// results without a key are left to their readers' own checks.
+// What Results are to a reader of Plan as it stands, the one rule every
+// reader asks (the result windows and reports, the joints, the overlays).
+enum class TResultsStanding {
+    None,        // not calculated
+    Current,     // calculated on this plan as it is
+    Stale,       // this plan's records and route, changed since
+    OtherRoute,  // this plan's records, calculated on another route: read as none
+    OtherPlan,   // calculated on other records (another house, a plan rewritten elsewhere): never read
+};
+// The results name members by record number: their key must be the plan's
+// (results without one name no plan). The route is told apart from the
+// records: a switch back makes stale results of this plan readable again.
+TResultsStanding ResultsStanding(const TKeisanMain& Results, const BuildingModel& Plan);
+// The same for Plan set to Route.
+TResultsStanding ResultsStanding(const TKeisanMain& Results, const BuildingModel& Plan, uint8_t Route);
+// Whether a reader may read Results for Plan: current or stale results of
+// this plan and route.
+bool ResultsReadable(const TKeisanMain& Results, const BuildingModel& Plan);
+// Current results that are not of this plan or not of its route (the
+// route set again outside the program). Stale results of another route
+// stay, read as none.
 bool ResultsOfAnotherPlan(const TKeisanMain& Results, const BuildingModel& Plan);
+bool ResultsOfAnotherPlan(const TKeisanMain& Results, const BuildingModel& Plan, uint8_t Route);
 // What every reader of the results asks before it reads them: results of
 // another plan are said, cleared and taken as none (false). The plan's key
 // is worked out again only after its posts or beams changed.

@@ -637,6 +637,8 @@ TEST_F(CalcDriver, MachineSettingsAreAskedBeforeTheProgressWindow) {
 TEST_F(CalcDriver, ResultsSurviveSaveAndReopenAndShowOnThePlan) {
     TOneStoreyHouse h;
     WriteSettings(cCalcKindWall, 1);
+    // The plan is on the route of its settings, as the open sets it.
+    TScopedGlobal<uint8_t> kind(Model().CalcKind, cCalcKindWall);
     InstallCalcServices(Model(), TestResults());
     ASSERT_NE(ProjectCalcResults(), nullptr);
     ASSERT_TRUE(RunStructuralCalculation(Model(), &TestResults(), &TestWarnings()));
@@ -650,7 +652,6 @@ TEST_F(CalcDriver, ResultsSurviveSaveAndReopenAndShowOnThePlan) {
 
     TScopedGlobal<TGridExtent> extent(gGridExtent);
     TScopedGlobal<TGridLegs> legs(gGridLegs);
-    TScopedGlobal<uint8_t> kind(Model().CalcKind, cCalcKindWall);
     gGridExtent = {0, 0, mm(8190), mm(5460)};
     gGridLegs = {100000, 100000, 100000, 100000};
     TRecordingCanvas canvas;

@@ -31,6 +31,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/building_model.h"
+#include "model/access/record_order_key.h"
 #include "project/project_load_save.h"
 #include "tests/support/recording_canvas.h"
 #include "platform/busy_cursor.h"
@@ -48,7 +49,10 @@ TEST(CalcOverlays, EveryMethodReadsItsRecords) {
     TKeisanMain& k = TestResults();
     k.Clear();
     k.SetCalculated(255);
-    const TCalcOverlayResults& r = *CalculatedOverlayResults();
+    k.SetPlanKey(RecordOrderKey(Model()));
+    const TCalcOverlayResults* drawn = CalculatedOverlayResults();
+    ASSERT_NE(drawn, nullptr);
+    const TCalcOverlayResults& r = *drawn;
 
     TKeisanWallCompEfficData& eff = *k.WallCompEffic.GetStoreyData(2);
     eff.SetSeismicRequired(9.5);
@@ -246,6 +250,55 @@ TEST(CalcOverlays, EveryMethodReadsItsRecords) {
     gEccentWallCompEffic = 0;
     EXPECT_FALSE(r.EccentWallCompEffic());
 
+    k.Clear();
+    RemoveCalcServices(Model());
+}
+
+// One rule for whether results are the plan's, asked by the overlays and
+// the labels alike: each case a state of the results in hand against a
+// one-storey house on the wall route.
+TEST(CalcOverlays, DrawOnlyResultsOfThisPlanAndRoute) {
+    TOneStoreyHouse h;
+    InstallCalcServices(Model(), TestResults());
+    TScopedGlobal<uint8_t> kind(Model().CalcKind, cCalcKindWall);
+    const uint64_t key = RecordOrderKey(Model());
+    ASSERT_GT(Model().Columns.Count(), 0);
+    struct TCase {
+        const char* Name;
+        uint8_t Calculated, NeedsRecalc;
+        uint64_t Key;
+        uint8_t Route;
+        TResultsStanding Standing;
+        bool OfAnotherPlan;  // said and cleared by a reader
+    };
+    const uint8_t unknown = TKeisanMain::cRouteUnknown;
+    const TCase cases[] = {
+        {"not calculated", 0, 0, 0, unknown, TResultsStanding::None, false},
+        {"current", 255, 0, key, cCalcKindWall, TResultsStanding::Current, false},
+        {"stale", 255, 1, key, cCalcKindWall, TResultsStanding::Stale, false},
+        {"written before the route was kept", 255, 0, key, unknown, TResultsStanding::Current, false},
+        {"stale, of the allowable route", 255, 1, key, cCalcKindAllowable, TResultsStanding::OtherRoute, false},
+        {"current, of the allowable route", 255, 0, key, cCalcKindAllowable, TResultsStanding::OtherRoute, true},
+        {"of the wall route with sections", 255, 1, key, cCalcKindWallSection, TResultsStanding::OtherRoute, false},
+        {"another plan's key", 255, 0, key + 1, cCalcKindWall, TResultsStanding::OtherPlan, true},
+        {"another plan's key, stale", 255, 1, key + 1, cCalcKindWall, TResultsStanding::OtherPlan, false},
+        {"no key", 255, 0, 0, unknown, TResultsStanding::OtherPlan, true},
+        {"no key, stale", 255, 1, 0, unknown, TResultsStanding::OtherPlan, false},
+    };
+    TKeisanMain& k = TestResults();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        k.Clear();
+        k.SetCalculated(c.Calculated);
+        k.SetNeedsRecalc(c.NeedsRecalc);
+        k.SetPlanKey(c.Key);
+        k.SetRoute(c.Route);
+        EXPECT_EQ(ResultsStanding(k, Model()), c.Standing);
+        const bool readable = c.Standing == TResultsStanding::Current || c.Standing == TResultsStanding::Stale;
+        EXPECT_EQ(ResultsReadable(k, Model()), readable);
+        EXPECT_EQ(CalculatedOverlayResults() != nullptr, readable);
+        EXPECT_EQ(ResultsOfAnotherPlan(k, Model()), c.OfAnotherPlan);
+    }
     k.Clear();
     RemoveCalcServices(Model());
 }

@@ -213,6 +213,8 @@ TEST_F(WarningListTest, TheStopMessageCallsTheRoofLevelRAsItsPlanIs) {
         uint8_t Storeys;
         std::vector<std::string> Lines;
     };
+    // The storey count is the open building's: the next test finds it as it was.
+    TScopedGlobal<Byte> storeys(Model().Info.FloorCount);
     for (const TCase& c : {TCase{2, {"  1階  床面積が取得できない", "  2階  水平構面が取得できない（2階床：外周の梁）",
                                      "  Ｒ階  水平構面が取得できない（Ｒ階：軒桁）"}},
                            TCase{1, {"  1階  床面積が取得できない", "  Ｒ階  水平構面が取得できない（2階床：外周の梁）",

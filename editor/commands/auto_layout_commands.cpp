@@ -303,14 +303,18 @@ void AutoJoints(TSubMenuClick& M, TOpeType Op) {
         // every end the run could not fit: with results, the columns still
         // failing and the force they ask; always, the ends that meet no
         // member to fasten a fitting to.
+        // Results of another route placed nothing: the message is a run's
+        // without results.
         const BuildingModel& b = core.Building();
+        const TResultsStanding standing = ResultsStanding(core.Results(), b);
+        const bool withResults = standing == TResultsStanding::Current || standing == TResultsStanding::Stale;
         TColumnShortfall shortfall;
-        if (core.Results().Calculated != 0 && b.CalcKind >= 1 && b.CalcKind <= 3)
+        if (withResults && b.CalcKind >= 1 && b.CalcKind <= 3)
             shortfall = ColumnHardwareShortfall(b, core.Results(), core.Warnings(), b.CalcKind);
         shortfall.NoMember = ColumnEndsWithoutMember(b);
         shortfall.FeetOnNothing = FirstStoreyFeetOnNothing(b);
         std::string said = PlacementReportText(TallyPlacedJoints(b), nullptr, &shortfall);
-        if (core.Results().Calculated != 0 && core.Results().NeedsRecalc != 0 && b.CalcKind >= 1 && b.CalcKind <= 3)
+        if (standing == TResultsStanding::Stale && b.CalcKind >= 1 && b.CalcKind <= 3)
             said += std::string("\n\n") + cStaleResultsUsedNote;
         if (const std::string note = NoJointMasterNote(gIniSFile); !note.empty()) said += "\n\n" + note;
         MessageDlg(said, mtInformation, {mbOK});

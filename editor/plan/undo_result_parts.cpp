@@ -13,7 +13,8 @@
 std::string ResultFlagsImage(const TKeisanMain& R) {
     std::string s;
     auto put = [&s](const auto& V) { s.append(reinterpret_cast<const char*>(&V), sizeof V); };
-    put(R.Calculated), put(R.ReportCurrent), put(R.NeedsRecalc), put(R.CalcDate), put(R.RoundingMode), put(R.PlanKey);
+    put(R.Calculated), put(R.ReportCurrent), put(R.NeedsRecalc), put(R.CalcDate), put(R.RoundingMode), put(R.PlanKey),
+        put(R.Route);
     return s;
 }
 
@@ -21,7 +22,7 @@ void RestoreResultFlags(TKeisanMain& R, const std::string& Bytes) {
     TDateTime date;
     int32_t mode = 0;
     uint64_t key = 0;
-    if (Bytes.size() != 3 + sizeof date + sizeof mode + sizeof key) return;
+    if (Bytes.size() != 3 + sizeof date + sizeof mode + sizeof key + 1) return;
     const char* at = Bytes.data() + 3;
     for (auto [to, n] : {std::pair<void*, size_t>{&date, sizeof date}, {&mode, sizeof mode}, {&key, sizeof key}}) {
         std::memcpy(to, at, n);
@@ -33,6 +34,7 @@ void RestoreResultFlags(TKeisanMain& R, const std::string& Bytes) {
     R.SetCalcDate(date);
     if (mode != R.RoundingMode) R.SetRoundingMode(mode);
     R.SetPlanKey(key);
+    R.SetRoute(static_cast<uint8_t>(Bytes.back()));
 }
 
 void AddResultsUndoParts(TUndoSnapshots& Undo, std::function<TKeisanMain&()> Results) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/keisan/keisan_labels.h"
+#include "core/masters/master_catalogue.h"
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "editor/view/plan_view_state.h"
@@ -13,7 +14,8 @@
 // What opening a project in the editor leaves behind (the calculation kind
 // of its route on the open document, its building information and floor
 // levels, the floor chosen, the project folder) and the house a test builds
-// in the open document, put back when the test ends. A window test that opens a
+// in the open document, put back when the test ends; the masters the
+// window loaded for it go. A window test that opens a
 // project or enters a house must not hand it to the tests after it: a
 // wall-quantity route left behind greys the calculation inputs of the
 // panels, level records left behind put a floor on the empty plan.
@@ -26,6 +28,8 @@ public:
           fLevel(gCurLevelIndex),
           fDataDir(gDataDir) {}
     ~TKeptOpenDocument() {
+        // A plan opened after takes no master codes from them.
+        FreeMasterLists();
         ClearBuildingModel();
         ClearRoofData();
         Model().CalcKind = fKind;

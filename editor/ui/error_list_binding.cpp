@@ -7,6 +7,7 @@
 #include "core/settings/environment_globals.h"
 #include "core/shapes/point_helpers.h"
 #include "editor/plan/editor_settings.h"
+#include "editor/plan/member_info_refresh.h"
 #include "editor/view/member_locate.h"
 #include "editor/plan/plan_editor_core.h"
 #include "editor/ui/plan_editor_window.h"
@@ -20,6 +21,8 @@
 #include "model/outlines/member_outlines.h"
 #include "model/outlines/member_utilities.h"
 #include "model/services/edit_services.h"
+#include "platform/dialogs.h"
+#include "platform/progress.h"
 
 namespace {
 
@@ -86,6 +89,13 @@ void TEditorErrorCheck::SearchAndShowList() {
 }
 
 const BuildingModel& TEditorErrorCheck::Building() const { return fWindow.Core().Building(); }
+
+void TEditorErrorCheck::RefreshSearchedPlan() {
+    std::unique_ptr<TProgressWindow> win = NewCommandProgressWindow();
+    TProgressScope scope(*win, "部材情報更新中...", MemberInfoCount());
+    if (const std::string missing = RefreshMemberInfo(win.get()); !missing.empty())
+        MessageDlg(missing, mtWarning, {mbOK});
+}
 
 void TEditorErrorCheck::ShowErrorOnPlan(const TErrorData& E) {
     fWindow.SelectStorey(E.Floor);

@@ -34,6 +34,9 @@ public:
     // The machining drawings are not part of the program yet: raises
     // EServiceNotAvailable saying so.
     void ShowAllMachiningDrawings() override;
+    // The member-end flags and partners as 更新 makes them, without its undo
+    // step: derived from the plan, as the tally's refresh.
+    void RefreshSearchedPlan() override;
 
 private:
     TPF900& fWindow;

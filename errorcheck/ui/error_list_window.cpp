@@ -325,6 +325,7 @@ void TEF000::RunSearch() {
     TProgressWin win(parentWidget());
     TSearchProgress progress(win);
     try {
+        RefreshSearchedPlan();
         RunErrorSearch(ErrorListBuilding(), fPage, *list, progress);
         ShowErrorSearchNotes();
     } catch (const EAbort&) {

@@ -11,7 +11,6 @@
 #include "core/masters/master_columns.h"
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"
-#include "model/access/record_order_key.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 
@@ -80,31 +79,6 @@ double ShortCapacity(const TMetalData& m, double v) { return m.GetInt2(v < 0 ? B
 void MakeColumnEndQuery(uint8_t Floor, uint8_t Head, int32_t PositionClass, TColumnEndQuery& Query, uint8_t Outline,
                         int32_t Through) {
     Query = TColumnEndQuery{Floor, Head, PositionClass, Through, Outline};
-}
-
-bool ResultsBelongToPlan(const BuildingModel& Building, const TKeisanMain& Root) {
-    if (Root.Calculated == 0) return true;
-    if (Root.PlanKey != 0) return Root.PlanKey == RecordOrderKey(Building);
-    const auto standsIn = [&Building](int32_t Index, int32_t Storey) {
-        if (Index < 1 || Index > Building.Columns.Count()) return false;
-        const TColmRec c = Building.Columns[Index];
-        return Storey >= c.FloorLo && Storey < c.FloorHi;
-    };
-    for (int32_t i = 0; i < Root.NValues.Count(); ++i) {
-        const TKeisanNValue& n = *Root.NValues.GetItem(i);
-        for (const auto& d : n.Storeys)
-            if (!standsIn(n.ColumnIndex, d->Storey)) return false;
-        if (n.Storeys.Count() == 0) continue;
-        const TColmRec c = Building.Columns[n.ColumnIndex];
-        // The record keeps the section in mm² to a tenth.
-        if (std::fabs(n.Area - c.Width / 100 * (c.Depth / 100)) > 0.1 + kEps) return false;
-    }
-    for (int32_t i = 0; i < Root.ColmJoints.Count(); ++i) {
-        const TColmJoint& j = *Root.ColmJoints.GetItem(i);
-        if (j.OfsIndex / kOfsBaseStep != kBaseColumn) continue;
-        if (!standsIn(j.OfsIndex % kOfsBaseStep, j.Storey)) return false;
-    }
-    return true;
 }
 
 double ColumnEndNValue(const BuildingModel& Building, const TKeisanMain& Root, Integer ColumnId, bool Head) {

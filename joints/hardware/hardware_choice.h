@@ -28,14 +28,6 @@ struct TBeamEndForces {
 void MakeColumnEndQuery(uint8_t Floor, uint8_t Head, int32_t PositionClass, TColumnEndQuery& Query, uint8_t Outline,
                         int32_t Through);
 
-// Whether the results name these records: the record-order key they were
-// calculated on matches the plan's, or, for a file that holds none, every
-// N-value and column-joint record fits the column its number names (the
-// storeys it stands in, the section its N-value record kept). Stale results
-// are judged the same way: an edit that moved, added or removed a post or
-// beam since leaves them naming other members. Missing results: true.
-bool ResultsBelongToPlan(const BuildingModel& Building, const TKeisanMain& Root);
-
 // The N value (wall-quantity route) and the largest required tension
 // (allowable-stress route) at a column end; 0 when none.
 double ColumnEndNValue(const BuildingModel& Building, const TKeisanMain& Root, Integer ColumnId, bool Head);

@@ -308,10 +308,10 @@ void DropUnplacedMetal(BuildingModel& md, Integer StartJointNo, Integer EndJoint
 }
 
 void AutoPlaceJoints(BuildingModel& Building, bool UseForces, TStringList* ErrorLines, bool ColumnsOnly,
-                     const TKeisanMain& Results, TProgressWindow& Progress) {
+                     const TKeisanMain* Results, TProgressWindow& Progress) {
     TRun run(Building);
     run.Errors = ErrorLines;
-    run.Results = &Results;
+    run.Results = Results;
     if (!gMetalPath.empty()) run.Maker.Load(IncludeTrailingPathDelimiter(gMetalPath) + "MetalMaker.ini");
     run.Scheme = run.Maker.Kind;
     BuildingModel& md = Building;

@@ -1,6 +1,7 @@
 #include "joints/runs/reset_joints.h"
 
 #include "calc/entries/keisan_joint_recalc.h"
+#include "calc/entries/keisan_services.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "core/keisan/keisan_labels.h"
@@ -165,10 +166,14 @@ bool ResetJointsCommand(BuildingModel& Building, bool KeepExisting, Byte Floor, 
     // records are no longer in the order they were calculated on (a plan
     // file written again by another program), their forces would land on
     // other members. They are not used; the user calculates again.
-    if (!ResultsBelongToPlan(md, Results)) {
+    const TResultsStanding standing = ResultsStanding(Results, md);
+    if (standing == TResultsStanding::OtherPlan) {
         ShowJointNotice("仕口自動配置", cResultsOfAnotherPlanNote);
         return false;
     }
+    // Results of another route hold none of this route's forces: the run
+    // goes as without results, and they stay as they are.
+    const bool withResults = standing == TResultsStanding::Current || standing == TResultsStanding::Stale;
     TStringList kept;
     bool hasJoints = ScanExistingJoints(md, Floor);
     if (KeepExisting) hasJoints = false;
@@ -189,9 +194,8 @@ bool ResetJointsCommand(BuildingModel& Building, bool KeepExisting, Byte Floor, 
     TResetDialogRequest dlg;
     dlg.At = DialogPos;
     bool cancelled = false;
-    const bool calculated = Results.Calculated != 0;
-    if (askOption && ((hasJoints && !KeepExisting) || calculated)) {
-        if (calculated) {
+    if (askOption && ((hasJoints && !KeepExisting) || withResults)) {
+        if (withResults) {
             if (!hasJoints) dlg.Caption = "仕口自動配置";
             dlg.ShowOption = true;
             dlg.OptionChecked = true;
@@ -240,7 +244,7 @@ bool ResetJointsCommand(BuildingModel& Building, bool KeepExisting, Byte Floor, 
         }
         DeleteClearedJointsAndBolts(md);
         try {
-            AutoPlaceJoints(md, useForces, ErrorLines, ColumnsOnly, Results, *progress);
+            AutoPlaceJoints(md, useForces, ErrorLines, ColumnsOnly, withResults ? &Results : nullptr, *progress);
             PostPlacementChecks(md, ErrorLines);
         } catch (...) {
             RestoreKeptEnds(md, kept);
@@ -260,7 +264,7 @@ bool ResetJointsCommand(BuildingModel& Building, bool KeepExisting, Byte Floor, 
     }
     // Stale results are checked again as current ones are: the check keeps
     // them marked stale, and its warnings name what is still NG.
-    if (Results.Calculated == 0) return !cancelled;
+    if (!withResults) return !cancelled;
     // The joints are placed by now: a recomputation that cannot run is
     // told, and the placement stays for the caller's undo step.
     // The warnings of the column checks follow, so the list shows what is

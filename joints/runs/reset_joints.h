@@ -19,7 +19,9 @@ class TList_KeisanWarning;
 // go through the model's open-document helpers, so Building is the open
 // document for now. Results calculated on another order of the plan's
 // records, stale or not, are not used: the run tells
-// cResultsOfAnotherPlanNote and places nothing (false).
+// cResultsOfAnotherPlanNote and places nothing (false). Results of another
+// route than the plan's hold none of its forces: the run goes as without
+// results and leaves them as they are.
 inline constexpr const char* cResultsOfAnotherPlanNote =
     "計算結果は、いまの図面とは柱・梁の並びや位置が違う図面で計算されています"
     "（計算の後で柱や梁を入力・移動・削除した場合や、図面ファイルがほかのプログラムで書き直された場合など）。\n"

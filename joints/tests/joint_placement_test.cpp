@@ -29,6 +29,7 @@
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
+#include "model/access/record_order_key.h"
 #include "model/edits/edit_follow_up.h"
 #include "model/files/joint_data_file.h"
 #include "model/tables/element_bases.h"
@@ -498,6 +499,12 @@ protected:
         AddColumnItem(101, 1, 0, 5000);
         AddColumnItem(102, 2, 0, 10000);
         AddColumnItem(103, 3, 0, 20000);
+        Calculated();
+    }
+    // The results as the calculation left them (a run's recomputation
+    // replaces them).
+    void Calculated() {
+        Results.Clear();
         const double need[2] = {8000, 30000};
         for (int i = 0; i < 2; ++i) {
             auto j = std::make_unique<TColmJoint>(0);
@@ -507,6 +514,7 @@ protected:
             Results.ColmJoints.Add(std::move(j));
         }
         Results.SetCalculated(1);
+        Results.SetPlanKey(RecordOrderKey(Model()));
     }
 };
 
@@ -551,6 +559,8 @@ TEST_F(TensionHardware, AnUnpulledEndMeetingAMemberTakesTheFlatTenon) {
     c.FloorHi = 2;
     c.Z2 = -24000;
     const Integer mid = OfsBaseValue(kBaseColumn) + F.M->Columns[AddColm(Model(), c, false)].ID;
+    // The results are of the plan with the post.
+    Results.SetPlanKey(RecordOrderKey(Model()));
     for (const bool calculated : {true, false}) {
         SCOPED_TRACE(calculated ? "results" : "no results");
         Results.SetCalculated(calculated ? 1 : 0);
@@ -570,6 +580,50 @@ TEST_F(TensionHardware, AnUnpulledEndMeetingAMemberTakesTheFlatTenon) {
             EXPECT_EQ(Owner(no), partner) << "end " << +end;
         }
     }
+}
+
+// The results are read only while they are this plan's and route's: the
+// west foot's 8,000 N takes item 102 on the allowable route's results;
+// results of the wall route hold no tension for it, and the run places what
+// a run without results places; results keyed to another order of the
+// posts are refused with the note, nothing placed. Stale or current alike.
+TEST_F(TensionHardware, ResultsOfAnotherRouteOrOrderAreNotRead) {
+    const uint64_t key = RecordOrderKey(Model());
+    const auto run = [&] {
+        ClearCalcPhases();
+        InstallJointPhases();
+        SetCalcPhase(TCalcPhaseId::Sills, [](TCalcPhaseContext&) { return true; });
+        ResetJointsCommand(Model(), false, 0, {0, 0}, true, nullptr, Results, Warnings);
+        ClearCalcPhases();
+        const TKanaRec west = Joint(EndJointNo(F.Col[0], 0));
+        return std::pair<int, double>{int(west.Code), west.Values.get(0)};
+    };
+    Results.SetCalculated(0);
+    const auto none = run();
+    ASSERT_NE(none, (std::pair<int, double>{1, 102}));
+    struct TCase {
+        const char* Name;
+        uint64_t Key;
+        uint8_t Route;
+        bool Refused;
+    };
+    for (const uint8_t stale : {uint8_t{0}, uint8_t{1}})
+        for (const TCase& c : {TCase{"this route", key, cCalcKindAllowable, false},
+                               TCase{"the wall route", key, cCalcKindWall, false},
+                               TCase{"another order", key + 1, cCalcKindAllowable, true}}) {
+            SCOPED_TRACE(std::string(c.Name) + (stale ? ", stale" : ""));
+            Calculated();
+            Results.SetNeedsRecalc(stale);
+            Results.SetPlanKey(c.Key);
+            Results.SetRoute(c.Route);
+            R.Notices.clear();
+            const TKanaRec before = Joint(EndJointNo(F.Col[0], 0));
+            const auto seen = run();
+            EXPECT_EQ(R.Notices == std::vector<std::string>{cResultsOfAnotherPlanNote}, c.Refused);
+            if (c.Refused) EXPECT_EQ(seen, (std::pair<int, double>{int(before.Code), before.Values.get(0)}));
+            else if (c.Route == cCalcKindAllowable) EXPECT_EQ(seen, (std::pair<int, double>{1, 102}));
+            else EXPECT_EQ(seen, none);
+        }
 }
 
 // Current results are recomputed on the new hardware and stay calculated.

@@ -138,6 +138,25 @@ protected:
         ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data/" + kSampleName,
                                    gDataPath + kSampleName));
     }
+    // The house the answerer chooses opened from the project list (ファイル →
+    // 開く), with the maker's masters and hardware lists as the chain loads
+    // them.
+    static void OpenWithMakerLists(TPF900& Window, TChainAnswers& Answers) {
+        QAction* open = MenuAction(Window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
+        ASSERT_TRUE(open && open->isEnabled());
+        open->trigger();
+        TakePostedCommands();
+        ASSERT_TRUE(Answers.Chosen);
+        LoadMakerMasters();
+        WriteMakerHardwareLists();
+    }
+    // A menu entry with its questions answered Answer; what it said last.
+    static std::string RunEntry(TPF900& Window, const char* Menu, const char* Entry, TModalResult Answer = mrYes) {
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(Answer);
+        ChooseMenuEntry(Window, Menu, Entry);
+        return ScriptedDialogs().LastText();
+    }
     // The route chosen on the project's calculation page as a user fills it:
     // every code the page leaves unchosen at its first entry, Z 1.0, Vo 34.
     static void RouteOnThePage(uint8_t Route) { FillCalculationPage(Route); }

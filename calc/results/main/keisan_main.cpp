@@ -144,6 +144,7 @@ void TKeisanMain::Clear() {
     Calculated = ReportCurrent = NeedsRecalc = 0;
     CalcDate = 0;
     PlanKey = 0;
+    Route = cRouteUnknown;
     ClearMembers();
 }
 
@@ -192,7 +193,11 @@ std::string TKeisanMain::SaveToBytes() const {
     // The plan's record-order key, when the results hold one, inside the
     // block's length: a reader that knows only the fields before skips it,
     // and results without one keep the block as it always was.
-    if (PlanKey != 0) stream.WriteInt64(static_cast<int64_t>(PlanKey));
+    // The route follows the key the same way.
+    if (PlanKey != 0) {
+        stream.WriteInt64(static_cast<int64_t>(PlanKey));
+        if (Route != cRouteUnknown) stream.WriteUInt8(Route);
+    }
     const Int64 end = stream.Position();
     stream.SetPosition(start);
     stream.WriteInt32(static_cast<int32_t>(end - start));
@@ -213,6 +218,7 @@ void TKeisanMain::ReportDamagedFile() {
     Calculated = ReportCurrent = NeedsRecalc = 0;
     CalcDate = 0;
     PlanKey = 0;
+    Route = cRouteUnknown;
     MessageDlg(
         "計算結果ファイル(Keisan.dat)が壊れているため、計算結果を読み込めませんでした。\n"
         "再度計算を行う必要があります",
@@ -245,6 +251,7 @@ bool TKeisanMain::LoadFromBytes(const std::string& Bytes) {
         const int32_t roundingMode = stream.ReadInt32();
         const double calcDate = stream.ReadDouble();
         const uint64_t planKey = length >= cInfoBlockLength + 8 ? static_cast<uint64_t>(stream.ReadInt64()) : 0;
+        const uint8_t route = length >= cInfoBlockLength + 9 ? stream.ReadUInt8() : cRouteUnknown;
         stream.SetPosition(start + length);
 
         Calculated = calculated;
@@ -253,6 +260,7 @@ bool TKeisanMain::LoadFromBytes(const std::string& Bytes) {
         RoundingMode = roundingMode;
         CalcDate = calcDate;
         PlanKey = planKey;
+        Route = route;
         if (Calculated == 0) return true;
 
         if (version != cKeisanFileVersion) {

@@ -66,6 +66,10 @@ public:
     // The record-order key of the plan the results were calculated on
     // (RecordOrderKey); 0 when the file holds none.
     uint64_t PlanKey = 0;
+    // The calculation route (the plan's calc kind) the results were
+    // calculated on; cRouteUnknown when the file holds none.
+    static constexpr uint8_t cRouteUnknown = 255;
+    uint8_t Route = cRouteUnknown;
 
     TKeisanBuild Build;                    // 1
     TList_KeisanRoom Rooms;                // 2
@@ -112,6 +116,7 @@ public:
     void SetAuxFlag(uint8_t V) { ReportCurrent = V; }
     void SetNeedsRecalc(uint8_t V) { NeedsRecalc = V; }
     void SetPlanKey(uint64_t V) { PlanKey = V; }
+    void SetRoute(uint8_t V) { Route = V; }
     void SetCalcDate(TDateTime V) { CalcDate = V; }
     void SetRoundingMode(int32_t Mode);
 
