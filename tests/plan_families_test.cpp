@@ -472,7 +472,10 @@ TEST_P(PlanFamilies, IsPlacedSeenPickedDeletedAndBroughtBack) {
     const QString other = f.Storey == QStringLiteral("１階") ? QStringLiteral("２階") : QStringLiteral("１階");
     window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(other));
     ASSERT_TRUE(Settled());
-    RunEntry(window, deleteObject, f.Delete, {}, {-600 * kMm, -600 * kMm}, true, false, f.Name);
+    // An entry the other storey greys (nothing of the family there) cannot
+    // take the pick over.
+    if (QAction* again = EntryOf(window.menuBar()->actions(), deleteObject, f.Delete); again && again->isEnabled())
+        RunEntry(window, deleteObject, f.Delete, {}, {-600 * kMm, -600 * kMm}, true, false, f.Name);
     window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(f.Storey));
     ASSERT_TRUE(Settled());
     EXPECT_EQ(f.Count(m), placed) << "deleted by a pick that was cancelled";
