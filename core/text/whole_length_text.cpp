@@ -26,8 +26,8 @@ bool LengthTextWhole(std::string_view Text) {
 
 double ReadWholeInnerLength(const TMemIniFile& Ini, std::string_view Section, std::string_view Key,
                             std::string_view Default) {
-    const std::string text = Ini.ReadString(Section, Key, Default);
-    if (LengthTextWhole(text)) return static_cast<double>(StrToInner100(text));
+    // A whole length fits: ReadInnerLength reads it as it stands.
+    if (LengthTextWhole(Ini.ReadString(Section, Key, Default))) return ReadInnerLength(Ini, Section, Key, Default);
     Ini.NoteUnfit(Section, Key);
     return static_cast<double>(StrToInner100(Default));
 }
