@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <cstdlib>
@@ -545,6 +546,8 @@ bool Exists(const std::string& cp932) {
 // A sibling name nothing holds yet: the path, a four-byte tag and a number
 // below 1000.
 static_assert(std::string_view("~new999").size() == cVerifiedCopyNameExtraBytes);
+constexpr const char* kCopyTag = "~new";
+constexpr const char* kOldTag = "~old";
 std::string FreeSibling(const std::string& path, const char* tag) {
     for (int n = 0; n < 1000; ++n) {
         std::string p = path + tag + std::to_string(n);
@@ -585,6 +588,18 @@ bool FolderTreesEqual(std::string_view a, std::string_view b) {
     return TreesEqual(ExcludeTrailingPathDelimiter(a), ExcludeTrailingPathDelimiter(b), upA, upB);
 }
 
+bool IsVerifiedCopyAsideName(std::string_view Name) {
+    // The tag and 1 to 3 digits at the end.
+    size_t digits = 0;
+    auto digitAt = [&Name](size_t FromEnd) {
+        return std::isdigit(static_cast<unsigned char>(Name[Name.size() - 1 - FromEnd])) != 0;
+    };
+    while (digits < Name.size() && digits < 4 && digitAt(digits)) ++digits;
+    if (digits == 0 || digits > 3 || Name.size() < digits + 4) return false;
+    const std::string_view tag = Name.substr(Name.size() - digits - 4, 4);
+    return tag == kCopyTag || tag == kOldTag;
+}
+
 bool ReplaceTreeByVerifiedCopy(std::string_view source, std::string_view target, TOldCopy old) {
     const std::string src = ExcludeTrailingPathDelimiter(source), dst = ExcludeTrailingPathDelimiter(target);
     if (src.empty() || dst.empty() || !DirectoryExists(src)) return false;
@@ -600,7 +615,7 @@ bool ReplaceTreeByVerifiedCopy(std::string_view source, std::string_view target,
     if (parent.empty()) return false;
     if (!ForceDirectories(parent)) return fail("フォルダ " + parent + " を作成できません", errno);
 
-    const std::string fresh = FreeSibling(dst, "~new");
+    const std::string fresh = FreeSibling(dst, kCopyTag);
     if (fresh.empty()) return fail("フォルダ " + dst + " の写しを置く名前がありません", 0);
     bool ok = false;
     try {
@@ -618,7 +633,7 @@ bool ReplaceTreeByVerifiedCopy(std::string_view source, std::string_view target,
     // shows it as it was called.
     std::string holder, aside;
     if (Exists(dst)) {
-        holder = FreeSibling(dst, "~old");
+        holder = FreeSibling(dst, kOldTag);
         aside = holder + "/" + ExtractFileName(dst);
         if (holder.empty() || !CreateDir(holder) || !MoveFile(dst, aside)) {
             const int err = errno;

@@ -119,6 +119,9 @@ bool ReplaceTreeByVerifiedCopy(std::string_view source, std::string_view target,
 // The copy and the old target stand aside under target's name and up to
 // this many bytes more ("~new999"): a target name must leave them room.
 constexpr size_t cVerifiedCopyNameExtraBytes = 7;
+// A name of that kind (the copy or the old target's holder, as a stop in
+// the middle of the replacement leaves it): no project of its own.
+bool IsVerifiedCopyAsideName(std::string_view Name);
 
 // Moves a file or folder to the desktop's trash (the freedesktop trash).
 bool MoveToTrash(std::string_view path);

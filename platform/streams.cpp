@@ -8,7 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
 #include "platform/write_guard.h"
@@ -397,7 +400,67 @@ void SyncFolderOf(const std::string& Path) {
     }
 }
 
+// The list of a set's renames, in the folder of its first file: once it is
+// in place the set is committed, and an open that finds it finishes the
+// renames. Written whole under a temporary name first.
+constexpr const char* kJournalName = ".nuperaku-save-set";
+constexpr const char* kJournalHead = "nuperaku save set 1";
+constexpr const char* kJournalEnd = "end";
+
+std::string JournalIn(const std::string& FolderUtf8) {
+    return (FolderUtf8.empty() ? std::string(".") : FolderUtf8) + "/" + kJournalName;
+}
+
+// The bytes on disk and synced, or false with errno set.
+bool WriteWholeFile(const std::string& Path, const std::string& Bytes) {
+    const int fd = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < Bytes.size()) {
+        const ssize_t n = ::write(fd, Bytes.data() + done, Bytes.size() - done);
+        if (n <= 0) {
+            const int err = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            errno = err;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    const bool ok = ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return ok;
+}
+
+struct TJournalLine {
+    std::string Temp, Target, Kept;
+};
+
+// The lines of a whole journal; false for one cut short or not ours.
+bool ReadJournal(const std::string& Path, std::vector<TJournalLine>& Lines) {
+    std::ifstream in(Path, std::ios::binary);
+    if (!in) return false;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> rows;
+    size_t from = 0;
+    for (size_t nl; (nl = bytes.find('\n', from)) != std::string::npos; from = nl + 1)
+        rows.push_back(bytes.substr(from, nl - from));
+    if (from != bytes.size() || rows.size() < 2 || rows.front() != kJournalHead || rows.back() != kJournalEnd)
+        return false;
+    for (size_t i = 1; i + 1 < rows.size(); ++i) {
+        const size_t a = rows[i].find('\t'), b = a == std::string::npos ? a : rows[i].find('\t', a + 1);
+        if (b == std::string::npos) return false;
+        Lines.push_back({rows[i].substr(0, a), rows[i].substr(a + 1, b - a - 1), rows[i].substr(b + 1)});
+    }
+    return true;
+}
+
 }  // namespace
+
+// Set by tests only (streams_testing.h).
+extern void (*gWriteSetRenameHook)(size_t Renamed);
+void (*gWriteSetRenameHook)(size_t Renamed) = nullptr;
 
 TSafeWriteSet::TSafeWriteSet() : fOuter(tCurrentSet) {
     fJoined = fOuter != nullptr;
@@ -432,6 +495,7 @@ void TSafeWriteSet::RemoveTemporaries() {
 void TSafeWriteSet::Commit() {
     if (fJoined) return;
     tCurrentSet = fOuter;
+    if (fEntries.empty()) return;
     // A target that cannot be replaced is found before anything is.
     for (const TEntry& e : fEntries) {
         struct stat st {};
@@ -451,8 +515,32 @@ void TSafeWriteSet::Commit() {
         if (existed[i] && ::link(fEntries[i].Target.c_str(), (fEntries[i].Temp + "-old").c_str()) == 0)
             kept[i] = fEntries[i].Temp + "-old";
     }
+    auto dropKept = [&kept] {
+        for (const std::string& k : kept)
+            if (!k.empty()) ::unlink(k.c_str());
+    };
+    // The commit point: the journal of the renames in place. A stop before
+    // it leaves the old files; one after it is finished at the next open.
+    const std::string journal = JournalIn(std::filesystem::path(fEntries.front().Target).parent_path().string());
+    std::string lines = std::string(kJournalHead) + "\n";
+    for (size_t i = 0; i < fEntries.size(); ++i)
+        lines += fEntries[i].Temp + "\t" + fEntries[i].Target + "\t" + kept[i] + "\n";
+    lines += std::string(kJournalEnd) + "\n";
+    const std::string journalTemp = journal + ".tmp";
+    if (!WriteWholeFile(journalTemp, lines) || ::rename(journalTemp.c_str(), journal.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(journalTemp.c_str());
+        dropKept();
+        const std::string name = fEntries.front().Name;
+        RemoveTemporaries();
+        WriteError(name, err);
+    }
+    SyncFolderOf(journal);
     for (size_t i = 0; i < fEntries.size(); ++i) {
-        if (::rename(fEntries[i].Temp.c_str(), fEntries[i].Target.c_str()) == 0) continue;
+        if (::rename(fEntries[i].Temp.c_str(), fEntries[i].Target.c_str()) == 0) {
+            if (gWriteSetRenameHook) gWriteSetRenameHook(i + 1);
+            continue;
+        }
         const int err = errno;
         for (size_t j = 0; j < i; ++j) {
             if (!kept[j].empty()) ::rename(kept[j].c_str(), fEntries[j].Target.c_str());
@@ -460,15 +548,55 @@ void TSafeWriteSet::Commit() {
         }
         for (size_t j = i; j < fEntries.size(); ++j)
             if (!kept[j].empty()) ::unlink(kept[j].c_str());
+        ::unlink(journal.c_str());
+        SyncFolderOf(journal);
         const std::string name = fEntries[i].Name;
         fEntries.erase(fEntries.begin(), fEntries.begin() + static_cast<std::ptrdiff_t>(i));
         RemoveTemporaries();
         WriteError(name, err);
     }
-    for (const std::string& k : kept)
-        if (!k.empty()) ::unlink(k.c_str());
     for (const TEntry& e : fEntries) SyncFolderOf(e.Target);
+    dropKept();
+    ::unlink(journal.c_str());
+    SyncFolderOf(journal);
     fEntries.clear();
+}
+
+TInterruptedSave FinishInterruptedSave(std::string_view Folder) {
+    const std::string folder = PathToUtf8(Folder);
+    if (folder.empty() || !std::filesystem::is_directory(folder)) return TInterruptedSave::None;
+    const std::string journal = JournalIn(folder);
+    std::vector<TJournalLine> lines;
+    if (ReadJournal(journal, lines)) {
+        // Committed: the renames not yet made are made; a temporary gone
+        // was renamed before the stop.
+        for (const TJournalLine& l : lines) {
+            struct stat st {};
+            if (::lstat(l.Temp.c_str(), &st) == 0 && ::rename(l.Temp.c_str(), l.Target.c_str()) != 0)
+                WriteError(Utf8ToCp932(l.Target), errno);
+        }
+        for (const TJournalLine& l : lines) SyncFolderOf(l.Target);
+        for (const TJournalLine& l : lines)
+            if (!l.Kept.empty()) ::unlink(l.Kept.c_str());
+        ::unlink(journal.c_str());
+        ::unlink((journal + ".tmp").c_str());
+        SyncFolderOf(journal);
+        return TInterruptedSave::Finished;
+    }
+    // Not committed: no file was replaced. Its temporaries, the second
+    // names of the old files and a journal cut short go; while a set is
+    // open here the temporaries are its own (a load inside a change).
+    if (tCurrentSet) return TInterruptedSave::None;
+    bool any = false;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const bool ours = name.rfind(std::string(kJournalName), 0) == 0 ||
+                          (name.size() > 1 && name[0] == '.' && name.find(".tmp-") != std::string::npos);
+        if (ours && !entry.is_directory(ec) && ::unlink(entry.path().c_str()) == 0) any = true;
+    }
+    if (any) SyncFolderOf(journal);
+    return any ? TInterruptedSave::Undone : TInterruptedSave::None;
 }
 
 // --------------------------------------------------------- TReadAheadStream

@@ -163,13 +163,24 @@ private:
     int fWriteErrno = 0;  // of the first write that fell short
 };
 
+// What the open of a folder found of a save stopped half way (a kill, a
+// crash, a power cut during a set's Commit).
+enum class TInterruptedSave { None, Finished, Undone };
+// Finishes the set whose commit had begun (its journal whole: every new
+// file is put in place), or, where none had, removes the temporaries and
+// second names a stopped save left (the old files stand). EWriteError names
+// a file that cannot be put in place.
+TInterruptedSave FinishInterruptedSave(std::string_view Folder);
+
 // Files written as one set, all or none. While a set is open on this thread
 // every TSafeFileStream's Commit keeps its finished temporary beside its
 // target; the set's Commit renames them all over their targets. When one
 // cannot be (a folder of that name), those renamed before it are put back,
-// every temporary is removed and EWriteError names the file. A set left
-// without Commit removes its temporaries: the folders stay as they were. A
-// set opened inside another joins it.
+// every temporary is removed and EWriteError names the file. The renames
+// begin once a journal of them is on disk: a set stopped after that is
+// finished by FinishInterruptedSave, one stopped before is undone. A set
+// left without Commit removes its temporaries: the folders stay as they
+// were. A set opened inside another joins it.
 class TSafeWriteSet {
 public:
     TSafeWriteSet();

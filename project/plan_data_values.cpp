@@ -6,6 +6,7 @@
 #include "core/shapes/cad_records.h"
 #include "core/text/drawing_values.h"
 #include "model/tables/building_model.h"
+#include "model/tables/list_addresses.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 
@@ -229,7 +230,7 @@ std::string TableRefusal(const std::string& What, const TRecordTable<T, P>& t) {
         Values(t[i], v);
         if constexpr (!std::is_same_v<P, TNoParallel>) Values(t.Par(i), v);
     });
-    for (int32_t i = 1; why.empty() && i <= t.Count(); ++i) why = ElementIdentifierRefusal(What, i, t[i]);
+    if (why.empty()) why = TableIdentifierRefusal(What, t);
     return why;
 }
 
@@ -305,6 +306,8 @@ std::string PlanDataValueRefusal(const BuildingModel& M, const TPlanCoreLists& L
     take(ListRefusal("構造ﾌﾞﾛｯｸ分割線", o.KouzouBlockLine));
     take(ListRefusal("構造ﾌﾞﾛｯｸ", o.KouzouBlock));
     take(ListRefusal("通気層の線", o.TsuukiSo));
+    // The members the items name, as the undo reader checks them.
+    take(MemberAddressRefusal(o, nullptr));
     take(ListRefusal("寸法", *Lists.Dimensions));
     take(ListRefusal("床合板の形状", *Lists.Flpb));
     return why;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "model/tables/element_bases.h"
 
@@ -25,6 +26,26 @@ std::string ElementIdentifierRefusal(const std::string& What, int32_t Number, co
         const int64_t id = R.ID;
         if (id >= kOfsBaseStep || id <= -kOfsBaseStep)
             return What + "の" + std::to_string(Number) + "件目の識別番号 " + std::to_string(id) + " は図面にない値です";
+    }
+    return {};
+}
+
+// Every record of a table by ElementIdentifierRefusal, and a record whose
+// identifier an earlier one of the table holds: two elements of one address
+// are one to every reader ("柱の5件目の識別番号 3 は2件目と同じです").
+template <class Table>
+std::string TableIdentifierRefusal(const std::string& What, const Table& T) {
+    std::unordered_map<int64_t, int32_t> first;
+    for (int32_t i = 1; i <= T.Count(); ++i) {
+        if (std::string why = ElementIdentifierRefusal(What, i, T[i]); !why.empty()) return why;
+        if constexpr (requires { T[i].ID; }) {
+            const int64_t id = T[i].ID;
+            if (id <= 0) continue;
+            const auto [at, fresh] = first.emplace(id, i);
+            if (!fresh)
+                return What + "の" + std::to_string(i) + "件目の識別番号 " + std::to_string(id) + " は" +
+                       std::to_string(at->second) + "件目と同じです";
+        }
     }
     return {};
 }

@@ -53,7 +53,8 @@ std::unique_ptr<TLoader> gLoader;
 }  // namespace
 
 bool IsProjectFolder(std::string_view DataPath, std::string_view Name) {
-    if (Name.empty() || Name[0] == '.') return false;
+    // Hidden folders, and the copy or the old folder a stopped 名前を付けて保存 left.
+    if (Name.empty() || Name[0] == '.' || IsVerifiedCopyAsideName(Name)) return false;
     const std::string folder = IncludeTrailingPathDelimiter(DataPath) + std::string(Name);
     return DirectoryExists(folder) && FileExists(folder + "/" + cProjectMarkerFileName) &&
            FileExists(folder + "/" + cBuildInfoFileName);

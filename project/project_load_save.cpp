@@ -42,6 +42,12 @@
 #include "project/roof_data_file.h"
 #include "platform/service_seams.h"
 
+const char* const cSaveFinishedAtOpenMessage =
+    "前回の保存が途中で止まっていました。\n"
+    "保存するファイルはすべて書き終えてあったため、保存を最後まで行い、その保存のデータを開きます。";
+const char* const cSaveUndoneAtOpenMessage =
+    "前回の保存が途中で止まっていました。\n"
+    "その保存は取り消し、その前に保存したデータを開きます。";
 const char* const cSaveBlockedMessage =
     "読み込めなかったデータがあるため、この物件は保存できません。\n"
     "保存するとディスク上の正しいファイルが壊れたデータで上書きされます。\n"
@@ -438,6 +444,26 @@ void LoadProjectData(TStringList& RenumberedList) {
     BuildingModel& building = Model();
     ClearProjectLoadState();
     gSoffitVersion = 0;
+    // A save stopped between its files (a kill, a crash, a power cut) is
+    // finished or undone before any of them is read: the files read are
+    // one save's.
+    if (!gDataDir.empty()) {
+        try {
+            switch (FinishInterruptedSave(gDataDir)) {
+                case TInterruptedSave::Finished:
+                    MessageDlg(cSaveFinishedAtOpenMessage, mtInformation, {mbOK}, 0);
+                    break;
+                case TInterruptedSave::Undone:
+                    MessageDlg(cSaveUndoneAtOpenMessage, mtInformation, {mbOK}, 0);
+                    break;
+                case TInterruptedSave::None: break;
+            }
+        } catch (const Exception& e) {
+            ErrorBox("前回の保存が途中で止まっています。その保存を最後まで行えませんでした。\n" + e.Message() +
+                     "\nこの物件はこのままでは保存できません。");
+            Block(TProjectPart::OtherStep, "前回の保存の続き");
+        }
+    }
     // Its loader has said so; with the defaults in its place the plan would
     // be saved as another building.
     if (BuildingInfoFileDamaged(gDataDir)) Block(TProjectPart::BuildingInfo, "建物情報 (" + std::string(cBuildInfoFileName) + ")");

@@ -109,6 +109,10 @@ bool RunProjectLoadStep(const std::string& What, const std::function<void()>& St
 
 // The message shown when a save is refused.
 extern const char* const cSaveBlockedMessage;
+// What the load says of a save it found stopped between its files: the
+// save finished (its files are opened), or undone (the last whole save's).
+extern const char* const cSaveFinishedAtOpenMessage;
+extern const char* const cSaveUndoneAtOpenMessage;
 
 // The name under which the first save keeps a file of a newer version:
 // "PlanData.prs" of version 10100 is kept as "PlanData.prs.ver010100".

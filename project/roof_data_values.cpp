@@ -96,8 +96,7 @@ std::string RoofDataValueRefusal(const TRoofTableSet& T, const TList_InclineCeil
         if (!why.empty()) return;
         why = FirstDrawingValueRefusal(TableName(n), table.Count(),
                                        [&](int32_t i, TDrawingValues& v) { Values(table[i], v); });
-        for (int32_t i = 1; why.empty() && i <= table.Count(); ++i)
-            why = ElementIdentifierRefusal(TableName(n), i, table[i]);
+        if (why.empty()) why = TableIdentifierRefusal(TableName(n), table);
     });
     return why;
 }

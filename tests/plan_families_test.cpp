@@ -5,8 +5,9 @@
 // offered, a value typed where the page asks for one, 入力確定 where the
 // command waits for it), seen on the plan (pixels of its colour at its
 // place in the window's picture), changed through its 移動, 詳細変更 or
-// counterbore entries, picked by a click of its delete command and deleted,
-// and brought back by 元に戻す.
+// counterbore entries, picked by a click of its delete command and the pick
+// cancelled (the same command on another storey then deletes nothing),
+// picked again and deleted, and brought back by 元に戻す.
 
 #include <gtest/gtest.h>
 
@@ -459,12 +460,28 @@ TEST_P(PlanFamilies, IsPlacedSeenPickedDeletedAndBroughtBack) {
         }
     }
 
-    // Picked and deleted.
+    // A pick cancelled is no pick of the next command: picked with the
+    // delete entry and Escape pressed, then the same entry on the other
+    // storey confirmed over an empty spot (600 mm outside the plan's
+    // origin corner), the item stays.
     answers.Typed.clear();
     // The regions' clicks run round 910..2730 mm: their middle lies inside.
     const TPoint2D pick = f.PickInside ? TPoint2D{1820 * kMm, 1820 * kMm} : f.PickAt ? f.PickAt(m) : f.At(m);
-    RunEntry(window, f.DeleteObject.isEmpty() ? f.Object : f.DeleteObject, f.Delete, f.DeleteClicks, pick,
-             f.ConfirmDelete, false, f.Name);
+    const QString deleteObject = f.DeleteObject.isEmpty() ? f.Object : f.DeleteObject;
+    RunEntry(window, deleteObject, f.Delete, f.DeleteClicks, pick, false, false, f.Name);
+    const QString other = f.Storey == QStringLiteral("１階") ? QStringLiteral("２階") : QStringLiteral("１階");
+    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(other));
+    ASSERT_TRUE(Settled());
+    // An entry the other storey greys (nothing of the family there) cannot
+    // take the pick over.
+    if (QAction* again = EntryOf(window.menuBar()->actions(), deleteObject, f.Delete); again && again->isEnabled())
+        RunEntry(window, deleteObject, f.Delete, {}, {-600 * kMm, -600 * kMm}, true, false, f.Name);
+    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(f.Storey));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(f.Count(m), placed) << "deleted by a pick that was cancelled";
+
+    // Picked and deleted.
+    RunEntry(window, deleteObject, f.Delete, f.DeleteClicks, pick, f.ConfirmDelete, false, f.Name);
     EXPECT_EQ(f.Count(m), placed - 1) << ::testing::PrintToString(answers.Said);
 
     // Brought back.

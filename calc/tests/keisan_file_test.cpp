@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,35 @@ TEST_F(KeisanFile, ClearedRootMatchesTheLayoutByteForByte) {
     EXPECT_EQ(back.Build.RoundingMode, 2);
     EXPECT_TRUE(back.SaveToBytes() == calculated);
     EXPECT_EQ(ScriptedDialogs().Count(), 0);
+}
+
+// The calculation's date is read whole or the file is damaged: the days
+// from 1899-12-30 to 0001-01-01 are -693,593, to 9999-12-31 2,958,465 (the
+// last moment of it 2,958,465.99998...).
+TEST_F(KeisanFile, ADateNoCalendarHoldsIsADamagedFile) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double date;
+        bool read;
+    } cases[] = {{0, true},          {46000.5, true},  {-693593, true}, {2958465.99998, true},
+                 {-693593.5, false}, {2958466, false}, {nan, false},    {-nan, false},
+                 {inf, false},       {-inf, false}};
+    for (const auto& c : cases) {
+        ScriptedDialogs().Reset();
+        TKeisanMain k;
+        FillRoot(k);
+        k.SetCalcDate(c.date);
+        TKeisanMain back;
+        EXPECT_EQ(back.LoadFromBytes(k.SaveToBytes()), c.read) << c.date;
+        if (c.read) {
+            EXPECT_EQ(back.CalcDate, c.date);
+            EXPECT_EQ(ScriptedDialogs().Count(), 0);
+        } else {
+            EXPECT_EQ(back.CalcDate, 0) << c.date;
+            EXPECT_EQ(back.Calculated, 0);
+            EXPECT_NE(ScriptedDialogs().LastText().find("Keisan.dat"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(KeisanFile, FilledInputRecordsRoundTrip) {

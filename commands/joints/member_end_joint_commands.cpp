@@ -874,19 +874,12 @@ bool FindStrapPartner(const BuildingModel& Building, Integer Member, uint8_t End
     return found;
 }
 
-int IndexOfPair(BuildingModel& Building, Integer M1, uint8_t E1, Integer M2, uint8_t E2) {
-    for (int i = 0; i < Building.Tanzaku.Count(); ++i) {
-        const TTanzaku& t = Building.Tanzaku.GetItem(i);
-        if (t.Member1 == M1 && t.End1 == E1 && t.Member2 == M2 && t.End2 == E2) return i;
-    }
-    return -1;
-}
-
 uint8_t EditStrap(TEditorServices& Form, Integer Member, uint8_t End) {
     Integer partner = 0;
     uint8_t pend = 0;
     if (!FindStrapPartner(Form.Building(), Member, End, partner, pend)) return crNothing;
-    const int at = IndexOfPair(Form.Building(), Member, End, partner, pend);
+    // The plate of the joint, whichever of its two members was picked.
+    const int at = Form.Building().Tanzaku.IndexOfJoint(Member, End, partner, pend);
     TTanzakuValues v;
     if (at >= 0) {
         TTanzaku& t = Form.Building().Tanzaku.GetItem(at);

@@ -428,7 +428,7 @@ TEST_F(MemberEndJointTest, HagoBoxDeleteRemovesOnlyMarkedRecords) {
 
 // ---- 短冊 ----
 
-TEST_F(MemberEndJointTest, TanzakuInputCreatesThePairsStrapAndASecondInputEditsIt) {
+TEST_F(MemberEndJointTest, TanzakuInputCreatesThePairsStrapAndEitherMemberEditsIt) {
     const int32_t a = AddShownBeam({0, 0}, {200000, 0});
     const int32_t b = AddShownBeam({200000, 0}, {400000, 0});
     H.Start(cOpTanzaku_Inp);
@@ -467,19 +467,30 @@ TEST_F(MemberEndJointTest, TanzakuInputCreatesThePairsStrapAndASecondInputEditsI
     EXPECT_DOUBLE_EQ(OpenTanzakuList().GetItem(0).Heights[0], 7000);
     EXPECT_FALSE(OpenTanzakuList().GetItem(0).IsMarked());
 
-    // Picked from the other member: the pair in the other order is another strap.
-    Requests.Tanzaku.push_back([](TTanzakuValues&) { return true; });
-    H.Click({205000, 0});
-    EXPECT_EQ(OpenTanzakuList().Count(), 2);
+    // Picked from the other member, twice: the joint's one strap is opened
+    // (its page shows the 1 plate at 7,000) and edited, no second is added.
+    for (const double height : {9000.0, 11000.0}) {
+        Requests.Tanzaku.push_back([height](TTanzakuValues& V) {
+            V.Heights[0] = height;
+            return true;
+        });
+        H.Click({205000, 0});
+        ASSERT_EQ(OpenTanzakuList().Count(), 1) << height;
+        EXPECT_EQ(Requests.TanzakuSeen.back().Count, 1) << height;
+        EXPECT_DOUBLE_EQ(OpenTanzakuList().GetItem(0).Heights[0], height);
+        EXPECT_EQ(OpenTanzakuList().GetItem(0).Member1, BeamId(a));
+        EXPECT_FALSE(OpenTanzakuList().GetItem(0).IsMarked());
+    }
+    EXPECT_DOUBLE_EQ(Requests.TanzakuSeen.back().Heights[0], 9000);
 
-    // Delete toggles: twice on one end unmarks.
+    // Delete toggles: twice on one end unmarks, a third time marks; the
+    // joint's strap goes.
     H.Start(cOpTanzaku_Del);
     H.Click({195000, 0});
     H.Click({195000, 0});
-    H.Click({195000, 0});
+    H.Click({205000, 0});
     H.Confirm();
-    ASSERT_EQ(OpenTanzakuList().Count(), 1);
-    EXPECT_EQ(OpenTanzakuList().GetItem(0).Member1, BeamId(b));
+    EXPECT_EQ(OpenTanzakuList().Count(), 0);
 }
 
 TEST_F(MemberEndJointTest, TanzakuNeedsOverlappingHeightRanges) {

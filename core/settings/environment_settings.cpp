@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/text/numeric_helpers.h"
+#include "core/text/whole_length_text.h"
 #include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
 #include "platform/ini_file.h"
@@ -316,9 +317,9 @@ std::optional<std::string> EnvKeyValue(std::string_view s, const TEnvKeyDef& Def
     switch (Def.Kind) {
         case K::Text: return std::string(s);
         case K::Number:
-            // Its readers take the text's digits (StrToInner100), so a
-            // length stays as typed ("1,500").
-            if (!InnerLengthTextFits(s)) return std::nullopt;
+            // Its readers take the text's digits (StrToInner100): a length
+            // is a number as a whole and stays as typed ("1,500").
+            if (!LengthTextWhole(s)) return std::nullopt;
             return std::string(s);
         case K::Integer:
         case K::Code:

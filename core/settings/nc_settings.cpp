@@ -5,6 +5,7 @@
 #include "core/settings/nc_settings_text.h"
 #include "core/text/settings_file_damage.h"
 #include "core/text/numeric_helpers.h"
+#include "core/text/whole_length_text.h"
 #include "core/text/text_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -58,12 +59,8 @@ void NoteUnfitNaburi(const TMemIniFile& Ini) {
         // joints read a length by its digits, so a text that is not a number
         // as a whole ("abc", "１５", "0x0F", "15abc") would be placed as
         // another length.
-        const auto length = [](const std::string& Text) {
-            Extended x = 0;
-            return InnerLengthTextFits(Text) && (Trim(Text).empty() || TryStrToFloat(Text, x));
-        };
-        const bool fits = items.Count() == 3 && (items[0] == "0" || items[0] == "1") && length(items[1]) &&
-                          length(items[2]);
+        const bool fits = items.Count() == 3 && (items[0] == "0" || items[0] == "1") && LengthTextWhole(items[1]) &&
+                          LengthTextWhole(items[2]);
         if (!fits) Ini.NoteUnfit("なぶり", key);
     }
 }
@@ -190,18 +187,18 @@ TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPat
 
     const std::shared_ptr<const TMemIniFile> heldEnv = CachedIniFile(MachineEnvPath);
     const TMemIniFile& env = *heldEnv;
-    CutterRadii[0] = ReadInnerLength(env, "工具径", "隅半径", "14");
-    CutterRadii[1] = ReadInnerLength(env, "工具径", "兜茶臼径", "38.5");
-    RouterMinLength = ReadInnerLength(env, "間柱加工", "ﾙｰﾀｰ加工部材長", "7000");
+    CutterRadii[0] = ReadWholeInnerLength(env, "工具径", "隅半径", "14");
+    CutterRadii[1] = ReadWholeInnerLength(env, "工具径", "兜茶臼径", "38.5");
+    RouterMinLength = ReadWholeInnerLength(env, "間柱加工", "ﾙｰﾀｰ加工部材長", "7000");
     for (Integer i : HeldNumbersUpTo(NumberedKeys(env, "印字", "略称"), env.ReadInteger("印字", "略称数", 0))) {
         std::string v = env.ReadString("印字", "略称" + std::to_string(i), "");
         if (!v.empty()) PrintAbbrevs.Add(v);
     }
-    DropHousingMinRest = ReadInnerLength(env, "柱落とし大入れ", "残し幅", "30");
+    DropHousingMinRest = ReadWholeInnerLength(env, "柱落とし大入れ", "残し幅", "30");
     // The print positions the writers read: one no field holds is noted too.
     for (size_t i = 0; i < cMachineEnvLengthKeys.size(); ++i) {
         const TMachineEnvLengthKey& k = cMachineEnvLengthKeys[i];
-        MachineEnvLengths[i] = ReadInnerLength(env, k.Section, k.Key, k.Default);
+        MachineEnvLengths[i] = ReadWholeInnerLength(env, k.Section, k.Key, k.Default);
     }
     // The joint decision reads these rows through the same file.
     NoteUnfitNaburi(env);

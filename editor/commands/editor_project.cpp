@@ -29,6 +29,7 @@
 #include "model/access/joint_store.h"
 #include "model/edits/joint_bolt_updates.h"
 #include "model/edits/marked_deletes.h"
+#include "model/edits/marked_deletion.h"
 #include "model/edits/master_codes_after_load.h"
 #include "model/edits/object_list_deletion.h"
 #include "model/edits/roof_upkeep.h"
@@ -136,27 +137,6 @@ void TEditorProject::RestoreCommandSettings(const std::vector<std::string>& Sect
     ReloadOpeningMaster();
     if (Services.OpeningMastersChanged) Services.OpeningMastersChanged();
 }
-
-namespace {
-
-// The selection marks of every element kind, and the marks of the joint,
-// joint-end and anchor-bolt records.
-void ClearEverySelectionMark(BuildingModel& m) {
-    for (void (*clear)(BuildingModel&) :
-         {ClearSelect_Rooms, ClearSelect_GridLines, ClearSelect_Columns, ClearSelect_Beams, ClearSelect_Sills,
-          ClearSelect_Sleepers, ClearSelect_StripFoundations, ClearSelect_MatFoundations, ClearSelect_FoundationBlocks,
-          ClearSelect_Dampers, ClearSelect_FoundationPosts, ClearSelect_GroundBeams, ClearSelect_Kiso,
-          ClearSelect_Joists, ClearSelect_JoistLedgers, ClearAllRoofMarks, ClearSelect_Walls, ClearSelect_WallFraming,
-          ClearSelect_Openings, ClearSelect_Planes, ClearSelect_NukiInfo, ClearSelect_Nuki, ClearSelect_KerabaRegions,
-          ClearSelect_Floors, ClearSelect_FloorOpenings, ClearSelect_FloorSpacers, ClearSelect_Annotations,
-          ClearSelect_HoldDowns, ClearSelect_DummyMembers, ClearSelect_WallGrooves, ClearSelect_Canopies,
-          ClearSelect_OpeningFrames, ClearSelect_TempGrid, ClearSelect_DXFData, ClearSelect_DanNet, ClearSelect_Gohan,
-          ClearSelect_HojoData, ClearSelect_FlplBeamLoad, ClearSelect_KouzouBlockLine, ClearSelect_KouzouBlock,
-          ClearKanaMarks, ClearShikuEndMarks, ClearAnkBoltMarks})
-        clear(m);
-}
-
-}  // namespace
 
 void TEditorProject::NormaliseAxes() {
     NormaliseGridAxes(Model());

@@ -16,6 +16,7 @@
 #include "model/tables/fix_id.h"
 #include "model/tables/id_counter_rebuild.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/list_addresses.h"
 #include "model/tables/model_table_list.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
@@ -375,27 +376,8 @@ void ParseStreamImage(const std::string& Bytes, TStreamParts& P) {
     if (s.Position() != s.Size()) Damaged();
 }
 
-// The members a list item refers to lie in the element bases, or are a
-// support without a member (-1,000,000) or none: an address beyond them (a
-// byte of it changed on the disk) would take any member for its own.
-bool AddressInRange(Integer Address) {
-    return Address >= -kOfsBaseStep && Address < OfsBaseValue(kOfsBaseCount);
-}
 void CheckStreamAddresses(const TStreamParts& P) {
-    bool fits = true;
-    const auto elements = [&fits](const auto& List) {
-        for (int32_t i = 0; i < List.Count(); ++i) fits = fits && AddressInRange(List.GetItem(i).Element);
-    };
-    elements(P.Lists.InpLowerH);
-    elements(P.Lists.AdjstPos);
-    elements(P.Lists.AdjstLine);
-    for (int32_t i = 0; i < P.Lists.LoadFlow.Count(); ++i) {
-        const TLoadFlow& f = P.Lists.LoadFlow.GetItem(i);
-        fits = fits && AddressInRange(f.Member) && AddressInRange(f.Receiver);
-    }
-    for (int i = 0; i < P.Tanzaku.Count(); ++i)
-        fits = fits && AddressInRange(P.Tanzaku.GetItem(i).Member1) && AddressInRange(P.Tanzaku.GetItem(i).Member2);
-    if (!fits) throw EIntOverflow("Integer overflow");
+    if (!MemberAddressRefusal(P.Lists, &P.Tanzaku).empty()) throw EIntOverflow("Integer overflow");
 }
 
 // The stream part read, any failure named with its file and the reason in

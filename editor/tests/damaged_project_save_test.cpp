@@ -34,6 +34,7 @@
 #include "editor/tests/kept_open_document.h"
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -165,7 +166,9 @@ protected:
     // An edit, then 保存 answered with はい.
     void EditAndSave() {
         TBeamRec b{};
-        b.ID = 90;
+        // Its identifier handed out as the beam input hands it out: a
+        // second edit is another beam, not the first one's twin.
+        b.ID = Model().FixID.NewID(kKindBeam);
         b.Floor = 2;
         b.Line = {{0, 0}, {182000, 0}};
         b.Width = 10500;

@@ -19,6 +19,7 @@
 #include "editor/commands/editor_project.h"
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/scoped_model_testing.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -128,7 +129,10 @@ protected:
         project->LoadProjectIntoEditor();
     }
     void EditBeam(uint8_t Seed) {
-        Model().Beams.Append(Beam(Seed));
+        // Each edit a beam of its own identifier, as the beam input makes it.
+        TBeamRec r = Beam(Seed);
+        r.ID = Model().FixID.NewID(kKindBeam);
+        Model().Beams.Append(r);
         project->MarkModifiedAndPushUndo();
     }
 };

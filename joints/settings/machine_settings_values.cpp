@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text/numeric_helpers.h"
+#include "core/text/whole_length_text.h"
 #include "core/text/text_helpers.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/nc_settings.h"
@@ -195,7 +196,7 @@ void TMachineSettingsValues::Load(const std::string& Path) {
         // Shown and stored as typed; one its loose reading would change
         // ("1e400" as 1400) keeps the file from the save.
         const std::string text = ini.ReadString(k.Section, k.Key, k.Default);
-        if (!InnerLengthTextFits(text)) ini.NoteUnfit(k.Section, k.Key);
+        if (!LengthTextWhole(text)) ini.NoteUnfit(k.Section, k.Key);
         SetValue(k.Section, k.Key, text);
     }
     Abbrevs.clear();

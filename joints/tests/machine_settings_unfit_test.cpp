@@ -33,6 +33,13 @@ const TUnfitCase kCases[] = {
     {"[印字墨付け] 柱材番=1e300"},
     {"[印字] 始点距離=NAN"},
     {"[柱落とし大入れ] 残し幅=21474837"},
+    // Nor is a text that is no number as a whole, which its digits alone
+    // would read as 0, 0, 15, 0 and 0.
+    {"[工具径] 隅半径=abc"},
+    {"[工具径] 兜茶臼径=１５"},
+    {"[印字] 始点距離=15abc"},
+    {"[柱落とし大入れ] 残し幅=-Infinity"},
+    {"[間柱加工] ﾙｰﾀｰ加工部材長=-nan"},
     // A dimension set's other values and size bounds, and a tenon row's
     // sizes, are read by their digits too.
     {"[0_その他テーブル] 1=1e400"},

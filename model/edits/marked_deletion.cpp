@@ -4,8 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "model/access/joint_store.h"
+#include "model/edits/marked_deletes.h"
+#include "model/edits/object_list_deletion.h"
+#include "model/edits/roof_upkeep.h"
 #include "model/picking/selection_marks.h"
 #include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/strip_plates.h"
 #include "platform/exceptions.h"
 
 namespace {
@@ -31,7 +37,33 @@ bool HoldDownNames(const THoldDownRec& r, Byte mode, Integer ofsId) {
     return mode == 1 ? (r.UpperColumnID == ofsId || r.LowerColumnID == ofsId) : r.HostID == ofsId;
 }
 
+template <class L>
+void ClearListMarks(L& List) {
+    for (int32_t i = 0; i < List.Count(); ++i) List.GetItem(i).Flags &= ~static_cast<Integer>(kFlagMarked);
+}
+
 }  // namespace
+
+void ClearEverySelectionMark(BuildingModel& m) {
+    for (void (*clear)(BuildingModel&) :
+         {ClearSelect_Rooms, ClearSelect_GridLines, ClearSelect_Columns, ClearSelect_Beams, ClearSelect_Sills,
+          ClearSelect_Sleepers, ClearSelect_StripFoundations, ClearSelect_MatFoundations, ClearSelect_FoundationBlocks,
+          ClearSelect_Dampers, ClearSelect_FoundationPosts, ClearSelect_GroundBeams, ClearSelect_Kiso,
+          ClearSelect_Joists, ClearSelect_JoistLedgers, ClearAllRoofMarks, ClearRoplLineMarks, ClearSelect_Walls,
+          ClearSelect_WallFraming, ClearSelect_Openings, ClearSelect_Planes, ClearSelect_NukiInfo, ClearSelect_Nuki,
+          ClearSelect_KerabaRegions, ClearSelect_Floors, ClearSelect_FloorOpenings, ClearSelect_FloorSpacers,
+          ClearSelect_Annotations, ClearSelect_HoldDowns, ClearSelect_DummyMembers, ClearSelect_WallGrooves,
+          ClearSelect_Canopies, ClearSelect_OpeningFrames, ClearSelect_TempGrid, ClearSelect_DXFData,
+          ClearSelect_DanNet, ClearSelect_Gohan, ClearSelect_HojoData, ClearSelect_TsuukiSo, ClearSelect_FlplBeamLoad,
+          ClearSelect_KouzouBlockLine, ClearSelect_KouzouBlock, ClearKanaMarks, ClearShikuEndMarks, ClearAnkBoltMarks,
+          ClearBoltMarks, ClearHiuchiMarks})
+        clear(m);
+    ClearListMarks(m.Lists.AdjstPos);
+    ClearListMarks(m.Lists.AdjstLine);
+    ClearListMarks(m.Lists.AdjstFace);
+    ClearListMarks(m.Lists.InclineCeilling);
+    for (int i = 0; i < m.Tanzaku.Count(); ++i) m.Tanzaku.GetItem(i).ClearMark();
+}
 
 bool DeleteMarked_Dampers(BuildingModel& Building) { return PackByMarkByte(Building.Dampers); }
 bool DeleteMarked_StripFoundations(BuildingModel& Building) { return PackByMarkByte(Building.NunoKiso); }

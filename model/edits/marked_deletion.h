@@ -10,6 +10,11 @@ class BuildingModel;
 // Mark byte tables delete exactly the records whose byte is 1 (2 and 3 are
 // other states); flag tables those with bit value 2 set.
 
+// Clears the selection marks of every table and list of the model, the
+// joint, bolt, brace and strip-plate records among them: what a command
+// left marked (a pick it was cancelled on) is no pick of the next one.
+void ClearEverySelectionMark(BuildingModel& Building);
+
 bool DeleteMarked_Dampers(BuildingModel& Building);
 bool DeleteMarked_StripFoundations(BuildingModel& Building);
 bool DeleteMarked_MatFoundations(BuildingModel& Building);

@@ -14,6 +14,7 @@
 #include "model/outlines/wall_heights.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/element_record_fields.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/roof_records.h"
 #include "platform/string_list.h"
@@ -479,9 +480,11 @@ Integer PlaceWallsAlongLine(BuildingModel& Building, Byte LowerLevel, Byte Upper
         r.P1 = p1;
         r.P2 = p2;
         const bool reversed = RadToDeg10(Pt_Angle(p1.X, p1.Y, p2.X, p2.Y)) != theta10;
-        r.Attr11 = reversed ? static_cast<Byte>(Spec.ExteriorSide == 0 ? 1 : 0) : Spec.ExteriorSide;
         AddWall(Building, r, Spec.BracePatterns, true, Spec.Outline);
         const Integer wi = Building.Walls.Count();
+        // Not in the direct-multiplier switch the page's attributes carry.
+        SetWallExteriorSide(Building.Walls[wi],
+                            reversed ? static_cast<Byte>(Spec.ExteriorSide == 0 ? 1 : 0) : Spec.ExteriorSide);
         const TWallRec w = Building.Walls[wi];
 
         if (Spec.Kind == kWallHanging && Spec.LintelOn)

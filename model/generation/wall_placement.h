@@ -28,7 +28,7 @@ struct TWallPlacementSpec {
     bool FixedHeights = false;
     Double RoofThickness = 0;                // handed to the wall-height finder
     Double EaveOffsetWidth = 0;
-    Byte ExteriorSide = 0;     // stored in the wall's side byte, inverted for a reversed piece
+    Byte ExteriorSide = 0;     // stored in the wall's exterior-side byte, inverted for a reversed piece
     TWallRec Attributes = NewWallAttributes();  // name, codes and the other values AddWall stores
     std::vector<TPoint2D> Outline;
     // Studs.

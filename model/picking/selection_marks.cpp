@@ -42,7 +42,11 @@ void ClearSelect_GroundBeams(BuildingModel& Building) { ClearMarkByte(Building.G
 void ClearSelect_Floors(BuildingModel& Building) { ClearMarkByte(Building.Floors); }
 void ClearSelect_FloorsForward(BuildingModel& Building) { ClearSelect_Floors(Building); }
 void ClearSelect_FloorOpenings(BuildingModel& Building) { ClearMarkByte(Building.FloorOpenings); }
-void ClearSelect_FloorSpacers(BuildingModel& Building) { ClearFlagMark(Building.FloorSpacers); }
+// Floor spacers and temporary grid points are marked in both.
+void ClearSelect_FloorSpacers(BuildingModel& Building) {
+    ClearFlagMark(Building.FloorSpacers);
+    ClearMarkByte(Building.FloorSpacers);
+}
 void ClearSelect_Planes(BuildingModel& Building) { ClearFlagMark(Building.Perimeters); }
 void ClearSelect_Annotations(BuildingModel& Building) {
     auto& t = Building.Annotations;
@@ -54,7 +58,10 @@ void ClearSelect_DummyMembers(BuildingModel& Building) { ClearFlagMark(Building.
 void ClearSelect_WallGrooves(BuildingModel& Building) { ClearFlagMark(Building.WallGrooves); }
 void ClearSelect_Canopies(BuildingModel& Building) { ClearFlagMark(Building.Canopies); }
 void ClearSelect_OpeningFrames(BuildingModel& Building) { ClearFlagMark(Building.OpeningFrames); }
-void ClearSelect_TempGrid(BuildingModel& Building) { ClearFlagMark(Building.TempGrids); }
+void ClearSelect_TempGrid(BuildingModel& Building) {
+    ClearFlagMark(Building.TempGrids);
+    ClearMarkByte(Building.TempGrids);
+}
 
 void MarkHoldDownsOf(BuildingModel& Building, Byte Mode, Integer OfsID) {
     auto& t = Building.HoldDowns;

@@ -15,6 +15,9 @@
 
 // Walls. Face 1 is the side of the record's first codes.
 inline bool WallDirectMultOn(const TWallRec& W) { return W.Attr11 != 0; }
+// The side the wall page calls the exterior (0 or 1, of the record's
+// direction) is kept in the first reserved byte, apart from the switch.
+inline void SetWallExteriorSide(TWallRec& W, Byte Side) { W.Attr244[0] = Side; }
 inline Double WallDirectMult(const TWallRec& W) { return W.Multiplier; }
 inline Integer WallBraceTimberCode(const TWallRec& W) { return W.MatCode1; }
 inline Integer WallPanelCode(const TWallRec& W, int Face) { return Face == 1 ? W.FaceSpec1 : W.FaceSpec2; }

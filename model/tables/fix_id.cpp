@@ -1,5 +1,7 @@
 #include "model/tables/fix_id.h"
 
+#include <string>
+
 #include "model/tables/element_kinds.h"
 #include "model/tables/table_growth.h"
 #include "platform/exceptions.h"
@@ -18,6 +20,11 @@ int TFixID::KindSlot(int kind) {
 Integer TFixID::NewID(Byte kind) {
     if (kind >= kElementKindCount) throw ERangeError("Range check error");
     Integer& c = fCounters[static_cast<size_t>(KindSlot(kind))];
+    // An element's address is its base plus its identifier: the plan file
+    // holds no identifier of the next base, and the open refuses one.
+    if (c >= cLastElementID)
+        throw Exception(ElementKindName(kind) + "の識別番号が上限の " + std::to_string(cLastElementID) +
+                        " に達しているため、これ以上追加できません。");
     c = CheckedInc(c);
     return c;
 }

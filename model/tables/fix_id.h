@@ -4,8 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "platform/types.h"
+
+// The largest identifier an element takes: one less than the step between
+// the address bases.
+inline constexpr Integer cLastElementID = kOfsBaseStep - 1;
 
 // Identifier counters, one per element kind. A counter holds the last
 // identifier handed out for its kind.
@@ -16,7 +21,8 @@ public:
     // Counter slot that NewID uses for a kind (roof families share one).
     static int KindSlot(int kind);
 
-    // Next identifier of a kind (EIntOverflow past 2,147,483,647).
+    // Next identifier of a kind; a counter at cLastElementID refuses with a
+    // message naming the kind, and stays as it was.
     Integer NewID(Byte kind);
     void ResetKinds(const TElementKindSet& kinds);
     Integer GetCounter(Byte kind) const;

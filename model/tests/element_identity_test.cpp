@@ -72,10 +72,43 @@ TEST(FixID, NewIdUsesCounterSlots) {
                  {48, 47}, {61, 47}, {63, 62}, {73, 72}, {76, 72}, {32, 32}, {77, 77}, {38, 34}};
     for (auto c : cases) EXPECT_EQ(TFixID::KindSlot(c.kind), c.slot) << c.kind;
     f.SetCounter(5, INT32_MAX);
-    EXPECT_THROW(f.NewID(5), EIntOverflow);
+    EXPECT_THROW(f.NewID(5), Exception);
+    EXPECT_EQ(f.GetCounter(5), INT32_MAX);
     f.ResetKinds(TElementKindSet{2, 16});
     EXPECT_EQ(f.GetCounter(2), 0);
     EXPECT_EQ(f.GetCounter(16), 0);
+}
+
+// The open refuses an identifier of 1,000,000 or more (the next address
+// base): 999,998 is followed by 999,999, and a counter at 999,999 (or past
+// it, as a counter file may say) hands out nothing, says which kind, and
+// stays where it was.
+TEST(FixID, ACounterAtItsEndRefusesWithTheKindsName) {
+    struct Case {
+        Integer counter;
+        bool refused;
+    } cases[] = {{999998, false}, {999999, true}, {1000000, true}, {5000000, true}};
+    // Every kind, through the slot it counts in.
+    for (int kind = 0; kind < kElementKindCount; ++kind) {
+        const Byte k = static_cast<Byte>(kind), slot = static_cast<Byte>(TFixID::KindSlot(kind));
+        for (const Case& c : cases) {
+            TFixID f;
+            f.SetCounter(slot, c.counter);
+            if (!c.refused) {
+                EXPECT_EQ(f.NewID(k), 999999) << kind << " " << c.counter;
+                EXPECT_THROW(f.NewID(k), Exception) << kind;
+                continue;
+            }
+            try {
+                f.NewID(k);
+                ADD_FAILURE() << kind << " " << c.counter << " handed out a number";
+            } catch (const Exception& E) {
+                EXPECT_NE(E.Message().find(ElementKindName(kind) + "の識別番号"), std::string::npos) << E.Message();
+                EXPECT_NE(E.Message().find("999999"), std::string::npos) << E.Message();
+            }
+            EXPECT_EQ(f.GetCounter(slot), c.counter) << kind;
+        }
+    }
 }
 
 TEST(ElementAddress, ResolveAndIndexForms) {

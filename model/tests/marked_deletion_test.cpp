@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "model/edits/marked_deletes.h"
 #include "model/edits/marked_deletion.h"
 #include "model/picking/selection_marks.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/model_table_list.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/strip_plates.h"
 #include "model/tables/scoped_model_testing.h"
 #include "model/tests/two_bay_fixture.h"
 
@@ -198,6 +204,79 @@ TEST(SelectionMarks, FrameMemberResolvesSillBeamColumnOnly) {
     f.M->Floors[1].Mark = 3;
     ClearSelect_Floors(Model());
     EXPECT_EQ(+f.M->Floors[1].Mark, 0);
+}
+
+// A record marked as a delete or change command marks it: its mark byte, the
+// selection bit of its flags where it has none, the status byte of the grid
+// axes.
+template <class R>
+void MarkAsPicked(R& r) {
+    if constexpr (requires { r.Mark; }) r.Mark = 1;
+    else if constexpr (requires { r.Status; }) r.Status = 1;
+    else if constexpr (requires { r.Flags; }) r.Flags = r.Flags | kFlagMarked;
+}
+template <class R>
+bool LeftMarked(const R& r) {
+    if constexpr (requires { r.Mark; }) return r.Mark != 0;
+    else if constexpr (requires { r.Status; }) return r.Status != 0;
+    else if constexpr (requires { r.Flags; }) return (r.Flags & kFlagMarked) != 0;
+    else return false;  // a table with no mark
+}
+
+// Every table of the model's table list, the object lists the plan's delete
+// commands mark, and the strip plates: one marked record each, and none left
+// marked once the marks are cleared (a cancelled pick is no pick of the
+// next command).
+TEST(MarkedDeletion, ClearingEverySelectionMarkLeavesNoTableMarked) {
+    TScopedModel m;
+    int tables = 0;
+    ForEachModelTable(*m, [&](auto& t) {
+        ++tables;
+        MarkAsPicked(t[t.Append()]);
+    });
+    EXPECT_EQ(tables, cModelTableCount);
+    auto& lists = m->Lists;
+    auto markOne = [](auto& List) {
+        List.Add(std::make_unique<std::remove_cvref_t<decltype(List.GetItem(0))>>());
+        List.GetItem(0).Flags |= kFlagMarked;
+    };
+    markOne(lists.AdjstPos), markOne(lists.AdjstLine), markOne(lists.AdjstFace), markOne(lists.InclineCeilling);
+    markOne(lists.DXFData), markOne(lists.DanNet), markOne(lists.Gohan), markOne(lists.HojoData);
+    markOne(lists.Kiso), markOne(lists.FlplBeamLoad), markOne(lists.KouzouBlockLine), markOne(lists.KouzouBlock);
+    markOne(lists.TsuukiSo);
+    const std::array<Integer, 3> masters{1, 0, 0};
+    const std::array<Double, 3> heights{};
+    const std::array<Byte, 3> bytes{};
+    m->Tanzaku.Add(2000001, 1, 2000002, 0, 1, masters, heights, bytes, bytes);
+    m->Tanzaku.GetItem(0).SetMark();
+    // Temporary grid points and floor spacers carry both marks.
+    m->TempGrids[1].Flags = kFlagMarked;
+    m->FloorSpacers[1].Flags = kFlagMarked;
+
+    ClearEverySelectionMark(Model());
+
+    int table = 0;
+    ForEachModelTable(*m, [&](auto& t) {
+        ++table;
+        EXPECT_FALSE(LeftMarked(t[1])) << "table " << table << " of the model's table list";
+    });
+    EXPECT_EQ(m->TempGrids[1].Flags & kFlagMarked, 0u);
+    EXPECT_EQ(m->FloorSpacers[1].Flags & kFlagMarked, 0u);
+    auto leftMarked = [](const auto& List) { return (List.GetItem(0).Flags & kFlagMarked) != 0; };
+    EXPECT_FALSE(leftMarked(lists.AdjstPos)) << "荷重加減(点)";
+    EXPECT_FALSE(leftMarked(lists.AdjstLine)) << "荷重加減(線)";
+    EXPECT_FALSE(leftMarked(lists.AdjstFace)) << "荷重加減(面)";
+    EXPECT_FALSE(leftMarked(lists.InclineCeilling)) << "勾配天井";
+    EXPECT_FALSE(leftMarked(lists.DXFData));
+    EXPECT_FALSE(leftMarked(lists.DanNet));
+    EXPECT_FALSE(leftMarked(lists.Gohan));
+    EXPECT_FALSE(leftMarked(lists.HojoData));
+    EXPECT_FALSE(leftMarked(lists.Kiso));
+    EXPECT_FALSE(leftMarked(lists.FlplBeamLoad));
+    EXPECT_FALSE(leftMarked(lists.KouzouBlockLine));
+    EXPECT_FALSE(leftMarked(lists.KouzouBlock));
+    EXPECT_FALSE(leftMarked(lists.TsuukiSo));
+    EXPECT_FALSE(m->Tanzaku.GetItem(0).IsMarked()) << "短冊金物";
 }
 
 }  // namespace

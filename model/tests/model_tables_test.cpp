@@ -207,10 +207,12 @@ TEST(Appends, ClosedOutlinesAndTheirLimits) {
 TEST(Appends, FailedIdentifierLeavesTableConsistent) {
     TScopedModel m;
     AddBeam(Model(), Beam(0, 0, 100, 0), 0, 0);
-    m->FixID.SetCounter(2, INT32_MAX);
-    EXPECT_THROW(AddBeam(Model(), Beam(0, 0, 100, 0), 0, 0), EIntOverflow);
-    EXPECT_EQ(+m->Beams.Count(), 1);
-    EXPECT_NO_THROW(m->Beams[1]);
+    for (const Integer counter : {Integer(999999), INT32_MAX}) {
+        m->FixID.SetCounter(2, counter);
+        EXPECT_THROW(AddBeam(Model(), Beam(0, 0, 100, 0), 0, 0), Exception) << counter;
+        EXPECT_EQ(+m->Beams.Count(), 1);
+        EXPECT_NO_THROW(m->Beams[1]);
+    }
 }
 
 TEST(Appends, AxisLineRefusedMergedOrAppended) {

@@ -20,6 +20,7 @@
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/element_record_fields.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/scoped_model_testing.h"
 
@@ -113,6 +114,31 @@ TEST_F(WallGeneration, FourWallsRunFaceToFaceBetweenCornerColumns) {
     EXPECT_EQ(+stud.Z1, 0);
     EXPECT_EQ(+stud.Z2, 0);
     EXPECT_EQ(+stud.Width, 3000);
+}
+
+// The wall page's exterior side and its direct-multiplier switch are two
+// values: a wall placed with the exterior on side 1 and the switch off is
+// calculated by its braces (the switch stays 0), its side kept in the
+// wall's exterior-side byte (the first reserved byte, 244); the switch on
+// stays on whatever the side.
+TEST_F(WallGeneration, TheExteriorSideIsKeptApartFromTheDirectMultiplierSwitch) {
+    const struct {
+        Byte side, directSwitch;
+    } cases[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const auto& c : cases) {
+        TScopedModel fresh;
+        Model().LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
+        TWallPlacementSpec s;
+        s.SpacingMode = 0;
+        s.ExteriorSide = c.side;
+        s.Attributes.Attr11 = c.directSwitch;
+        s.Attributes.Multiplier = 2.5;
+        // An oblique wall, 3,640 mm along each axis.
+        ASSERT_EQ(PlaceWallsAlongLine(Model(), 1, 2, {0, 0}, {364000, 364000}, {0, 0}, {364000, 364000}, s), 1);
+        const TWallRec w = Model().Walls[1];
+        EXPECT_EQ(WallDirectMultOn(w), c.directSwitch != 0) << +c.side << " " << +c.directSwitch;
+        EXPECT_EQ(w.Attr244[0], c.side) << +c.side << " " << +c.directSwitch;
+    }
 }
 
 // 120 mm walls around 105 mm corner columns, entered one after the other:

@@ -199,6 +199,21 @@ TEST(Files, FolderTreesEqualComparesNamesKindsAndBytesButNotDotFolders) {
     EXPECT_TRUE(FolderTreesEqual(tmp.path() + "a", tmp.path() + "b"));
 }
 
+// The names the copy and the old target's holder stand under while a
+// replacement runs ("~new" or "~old" and a number below 1000), and names
+// beside them that are not theirs.
+TEST(Files, TheVerifiedCopysAsideNamesAreKnownByTheirEnd) {
+    const struct {
+        const char* name;
+        bool aside;
+    } cases[] = {
+        {"邸~new0", true},     {"邸~old0", true},    {"邸~new999", true}, {"a~old12", true},
+        {"邸~new", false},     {"邸~new1000", false}, {"邸~mew0", false}, {"邸new0", false},
+        {"~new0", true},       {"邸~new0a", false},  {"0", false},       {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsVerifiedCopyAsideName(c.name), c.aside) << c.name;
+}
+
 TEST(Files, VerifiedCopyReplacesOnlyOnceTheCopyIsComplete) {
     TempFolder tmp;
     const std::string src = tmp.path() + "元", dst = tmp.path() + "先";

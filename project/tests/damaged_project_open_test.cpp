@@ -288,6 +288,87 @@ TEST_F(DamagedProjectOpen, AValueNoDrawingHoldsIsADamagedFile) {
     }
 }
 
+// The last identifier a counter hands out (999,999) opens again; an
+// identifier two columns hold, or one of the next address base, is a
+// damaged plan.
+TEST_F(DamagedProjectOpen, APlanWhoseIdentifiersNameOneElementTwiceIsRefused) {
+    const std::string plan = "平面データファイルが壊れているため読み込めません";
+    const struct {
+        const char* what;
+        std::vector<Integer> ids;  // of the columns after the first (7)
+        std::string said;          // empty: opens
+    } cases[] = {
+        {"the last identifier", {999999}, ""},
+        {"two of one number after another", {8, 999999, 8}, "柱の4件目の識別番号 8 は2件目と同じです"},
+        {"the first one's number", {7}, "柱の2件目の識別番号 7 は1件目と同じです"},
+        {"the next base's first", {1000000}, "柱の2件目の識別番号 1000000 は図面にない値です"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TScopedModel scratch;
+        FreshProject();
+        for (const Integer id : c.ids) {
+            TColmRec r = Model().Columns[1];
+            r.ID = id;
+            Model().Columns.Append(r);
+        }
+        ASSERT_TRUE(SaveProjectData(true, true, true)) << ScriptedDialogs().LastText();
+        ScriptedDialogs().Reset();
+        TStringList remap;
+        LoadProjectData(remap);
+        if (c.said.empty()) {
+            EXPECT_FALSE(ProjectLoadState().SaveBlocked) << ScriptedDialogs().LastText();
+            ASSERT_EQ(Model().Columns.Count(), 2);
+            EXPECT_EQ(+Model().Columns[2].ID, 999999);
+        } else {
+            EXPECT_TRUE(Said(plan)) << ScriptedDialogs().LastText();
+            EXPECT_TRUE(Said(c.said)) << ScriptedDialogs().LastText();
+            EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+            EXPECT_EQ(Model().Columns.Count(), 0);
+        }
+        ClearProjectLoadState();
+    }
+}
+
+// A list item of the plan naming a member past the element bases (the
+// last base ends at 50,999,999; -1,000,000 is a support without a member)
+// is a damaged plan, as the undo reader takes it; the bases' own ends open.
+TEST_F(DamagedProjectOpen, AListItemNamingAnAddressPastTheBasesIsADamagedPlan) {
+    const std::string plan = "平面データファイルが壊れているため読み込めません";
+    const struct {
+        Integer address;
+        bool opens;
+    } cases[] = {{51000000, false}, {2147483647, false}, {-2147483647, false}, {-1000001, false},
+                 {50999999, true},  {-1000000, true},    {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        TScopedModel scratch;
+        FreshProject();
+        TAdjstPos a{};
+        a.Element = 2000001;
+        Model().Lists.AdjstPos.Add(a);
+        TLoadFlow f{};
+        f.Member = 2000001;
+        f.Receiver = c.address;
+        Model().Lists.LoadFlow.Add(f);
+        ASSERT_TRUE(SaveProjectData(true, true, true)) << ScriptedDialogs().LastText();
+        ScriptedDialogs().Reset();
+        TStringList remap;
+        LoadProjectData(remap);
+        if (c.opens) {
+            EXPECT_FALSE(ProjectLoadState().SaveBlocked) << ScriptedDialogs().LastText();
+            ASSERT_EQ(Model().Lists.LoadFlow.Count(), 1);
+            EXPECT_EQ(Model().Lists.LoadFlow.GetItem(0).Receiver, c.address);
+        } else {
+            EXPECT_TRUE(Said(plan)) << ScriptedDialogs().LastText();
+            EXPECT_TRUE(Said("荷重の流れの1件目の部材の番地 " + std::to_string(c.address) + " は図面にない値です"))
+                << ScriptedDialogs().LastText();
+            EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+        }
+        ClearProjectLoadState();
+    }
+}
+
 // The copy that keeps a newer plan fails (the file-size limit): the message
 // says why, and nothing is written.
 TEST_F(DamagedProjectOpen, AKeepCopyThatFailsSaysWhy) {

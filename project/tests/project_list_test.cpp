@@ -183,6 +183,14 @@ protected:
         TDialogTestFolders::Write(gDataPath + ".隠し/Kolvanta", "");
         TDialogTestFolders::Write(gDataPath + ".隠し/BUILD.DAT", "x");
         TDialogTestFolders::Write(gDataPath + "ファイル", "x");
+        // The copy and the old folder a 名前を付けて保存 stopped half way
+        // leaves beside its target: whole projects, but none of their own.
+        const TFixtureProject& y = Fixtures().front();
+        for (const char* aside : {"山田邸~new0", "山田邸~old12", "山田邸~new999"}) {
+            TFixtureProject p = y;
+            p.name = aside;
+            MakeProject(gDataPath, p);
+        }
         ScriptedDialogs().Reset();
     }
     void TearDown() override {

@@ -2,9 +2,14 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <functional>
 #include <new>
 #include <stdexcept>
@@ -25,6 +30,7 @@
 #include "platform/files.h"
 #include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
+#include "platform/streams_testing.h"
 #include "platform/string_list.h"
 #include "project/building_info_file.h"
 #include "project/plan_data_file.h"
@@ -220,6 +226,104 @@ TEST_F(ProjectFolders, CreatedSavedReloadedAndComparedFieldByField) {
     EXPECT_EQ(loaded->Lists.Nktn.GetItem(0).ID, 41);
     EXPECT_EQ(loaded->Lists.Nktn.GetItem(0).Faces.Face(1).Count(), 2);  // the open face stays open
     EXPECT_EQ(loaded->Lists.InclineCeilling.GetItem(0).ID, 4);
+}
+
+// Every file of a folder, hidden ones too, by name (UTF-8) with its bytes.
+std::map<std::string, std::string> FilesOf(const std::string& Folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(PathToUtf8(Folder))) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        out[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return out;
+}
+
+void PutBack(const std::string& Folder, const std::map<std::string, std::string>& Files) {
+    for (const auto& e : std::filesystem::directory_iterator(PathToUtf8(Folder)))
+        if (e.is_regular_file()) std::filesystem::remove(e.path());
+    for (const auto& [name, bytes] : Files) std::ofstream(PathToUtf8(Folder) + "/" + name, std::ios::binary) << bytes;
+}
+
+bool SaidPart(const std::string& Part) {
+    for (const std::string& t : ScriptedDialogs().Texts())
+        if (t.find(Part) != std::string::npos) return true;
+    return false;
+}
+
+// The project opened: what it said, its columns and the files it leaves;
+// said once, the next open finds nothing to finish or undo.
+void OpensAs(const char* Said, int32_t Columns, const std::map<std::string, std::string>& Files) {
+    ScriptedDialogs().Reset();
+    TScopedModel opened;
+    TStringList renumbered;
+    LoadProjectData(renumbered);
+    EXPECT_TRUE(SaidPart(Said)) << ScriptedDialogs().LastText();
+    EXPECT_FALSE(ProjectLoadState().SaveBlocked);
+    EXPECT_EQ(opened->Columns.Count(), Columns);
+    EXPECT_EQ(FilesOf(gDataDir), Files);
+    ScriptedDialogs().Reset();
+    LoadProjectData(renumbered);
+    EXPECT_FALSE(SaidPart(Said));
+}
+
+// The rename after which the forked save stops as a kill would.
+size_t gStopAfter = 0;
+void StopHere(size_t Renamed) {
+    if (Renamed == gStopAfter) _exit(0);
+}
+
+// A save killed after each of its renames in turn (in a child process,
+// stopped at once): the next open finishes it and says so, and every file
+// is the new save's, whole, with none of its temporaries, second names or
+// journal left. A save stopped before its renames began (temporaries and
+// second names beside the files, no journal) is undone: the last save's
+// files, said.
+TEST_F(ProjectFolders, ASaveStoppedBetweenItsFilesIsFinishedOrUndoneAtTheOpen) {
+    TFakeCalcResults calc;
+    InstallProjectCalcResults(&calc);
+    TScopedModel saved;
+    FillModel(*saved);
+    ASSERT_TRUE(SaveProjectData(true, true, true));
+    const std::map<std::string, std::string> last = FilesOf(gDataDir);
+    // The new save: a second column.
+    TColmRec c = saved->Columns[1];
+    c.ID = 8;
+    saved->Columns.Append(c);
+    ASSERT_TRUE(SaveProjectData(true, true, true));
+    const std::map<std::string, std::string> whole = FilesOf(gDataDir);
+    ASSERT_NE(whole, last);
+
+    size_t stops = 0;
+    for (gStopAfter = 1; gStopAfter < 20; ++gStopAfter) {
+        SCOPED_TRACE("stopped after rename " + std::to_string(gStopAfter));
+        PutBack(gDataDir, last);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SetWriteSetRenameHookForTest(StopHere);
+            SaveProjectData(true, true, true);
+            _exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 3) break;  // the save has fewer renames: it ran whole
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+        ++stops;
+        OpensAs(cSaveFinishedAtOpenMessage, 2, whole);
+    }
+    // The plan, roof, soffit, joint, counter and results files, one rename each.
+    EXPECT_EQ(stops, whole.size());
+
+    // Stopped before its renames: the new plan beside the old under a
+    // temporary name, the old one's second name, a journal cut short.
+    PutBack(gDataDir, last);
+    const std::string folder = PathToUtf8(gDataDir);
+    std::ofstream(folder + "/.PlanData.prs.tmp-Ab12Cd", std::ios::binary) << whole.at("PlanData.prs");
+    ASSERT_EQ(::link((folder + "/PlanData.prs").c_str(), (folder + "/.PlanData.prs.tmp-Ab12Cd-old").c_str()), 0);
+    std::ofstream(folder + "/.nuperaku-save-set.tmp", std::ios::binary) << "nuperaku save set 1\n";
+    OpensAs(cSaveUndoneAtOpenMessage, 1, last);
 }
 
 TEST_F(ProjectFolders, CountersFromAStaleCounterFileAreRebuilt) {

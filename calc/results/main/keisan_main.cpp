@@ -250,6 +250,9 @@ bool TKeisanMain::LoadFromBytes(const std::string& Bytes) {
         const uint8_t needsRecalc = stream.ReadUInt8();
         const int32_t roundingMode = stream.ReadInt32();
         const double calcDate = stream.ReadDouble();
+        // The days a date names, 0001-01-01 (-693,593) to 9999-12-31
+        // (2,958,465): NaN or one past them prints as no date on every page.
+        if (!(calcDate >= -693593 && calcDate < 2958466)) RaiseKeisanFileDamaged();
         const uint64_t planKey = length >= cInfoBlockLength + 8 ? static_cast<uint64_t>(stream.ReadInt64()) : 0;
         const uint8_t route = length >= cInfoBlockLength + 9 ? stream.ReadUInt8() : cRouteUnknown;
         stream.SetPosition(start + length);
