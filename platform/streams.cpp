@@ -437,8 +437,18 @@ struct TJournalLine {
     std::string Temp, Target, Kept;
 };
 
-// The lines of a whole journal; false for one cut short or not ours.
-bool ReadJournal(const std::string& Path, std::vector<TJournalLine>& Lines) {
+// A journal names its files by their names in its own folder: a project
+// folder moved or copied still finishes its save, and a journal brought in
+// from elsewhere can rename nothing outside the folder it lies in.
+bool PlainNameIn(const std::string& Name) {
+    return !Name.empty() && Name != "." && Name != ".." && Name.find('/') == std::string::npos;
+}
+
+std::string NameInJournal(const std::string& Path) { return std::filesystem::path(Path).filename().string(); }
+
+// The lines of a whole journal, as paths in Folder; false for one cut short
+// or not ours.
+bool ReadJournal(const std::string& Folder, const std::string& Path, std::vector<TJournalLine>& Lines) {
     std::ifstream in(Path, std::ios::binary);
     if (!in) return false;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -451,7 +461,11 @@ bool ReadJournal(const std::string& Path, std::vector<TJournalLine>& Lines) {
     for (size_t i = 1; i + 1 < rows.size(); ++i) {
         const size_t a = rows[i].find('\t'), b = a == std::string::npos ? a : rows[i].find('\t', a + 1);
         if (b == std::string::npos) return false;
-        Lines.push_back({rows[i].substr(0, a), rows[i].substr(a + 1, b - a - 1), rows[i].substr(b + 1)});
+        TJournalLine l{rows[i].substr(0, a), rows[i].substr(a + 1, b - a - 1), rows[i].substr(b + 1)};
+        if (!PlainNameIn(l.Temp) || !PlainNameIn(l.Target) || (!l.Kept.empty() && !PlainNameIn(l.Kept)))
+            return false;
+        const std::string at = (Folder.empty() ? std::string(".") : Folder) + "/";
+        Lines.push_back({at + l.Temp, at + l.Target, l.Kept.empty() ? l.Kept : at + l.Kept});
     }
     return true;
 }
@@ -521,13 +535,19 @@ void TSafeWriteSet::Commit() {
     };
     // The commit point: the journal of the renames in place. A stop before
     // it leaves the old files; one after it is finished at the next open.
-    const std::string journal = JournalIn(std::filesystem::path(fEntries.front().Target).parent_path().string());
+    const std::string folder = std::filesystem::path(fEntries.front().Target).parent_path().string();
+    const std::string journal = JournalIn(folder);
+    // A set over several folders has no one place for its journal: it is
+    // renamed file by file, as before the journal.
+    bool oneFolder = true;
+    for (const TEntry& e : fEntries) oneFolder = oneFolder && std::filesystem::path(e.Target).parent_path() == folder;
     std::string lines = std::string(kJournalHead) + "\n";
     for (size_t i = 0; i < fEntries.size(); ++i)
-        lines += fEntries[i].Temp + "\t" + fEntries[i].Target + "\t" + kept[i] + "\n";
+        lines += NameInJournal(fEntries[i].Temp) + "\t" + NameInJournal(fEntries[i].Target) + "\t" +
+                 (kept[i].empty() ? kept[i] : NameInJournal(kept[i])) + "\n";
     lines += std::string(kJournalEnd) + "\n";
     const std::string journalTemp = journal + ".tmp";
-    if (!WriteWholeFile(journalTemp, lines) || ::rename(journalTemp.c_str(), journal.c_str()) != 0) {
+    if (oneFolder && (!WriteWholeFile(journalTemp, lines) || ::rename(journalTemp.c_str(), journal.c_str()) != 0)) {
         const int err = errno;
         ::unlink(journalTemp.c_str());
         dropKept();
@@ -567,7 +587,7 @@ TInterruptedSave FinishInterruptedSave(std::string_view Folder) {
     if (folder.empty() || !std::filesystem::is_directory(folder)) return TInterruptedSave::None;
     const std::string journal = JournalIn(folder);
     std::vector<TJournalLine> lines;
-    if (ReadJournal(journal, lines)) {
+    if (ReadJournal(folder, journal, lines)) {
         // Committed: the renames not yet made are made; a temporary gone
         // was renamed before the stop.
         for (const TJournalLine& l : lines) {

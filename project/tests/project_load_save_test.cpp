@@ -326,6 +326,34 @@ TEST_F(ProjectFolders, ASaveStoppedBetweenItsFilesIsFinishedOrUndoneAtTheOpen) {
     OpensAs(cSaveUndoneAtOpenMessage, 1, last);
 }
 
+// A journal names the files of its own folder: one brought in with a
+// project from elsewhere, naming a file outside the folder or by a path,
+// renames nothing and is undone as a save cut short.
+TEST_F(ProjectFolders, AJournalNamingAFileOutsideItsFolderRenamesNothing) {
+    TFakeCalcResults calc;
+    InstallProjectCalcResults(&calc);
+    TScopedModel saved;
+    FillModel(*saved);
+    ASSERT_TRUE(SaveProjectData(true, true, true));
+    const std::map<std::string, std::string> last = FilesOf(gDataDir);
+    const std::string folder = PathToUtf8(gDataDir);
+    const std::string outside = folder + "-outside.txt";
+    const std::vector<std::string> targets = {"../" + std::filesystem::path(outside).filename().string(), outside,
+                                              "..", ""};
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        PutBack(gDataDir, last);
+        std::ofstream(outside, std::ios::binary) << "kept";
+        std::ofstream(folder + "/.x.tmp-Ab12Cd", std::ios::binary) << "new";
+        std::ofstream(folder + "/.nuperaku-save-set", std::ios::binary)
+            << "nuperaku save set 1\n.x.tmp-Ab12Cd\t" << target << "\t\nend\n";
+        OpensAs(cSaveUndoneAtOpenMessage, 1, last);
+        std::ifstream in(outside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+    }
+    std::filesystem::remove(outside);
+}
+
 TEST_F(ProjectFolders, CountersFromAStaleCounterFileAreRebuilt) {
     TScopedModel saved;
     FillModel(*saved);
