@@ -3709,6 +3709,9 @@ TEST_F(DesignersDaySecondHouse, FlushWallLinesAreNamedByTheirAxes) {
 // Walls a hair off the beam above them, on the houses above.
 #include "tests/walls_off_their_beams_test.h"
 
+// Beams a hair off square at their posts, on the same houses.
+#include "tests/beams_off_square_test.h"
+
 }  // namespace
 
 // ---------------------------------------------------------------- floor loads
