@@ -38,8 +38,6 @@ protected:
         std::string Said;
         std::vector<std::string> Warned;
         std::map<std::pair<int32_t, int>, TEndCheck> Ends;  // by the member's address and end
-        std::vector<std::string> Tensions;
-        std::vector<double> TensionValues;
     };
 
     // The house given its joints (仕口[全自動]), then Change, then finished
@@ -53,18 +51,7 @@ protected:
         TOpenSample open;
         OpenTheShippedSample(open, Folder, From);
         if (::testing::Test::HasFatalFailure()) return out;
-        for (const TOpeType op : {cOpKako_AutoAll, cOpKeisanGo}) {
-            if (op == cOpKeisanGo) Change(Model());
-            ScriptedDialogs().Reset();
-            ScriptedDialogs().SetDefaultAnswer(mrYes);
-            open.Window->SubMenu().Click(op);
-            ScriptedDialogs().SetDefaultAnswer(mrNone);
-        }
-        CalculationPage(cCalcKindAllowable);
-        ScriptedDialogs().Reset();
-        ScriptedDialogs().SetDefaultAnswer(mrNo);
-        open.Window->SubMenu().Click(cOpKeisanGo);
-        ScriptedDialogs().SetDefaultAnswer(mrNone);
+        JointsThenRouteOneFromTheMenu(open, [&] { Change(Model()); });
         TKeisanMain& results = open.Window->Core().Results();
         out.Calculated = results.Calculated != 0;
         out.Said = ScriptedDialogs().LastText();
@@ -80,11 +67,6 @@ protected:
                 for (int k = 0; k < 2; ++k) c.TN[k] = d.GetRequiredTN(k), c.Ok[k] = d.GetTensionOk(k);
             }
         }
-        out.Tensions = TensionRows(results);
-        for (const auto& j : results.ColmJoints)
-            for (const TColmJointData* d : {j->DataX.get(), j->DataY.get()})
-                for (const TColmJointDataPM* pm : {d->Plus.get(), d->Minus.get()})
-                    for (int k = 0; k < 2; ++k) out.TensionValues.push_back(pm->GetRequiredT(k));
         ClearCalcPhases();
         results.Clear();
         return out;

@@ -2211,11 +2211,7 @@ TPostResults DesignersDaySample::TurnedSample(const TPostTurn& Turn, const std::
     RemoveAllChapterQuantities();
     SetPageFigureDrawer(nullptr);
     SetPlanBitmapDrawer(nullptr);
-    CalculationPage(cCalcKindAllowable);
-    ScriptedDialogs().Reset();
-    ScriptedDialogs().SetDefaultAnswer(mrNo);
-    open.Window->SubMenu().Click(cOpKeisanGo);
-    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    RouteOneFromTheMenu(open);
     EXPECT_NE(results.Calculated, 0) << ScriptedDialogs().LastText();
     out.Tensions = TensionRows(results);
     ClearCalcPhases();
@@ -2279,11 +2275,7 @@ TPlanFigures DesignersDaySample::MovedFigures(const std::function<void(BuildingM
         out.Existing[f][0] = results.WallComp.GetExistWallX(f + 1);
         out.Existing[f][1] = results.WallComp.GetExistWallY(f + 1);
     }
-    CalculationPage(cCalcKindAllowable);
-    ScriptedDialogs().Reset();
-    ScriptedDialogs().SetDefaultAnswer(mrNo);
-    open.Window->SubMenu().Click(cOpKeisanGo);
-    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    RouteOneFromTheMenu(open);
     {
         const std::string said = warnings(1);
         if (!MayStop) {
