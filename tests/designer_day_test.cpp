@@ -2203,11 +2203,7 @@ TPostResults DesignersDaySample::TurnedSample(const TPostTurn& Turn, const std::
     RemoveAllChapterQuantities();
     SetPageFigureDrawer(nullptr);
     SetPlanBitmapDrawer(nullptr);
-    CalculationPage(cCalcKindAllowable);
-    ScriptedDialogs().Reset();
-    ScriptedDialogs().SetDefaultAnswer(mrNo);
-    open.Window->SubMenu().Click(cOpKeisanGo);
-    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    RouteOneFromTheMenu(open);
     EXPECT_NE(results.Calculated, 0) << ScriptedDialogs().LastText();
     out.Tensions = TensionRows(results);
     ClearCalcPhases();
@@ -2271,11 +2267,7 @@ TPlanFigures DesignersDaySample::MovedFigures(const std::function<void(BuildingM
         out.Existing[f][0] = results.WallComp.GetExistWallX(f + 1);
         out.Existing[f][1] = results.WallComp.GetExistWallY(f + 1);
     }
-    CalculationPage(cCalcKindAllowable);
-    ScriptedDialogs().Reset();
-    ScriptedDialogs().SetDefaultAnswer(mrNo);
-    open.Window->SubMenu().Click(cOpKeisanGo);
-    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    RouteOneFromTheMenu(open);
     {
         const std::string said = warnings(1);
         if (!MayStop) {
@@ -3701,6 +3693,9 @@ TEST_F(DesignersDaySecondHouse, FlushWallLinesAreNamedByTheirAxes) {
 
 // Walls a hair off the beam above them, on the houses above.
 #include "tests/walls_off_their_beams_test.h"
+
+// Beams a hair off square at their posts, on the same houses.
+#include "tests/beams_off_square_test.h"
 
 }  // namespace
 

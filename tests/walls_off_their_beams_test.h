@@ -37,17 +37,7 @@ protected:
         OpenTheShippedSample(open, Folder, From);
         if (::testing::Test::HasFatalFailure()) return out;
         Change(Model());
-        for (const TOpeType op : {cOpKako_AutoAll, cOpKeisanGo}) {
-            ScriptedDialogs().Reset();
-            ScriptedDialogs().SetDefaultAnswer(mrYes);
-            open.Window->SubMenu().Click(op);
-            ScriptedDialogs().SetDefaultAnswer(mrNone);
-        }
-        CalculationPage(cCalcKindAllowable);
-        ScriptedDialogs().Reset();
-        ScriptedDialogs().SetDefaultAnswer(mrNo);
-        open.Window->SubMenu().Click(cOpKeisanGo);
-        ScriptedDialogs().SetDefaultAnswer(mrNone);
+        JointsThenRouteOneFromTheMenu(open);
         TKeisanMain& results = open.Window->Core().Results();
         out.Calculated = results.Calculated != 0;
         out.Said = ScriptedDialogs().LastText();

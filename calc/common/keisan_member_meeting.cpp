@@ -8,6 +8,7 @@
 
 #include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
+#include "calc/common/section_geometry.h"
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "geometry/near_reaches.h"
@@ -88,19 +89,6 @@ struct TNearFace {
 // resting, as the exact heights do.
 bool NearHeight(double A, double B, double Reach) { return LessEps(std::fabs(A - B), Reach, kEps); }
 
-// A's outline overlaps B's footprint by more than a sliver at A's ends:
-// still so with A pulled back by a hair less than Reach at both ends.
-bool OverlapBeyondEnds(const TMeetMember& A, const TMeetMember& B, double Reach) {
-    const double len = std::hypot(A.P2.X - A.P1.X, A.P2.Y - A.P1.Y), back = Reach - 1;
-    if (back <= 0 || len <= 2 * back) return true;
-    const double ux = (A.P2.X - A.P1.X) / len * back, uy = (A.P2.Y - A.P1.Y) / len * back;
-    std::array<TPoint2D, 5> ring{};
-    MemberOutline(TPoint2D{A.P1.X + ux, A.P1.Y + uy}, TPoint2D{A.P2.X - ux, A.P2.Y - uy}, A.W,
-                  std::span<TPoint2D>(ring), 0, 0);
-    ring[4] = ring[0];
-    return RectOrPolygonOverlap(ring.data(), 4, B.Outline.data(), 4);
-}
-
 // Side m of a line member's outline as its joint code.
 uint8_t LineSideCode(int M) {
     static constexpr uint8_t kCodes[4] = {3, 6, 4, 5};
@@ -132,7 +120,8 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
         // An end a hair inside the footprint meets the face it passed, as
         // the end drawn on it does, not the post's top or foot.
         const bool level = Eq(b.Top, a.Bottom) || Eq(b.Bottom, a.Top);
-        if (ca != 0 && !FacesOnly && overlap && (level || OverlapBeyondEnds(a, b, reach))) {
+        const TPlanRing square(b.Outline.begin(), b.Outline.begin() + 4);
+        if (ca != 0 && !FacesOnly && LineRestsOnPost(a.P1, a.P2, a.W, square, b.Info.W, b.Info.H, level)) {
             CodeA = ca, CodeB = cb;
             return;
         }

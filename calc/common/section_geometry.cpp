@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/near_reaches.h"
+
 namespace {
 
 constexpr double kEps = 1e-4;
@@ -190,6 +192,28 @@ bool OutlinesOverlap(const TPlanRing& A, const TPlanRing& B) {
     }
     // Member outlines are convex.
     return RingArea(ClipRingByConvex(A, B)) > 1;
+}
+
+bool LineRestsOnPost(const TPoint2D& S, const TPoint2D& E, double W, const TPlanRing& Square, double PostW,
+                     double PostD, bool Flush) {
+    if (Square.size() < 4 || !OutlinesOverlap(Square, LineMemberRing(S, E, W))) return false;
+    const double len = PlanDistance(S, E);
+    const double sx = Square[1].X - Square[0].X, sy = Square[1].Y - Square[0].Y, sl = std::hypot(sx, sy);
+    if (len <= 0 || sl <= 0) return true;
+    double back = 0;
+    if (Flush) {
+        // The end face's corners reach past its centre by half the width
+        // times the sine of the member's angle off the square's sides: an
+        // end whose centre stops at the post's face rests on nothing.
+        const double c = std::fabs((E.X - S.X) * sx + (E.Y - S.Y) * sy) / (len * sl);
+        const double off = std::min(c, std::sqrt(std::max(0.0, 1 - c * c)));
+        back = std::fabs(W) / 2 * off + 1;
+    } else {
+        back = NarrowerQuarterReach(W, std::min(std::fabs(PostW), std::fabs(PostD))) - 1;
+    }
+    if (back <= 0 || len <= 2 * back) return true;
+    const double ux = (E.X - S.X) / len * back, uy = (E.Y - S.Y) / len * back;
+    return OutlinesOverlap(Square, LineMemberRing({S.X + ux, S.Y + uy}, {E.X - ux, E.Y - uy}, W));
 }
 
 void ExtendToPolyline(const TPoint2D* Poly, int Count, TPoint2D& P1, TPoint2D& P2) {

@@ -65,6 +65,16 @@ TPlanRing PostSquareRing(const TPoint2D& Centre, double W, double D, double Angl
 // Two 4-edge outlines overlap with positive area: axis-parallel boxes
 // compared strictly within 1e-4, others by an intersection area above 1.
 bool OutlinesOverlap(const TPlanRing& A, const TPlanRing& B);
+// A line member S-E of width W rests on the head or foot of a post whose
+// footprint (Square, W x D) its outline overlaps only while it still
+// overlaps with both its ends pulled back by a hair less than a quarter of
+// the narrower of the member and the post: an end drawn at the post's face,
+// or a hair into it by a turn or a millimetre across, butts the face. A
+// post's end flush with the member's face (Flush) carries it wherever its
+// end reaches past the face, its face's corners turned in a hair not
+// counted. The section model and the joint relations ask this.
+bool LineRestsOnPost(const TPoint2D& S, const TPoint2D& E, double W, const TPlanRing& Square, double PostW,
+                     double PostD, bool Flush);
 // Copies of a member's end points moved outward to the farthest vertex of
 // the polyline (at most 50 points) projected on the member line beyond
 // each end.

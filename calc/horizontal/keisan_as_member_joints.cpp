@@ -11,6 +11,7 @@
 #include "calc/common/keisan_extract_context.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/common/keisan_storey_regions.h"
+#include "calc/extraction/keisan_extract_walls.h"
 #include "calc/horizontal/keisan_as_joints.h"
 #include "calc/horizontal/keisan_nvalue_check.h"
 #include "calc/results/main/keisan_main.h"
@@ -111,16 +112,14 @@ struct TBraceWall {
     double L = 0, H = 0;
 };
 
-double ColumnBottom(const BuildingModel& Building, const TColmRec& C) {
-    return CalcFloorLevel(Building, C.FloorLo) + C.Z1;
-}
-double ColumnTop(const BuildingModel& Building, const TColmRec& C) {
-    return CalcFloorLevel(Building, C.FloorHi) + C.Z2;
-}
-
-TBraceWall FindBeamEndBraceWall(const BuildingModel& Building, const TKeisanMain& Root, const TDSantei& M,
-                                const TPoint2D& P) {
-    const BuildingModel& m = Building;
+// The brace wall under the beam at its end P (Other the beam's other end):
+// a braced wall along the beam, both its ends within half its thickness of
+// the beam's line, its ends taken where the wall quantity takes them (on the
+// post a wall end reaches within half the wall's thickness), the beam's end
+// on it.
+TBraceWall FindBeamEndBraceWall(const TCalcRun& Run, const TDSantei& M, const TPoint2D& P, const TPoint2D& Other) {
+    const BuildingModel& m = Run.Building;
+    const TKeisanMain& Root = Run.Root;
     TBraceWall out;
     for (int32_t i = 0; i < M.Connects.Count(); ++i) {
         const TDSanteiConnect& c = *M.Connects.GetItem(i);
@@ -128,64 +127,19 @@ TBraceWall FindBeamEndBraceWall(const BuildingModel& Building, const TKeisanMain
         const int32_t w = c.TargetOfsIndex - OfsAddress(kBaseWall, 0);
         if (w < 1 || w > m.Walls.Count()) continue;
         const TWallRec r = m.Walls[w];
-        TPoint2D a{r.P1.X, r.P1.Y}, b{r.P2.X, r.P2.Y};
+        const TPoint2D p1{r.P1.X, r.P1.Y}, p2{r.P2.X, r.P2.Y};
+        const double wBottom = CalcLevelHeight(m, r.FloorLo) + r.Z1, wTop = CalcLevelHeight(m, r.FloorHi) + r.Z2;
+        Integer at1 = -1, at2 = -1;
+        TPoint2D a = SnapWallEndToColumn(p1, p1, p2, wBottom, wTop, r.Thickness / 2, Run, at1);
+        TPoint2D b = SnapWallEndToColumn(p2, p1, p2, wBottom, wTop, r.Thickness / 2, Run, at2);
         if (IsBackwardDirection(a.X, a.Y, b.X, b.Y)) std::swap(a, b);
-        const double wBottom = CalcLevelHeight(Building, r.FloorLo) + r.Z1,
-                     wTop = CalcLevelHeight(Building, r.FloorHi) + r.Z2;
-        bool snapA = false, snapB = false;
-        // An end moves only when it is found, and then is no longer looked
-        // for: the columns the plan index finds near both ends as they are
-        // now are all that can be near them.
-        std::vector<int32_t> nearA, nearB, near;
-        m.PlanIndex().Near(TPlanTable::Columns, a, nearA);
-        m.PlanIndex().Near(TPlanTable::Columns, b, nearB);
-        std::set_union(nearA.begin(), nearA.end(), nearB.begin(), nearB.end(), std::back_inserter(near));
-        for (size_t n = 0; n < near.size() && !(snapA && snapB); ++n) {
-            const TColmRec col = m.Columns[near[n]];
-            if (!Val_Range(8, wTop, wBottom, ColumnTop(m, col), ColumnBottom(m, col), 0)) continue;
-            const TPoint2D pos{col.Pos.X, col.Pos.Y};
-            // An end on the outline lies within the column's sizes of its
-            // centre: a column far from every end still looked for is passed.
-            const double reach = std::fabs(col.Width) + std::fabs(col.Depth) + 1000;
-            const auto far = [&](const TPoint2D& Q) {
-                return std::fabs(Q.X - pos.X) > reach || std::fabs(Q.Y - pos.Y) > reach;
-            };
-            if ((snapA || far(a)) && (snapB || far(b))) continue;
-            // A wall end meets the post on its outline as the post is turned
-            // or as it lies square to the plan (as at 0 degrees): the wall's
-            // own direction decides, not the post's angle.
-            std::array<TPoint2D, 5> o{}, square{};
-            PointMemberOutline(pos, std::span<TPoint2D>(o), col.Width, col.Depth, col.Angle);
-            o[4] = o[0];
-            PostCompassOutline(pos, col.Width, col.Depth, col.Angle, std::span<TPoint2D>(square));
-            // A wall end drawn a hair off the post's face still ends there.
-            const double faceReach =
-                NarrowerQuarterReach(r.Thickness, std::min(std::fabs(col.Width), std::fabs(col.Depth)));
-            auto onEdge = [&](const TPoint2D& Q, int E) {
-                for (const auto* ring : {&o, &square}) {
-                    double side = 0, before = 0, after = 0;
-                    const TPoint2D& e0 = (*ring)[static_cast<size_t>(E)];
-                    const TPoint2D& e1 = (*ring)[static_cast<size_t>(E + 1)];
-                    if (Pt_LineRelPos(e0.X, e0.Y, e1.X, e1.Y, Q.X, Q.Y, side, before, after) &&
-                        LessEqEps(std::fabs(side), faceReach, kEps) && LessEqEps(before, 0, kEps) &&
-                        LessEqEps(after, 0, kEps))
-                        return true;
-                }
-                return false;
-            };
-            for (int e = 0; e < 4; ++e) {
-                if (!snapA && onEdge(a, e)) {
-                    a = Pt_ProjectOnLine(a, b, pos);
-                    snapA = true;
-                    break;
-                }
-                if (!snapB && onEdge(b, e)) {
-                    b = Pt_ProjectOnLine(a, b, pos);
-                    snapB = true;
-                    break;
-                }
-            }
-        }
+        // A wall across the beam's line is not the beam's.
+        const auto onBeamLine = [&](const TPoint2D& Q) {
+            double side = 0, before = 0, after = 0;
+            return Pt_LineRelPos(P.X, P.Y, Other.X, Other.Y, Q.X, Q.Y, side, before, after) &&
+                   LessEqEps(std::fabs(side), AlongAxisReach(r.Thickness), kEps);
+        };
+        if (!onBeamLine(p1) || !onBeamLine(p2)) continue;
         // The beam's end on the wall: within half the wall's thickness of its
         // line, between its ends.
         double off = 0, before = 0, after = 0;
@@ -372,7 +326,7 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
             }
         }
         TBraceWall brace;
-        if (kind == kKindBeam) brace = FindBeamEndBraceWall(m, Run.Root, M, p);
+        if (kind == kKindBeam) brace = FindBeamEndBraceWall(Run, M, p, O.P[1 - E]);
         R.SetBraceWall(brace.Ofs);
         const double cmu = GreaterEps(R.GetAllowableReverseShearQa(1), 0, kEps)
                                ? std::max(0.0, 1 - 0.4 * SafeDivide(brace.H, brace.L))

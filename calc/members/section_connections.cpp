@@ -378,7 +378,7 @@ void VerticalConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
         if (Eq(p.EndTop, foot)) rule = 1;
         else if (Eq(p.Bottom, head) || (Lt(p.Bottom, head) && Le(head, p.Top))) rule = 2;
         else if (Le(p.Bottom, foot) && Lt(foot, p.Top)) rule = 1;
-        if (rule != 0 && OutlinesOverlap(F, p.Outline)) {
+        if (rule != 0 && LineRestsOnPost(p.M.S, p.M.E, q.W, F, o.W, o.H, Eq(p.EndTop, foot) || Eq(p.Bottom, head))) {
             if (rule == 1) AddPoint(D, ofs, fTop, fBottom, p.Wall ? dIn : dOut, 0);
             else AddPoint(D, ofs, fBottom, fTop, dIn, L);
             return;
@@ -774,7 +774,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
             else if (Eq(foot, T)) rule = 2;
             else if (Lt(B, head) && Le(head, T)) rule = 1;
             else if (Le(B, foot) && Lt(foot, T)) rule = 2;
-            if (rule != 0 && OutlinesOverlap(p.Outline, O)) {
+            if (rule != 0 && LineRestsOnPost(Own.S, Own.E, o.W, p.Outline, q.W, q.H, Eq(head, B) || Eq(foot, T))) {
                 const double at = PosOn(Own, q.P1, L);
                 if (rule == 1) AddPoint(D, ofs, fTop, fBottom, dOut, at);
                 else AddPoint(D, ofs, fBottom, fTop, dIn, at);
@@ -856,6 +856,12 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         const TPoint2D* theirEnds[2] = {&p.M.S, &p.M.E};
         const Integer theirJoints[2] = {q.JointNoS, q.JointNoE};
         bool found = false;
+        // An end whose face laps a side by less than a hair (the reach below)
+        // past the side's corner only touches the corner: a member running
+        // past another's end, its end flush with that one's side, stays the
+        // member that one's end meets when either is drawn a hair off.
+        const double reach = NarrowerQuarterReach(o.W, q.W);
+        const double theirSpan = HalfWidthReach(q.W) - reach, ownSpan = HalfWidthReach(o.W) - reach;
         auto theirEndMeets = [&](int e, uint8_t ownFace) {
             const uint8_t code = JointCodeOf(Run.Building, theirJoints[e]);
             const uint8_t dir = bothSills ? dNone : (code == 3 || code == 33) ? dOut : dIn;
@@ -865,7 +871,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         for (int k = 0; k < 2 && !found; ++k) {
             const TPoint2D &a = O[static_cast<size_t>(edges[k])], &b = O[static_cast<size_t>((edges[k] + 1) % 4)];
             for (int e = 0; e < 2; ++e) {
-                if (!OnEdge(a, b, *theirEnds[e], q.W / 2)) continue;
+                if (!OnEdge(a, b, *theirEnds[e], theirSpan)) continue;
                 theirEndMeets(e, faces[k]);
                 break;
             }
@@ -888,7 +894,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
             for (int k = 0; k < 2; ++k) {
                 const int edge = k == 0 ? 0 : 2;
                 const TPoint2D &a = p.Outline[static_cast<size_t>(edge)], &b = p.Outline[static_cast<size_t>(edge + 1)];
-                if (!OnEdge(a, b, *ends[e], o.W / 2)) continue;
+                if (!OnEdge(a, b, *ends[e], ownSpan)) continue;
                 ownEndMeets(e, k == 0 ? fRight : fLeft);
                 break;
             }
@@ -907,24 +913,35 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         // the joint relations read it: within a quarter of the narrower
         // width, and only when nothing met exactly.
         // An end cut short of a post's face is measured from that face.
-        const double reach = NarrowerQuarterReach(o.W, q.W);
-        auto near = [&](const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double Half) {
-            return std::fabs(SideOfLine(A, B, P)) < reach - kEps && WithinEdge(A, B, P, Half);
+        // Of the ends that near, the nearest meets, as there: a hair turn
+        // that brings the other's end within reach of this one's side past
+        // its corner leaves this one's end on the other's side.
+        double nearest = reach - kEps;
+        int pickEnd = -1;
+        bool pickTheirs = false;
+        uint8_t pickFace = 0;
+        auto offer = [&](const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double Half, bool Theirs, int E,
+                         uint8_t Face) {
+            const double d = std::fabs(SideOfLine(A, B, P));
+            if (d < nearest && WithinEdge(A, B, P, Half)) nearest = d, pickEnd = E, pickTheirs = Theirs, pickFace = Face;
         };
         const TPoint2D theirFaces[2] = {EndAtPostFace(Run, p.M, ofs, true), EndAtPostFace(Run, p.M, ofs, false)};
-        for (int k = 0; k < 2 && !found; ++k) {
+        for (int k = 0; k < 2; ++k) {
             const TPoint2D &a = O[static_cast<size_t>(edges[k])], &b = O[static_cast<size_t>((edges[k] + 1) % 4)];
-            for (int e = 0; e < 2 && !found; ++e)
-                if (near(a, b, *theirEnds[e], q.W / 2) || (cross && near(a, b, theirFaces[e], q.W / 2)))
-                    theirEndMeets(e, faces[k]);
+            for (int e = 0; e < 2; ++e) {
+                offer(a, b, *theirEnds[e], theirSpan, true, e, faces[k]);
+                if (cross) offer(a, b, theirFaces[e], theirSpan, true, e, faces[k]);
+            }
         }
-        for (int e = 0; e < 2 && !found && cross; ++e)
-            for (int k = 0; k < 2 && !found; ++k) {
+        for (int e = 0; e < 2 && cross; ++e)
+            for (int k = 0; k < 2; ++k) {
                 const int edge = k == 0 ? 0 : 2;
                 const TPoint2D &a = p.Outline[static_cast<size_t>(edge)], &b = p.Outline[static_cast<size_t>(edge + 1)];
-                if (near(a, b, *ends[e], o.W / 2) || near(a, b, ownFaces[e], o.W / 2))
-                    ownEndMeets(e, k == 0 ? fRight : fLeft);
+                offer(a, b, *ends[e], ownSpan, false, e, k == 0 ? fRight : fLeft);
+                offer(a, b, ownFaces[e], ownSpan, false, e, k == 0 ? fRight : fLeft);
             }
+        if (pickEnd >= 0 && pickTheirs) theirEndMeets(pickEnd, pickFace);
+        else if (pickEnd >= 0) ownEndMeets(pickEnd, pickFace);
     });
     LedgerConnections(Run, D, Own);
 

@@ -260,14 +260,17 @@ TEST_F(AllowableJoints, BeamEndALittleOffTheOutlineIsStillOnIt) {
 
 // The brace wall under a beam's end: the south wall drawn from the corner
 // post's east face (52.5 mm from its centre), its brace rising to the beam's
-// end. An end a hair off the face, outside or inside it, still ends at the
-// post, within a quarter of the narrower of the wall and the post (105 / 4
-// = 26.25 mm); farther out it ends short of the beam's end and holds none.
+// end. An end off the face, outside or inside it, still ends at the post
+// where the wall quantity ends it: within half the wall's thickness of the
+// post's footprint (105 / 2 = 52.5 mm), as 令46条 counts the wall whole;
+// farther out it ends short of the beam's end and holds none.
 TEST_F(AllowableJoints, ABraceWallEndingAHairOffThePostsFaceIsTheBeamEndsBraceWall) {
     struct TCase {
         double Off;  // mm beyond the face
         bool Found;
-    } const cases[] = {{0, true}, {0.05, true}, {0.5, true}, {-0.5, true}, {2, true}, {26.25, true}, {27, false}};
+    } const cases[] = {{0, true},  {0.05, true}, {0.5, true}, {-0.5, true}, {2, true},   {10, true},
+                       {26, true}, {26.25, true}, {27, true}, {40, true},   {52, true},  {53, false},
+                       {60, false}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Off << " mm off the face");
         TOneStoreyHouse h;

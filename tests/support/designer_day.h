@@ -946,6 +946,27 @@ protected:
             if (Services) Services->RemoveWindowServices();
         }
     };
+    // 構造計算[計算] on 計算ルート 1 from the opened window's menu, the
+    // run's questions answered いいえ.
+    void RouteOneFromTheMenu(TOpenSample& Open) {
+        CalculationPage(cCalcKindAllowable);
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrNo);
+        Open.Window->SubMenu().Click(cOpKeisanGo);
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+    }
+    // 仕口[全自動], then AfterJoints (when given), 構造計算[計算] (the N-value
+    // hardware answered はい) and 構造計算[計算] on 計算ルート 1.
+    void JointsThenRouteOneFromTheMenu(TOpenSample& Open, const std::function<void()>& AfterJoints = {}) {
+        for (const TOpeType op : {cOpKako_AutoAll, cOpKeisanGo}) {
+            if (op == cOpKeisanGo && AfterJoints) AfterJoints();
+            ScriptedDialogs().Reset();
+            ScriptedDialogs().SetDefaultAnswer(mrYes);
+            Open.Window->SubMenu().Click(op);
+            ScriptedDialogs().SetDefaultAnswer(mrNone);
+        }
+        RouteOneFromTheMenu(Open);
+    }
     // Folder: where under this test's folder the projects are copied to;
     // From: the data folder copied there, the shipped one when empty.
     void OpenTheShippedSample(TOpenSample& Open, const std::string& Folder = "Shipped", const std::string& From = {}) {
