@@ -14,6 +14,7 @@
 #include "calc/extraction/keisan_extract_walls.h"
 #include "calc/horizontal/keisan_as_joints.h"
 #include "calc/horizontal/keisan_nvalue_check.h"
+#include "calc/results/basics/check_values.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "core/masters/general_masters.h"
@@ -384,7 +385,7 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
         const double v = Eq(qn, 0) && Eq(qa, 0) ? 0 : Eq(qa, 0) ? 9999 : std::fabs(qn) / qa;
         R.SetShearValue(k, v);
         if (k == 1) continue;
-        const bool ok = (code > 1 && Eq(R.GetShearValue(k), 9999)) || LessEqEps(R.GetShearValue(k), 1, kEps);
+        const bool ok = BeamEndShearPasses(code, qn, qa, R.GetShearValue(k), kEps);
         R.SetShearOk(k, ok ? 255 : 0);
         if (ok) continue;
         if (k == 0) WarnMember(Run, TCalcWarning::BeamEndShearLong, M, storey, detail);

@@ -731,28 +731,38 @@ TEST_F(AllowableJoints, ColumnWallIndexGivesTheRecordsOfReadingEveryWall) {
 }
 
 // The shear of a 茶臼 end (joint code 3) holds only against a force the
-// other way: QN +2,000 N gives 9999, passing for a code above 1; −2,000 N
-// gives 2,000 ÷ 5,000 = 0.4. Kind 3 computes no tension but the shears.
-TEST_F(AllowableJoints, BeamEndShearOfAChausuJoint) {
+// other way: QN +2,000 N gives 9999, passed because its seat bears a
+// downward shear; −2,000 N gives 2,000 ÷ 5,000 = 0.4. Kind 3 computes no
+// tension but the shears. Any other end of no capacity under a shear fails
+// with warning 144 (a 蟻, code 2, of capacity 0 under ±2,000 N), while one
+// of capacity 0 and no shear checks nothing; a 逆蟻 (code 33) is seated as
+// a 茶臼 is.
+TEST_F(AllowableJoints, BeamEndShearOfNoCapacityFailsButOnTheSeatOfAChausu) {
     struct {
         double G;
         uint8_t Kind;
+        uint8_t Code;
+        double Capacity;
         double Value;
-    } cases[] = {{2000, 1, 9999}, {-2000, 1, 0.4}, {2000, 3, 9999}};
+        bool Ok;
+    } cases[] = {{2000, 1, 3, 5000, 9999, true}, {-2000, 1, 3, 5000, 0.4, true}, {2000, 3, 3, 5000, 9999, true},
+                 {2000, 1, 33, 5000, 9999, true}, {2000, 1, 2, 0, 9999, false},      {-2000, 1, 2, 0, 9999, false},
+                 {0, 1, 2, 0, 0, true},           {2000, 1, 2, 5000, 0.4, true},      {2000, 1, 2, 1999, 1.0005, false}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "G " << c.G << " code " << int(c.Code) << " capacity " << c.Capacity);
         TOneStoreyHouse h;
         TProjectFolder folder;
         h.Work.Kouzou.KeisanRoute = c.Kind;
         TKanaRec k{};
         k.JointNo = 200;
-        k.Code = 3;
+        k.Code = c.Code;
         h.M->Kana.Append(k);
         TBeamRec b = h.M->Beams[1];
         b.JointNo1 = 200;
         h.M->Beams[1] = b;
         TDSantei m(h.Root.RoundingMode);
         m.SetOfsIndex(OfsAddress(kBaseBeam, 1));
-        for (int q = 0; q < 7; ++q) m.EdgeMinus->SetJointAllowableShearQa(q, 5000);
+        for (int q = 0; q < 7; ++q) m.EdgeMinus->SetJointAllowableShearQa(q, c.Capacity);
         auto con = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
         con->SetTargetOfsIndex(OfsAddress(kBaseColumn, 1));
         con->SetOwnFace(5);
@@ -764,9 +774,9 @@ TEST_F(AllowableJoints, BeamEndShearOfAChausuJoint) {
         TCalcStoreyRegions regions;
         CalcBeamEndJoints(h.Run, regions, m);
         const TBeamJointData& e = *h.Root.BeamJoints.GetItem(0)->EndMinus;
-        EXPECT_DOUBLE_EQ(e.GetShearValue(0), c.Value) << c.G;
-        EXPECT_TRUE(e.GetShearOk(0)) << c.G;
-        EXPECT_EQ(Count(h.Warnings, 144), 0);
+        EXPECT_NEAR(e.GetShearValue(0), c.Value, 1e-4);
+        EXPECT_EQ(e.GetShearOk(0) != 0, c.Ok);
+        EXPECT_EQ(Count(h.Warnings, 144), c.Ok ? 0 : 1);
         if (c.Kind == 3) {
             EXPECT_DOUBLE_EQ(e.GetRequiredTN(0), 0);
             EXPECT_DOUBLE_EQ(e.GetTensionValue(0), 0);

@@ -108,11 +108,9 @@ void FillBeamEndJointShear(TStatement_Work& Work, const TReportFillContext& Cont
                     if (c == 2 && !snow) continue;
                     const double qn = e.GetRequiredQN(c);
                     const double qa = LessEps(qn, 0, cReportEps) ? -e.GetAllowableReverseShearQa(c) : e.GetAllowableShearQa(c);
-                    // A 茶臼 or 逆蟻 has no capacity downwards by design: its seat
-                    // bears that shear, and the check passes it. Any other end of
-                    // no capacity under a shear fails.
-                    const bool seat = (e.JointKind == kJointChausu || e.JointKind == kJointSakaAri) &&
-                                      GreaterEps(qn, 0, cReportEps);
+                    // Any end of no capacity under a shear fails, but for the seat
+                    // of a 茶臼 or 逆蟻 under a downward one.
+                    const bool seat = SeatBearsBeamEndShear(e.JointKind, qn);
                     const bool none = NoCapacityUnderDemand(qa, qn) && !seat;
                     // A joint shape without a capacity in this case and without a
                     // shear to carry shows nothing but its shear.
