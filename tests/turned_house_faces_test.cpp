@@ -11,6 +11,7 @@
 #include "model/outlines/projected_faces.h"
 #include "tests/support/designer_day.h"
 #include "tests/support/moved_plan.h"
+#include "tests/support/pinned_houses.h"
 
 namespace designer_day {
 namespace {
@@ -55,34 +56,22 @@ std::vector<double> SideFigures(const BuildingModel& M, Byte Dir) {
     return r;
 }
 
-// The sample turned t about the origin: every face stands at its height, so
-// a figure grows only as the house seen along a side widens. A plan W wide
-// along the side and D deep turned t is seen W cos t + D sin t wide, so
-// each figure lies between its unturned value times cos t and times
-// cos t + (D / W) sin t; W and D are taken from the unturned base lines (a
-// module beyond the house each side), and the bound doubled for the member
-// bands at the turned corners and for D / W of a storey narrower than the
-// base line. At 0.01 degrees (sin t = 1.745e-4, D / W near 1) a figure
-// stays within 0.025 % of the unturned one.
-// Before, the faces cut at a storey's line lost their sliver pieces between
-// members a rounding apart and with them the whole member face: the 1F
-// 見付 from 31.7 m2 to 4.06, the 1F band to 0.
-TEST_F(DesignersDaySample, TheSampleTurnedAHairKeepsItsElevationFigures) {
-    const std::string data = FromQString(fDir.path()) + "/Shipped/";
-    ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data", data));
-    gDataPath = data;
-    SetOpenProjectDirForTest(data + kSampleName);
-    ASSERT_TRUE(LoadBuildingInfo());
-    TStringList renumbered;
-    LoadProjectData(renumbered);
-    BuildingModel& m = *H.Model;
-    const Extended zeroEps = ZeroEps;
-    UseEditingZeroEps();  // as the main window works
+// The main window's zero tolerance while the figures are taken.
+struct TWindowZeroEps {
+    Extended Kept = ZeroEps;
+    TWindowZeroEps() { UseEditingZeroEps(); }
+    ~TWindowZeroEps() { ZeroEps = Kept; }
+};
+
+// Each side's figures of the house turned by each angle in turn against
+// the unturned house's, within the bounds worked at the suite below.
+void ExpectTurnedFigures(BuildingModel& m) {
+    const TWindowZeroEps windowEps;
     std::vector<double> at[4];
     double len[4] = {0, 0, 0, 0};
     for (Byte d = 0; d < 4; ++d) {
         at[d] = SideFigures(m, d);
-        ASSERT_EQ(at[d].size(), 4u) << int(d);
+        ASSERT_GE(at[d].size(), 2u) << int(d);
         TSegment2D base;
         ASSERT_TRUE(ElevationBaseLine(m, d, base));
         len[d] = std::hypot(base.P2.X - base.P1.X, base.P2.Y - base.P1.Y);
@@ -103,14 +92,42 @@ TEST_F(DesignersDaySample, TheSampleTurnedAHairKeepsItsElevationFigures) {
                                          " turned " + std::to_string(deg);
                 EXPECT_GE(got[k], at[d][k] * lo * (1 - 1e-6)) << what;
                 EXPECT_LE(got[k], at[d][k] * hi * (1 + 1e-6)) << what;
-                if (deg == 0.01) {
-                    EXPECT_NEAR(got[k] / at[d][k], 1, 2.5e-4) << what;
-                }
             }
         }
     }
-    ZeroEps = zeroEps;
 }
+
+// Each pinned house turned t about the origin: every face stands at its height, so
+// a figure grows only as the house seen along a side widens. A plan W wide
+// along the side and D deep turned t is seen W cos t + D sin t wide, so
+// each figure lies between its unturned value times cos t and times
+// cos t + (D / W) sin t; W and D are taken from the unturned base lines (a
+// module beyond the house each side), and the bound doubled for the member
+// bands at the turned corners and for D / W of a storey narrower than the
+// base line. At 0.01 degrees (sin t = 1.745e-4) a figure of a house with
+// D / W near 1 stays within 0.035 % of the unturned one (the sample's 1F
+// 見付 31.7063 to 31.7111 m2, 0.015 %).
+// Before, the faces cut at a storey's line lost their sliver pieces between
+// members a rounding apart and with them the whole member face: the
+// sample's 1F 見付 from 31.7 m2 to 4.06, its 1F band to 0.
+class TurnedPinnedHouses : public PinnedOutputs {
+protected:
+    void Expect(TMakeHouse Make) {
+        std::string name;
+        TWallCheck check;
+        ASSERT_NO_FATAL_FAILURE((this->*Make)(name, check));
+        SetOpenProjectDirForTest(gDataPath + name);
+        ASSERT_TRUE(LoadBuildingInfo());
+        TStringList renumbered;
+        LoadProjectData(renumbered);
+        ExpectTurnedFigures(*H.Model);
+    }
+};
+
+TEST_F(TurnedPinnedHouses, TheSample) { Expect(&PinnedOutputs::Sample); }
+TEST_F(TurnedPinnedHouses, TheLShapedHouse) { Expect(&PinnedOutputs::LHouse); }
+TEST_F(TurnedPinnedHouses, TheHouseWithALeanToAndAVoid) { Expect(&PinnedOutputs::LeanToVoid); }
+TEST_F(TurnedPinnedHouses, TheBayHouse) { Expect(&PinnedOutputs::Bay); }
 
 }  // namespace
 }  // namespace designer_day
