@@ -276,6 +276,12 @@ bool BoxContains(const TBox3D& b, const TPoint3D& m, Extended tol, bool z) {
     return r;
 }
 
+// Whether the sort along an edge can take the edge's direction.
+bool Directed(double DX, double DY, double DZ) {
+    double x = 0, y = 0, z = 0;
+    return Vec3Normalize(DX, DY, DZ, x, y, z) != 0;
+}
+
 }  // namespace
 
 void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const TPoint3D& Normal) {
@@ -390,9 +396,15 @@ void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const
                     }
                 }
             }
-            const int32_t cuts =
-                SortPointsAlong(cutAt.data(), cutTag.data(), static_cast<int32_t>(cutAt.size()), true,
-                                P[k + 1].X - P[k].X, P[k + 1].Y - P[k].Y, OnPlane ? P[k + 1].Z - P[k].Z : 0, cutKey);
+            // An edge too short to give a direction keeps its two ends as
+            // one piece: the sort along it would take them as one point
+            // while the chaining below meets them as two, and the ring it
+            // opened would drop the whole face.
+            const double dx = P[k + 1].X - P[k].X, dy = P[k + 1].Y - P[k].Y, dz = OnPlane ? P[k + 1].Z - P[k].Z : 0;
+            const int32_t cuts = Directed(dx, dy, dz) ? SortPointsAlong(cutAt.data(), cutTag.data(),
+                                                                         static_cast<int32_t>(cutAt.size()), true, dx,
+                                                                         dy, dz, cutKey)
+                                                      : 2;
             // Every piece's midpoint lies on the edge: the faces whose box
             // holds one within the tolerance are among those near the edge.
             const double edgeReach = reach + 1;

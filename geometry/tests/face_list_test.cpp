@@ -438,3 +438,26 @@ TEST_F(FaceListTest, TraceRegionsCutsOutTheRingsRunningAgainstTheFirst) {
     empty.TraceRegions(0, 0, -1);
     EXPECT_EQ(empty.Count(), 0);
 }
+
+// A face with an edge too short to give a direction (7e-7 long, two points
+// of a turned roof's ridge end) keeps its area, alone and cut by a box
+// below it: the union of a face with nothing it meets is the face, so its
+// shoelace area is the answer.
+TEST_F(FaceListTest, AnEdgeTooShortToDirectKeepsItsFace) {
+    const double R = 4 * 2147483647.0, h = 180000;
+    TList_Point3D f, box;
+    for (auto [x, y] : {std::pair{45396.764468273293, 625000.0}, {642154.69662730722, 625000.0},
+                        {642154.69662730722, 641138.47779475502}, {363952.34835363476, 752400.0},
+                        {363952.34835296776, 752399.99999973318}, {45396.764468273293, 625000.0}})
+        f.AddPoint(x, y, 0, 0);
+    for (auto [x, y] : {std::pair{-R, -R}, {-R, h}, {R, h}, {R, -R}, {-R, -R}}) box.AddPoint(x, y, 0, 0);
+    const double area = PolygonArea(f.Count(), f.Items());
+    for (const bool withBox : {false, true}) {
+        TList_Face3D l;
+        l.AddPoints(f, 0);
+        if (withBox) l.AddPoints(box, 0);
+        l.Combine(false);
+        ASSERT_EQ(l.Count(), 1) << withBox;
+        EXPECT_NEAR(PolygonArea(l.Face(0).Count(), l.Face(0).Items()), area, 1e-3) << withBox;
+    }
+}

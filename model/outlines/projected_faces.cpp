@@ -79,6 +79,12 @@ void CloseRing(TList_Point3D& f) {
     if (a.X != z.X || a.Y != z.Y || a.Z != z.Z) f.AddPoint(a.X, a.Y, a.Z, 0);
 }
 
+// Pieces of a combine end together within this: a piece no longer than
+// the on-line tolerance across a sliver between two faces (members of a
+// turned house meet a rounding apart) is classified on both faces' edges
+// and dropped, and the pieces on either side of it must still meet.
+Extended JoinTolerance() { return 10 * ZeroEps; }
+
 void DropHoles(TList_Face3D& faces) {
     for (int32_t i = faces.Count() - 1; i >= 0; --i)
         if (TurnSign(faces.Face(i)) == -1) faces.Delete(i);
@@ -774,7 +780,7 @@ void TElevationSide::Faces(TList_Face3D* Faces, double Lowest, double Highest) c
             if (all.Tag(i) == tag) group.AddPoints(all.Face(i), tag);
         if (group.Count() == 0) continue;
         for (int32_t i = 0; i < boxes.Count(); ++i) group.AddPoints(boxes.Face(i), tag);
-        group.Combine(false);
+        group.Combine(false, JoinTolerance());
         DropHoles(group);
         for (int32_t i = 0; i < group.Count(); ++i) {
             const TList_Point3D& f = group.Face(i);
@@ -818,7 +824,7 @@ void WindAreaFaces(const BuildingModel& Building, const double BaseLine[4], cons
             }
             work.AddPoints(e, 0);
             for (int32_t i = 0; i < boxes.Count(); ++i) work.AddPoints(boxes.Face(i), 0);
-            work.Combine(false);
+            work.Combine(false, JoinTolerance());
             DropHoles(work);
             if (work.Count() == 0) continue;
             if (static_cast<size_t>(s) < Lines.size()) {

@@ -575,13 +575,21 @@ struct TPlace {
     int Quarter;
     double Dx, Dy;
     int Grid = 0;  // 0 the grid carried along, 1 left where it was, 2 none
+    double Degrees = 0;  // then turned this much more about the origin
     std::pair<double, double> operator()(double x, double y) const {
         for (int q = 0; q < Quarter; ++q) std::tie(x, y) = std::pair{-y, x};
+        std::tie(x, y) = Turned(x, y);
         return {x + Dx, y + Dy};
+    }
+    std::pair<double, double> Turned(double x, double y) const {
+        if (Degrees == 0) return {x, y};
+        const double t = Degrees * std::acos(-1.0) / 180, c = std::cos(t), s = std::sin(t);
+        return {x * c - y * s, x * s + y * c};
     }
     // A x + B y + C z + D = 0 (mm) of the plane carried along.
     std::array<double, 4> Plane(std::array<double, 4> p) const {
         for (int q = 0; q < Quarter; ++q) p = {-p[1], p[0], p[2], p[3]};
+        std::tie(p[0], p[1]) = Turned(p[0], p[1]);
         p[3] -= p[0] * Dx + p[1] * Dy;
         return p;
     }
@@ -753,4 +761,53 @@ TEST(ElevationFaces, AHouseMovedAnywhereAndTurnedShowsTheSameFaces) {
             }
         }
     }
+}
+
+// A house turned a hair about the origin, as a plan traced from a drawing
+// gives it, keeps its elevation: the members stand where they stood, seen a
+// hair wider. Each height band of a side is as wide as its storey's turned
+// outline seen along the base line, plus the 105 mm bands of the walls
+// across the view at both ends. The L house from the south, turned t
+// counter-clockwise: storey 1 spans x from -7280 sin t (its corner 0,7280)
+// to 7280 cos t (7280,0), storey 2 from -7280 sin t to 3640 cos t; from the
+// east storey 1 spans y from 0 to 7280 (sin t + cos t) less nothing, as its
+// corner (7280,3640) and (3640,7280) give 7280 sin t + 3640 cos t and
+// 3640 sin t + 7280 cos t. Storey 1 above 1800 mm takes 1350 mm of each
+// storey's band, storey 2 the 1450 mm above 4500 (5950 - 4500).
+// At t = 0.01 degrees the south storey 1 is 7280 (cos t + sin t) + 105 =
+// 7386.270 wide against 7385: 0.017 % more.
+TEST(ElevationFaces, AHouseTurnedAHairKeepsItsFaces) {
+    using namespace anywhere;
+    const std::vector<std::pair<double, double>> l1 = {{0, 0},       {7280, 0},    {7280, 3640},
+                                                       {3640, 3640}, {3640, 7280}, {0, 7280}},
+                                                 l2 = {{0, 0}, {3640, 0}, {3640, 7280}, {0, 7280}};
+    const Extended zeroEps = ZeroEps;
+    UseEditingZeroEps();
+    for (const double deg : {0.0, 0.001, -0.001, 0.01, -0.01, 0.1, 0.5}) {
+        const TPlace p{0, 0, 0, 0, deg};
+        TCalcHouse h;
+        OpenBuildInfo().FloorCount = 2;
+        PlacedAxes(h, {0, 0, 0}, {0, 3640, 7280}, {0, 3640, 7280});
+        PlacedRing(h, p, l1, 1);
+        PlacedRing(h, p, l2, 2);
+        // The width of a ring seen along a side's base line, with its bands.
+        const auto width = [&](const std::vector<std::pair<double, double>>& ring, Byte dir) {
+            double lo = 1e300, hi = -1e300;
+            for (const auto& [x, y] : ring) {
+                const auto [tx, ty] = p(x, y);
+                const double a = dir % 2 == 0 ? tx : ty;
+                lo = std::min(lo, a), hi = std::max(hi, a);
+            }
+            return (hi - lo + 105) / 1000;
+        };
+        for (Byte dir = 0; dir < 4; ++dir) {
+            const double w1 = width(l1, dir), w2 = width(l2, dir);
+            const TSideFigures got = Side(dir);
+            const std::string what = "side " + std::to_string(dir) + " turned " + std::to_string(deg);
+            EXPECT_NEAR(got.Union, w1 * 2.7 + w2 * 2.8, 1e-6) << what;
+            EXPECT_NEAR(got.Storey[1], (w1 + w2) * 1.35, 1e-6) << what;
+            EXPECT_NEAR(got.Storey[2], w2 * 1.45, 1e-6) << what;
+        }
+    }
+    ZeroEps = zeroEps;
 }

@@ -29,17 +29,28 @@ struct TPlanPlace {
     // False leaves the grid and the temporary axes where they were: a house
     // drawn off its grid.
     bool Grid = true;
+    // Degrees anticlockwise more after the quarters, as a plan traced off
+    // square gives it; the grid keeps its axes (only quarters turn them).
+    double Degrees = 0;
 
     // A direction turned (exact for quarters).
     TPoint2D Turn(TPoint2D V) const {
         switch (((Quarter % 4) + 4) % 4) {
-            case 1: return {-V.Y, V.X};
-            case 2: return {-V.X, -V.Y};
-            case 3: return {V.Y, -V.X};
-            default: return V;
+            case 1: V = {-V.Y, V.X}; break;
+            case 2: V = {-V.X, -V.Y}; break;
+            case 3: V = {V.Y, -V.X}; break;
+            default: break;
         }
+        return TurnedBy(V, Degrees);
     }
-    TPoint2D TurnBack(TPoint2D V) const { return TPlanPlace{4 - ((Quarter % 4) + 4) % 4}.Turn(V); }
+    TPoint2D TurnBack(TPoint2D V) const {
+        return TPlanPlace{4 - ((Quarter % 4) + 4) % 4}.Turn(TurnedBy(V, -Degrees));
+    }
+    static TPoint2D TurnedBy(TPoint2D V, double Deg) {
+        if (Deg == 0) return V;
+        const double t = Deg * std::acos(-1.0) / 180, c = std::cos(t), s = std::sin(t);
+        return {V.X * c - V.Y * s, V.X * s + V.Y * c};
+    }
     TPoint2D operator()(TPoint2D P) const {
         const TPoint2D v = Turn({P.X - Cx, P.Y - Cy});
         return {v.X + Cx + Dx, v.Y + Cy + Dy};
@@ -122,10 +133,13 @@ inline double TurnedAngle10(double A, int Quarter, bool Square) {
 // cannot carry ("name count").
 inline std::vector<std::string> PlaceHouse(BuildingModel& M, const TPlanPlace& Place) {
     using namespace moved_plan_detail;
+    const TPlanPlace& Place_ = Place;
     const TPlacer mv{Place};
     // The grid: a turned axis of X lies along Y, taken in the order of its
     // new coordinate so the tables stay ascending.
     if (Place.Grid) {
+        TPlanPlace Place = Place_;
+        Place.Degrees = 0;
         std::vector<TAxisPosRec> xs, ys;
         for (int32_t i = 1; i <= M.AxisPosX.Count(); ++i) {
             TAxisPosRec a = M.AxisPosX.Rec(i);
@@ -150,7 +164,7 @@ inline std::vector<std::string> PlaceHouse(BuildingModel& M, const TPlanPlace& P
     }
     EachRec(M.Columns, [&](TColmRec& c) {
         mv.Point(c, &TColmRec::Pos), mv.Point(c, &TColmRec::RefPoint);
-        c.Angle = TurnedAngle10(c.Angle, Place.Quarter, c.Width == c.Depth);
+        c.Angle = TurnedAngle10(c.Angle + 10 * Place.Degrees, Place.Quarter, c.Width == c.Depth);
     });
     const auto lines = [&](auto& r) {
         using R = std::remove_reference_t<decltype(r)>;
@@ -180,7 +194,7 @@ inline std::vector<std::string> PlaceHouse(BuildingModel& M, const TPlanPlace& P
     EachRec(M.KisoBlocks, line);
     EachRec(M.Hagara, [&](THagaraRec& h) {
         ends(h);
-        h.Angle = TurnedAngle10(h.Angle, Place.Quarter, h.Width == h.Depth);
+        h.Angle = TurnedAngle10(h.Angle + 10 * Place.Degrees, Place.Quarter, h.Width == h.Depth);
     });
     EachRec(M.Openings, [&](TOpeningRec& o) { mv.Point(o, &TOpeningRec::BasePoint), ends(o); });
     EachRec(M.Walls, [&](TWallRec& w) {
