@@ -23,6 +23,8 @@ struct TTurnedDifference {
     std::vector<int> Words;
     const char* Why;
 };
+constexpr const char* kEndSenseTurned =
+    "a beam end is named ＋ or － by the sense of its member's axis, which a turn reverses for some members";
 const TTurnedDifference kTurnedDiffer[] = {
     // Where it stood, the lines' Q - P sum to 10,178.54 N and the rounded
     // span forces W to 10,178.55 N; the 0.01 N is left in the span at the
@@ -54,6 +56,13 @@ const TTurnedDifference kTurnedDiffer[] = {
     {"bay", 2 | 4, "figures/route1.txt", {"allowable "}, {5},
      "a line before the first axis takes the direction's outside name (none here), one past the last axis the "
      "mark and the last axis's name"},
+    // A beam end of no capacity under a shear is named by the sense of its
+    // member's axis it lies at: a member the turn sets against its axis has
+    // its ＋ and － ends exchanged.
+    {"sample", 2 | 4 | 8, "figures/route1.txt", {"allowable 144 ", "allowable 146 "}, {5}, kEndSenseTurned},
+    {"l-house", 2 | 4 | 8, "figures/route1.txt", {"allowable 144 ", "allowable 146 "}, {5}, kEndSenseTurned},
+    {"lean-to-void", 2 | 4 | 8, "figures/route1.txt", {"allowable 144 ", "allowable 146 "}, {5}, kEndSenseTurned},
+    {"bay", 2 | 4 | 8, "figures/route1.txt", {"allowable 144 ", "allowable 146 "}, {5}, kEndSenseTurned},
 };
 
 }  // namespace

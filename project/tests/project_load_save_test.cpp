@@ -267,6 +267,20 @@ void OpensAs(const char* Said, int32_t Columns, const std::map<std::string, std:
     EXPECT_FALSE(SaidPart(Said));
 }
 
+// The fixture's model saved once with results: the files a next open
+// should find when a later save is stopped or undone.
+struct TSavedOnce {
+    TFakeCalcResults Calc;
+    TScopedModel Saved;
+    std::map<std::string, std::string> Files;
+    TSavedOnce() {
+        InstallProjectCalcResults(&Calc);
+        FillModel(*Saved);
+        EXPECT_TRUE(SaveProjectData(true, true, true));
+        Files = FilesOf(gDataDir);
+    }
+};
+
 // The rename after which the forked save stops as a kill would.
 size_t gStopAfter = 0;
 void StopHere(size_t Renamed) {
@@ -280,12 +294,9 @@ void StopHere(size_t Renamed) {
 // second names beside the files, no journal) is undone: the last save's
 // files, said.
 TEST_F(ProjectFolders, ASaveStoppedBetweenItsFilesIsFinishedOrUndoneAtTheOpen) {
-    TFakeCalcResults calc;
-    InstallProjectCalcResults(&calc);
-    TScopedModel saved;
-    FillModel(*saved);
-    ASSERT_TRUE(SaveProjectData(true, true, true));
-    const std::map<std::string, std::string> last = FilesOf(gDataDir);
+    TSavedOnce once;
+    TScopedModel& saved = once.Saved;
+    const std::map<std::string, std::string>& last = once.Files;
     // The new save: a second column.
     TColmRec c = saved->Columns[1];
     c.ID = 8;
@@ -330,12 +341,8 @@ TEST_F(ProjectFolders, ASaveStoppedBetweenItsFilesIsFinishedOrUndoneAtTheOpen) {
 // project from elsewhere, naming a file outside the folder or by a path,
 // renames nothing and is undone as a save cut short.
 TEST_F(ProjectFolders, AJournalNamingAFileOutsideItsFolderRenamesNothing) {
-    TFakeCalcResults calc;
-    InstallProjectCalcResults(&calc);
-    TScopedModel saved;
-    FillModel(*saved);
-    ASSERT_TRUE(SaveProjectData(true, true, true));
-    const std::map<std::string, std::string> last = FilesOf(gDataDir);
+    TSavedOnce once;
+    const std::map<std::string, std::string>& last = once.Files;
     const std::string folder = PathToUtf8(gDataDir);
     const std::string outside = folder + "-outside.txt";
     const std::vector<std::string> targets = {"../" + std::filesystem::path(outside).filename().string(), outside,
