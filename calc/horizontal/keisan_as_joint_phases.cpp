@@ -1,6 +1,7 @@
 #include <string>
 
 #include "calc/common/keisan_extract_context.h"
+#include "calc/common/keisan_member_index.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/common/keisan_storey_regions.h"
 #include "calc/driver/keisan_driver.h"
@@ -43,6 +44,16 @@ void ColumnJointPasses(TCalcPhaseContext& C) {
 void BeamEndJointPass(TCalcPhaseContext& C) {
     TList_DSantei& list = C.Run.Root.SectionChecks;
     const int32_t n = list.Count();
+    // A beam end's brace wall takes its ends on the posts near them, as the
+    // wall quantity does: through the members' index, not a walk over every
+    // member for every end. The pass leaves the members as they are.
+    const TCalcMemberIndex index(C.Run.Building, C.Run.Members);
+    struct TKeep {
+        TCalcRun& Run;
+        const TCalcMemberIndex* Was;
+        ~TKeep() { Run.MemberIndex = Was; }
+    } keep{C.Run, C.Run.MemberIndex};
+    C.Run.MemberIndex = &index;
     for (int32_t i = 0; i < n; ++i) {
         SetCalcProgress(Counted("横架材端部接合部", i + 1, n), C.Progress);
         CalcBeamEndJoints(C.Run, C.Regions, *list.GetItem(i));
