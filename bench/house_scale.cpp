@@ -358,8 +358,15 @@ void BM_AnchorBoltsAuto(benchmark::State& State) {
     LaySills(h.House);
     SetOpenProjectDirForTest(h.Folder.Path());
     const TCommandAnswers answers;
-    for (auto _ : State)
+    for (auto _ : State) {
+        // Each run takes the bolts' identifiers afresh, as the first run on
+        // the house does: the command replaces every bolt, and the runs of a
+        // benchmark would otherwise take the counter to its end.
+        State.PauseTiming();
+        h.House.M->FixID.SetCounter(kKindAnkBolt, 0);
+        State.ResumeTiming();
         if (!AutoPlaceAnchorBolts(Model())) State.SkipWithError("the command stopped");
+    }
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["sills"] = h.House.M->Sills.Count();
     State.counters["bolts"] = h.House.M->AnkBolts.Count();
