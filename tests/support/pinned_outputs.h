@@ -11,6 +11,7 @@
 // after it, <時刻>) and the run's own folders (<フォルダ>).
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -109,6 +110,19 @@ inline std::string PinnedMasked(std::string Text, const std::vector<std::string>
     };
     const std::string today = U8(u8"<今日>");
     for (const std::string& f : forms) ReplaceAll(Text, f, today);
+    // The day as a count of days from 1600-01-01, right-aligned in nine
+    // columns, as the Hundegger files' header gives it.
+    {
+        using namespace std::chrono;
+        const auto days = (sys_days{year{y} / m / d} - sys_days{year{1600} / 1 / 1}).count();
+        const std::string number = std::to_string(days);
+        const std::string field = std::string(number.size() < 9 ? 9 - number.size() : 0, ' ') + number;
+        for (size_t at = Text.find(field); at != std::string::npos; at = Text.find(field, at + 1)) {
+            const size_t end = at + field.size();
+            if (end < Text.size() && Text[end] >= '0' && Text[end] <= '9') continue;
+            Text.replace(end - number.size(), number.size(), today);
+        }
+    }
     // A time of day after the date: -hhmmss, hh:mm:ss or hh:mm.
     for (size_t at = Text.find(today); at != std::string::npos; at = Text.find(today, at + 1)) {
         size_t p = at + today.size();
