@@ -119,7 +119,7 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
         const bool overlap = Overlap(a, b);
         // An end a hair inside the footprint meets the face it passed, as
         // the end drawn on it does, not the post's top or foot.
-        const bool level = Eq(b.Top, a.Bottom) || Eq(b.Bottom, a.Top);
+        const bool level = PostEndFlush(b.Bottom, b.Top, a.Bottom, a.Top, kEps);
         const TPlanRing square(b.Outline.begin(), b.Outline.begin() + 4);
         if (ca != 0 && !FacesOnly && LineRestsOnPost(a.P1, a.P2, a.W, square, b.Info.W, b.Info.H, level)) {
             CodeA = ca, CodeB = cb;

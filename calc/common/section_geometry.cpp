@@ -216,6 +216,12 @@ bool LineRestsOnPost(const TPoint2D& S, const TPoint2D& E, double W, const TPlan
     return OutlinesOverlap(Square, LineMemberRing({S.X + ux, S.Y + uy}, {E.X - ux, E.Y - uy}, W));
 }
 
+TPlanRing LineOnPostContact(const TPoint2D& S, const TPoint2D& E, double W, const TPlanRing& Square, double PostW,
+                            double PostD, bool Flush) {
+    if (!LineRestsOnPost(S, E, W, Square, PostW, PostD, Flush)) return {};
+    return ClipRingByConvex(LineMemberRing(S, E, W), Square);
+}
+
 void ExtendToPolyline(const TPoint2D* Poly, int Count, TPoint2D& P1, TPoint2D& P2) {
     const double len = PlanDistance(P1, P2);
     if (len <= 0 || Count <= 0) return;

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "geometry/tolerance.h"
 #include "geometry/vector_math.h"
 
 using TPlanRing = std::vector<TPoint2D>;
@@ -75,6 +76,16 @@ bool OutlinesOverlap(const TPlanRing& A, const TPlanRing& B);
 // counted. The section model and the joint relations ask this.
 bool LineRestsOnPost(const TPoint2D& S, const TPoint2D& E, double W, const TPlanRing& Square, double PostW,
                      double PostD, bool Flush);
+// The part of the member's outline over the post's square that it rests on
+// by LineRestsOnPost, empty when the rule does not rest it: a bearing's
+// contact is this, so it has area exactly when the member rests.
+TPlanRing LineOnPostContact(const TPoint2D& S, const TPoint2D& E, double W, const TPlanRing& Square, double PostW,
+                            double PostD, bool Flush);
+// LineRestsOnPost's Flush: the post's head level with the member's bottom,
+// or its foot with the member's top, within Tol.
+inline bool PostEndFlush(double Foot, double Head, double Bottom, double Top, double Tol) {
+    return EqualEps(Head, Bottom, Tol) || EqualEps(Foot, Top, Tol);
+}
 // Copies of a member's end points moved outward to the farthest vertex of
 // the polyline (at most 50 points) projected on the member line beyond
 // each end.

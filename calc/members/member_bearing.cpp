@@ -18,13 +18,21 @@ namespace {
 
 constexpr double kEps = 1e-4;
 
-// Footprints for posts, the square-ended strip of the centre line else.
-TPlanRing BearingOutline(const BuildingModel& Building, int32_t OfsIndex) {
-    const TOrientedMember m = OrientMember(Building, OfsIndex);
-    const TBuzaiInfoRec& d = m.Info;
-    if (d.Kind == kKindColumn || d.Kind == kKindTuka || d.Kind == kKindKisoTuka)
-        return PostRing(d.P1, d.W, d.H, d.Angle);
-    return LineMemberRing(m.S, m.E, d.W);
+// What bears on a post does so on its square, as the section model rests
+// it there: a line member on a post's head or foot by the one rest rule, a
+// post on a post or a line member on a line member by their outlines.
+TPlanRing BearingContact(const BuildingModel& Building, int32_t A, int32_t B) {
+    const TOrientedMember a = OrientMember(Building, A), b = OrientMember(Building, B);
+    const bool postA = IsVerticalKind(a.Info.Kind), postB = IsVerticalKind(b.Info.Kind);
+    auto square = [](const TOrientedMember& m) { return PostSquareRing(m.Info.P1, m.Info.W, m.Info.H, m.Info.Angle); };
+    auto line = [](const TOrientedMember& m) { return LineMemberRing(m.S, m.E, m.Info.W); };
+    if (postA != postB) {
+        const TOrientedMember &post = postA ? a : b, &member = postA ? b : a;
+        const bool flush = PostEndFlush(post.Foot(), post.Head(), member.Bottom(), member.Top(), kEps);
+        return LineOnPostContact(member.S, member.E, member.Info.W, square(post), post.Info.W, post.Info.H, flush);
+    }
+    // Both outlines are convex rectangles.
+    return postA ? ClipRingByConvex(square(a), square(b)) : ClipRingByConvex(line(a), line(b));
 }
 
 bool BearsOn(uint8_t Kind) {
@@ -44,9 +52,7 @@ bool NoBearingRecords(uint8_t Kind) {
 }  // namespace
 
 double BearingContactArea(const TSectionRunContext& Run, int32_t Member, int32_t Partner, uint8_t OwnFace) {
-    const TPlanRing a = BearingOutline(Run.Building, Member), b = BearingOutline(Run.Building, Partner);
-    // Both outlines are convex rectangles.
-    const TPlanRing common = ClipRingByConvex(a, b);
+    const TPlanRing common = BearingContact(Run.Building, Member, Partner);
     double area = (common.size() < 3 ? 0 : RingArea(common)) * 1e-4;
     if (OwnFace == 1) area *= 1 - Run.Work.Kouzou.BearingLossUpper / 100.0;
     else if (OwnFace == 2) area *= 1 - Run.Work.Kouzou.BearingLossLower / 100.0;

@@ -378,7 +378,7 @@ void VerticalConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
         if (Eq(p.EndTop, foot)) rule = 1;
         else if (Eq(p.Bottom, head) || (Lt(p.Bottom, head) && Le(head, p.Top))) rule = 2;
         else if (Le(p.Bottom, foot) && Lt(foot, p.Top)) rule = 1;
-        if (rule != 0 && LineRestsOnPost(p.M.S, p.M.E, q.W, F, o.W, o.H, Eq(p.EndTop, foot) || Eq(p.Bottom, head))) {
+        if (rule != 0 && LineRestsOnPost(p.M.S, p.M.E, q.W, F, o.W, o.H, PostEndFlush(foot, head, p.Bottom, p.EndTop, kEps))) {
             if (rule == 1) AddPoint(D, ofs, fTop, fBottom, p.Wall ? dIn : dOut, 0);
             else AddPoint(D, ofs, fBottom, fTop, dIn, L);
             return;
@@ -774,7 +774,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
             else if (Eq(foot, T)) rule = 2;
             else if (Lt(B, head) && Le(head, T)) rule = 1;
             else if (Le(B, foot) && Lt(foot, T)) rule = 2;
-            if (rule != 0 && LineRestsOnPost(Own.S, Own.E, o.W, p.Outline, q.W, q.H, Eq(head, B) || Eq(foot, T))) {
+            if (rule != 0 && LineRestsOnPost(Own.S, Own.E, o.W, p.Outline, q.W, q.H, PostEndFlush(foot, head, B, T, kEps))) {
                 const double at = PosOn(Own, q.P1, L);
                 if (rule == 1) AddPoint(D, ofs, fTop, fBottom, dOut, at);
                 else AddPoint(D, ofs, fBottom, fTop, dIn, at);

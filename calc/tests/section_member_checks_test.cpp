@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <tuple>
 
@@ -674,6 +675,87 @@ TEST_F(MemberChecks, ColumnOnASillBearsOnItsContactArea) {
     ASSERT_GE(w, 0);
     EXPECT_EQ(Warnings.GetItem(w)->ElementId, List[4]);
 }
+
+// A 105 × 240 beam at a 105 column at (0, 0) running east to a second
+// column at its far end: the column's head either in the beam's depth
+// (level with its top) or under it (the beam raised its depth, its bottom
+// level with the head). The beam rests on the post exactly when its
+// bearing has area, the area the part of the beam over the post's square
+// (the post laid square to the plan, as the section model meets it).
+// By hand, the head in the beam's depth, an end resting while it reaches
+// past the face by more than a quarter of 105 = 26.25 mm:
+// - from the centre: 52.5 × 105 = 5,512.5 mm², the post square or turned
+//   30° (its square the same);
+// - from x = 26 (26.5 past the face): 26.5 × 105 = 2,782.5; from x = 26.5
+//   (26.0 past): butting its side.
+// The head under the beam, an end resting while it reaches past the face
+// by more than the corners its turn brings in, plus a hundredth:
+// - ending at the face (x = 52.5) or 0.01 mm into it: butting, no rest;
+//   0.1 mm into it: 0.1 × 105 = 10.5 mm²; from x = 30: 22.5 × 105 = 2,362.5;
+// - from x = 30 turned 0.01° about the far end: the near end 3,610 ×
+//   sin 0.01° = 0.630 mm south, the beam's line rising 1.745e-4 a mm, so
+//   over x = 30 .. 52.5 its north side lies 0.630 − 11.25 × 1.745e-4 =
+//   0.628 mm below the post's on average: 22.5 × (105 − 0.628) = 2,348.37;
+//   from the face so turned, its end face's corner 52.5 × sin 0.01° =
+//   0.009 mm into the square: no rest;
+// - the beam beside the post, its south side 0.05 mm into the square
+//   (centre line y = 104.95), from x = 40, on a post turned −0.1°: over the
+//   square 12.5 × 0.05 = 0.625 mm², though the turned footprint's north
+//   edge (y = 52.5 − 0.001745 x, 52.43 at x = 40) lies clear of the beam.
+namespace {
+struct TPostHeadCase {
+    const char* Name;
+    bool HeadUnder;
+    double PostAngle10, X, Y, TurnDeg;
+    bool Rests;
+    double Area, Tol;
+};
+
+class BeamOnAPostHead : public SectionModel, public ::testing::WithParamInterface<TPostHeadCase> {};
+}  // namespace
+
+TEST_P(BeamOnAPostHead, RestsExactlyWhenItsBearingHasArea) {
+    const TPostHeadCase& c = GetParam();
+    const int32_t post = AddColumn(0, 0);
+    TColmRec r = M->Columns[post];
+    r.Angle = c.PostAngle10;
+    M->Columns[post] = r;
+    const double th = c.TurnDeg * std::numbers::pi / 180, far = 3640;
+    const double x = far - (far - c.X) * std::cos(th), y = c.Y - (far - c.X) * std::sin(th);
+    AddColumn(far, c.Y);
+    const int32_t beam = AddBeam(x, y, far, c.Y);
+    if (c.HeadUnder) {
+        TBeamRec b = M->Beams[beam];
+        b.Z = b.Depth;
+        M->Beams[beam] = b;
+    }
+    BuildModel();
+    const int32_t postOfs = OfsAddress(kBaseColumn, post);
+    const TDSanteiConnect* on = ConnectionTo(2, postOfs);
+    EXPECT_EQ(on != nullptr && on->OwnFace == 2, c.Rests);
+    const double area = BearingContactArea(Ctx, List[2], postOfs, 0);
+    EXPECT_EQ(area > 0, c.Rests);
+    EXPECT_NEAR(area, c.Area, c.Tol);
+    EXPECT_NEAR(BearingContactArea(Ctx, postOfs, List[2], 0), area, 1e-9);
+    ASSERT_TRUE(CalcBearing(Ctx, Member(2)));
+    EXPECT_FALSE(HasWarning(127));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BeamOnAPostHead,
+    ::testing::Values(TPostHeadCase{"FromTheCentre", false, 0, 0, 0, 0, true, 5512.5, 1e-6},
+                      TPostHeadCase{"PostTurned30", false, 300, 0, 0, 0, true, 5512.5, 1e-6},
+                      TPostHeadCase{"PastAQuarter", false, 0, 26, 0, 0, true, 2782.5, 1e-6},
+                      TPostHeadCase{"ShortOfAQuarter", false, 0, 26.5, 0, 0, false, 0, 0},
+                      TPostHeadCase{"UnderFromTheCentre", true, 0, 0, 0, 0, true, 5512.5, 1e-6},
+                      TPostHeadCase{"UnderAtTheFace", true, 0, 52.5, 0, 0, false, 0, 0},
+                      TPostHeadCase{"UnderAHundredthIn", true, 0, 52.49, 0, 0, false, 0, 0},
+                      TPostHeadCase{"UnderATenthIn", true, 0, 52.4, 0, 0, true, 10.5, 1e-6},
+                      TPostHeadCase{"UnderFromThirty", true, 0, 30, 0, 0, true, 2362.5, 1e-6},
+                      TPostHeadCase{"UnderFromThirtyTurned", true, 0, 30, 0, 0.01, true, 2348.37, 0.1},
+                      TPostHeadCase{"UnderAtTheFaceTurned", true, 0, 52.5, 0, 0.01, false, 0, 0},
+                      TPostHeadCase{"UnderBesideATurnedPost", true, -1, 40, 104.95, 0, true, 0.625, 1e-6}),
+    [](const ::testing::TestParamInfo<TPostHeadCase>& I) { return std::string(I.param.Name); });
 
 // A beam of the second floor from a column at (0, 0) to a cross beam at
 // x = 3,640 whose own columns stand 1,820 either side; two upper columns
