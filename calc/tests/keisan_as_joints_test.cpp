@@ -98,6 +98,43 @@ protected:
         }
     }
 
+    // Braces Wall from its first end, rising to the south beam's level-2
+    // end at 3,350 from the sill at 450.
+    static void BraceToTheBeamEnd(TOneStoreyHouse& H, int32_t Wall) {
+        H.Brace(Wall, false);
+        const int32_t last = H.M->Hagara.Count();
+        THagaraRec brace = H.M->Hagara[last];
+        brace.P1 = H.M->Walls[Wall].P1;
+        brace.Z1 = mm(2900), brace.Z2 = -mm(2900);
+        H.M->Hagara[last] = brace;
+    }
+    // The joint phase's record of the west end of the south beam of level
+    // 2, the beam butting the corner post and resting on Walls; null when
+    // the phase makes no single record.
+    static const TBeamJointData* SouthBeamEnd(TOneStoreyHouse& H, const std::vector<int32_t>& Walls,
+                                              double Pa = 0) {
+        SectionModel(H);
+        for (int32_t i = 0; i < H.Root.Walls.Count(); ++i) {
+            TKeisanWall& k = *H.Root.Walls.GetItem(i);
+            if (Pa > 0) k.SetAllowCapPlus(0, Pa), k.SetAllowCapMinus(0, Pa);
+        }
+        TDSantei m(H.Root.RoundingMode);
+        m.SetOfsIndex(OfsAddress(kBaseBeam, 5));
+        std::vector<std::pair<int32_t, uint8_t>> partners{{OfsAddress(kBaseColumn, 1), uint8_t(5)}};
+        for (const int32_t wall : Walls) partners.push_back({OfsAddress(kBaseWall, wall), uint8_t(2)});
+        for (const auto& [target, face] : partners) {
+            auto con = std::make_unique<TDSanteiConnect>(H.Root.RoundingMode);
+            con->SetTargetOfsIndex(target);
+            con->SetOwnFace(face);
+            con->SetSupportIndex(0);
+            m.Connects.Add(std::move(con));
+        }
+        m.Supports.Add(std::make_unique<TDSanteiSPos>(H.Root.RoundingMode));
+        TCalcStoreyRegions regions;
+        CalcBeamEndJoints(H.Run, regions, m);
+        return H.Root.BeamJoints.Count() == 1 ? H.Root.BeamJoints.GetItem(0)->EndMinus.get() : nullptr;
+    }
+
     static std::string Snapshot(const TKeisanMain& Root) {
         TMemoryStream s;
         Root.ColmJoints.SaveToStream(s);
@@ -263,7 +300,11 @@ TEST_F(AllowableJoints, BeamEndALittleOffTheOutlineIsStillOnIt) {
 // end. An end off the face, outside or inside it, still ends at the post
 // where the wall quantity ends it: within half the wall's thickness of the
 // post's footprint (105 / 2 = 52.5 mm), as 令46条 counts the wall whole;
-// farther out it ends short of the beam's end and holds none.
+// farther out it ends short of the beam's end and holds none. With
+// 「筋かい端部の金物が横架材に緊結」 off the end's required tension is the
+// largest of the fixed 3,000 N and the brace wall's Pa × Cμ: the wall's
+// 9,000 N × 1 (the end has no reverse shear, so Cμ is 1) while the wall is
+// the end's, 3,000 N once it is not; with the switch on, 3,000 N.
 TEST_F(AllowableJoints, ABraceWallEndingAHairOffThePostsFaceIsTheBeamEndsBraceWall) {
     struct TCase {
         double Off;  // mm beyond the face
@@ -277,30 +318,43 @@ TEST_F(AllowableJoints, ABraceWallEndingAHairOffThePostsFaceIsTheBeamEndsBraceWa
         TWallRec w = h.M->Walls[1];
         w.P1 = {mm(52.5 + c.Off), 0};
         h.M->Walls[1] = w;
-        h.Brace(1, false);
-        THagaraRec brace = h.M->Hagara[1];
-        brace.P1 = w.P1;
-        // From the beam's end at 3,350 down to the sill at 450: its first end
-        // above the 1F level, its second below the 2F one.
-        brace.Z1 = mm(2900), brace.Z2 = -mm(2900);
-        h.M->Hagara[1] = brace;
-        SectionModel(h);
-        TDSantei m(h.Root.RoundingMode);
-        m.SetOfsIndex(OfsAddress(kBaseBeam, 5));
-        for (const auto& [target, face] : {std::pair{OfsAddress(kBaseColumn, 1), uint8_t(5)},
-                                           std::pair{OfsAddress(kBaseWall, 1), uint8_t(2)}}) {
-            auto con = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
-            con->SetTargetOfsIndex(target);
-            con->SetOwnFace(face);
-            con->SetSupportIndex(0);
-            m.Connects.Add(std::move(con));
+        BraceToTheBeamEnd(h, 1);
+        for (const bool fixed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "brace hardware fixed to the beam " << fixed);
+            h.Env.SujiMetalBeam = fixed;
+            h.Root.BeamJoints.Clear();
+            h.Root.SectionChecks.Clear();
+            h.Root.Walls.Clear();
+            const TBeamJointData* end = SouthBeamEnd(h, {1}, 9000);
+            ASSERT_NE(end, nullptr);
+            EXPECT_EQ(end->BraceWall, c.Found ? OfsAddress(kBaseWall, 1) : -1);
+            for (int k = 0; k < 2; ++k) EXPECT_NEAR(end->GetRequiredTN(k), c.Found && !fixed ? 9000 : 3000, 1e-9) << k;
         }
-        m.Supports.Add(std::make_unique<TDSanteiSPos>(h.Root.RoundingMode));
-        TCalcStoreyRegions regions;
-        CalcBeamEndJoints(h.Run, regions, m);
-        ASSERT_EQ(h.Root.BeamJoints.Count(), 1);
-        EXPECT_EQ(h.Root.BeamJoints.GetItem(0)->EndMinus->BraceWall, c.Found ? OfsAddress(kBaseWall, 1) : -1);
     }
+}
+
+// A braced wall across the beam's line at its end is not the beam end's
+// brace wall: the west wall (along Y) drawn from 0.05 mm inside the corner
+// post's north face, at it or 0.05 mm off it, its brace rising to the
+// post's head, holds none of the south beam's end, alone or beside the
+// south wall braced under the end (which stays the end's).
+TEST_F(AllowableJoints, ABracedWallAcrossTheBeamsLineIsNotItsBraceWall) {
+    for (const bool along : {false, true})
+        for (const double off : {-0.05, 0.0, 0.05}) {
+            SCOPED_TRACE(testing::Message() << off << " mm off the face, the south wall braced " << along);
+            TOneStoreyHouse h;
+            std::vector<int32_t> braced{3};
+            if (along) braced.push_back(1);
+            for (const int32_t wall : braced) {
+                TWallRec w = h.M->Walls[wall];
+                w.P1 = wall == 3 ? TPoint2D{0, mm(52.5 + off)} : TPoint2D{mm(52.5), 0};
+                h.M->Walls[wall] = w;
+                BraceToTheBeamEnd(h, wall);
+            }
+            const TBeamJointData* end = SouthBeamEnd(h, braced);
+            ASSERT_NE(end, nullptr);
+            EXPECT_EQ(end->BraceWall, along ? OfsAddress(kBaseWall, 1) : -1);
+        }
 }
 
 // A beam end on a hardware joint: Ta 10,000, Qa 8,000, n 2, TN 3,000
