@@ -1,6 +1,7 @@
-// Beams a hair off square at a 通し柱: the L-shaped house as its designer
-// enters it through the window, given its joints, then every beam of the
-// 2F floor and of the roof level with an end in a 通し柱's square moved
+// Beams a hair off square at a 通し柱: each pinned house as its designer
+// enters it through the window (the sample as shipped), given its joints,
+// then every beam of the 2F floor and of the roof level with an end in a
+// 通し柱's square (in a house of 管柱 alone, a 120 corner post's) moved
 // alone: turned about its far end by 0.001, 0.01, 0.05, 0.1 and 1 degree,
 // or with that end moved 0.05, 0.5 and 2 mm across its line; first as
 // drawn, then cut at the post's face with the post's head raised to the
@@ -84,17 +85,27 @@ TEST_P(BeamsOffSquare, ABeamAHairOffSquareAtAThroughPostKeepsItsBearingAndItsEnd
     };
     std::vector<TAtPost> beams;
     const auto find = [&](BuildingModel& m) {
+        bool through = false;
+        for (Integer c = 1; c <= m.Columns.Count() && !through; ++c) {
+            const TColmRec col = m.Columns[c];
+            through = col.FloorHi - col.FloorLo >= 2;
+        }
         for (Integer i = 1; i <= m.Beams.Count(); ++i) {
             const TBeamRec b = m.Beams[i];
             if (b.Floor < 2) continue;
             const TPoint2D p1 = b.Line.P1, p2 = b.Line.P2;
             if (!EqualEps(p1.X, p2.X, 1) && !EqualEps(p1.Y, p2.Y, 1)) continue;
             // A post standing from a storey below the beam's to the beam's
-            // level or above (a 通し柱), the end in its square.
+            // level or above (a 通し柱), the end in its square; in a house of
+            // 管柱 alone, a 120 corner post whose head stands at the beam's
+            // level.
             const auto atPost = [&](TPoint2D e) -> Integer {
                 for (Integer c = 1; c <= m.Columns.Count(); ++c) {
                     const TColmRec col = m.Columns[c];
-                    if (col.FloorHi - col.FloorLo < 2 || col.FloorLo >= b.Floor || col.FloorHi < b.Floor) continue;
+                    if (col.FloorLo >= b.Floor || col.FloorHi < b.Floor) continue;
+                    if (through ? col.FloorHi - col.FloorLo < 2
+                                : col.FloorHi != b.Floor || !EqualEps(std::fabs(col.Width), 12000, 1))
+                        continue;
                     if (std::fabs(e.X - col.Pos.X) <= std::fabs(col.Width) / 2 + 1 &&
                         std::fabs(e.Y - col.Pos.Y) <= std::fabs(col.Depth) / 2 + 1)
                         return c;
@@ -108,7 +119,7 @@ TEST_P(BeamsOffSquare, ABeamAHairOffSquareAtAThroughPostKeepsItsBearingAndItsEnd
     const TRun drawn = RouteOneEnds(find, "Plain", from);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(drawn.Calculated) << PathToUtf8(drawn.Said);
-    ASSERT_GE(beams.size(), 2u) << "the house has too few beams at a 通し柱";
+    ASSERT_GE(beams.size(), 2u) << "the house has too few beams at a 通し柱 or a corner post";
 
     // The beam as drawn, or cut at the post's face with the post's head
     // raised to the beam's top where the post stops at the beam's level: a
@@ -190,4 +201,15 @@ TEST_P(BeamsOffSquare, ABeamAHairOffSquareAtAThroughPostKeepsItsBearingAndItsEnd
 // corners of its 2F hold the roof level's and the 2F floor's perimeter
 // beams.
 INSTANTIATE_TEST_SUITE_P(DesignersDayLShaped, BeamsOffSquare, ::testing::Values(LShapedHouse({})),
+                         [](const auto& info) { return std::string(info.param.Name); });
+// The shipped sample, the house with the lean-to and the void, and the bay
+// house, of 管柱 alone: the 2F floor's and the roof level's beams at the
+// heads of their 120 corner posts, each house as a suite of its own.
+INSTANTIATE_TEST_SUITE_P(DesignersDaySample, BeamsOffSquare,
+                         ::testing::Values(TMovedHouse{"Sample", TMovedHouseKind::Sample, 39.7488, 29.8116,
+                                                       {9.9372, 9.9372, 9.9372, 9.9372}, {}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(DesignersDayLeanToVoid, BeamsOffSquare, ::testing::Values(LeanToVoidHouse({})),
+                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(DesignersDayBay, BeamsOffSquare, ::testing::Values(BayHouse({})),
                          [](const auto& info) { return std::string(info.param.Name); });
