@@ -205,9 +205,7 @@ INSTANTIATE_TEST_SUITE_P(DesignersDayLShaped, BeamsOffSquare, ::testing::Values(
 // The shipped sample, the house with the lean-to and the void, and the bay
 // house, of 管柱 alone: the 2F floor's and the roof level's beams at the
 // heads of their 120 corner posts, each house as a suite of its own.
-INSTANTIATE_TEST_SUITE_P(DesignersDaySample, BeamsOffSquare,
-                         ::testing::Values(TMovedHouse{"Sample", TMovedHouseKind::Sample, 39.7488, 29.8116,
-                                                       {9.9372, 9.9372, 9.9372, 9.9372}, {}}),
+INSTANTIATE_TEST_SUITE_P(DesignersDaySample, BeamsOffSquare, ::testing::Values(SampleHouse()),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(DesignersDayLeanToVoid, BeamsOffSquare, ::testing::Values(LeanToVoidHouse({})),
                          [](const auto& info) { return std::string(info.param.Name); });

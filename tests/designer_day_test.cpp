@@ -2725,6 +2725,11 @@ INSTANTIATE_TEST_SUITE_P(DesignersDayLeanToVoidSidePost, PostsOffTheirWalls,
 TMovedHouse BayHouse(TMovedPost Post) {
     return {"Bay", TMovedHouseKind::Bay, kBayFloor1, kBayFloor2, {4.9686, 4.9686, 4.9686, 4.9686}, {std::move(Post)}};
 }
+// The shipped sample with no post moved, for the tables that move members
+// of the pinned houses.
+TMovedHouse SampleHouse() {
+    return {"Sample", TMovedHouseKind::Sample, 39.7488, 29.8116, {9.9372, 9.9372, 9.9372, 9.9372}, {}};
+}
 INSTANTIATE_TEST_SUITE_P(DesignersDayBay, PostsOffTheirWalls,
                          ::testing::Values(BayHouse(TMovedPost{"corner post", 0, 0, 0, {}, -1, -1, "", {60, 80}})),
                          [](const auto& info) { return std::string(info.param.Name); });

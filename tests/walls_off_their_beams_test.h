@@ -144,9 +144,7 @@ TEST_P(WallsOffTheirBeams, AWallALittleOffParallelToTheBeamAboveKeepsItsMultipli
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WallsOffTheirBeamsSample, WallsOffTheirBeams,
-                         ::testing::Values(TMovedHouse{"Sample", TMovedHouseKind::Sample, 39.7488, 29.8116,
-                                                       {9.9372, 9.9372, 9.9372, 9.9372}, {}}),
+INSTANTIATE_TEST_SUITE_P(WallsOffTheirBeamsSample, WallsOffTheirBeams, ::testing::Values(SampleHouse()),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(WallsOffTheirBeamsLShaped, WallsOffTheirBeams, ::testing::Values(LShapedHouse({})),
                          [](const auto& info) { return std::string(info.param.Name); });
@@ -260,9 +258,7 @@ TEST_P(BeamsCutAtTheReach, ABeamCutAtTheReachOfAPostIsOneOfItsNeighbours) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BeamsCutAtTheReachSample, BeamsCutAtTheReach,
-                         ::testing::Values(TMovedHouse{"Sample", TMovedHouseKind::Sample, 39.7488, 29.8116,
-                                                       {9.9372, 9.9372, 9.9372, 9.9372}, {}}),
+INSTANTIATE_TEST_SUITE_P(BeamsCutAtTheReachSample, BeamsCutAtTheReach, ::testing::Values(SampleHouse()),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(BeamsCutAtTheReachBox, BeamsCutAtTheReach,
                          ::testing::Values(TMovedHouse{"Box", TMovedHouseKind::Box, 39.7488, 29.8116,
