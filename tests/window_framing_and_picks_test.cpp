@@ -81,6 +81,7 @@ class DoorsAndWideSweep : public OpeningKinds {};
 class SweepInABracedWall : public OpeningKinds {};
 class CanopyOnTwoPosts : public OpeningKinds {};
 class DummyMemberSeen : public OpeningKinds {};
+class GableRoofMembers : public OpeningKinds {};
 
 // Every window answered: the project list opens the sample, a message box
 // its first はい or OK.
@@ -876,6 +877,209 @@ TEST_F(DummyMemberSeen, OfNoSizeItIsRefusedNamingTheValuesAndOfASizeItIsDrawn) {
                 }
         }
     EXPECT_GT(changed, 100) << "drawn along its two sides";
+    for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
+    window.Core().SetModified(false);
+}
+
+// A gable over the sample's 2F square, entered on the 2F plan: 桁[入力]
+// round X 0 to 5,460 by Y 0 to 5,460 (名称 軒桁線, the slope as offered,
+// 4/10), its X 0 and X 5,460 sides made 妻桁線 with 桁[詳細変更], 屋根面 →
+// 自動生成: a face falling to each of the Y 0 and Y 5,460 eaves, the ridge
+// on Y 2,730.
+void EnterTheGable(TPF900& Window, TUser& User) {
+    User.Pages.push_back([](QWidget* W) { ChooseLine(W, "cmbKetaInp1Nam", QStringLiteral("軒桁線")); });
+    ASSERT_TRUE(Start(Window, QStringLiteral("桁"), QStringLiteral("入力")));
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0, 0}, {5460, 0}, {5460, 5460}, {0, 5460}, {0, 0}})
+        ClickMm(Window, x, y);
+    PressEscape(Window);
+    ASSERT_TRUE(Start(Window, QStringLiteral("桁"), QStringLiteral("詳細変更")));
+    ClickMm(Window, 0, 2730);
+    ClickMm(Window, 5460, 2730);
+    User.Pages.push_back([](QWidget* W) { ChooseLine(W, "cmbKetaInp1Nam", QStringLiteral("妻桁線")); });
+    Window.btnEnter->click();
+    ASSERT_TRUE(Settled());
+    PressEscape(Window);
+    ASSERT_TRUE(Start(Window, QStringLiteral("屋根面"), QStringLiteral("自動生成")));
+    ClickMm(Window, 2730, 0);
+    Window.btnEnter->click();
+    ASSERT_TRUE(Settled());
+    PressEscape(Window);
+}
+
+TPoint2D InMm(const TPoint2D& P) { return {P.X / kMm, P.Y / kMm}; }
+
+// How many of the points (mm) along A-B, every 10 mm but the 80 at each
+// end, the plan shows in another colour than before (within a pixel across).
+std::pair<int, int> ChangedAlong(TQPaintBoxWidget& Plan, const QImage& Before, const QImage& After, TPoint2D A,
+                                 TPoint2D B) {
+    const double l = std::hypot(B.X - A.X, B.Y - A.Y);
+    int changed = 0, points = 0;
+    for (double t = 80; t <= l - 80; t += 10, ++points) {
+        const double x = A.X + (B.X - A.X) * t / l, y = A.Y + (B.Y - A.Y) * t / l;
+        const int px = Plan.WorldToPixelX(x * kMm), py = Plan.WorldToPixelY(y * kMm);
+        bool differs = false;
+        for (int dx = -1; dx <= 1 && !differs; ++dx)
+            for (int dy = -1; dy <= 1 && !differs; ++dy) {
+                const int qx = px + dx, qy = py + dy;
+                differs = qx >= 0 && qy >= 0 && qx < After.width() && qy < After.height() &&
+                          After.pixel(qx, qy) != Before.pixel(qx, qy);
+            }
+        if (differs) ++changed;
+    }
+    return {changed, points};
+}
+
+// On that gable, in the 小屋組図 pattern, through the menu:
+// - 垂木繋ぎ[面:基準入力], 基準 on the ridge at X 0, both faces picked,
+//   入力確定, the page's スパン typed 910: ties on the grid lines X = 910 k
+//   that cross the ridge within the faces (X 0 to 5,460, seven; the faces
+//   run out to the 500 verges, short of X -910 and 6,370). The ridge stands
+//   2,730 x 4/10 = 1,092 over the eaves' wall lines; a tie hangs at 2 x
+//   (1,092 div 3) = 728, where each face comes down to 728 mm: 728 / 0.4 =
+//   1,820 in from its eave, Y 1,820 and 3,640. So seven ties of 1,820 from
+//   Y 1,820 to 3,640, each drawn.
+// - 転止[入力] from X 0 to X 5,460 on the ridge: one stop of 5,460, drawn.
+// - 破風下地板[入力] on each of the four verges (a click on its roof line,
+//   入力確定), the page as offered: one board a verge, along its roof line
+//   in plan, drawn. Its machining length, as 集計 lists it: the verge's
+//   slope length r x √(1 + 0.4²) for its plan run r, and 15 x 4/10 = 6 mm
+//   more where its 15 deep end at the ridge is cut plumb.
+// 集計 lists the four boards; rafter ties and stops give no row of the list.
+TEST_F(GableRoofMembers, RafterTiesStopsAndBargeBoardsAreEnteredDrawnAndListed) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階"), QStringLiteral("小屋組図")));
+    ASSERT_EQ(Utf8(window.cmbName->currentText()), Utf8(QStringLiteral("小屋組図")));
+    BuildingModel& m = window.Core().Building();
+    ASSERT_NO_FATAL_FAILURE(EnterTheGable(window, user));
+    TQPaintBoxWidget& plan = *window.pntBrd;
+    const auto ties = [&m] {
+        std::vector<TRosuRec> out;
+        for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
+            if (m.Rosu[i].Kind == kKindTaruTsunagi) out.push_back(m.Rosu[i]);
+        return out;
+    };
+    ASSERT_TRUE(ties().empty());
+
+    QImage before = PlanShot(plan);
+    user.Said.clear();
+    user.Pages.push_back([](QWidget* W) {
+        auto* e = W->findChild<QLineEdit*>(QStringLiteral("edtKeepAutSpn"));
+        ASSERT_TRUE(e);
+        e->selectAll();
+        e->insert(QStringLiteral("910"));
+        emit e->editingFinished();
+    });
+    ASSERT_TRUE(Start(window, QStringLiteral("垂木繋ぎ"), QStringLiteral("面:基準入力")));
+    ClickMm(window, 0, 2730);
+    ClickMm(window, 2730, 1365);
+    ClickMm(window, 2730, 4095);
+    window.btnEnter->click();
+    ASSERT_TRUE(Settled());
+    PressEscape(window);
+    QImage after = PlanShot(plan);
+    std::vector<double> at;
+    for (const TRosuRec& t : ties()) {
+        const TPoint2D a = t.P1, b = t.P2;
+        SCOPED_TRACE(a.X / kMm);
+        EXPECT_NEAR(a.X, b.X, 1);
+        at.push_back(std::round(a.X / kMm));
+        EXPECT_NEAR(std::min(a.Y, b.Y), 1820 * kMm, 1);
+        EXPECT_NEAR(std::max(a.Y, b.Y), 3640 * kMm, 1);
+        EXPECT_NEAR(double(t.Z1), 728 * kMm, 1);
+        EXPECT_NEAR(double(t.Z2), 728 * kMm, 1);
+        const auto [changed, points] = ChangedAlong(plan, before, after, InMm(a), InMm(b));
+        EXPECT_GT(changed * 2, points) << "drawn: " << changed << " of " << points;
+    }
+    std::sort(at.begin(), at.end());
+    EXPECT_EQ(at, (std::vector<double>{0, 910, 1820, 2730, 3640, 4550, 5460})) << ::testing::PrintToString(user.Said);
+    QAction* detail = EntryOf(window.menuBar()->actions(), QStringLiteral("垂木繋ぎ"), QStringLiteral("詳細変更"));
+    EXPECT_TRUE(detail && detail->isEnabled());
+
+    before = after;
+    const int rosu = m.Rosu.Count();
+    ASSERT_TRUE(Start(window, QStringLiteral("転止"), QStringLiteral("入力")));
+    ClickMm(window, 0, 2730);
+    ClickMm(window, 5460, 2730);
+    PressEscape(window);
+    after = PlanShot(plan);
+    ASSERT_EQ(m.Rosu.Count(), rosu + 1) << ::testing::PrintToString(user.Said);
+    const TRosuRec stop = m.Rosu[m.Rosu.Count()];
+    EXPECT_EQ(+stop.Kind, kKindKorobidome);
+    const TPoint2D s1 = stop.P1, s2 = stop.P2;
+    EXPECT_NEAR(std::min(s1.X, s2.X), 0, 1);
+    EXPECT_NEAR(std::max(s1.X, s2.X), 5460 * kMm, 1);
+    EXPECT_NEAR(s1.Y, 2730 * kMm, 1);
+    EXPECT_NEAR(s2.Y, 2730 * kMm, 1);
+    {
+        const auto [changed, points] = ChangedAlong(plan, before, after, {0, 2730}, {5460, 2730});
+        EXPECT_GT(changed * 2, points) << "the stop drawn: " << changed << " of " << points;
+    }
+
+    // The verges' roof lines of the 2F: each clicked at its middle.
+    struct TVerge {
+        TPoint2D A, B;  // mm
+    };
+    std::vector<TVerge> verges;
+    for (int32_t i = 1; i <= m.RoofLines.Count(); ++i) {
+        const TRoofLineRec l = m.RoofLines[i];
+        if (l.Floor == 2 && l.LineKind == kRoofLineVerge) verges.push_back({InMm(l.P1), InMm(l.P2)});
+    }
+    ASSERT_EQ(verges.size(), 4u);
+    before = after;
+    ASSERT_TRUE(Start(window, QStringLiteral("破風下地板"), QStringLiteral("入力")));
+    for (const TVerge& v : verges) {
+        ClickMm(window, (v.A.X + v.B.X) / 2, (v.A.Y + v.B.Y) / 2);
+        window.btnEnter->click();
+        ASSERT_TRUE(Settled());
+    }
+    PressEscape(window);
+    after = PlanShot(plan);
+    ASSERT_EQ(m.RoofBoards.Count(), 4) << ::testing::PrintToString(user.Said);
+    std::vector<std::string> lengths;
+    for (const TVerge& v : verges) {
+        SCOPED_TRACE(::testing::Message() << v.A.X << ", " << v.A.Y);
+        int on = 0;
+        for (int32_t i = 1; i <= m.RoofBoards.Count(); ++i) {
+            const TRoofBoardRec r = m.RoofBoards[i];
+            const TPoint2D a = InMm(r.P1), b = InMm(r.P2);
+            // Along the verge, beside it by half the board's plan width.
+            const double w = double(r.Width) / kMm / 2;
+            const double mid = (a.Y + b.Y) / 2;
+            if (std::fabs(a.X - v.A.X) > w + 0.01 || std::fabs(b.X - v.A.X) > w + 0.01 ||
+                mid < std::min(v.A.Y, v.B.Y) || mid > std::max(v.A.Y, v.B.Y))
+                continue;
+            ++on;
+            EXPECT_EQ(+r.Kind, kKindHafuShita);
+            EXPECT_NEAR(std::fabs(a.X - v.A.X), w, 0.01);
+            EXPECT_NEAR(std::min(a.Y, b.Y), std::min(v.A.Y, v.B.Y), 0.01);
+            EXPECT_NEAR(std::max(a.Y, b.Y), std::max(v.A.Y, v.B.Y), 0.01);
+            const auto [changed, points] = ChangedAlong(plan, before, after, a, b);
+            EXPECT_GT(changed * 2, points) << "the board drawn: " << changed << " of " << points;
+        }
+        EXPECT_EQ(on, 1);
+        const double run = std::fabs(v.B.Y - v.A.Y);
+        const double length = run * std::sqrt(1 + 0.4 * 0.4) + 15 * 0.4;
+        lengths.push_back(QString::number(std::round(length * 10) / 10, 'f', 1).toStdString());
+    }
+
+    QAction* tally = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("集計")});
+    ASSERT_TRUE(tally && tally->isEnabled());
+    tally->trigger();
+    ASSERT_TRUE(Settled());
+    std::vector<std::string> boards;
+    int framing = 0;
+    for (const std::vector<std::string>& r : TallyListCsvRows()) {
+        if (r[1] == "破風下地板") boards.push_back(r[9] + " x " + r[10]);
+        if (r[1] == "垂木繋ぎ" || r[1] == "転止" || r[1] == "転び止") ++framing;
+    }
+    std::vector<std::string> want;
+    for (const std::string& l : lengths) want.push_back(l + " x 1");
+    std::sort(boards.begin(), boards.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(boards, want);
+    EXPECT_EQ(framing, 0);
     for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
     window.Core().SetModified(false);
 }
