@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "core/paths/program_paths.h"
+#include "core/settings/environment_globals.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/ui/error_list_window.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -44,6 +45,7 @@
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
+#include "platform/ui/qt_canvas.h"
 #include "project/ui/project_list_window.h"
 #include "tally/ui/tally_forms.h"
 #include "tests/support/accepting_user.h"
@@ -158,6 +160,8 @@ struct TUser {
 };
 
 constexpr double kMm = 100;
+// The colour table's rows of the grid and of ダミー材.
+constexpr size_t kGridColour = 3, kDummyMemberColour = 55;
 
 void OpenTheSample(TPF900& Window, const QString& Storey, const QString& Pattern = QStringLiteral("全表示")) {
     ASSERT_NO_FATAL_FAILURE(OpenFromMenuSettled(Window, kSample));
@@ -877,6 +881,24 @@ TEST_F(DummyMemberSeen, OfNoSizeItIsRefusedNamingTheValuesAndOfASizeItIsDrawn) {
                 }
         }
     EXPECT_GT(changed, 100) << "drawn along its two sides";
+    // In its own colour, which no grey of the grid, the modules or the
+    // rooms is: its channels stand apart.
+    const QColor own = ToQColor(gEnvColors[kDummyMemberColour]);
+    int inOwn = 0;
+    for (double x = 1900; x < 3560; x += 10)
+        for (double y : {-52.5, 52.5}) {
+            const int px = plan.WorldToPixelX(x * kMm), py = plan.WorldToPixelY(y * kMm);
+            for (int dy = -1; dy <= 1; ++dy)
+                if (px >= 0 && px < after.width() && py + dy >= 0 && py + dy < after.height() &&
+                    after.pixelColor(px, py + dy) == own) {
+                    ++inOwn;
+                    break;
+                }
+        }
+    EXPECT_GT(inOwn, 100) << "drawn in the ダミー材 colour";
+    const int spread = std::max({own.red(), own.green(), own.blue()}) - std::min({own.red(), own.green(), own.blue()});
+    EXPECT_GE(spread, 128) << "a grey: " << Utf8(own.name());
+    EXPECT_NE(own, ToQColor(gEnvColors[kGridColour]));
     for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
     window.Core().SetModified(false);
 }
