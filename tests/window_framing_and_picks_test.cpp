@@ -43,7 +43,16 @@
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_walls.h"
 #include "model/outlines/roof_plane_height.h"
+#include "core/settings/nc_settings.h"
+#include "machining/kako_build.h"
+#include "machining/kako_record.h"
+#include "model/access/element_address.h"
+#include "model/access/element_lists.h"
+#include "model/access/member_info.h"
+#include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "platform/ui/qt_canvas.h"
 #include "project/ui/project_list_window.h"
@@ -84,6 +93,7 @@ class SweepInABracedWall : public OpeningKinds {};
 class CanopyOnTwoPosts : public OpeningKinds {};
 class DummyMemberSeen : public OpeningKinds {};
 class GableRoofMembers : public OpeningKinds {};
+class GableWallHeadTie : public OpeningKinds {};
 
 // Every window answered: the project list opens the sample, a message box
 // its first はい or OK.
@@ -1102,6 +1112,82 @@ TEST_F(GableRoofMembers, RafterTiesStopsAndBargeBoardsAreEnteredDrawnAndListed) 
     std::sort(want.begin(), want.end());
     EXPECT_EQ(boards, want);
     EXPECT_EQ(framing, 0);
+    for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
+    window.Core().SetModified(false);
+}
+
+// The sample's roof-level roof, a hip over eave lines round X -455 to
+// 5,915 by Y -455 to 5,915 (slope 4/10, eave height 0), made a gable: its
+// X -455 and X 5,915 sides 妻桁線 with 桁[詳細変更], 屋根面 → 自動生成.
+// Then 妻壁 → 入力(芯) on the roof-level plan along X 0 from Y 0 to 2,730,
+// under the south face, the page as offered (its head tie 45 x 105). By
+// hand the wall's top is the roof's reference plane, 4/10 up from the
+// eave at Y -455, raised by the project's 隅木Ｈ仕様 105 taken square to
+// the slope, 105 x √(4² + 10²) / 10 = 113.088: over Y 0 455 x 0.4 +
+// 113.088 = 295.088, over Y 2,730 3,185 x 0.4 + 113.088 = 1,387.088 above
+// the level. Capped by the roof, the gable wall takes a head tie along its
+// top, and the tie's ends take their codes from what they bear on: its
+// underside at Y 0 lies its plumb depth, 105 x √1.16 = 113.088, under its
+// top, 182.0 above the level, the top of the roof-level beams on Y 0 and
+// X 0 (6,432 - 6,250): the start bears on a top face (0); nothing stands
+// within 300 mm of its end under the ridge (-1). In the machining data the
+// start is then a plain end: the tie's length is its top line's,
+// √(2,730² + 1,092²) = 2,940.30 mm, with nothing added for a cut across
+// its depth (which would add 1,092 x 105 / 2,730 = 42).
+TEST_F(GableWallHeadTie, AGableWallUnderTheRoofTakesAHeadTieWhoseEndsAreMachinedAsTheyBear) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("Ｒ階")));
+    BuildingModel& m = window.Core().Building();
+    ASSERT_TRUE(Start(window, QStringLiteral("桁"), QStringLiteral("詳細変更")));
+    ClickMm(window, -455, 2730);
+    ClickMm(window, 5915, 2730);
+    user.Pages.push_back([](QWidget* W) { ChooseLine(W, "cmbKetaInp1Nam", QStringLiteral("妻桁線")); });
+    window.btnEnter->click();
+    ASSERT_TRUE(Settled());
+    PressEscape(window);
+    ASSERT_TRUE(Start(window, QStringLiteral("屋根面"), QStringLiteral("自動生成")));
+    ClickMm(window, 2730, -455);
+    window.btnEnter->click();
+    ASSERT_TRUE(Settled());
+    PressEscape(window);
+    ASSERT_EQ(FacesOn(m, 3).size(), 2u) << "a gable of two faces";
+
+    const int walls = m.Walls.Count(), framing = m.Hagara.Count();
+    ASSERT_TRUE(Start(window, QStringLiteral("妻壁"), QStringLiteral("入力(芯)")));
+    ClickMm(window, 0, 0);
+    ClickMm(window, 0, 2730);
+    PressEscape(window);
+    ASSERT_EQ(m.Walls.Count(), walls + 1) << ::testing::PrintToString(user.Said);
+    const TWallRec wall = m.Walls[m.Walls.Count()];
+    EXPECT_EQ(+wall.WallType, 5);
+    EXPECT_NEAR(double(wall.Z2), 1387.088 * kMm, 1);
+    std::vector<int32_t> ties;
+    for (int32_t i = framing + 1; i <= m.Hagara.Count(); ++i)
+        if (m.Hagara[i].WallID == wall.ID && (m.Hagara[i].FrameKind == kFrameAtamaTsunagi || m.Hagara[i].FrameKind == kFrameUnset))
+            ties.push_back(i);
+    ASSERT_EQ(ties.size(), 1u);
+    const THagaraRec tie = m.Hagara[ties[0]];
+    ASSERT_EQ(+tie.FrameKind, kFrameAtamaTsunagi) << "a head tie, not a top line";
+    const TPoint2D t1 = tie.P1, t2 = tie.P2;
+    EXPECT_NEAR(t1.Y, 0, 1);
+    EXPECT_NEAR(t2.Y, 2730 * kMm, 1);
+    EXPECT_NEAR(double(tie.Z1), 295.088 * kMm, 1);
+    EXPECT_NEAR(double(tie.Z2), 1387.088 * kMm, 1);
+    EXPECT_DOUBLE_EQ(double(tie.Width), 45 * kMm);
+    EXPECT_DOUBLE_EQ(double(tie.Depth), 105 * kMm);
+    EXPECT_EQ(m.Hagara.Par(ties[0]).Code1, 0);
+    EXPECT_EQ(m.Hagara.Par(ties[0]).Code2, -1);
+
+    TElementKindSet kinds;
+    kinds.Include(kKindAtamaTsunagi);
+    const std::vector<Integer> ids = MembersOfKinds(m, kinds);
+    ASSERT_EQ(ids.size(), 1u);
+    TNCSet settings(gMastDir, gIniSFile, gIniMFile);
+    auto kako = std::make_unique<TKakoData>();
+    MakeKakoData(m, KakoMode({0}), settings, ResolveMemberId(m, ids[0]), *kako);
+    EXPECT_EQ(kako->Length, 294030) << "the top line's length alone";
     for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
     window.Core().SetModified(false);
 }
