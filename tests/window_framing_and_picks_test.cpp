@@ -879,33 +879,27 @@ TEST_F(DummyMemberSeen, OfNoSizeItIsRefusedNamingTheValuesAndOfASizeItIsDrawn) {
     EXPECT_DOUBLE_EQ(std::max(+d.P1.X, +d.P2.X), 3587.5 * kMm);
     EXPECT_DOUBLE_EQ(+d.Width, 105 * kMm);
     const QImage after = PlanShot(plan);
-    int changed = 0;
-    for (double x = 1900; x < 3560; x += 10)
-        for (double y : {-52.5, 52.5}) {
-            const int px = plan.WorldToPixelX(x * kMm), py = plan.WorldToPixelY(y * kMm);
-            for (int dy = -1; dy <= 1; ++dy)
-                if (px >= 0 && px < after.width() && py + dy >= 0 && py + dy < after.height() &&
-                    after.pixel(px, py + dy) != before.pixel(px, py + dy)) {
-                    ++changed;
-                    break;
-                }
-        }
-    EXPECT_GT(changed, 100) << "drawn along its two sides";
+    // The points along its two sides where a pixel, or one above or below,
+    // is as asked.
+    const auto along = [&](const std::function<bool(int, int)>& Is) {
+        int n = 0;
+        for (double x = 1900; x < 3560; x += 10)
+            for (double y : {-52.5, 52.5}) {
+                const int px = plan.WorldToPixelX(x * kMm), py = plan.WorldToPixelY(y * kMm);
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (px >= 0 && px < after.width() && py + dy >= 0 && py + dy < after.height() && Is(px, py + dy)) {
+                        ++n;
+                        break;
+                    }
+            }
+        return n;
+    };
+    EXPECT_GT(along([&](int X, int Y) { return after.pixel(X, Y) != before.pixel(X, Y); }), 100)
+        << "drawn along its two sides";
     // In its own colour, which no grey of the grid, the modules or the
     // rooms is: its channels stand apart.
     const QColor own = ToQColor(gEnvColors[kDummyMemberColour]);
-    int inOwn = 0;
-    for (double x = 1900; x < 3560; x += 10)
-        for (double y : {-52.5, 52.5}) {
-            const int px = plan.WorldToPixelX(x * kMm), py = plan.WorldToPixelY(y * kMm);
-            for (int dy = -1; dy <= 1; ++dy)
-                if (px >= 0 && px < after.width() && py + dy >= 0 && py + dy < after.height() &&
-                    after.pixelColor(px, py + dy) == own) {
-                    ++inOwn;
-                    break;
-                }
-        }
-    EXPECT_GT(inOwn, 100) << "drawn in the ダミー材 colour";
+    EXPECT_GT(along([&](int X, int Y) { return after.pixelColor(X, Y) == own; }), 100) << "drawn in the ダミー材 colour";
     const int spread = std::max({own.red(), own.green(), own.blue()}) - std::min({own.red(), own.green(), own.blue()});
     EXPECT_GE(spread, 128) << "a grey: " << Utf8(own.name());
     EXPECT_NE(own, ToQColor(gEnvColors[kGridColour]));
@@ -918,24 +912,30 @@ TEST_F(DummyMemberSeen, OfNoSizeItIsRefusedNamingTheValuesAndOfASizeItIsDrawn) {
 // 4/10), its X 0 and X 5,460 sides made 妻桁線 with 桁[詳細変更], 屋根面 →
 // 自動生成: a face falling to each of the Y 0 and Y 5,460 eaves, the ridge
 // on Y 2,730.
+// The eave outline's two sides clicked at A and B made 妻桁線 with
+// 桁[詳細変更], then 屋根面 → 自動生成 on the outline clicked at its eave E.
+void MakeGableSides(TPF900& Window, TUser& User, const TPoint2D& A, const TPoint2D& B, const TPoint2D& E) {
+    ASSERT_TRUE(Start(Window, QStringLiteral("桁"), QStringLiteral("詳細変更")));
+    ClickMm(Window, A.X, A.Y);
+    ClickMm(Window, B.X, B.Y);
+    User.Pages.push_back([](QWidget* W) { ChooseLine(W, "cmbKetaInp1Nam", QStringLiteral("妻桁線")); });
+    Window.btnEnter->click();
+    ASSERT_TRUE(Settled());
+    PressEscape(Window);
+    ASSERT_TRUE(Start(Window, QStringLiteral("屋根面"), QStringLiteral("自動生成")));
+    ClickMm(Window, E.X, E.Y);
+    Window.btnEnter->click();
+    ASSERT_TRUE(Settled());
+    PressEscape(Window);
+}
+
 void EnterTheGable(TPF900& Window, TUser& User) {
     User.Pages.push_back([](QWidget* W) { ChooseLine(W, "cmbKetaInp1Nam", QStringLiteral("軒桁線")); });
     ASSERT_TRUE(Start(Window, QStringLiteral("桁"), QStringLiteral("入力")));
     for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0, 0}, {5460, 0}, {5460, 5460}, {0, 5460}, {0, 0}})
         ClickMm(Window, x, y);
     PressEscape(Window);
-    ASSERT_TRUE(Start(Window, QStringLiteral("桁"), QStringLiteral("詳細変更")));
-    ClickMm(Window, 0, 2730);
-    ClickMm(Window, 5460, 2730);
-    User.Pages.push_back([](QWidget* W) { ChooseLine(W, "cmbKetaInp1Nam", QStringLiteral("妻桁線")); });
-    Window.btnEnter->click();
-    ASSERT_TRUE(Settled());
-    PressEscape(Window);
-    ASSERT_TRUE(Start(Window, QStringLiteral("屋根面"), QStringLiteral("自動生成")));
-    ClickMm(Window, 2730, 0);
-    Window.btnEnter->click();
-    ASSERT_TRUE(Settled());
-    PressEscape(Window);
+    MakeGableSides(Window, User, {0, 2730}, {5460, 2730}, {2730, 0});
 }
 
 TPoint2D InMm(const TPoint2D& P) { return {P.X / kMm, P.Y / kMm}; }
@@ -1140,18 +1140,7 @@ TEST_F(GableWallHeadTie, AGableWallUnderTheRoofTakesAHeadTieWhoseEndsAreMachined
     TUser user;
     ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("Ｒ階")));
     BuildingModel& m = window.Core().Building();
-    ASSERT_TRUE(Start(window, QStringLiteral("桁"), QStringLiteral("詳細変更")));
-    ClickMm(window, -455, 2730);
-    ClickMm(window, 5915, 2730);
-    user.Pages.push_back([](QWidget* W) { ChooseLine(W, "cmbKetaInp1Nam", QStringLiteral("妻桁線")); });
-    window.btnEnter->click();
-    ASSERT_TRUE(Settled());
-    PressEscape(window);
-    ASSERT_TRUE(Start(window, QStringLiteral("屋根面"), QStringLiteral("自動生成")));
-    ClickMm(window, 2730, -455);
-    window.btnEnter->click();
-    ASSERT_TRUE(Settled());
-    PressEscape(window);
+    ASSERT_NO_FATAL_FAILURE(MakeGableSides(window, user, {-455, 2730}, {5915, 2730}, {2730, -455}));
     ASSERT_EQ(FacesOn(m, 3).size(), 2u) << "a gable of two faces";
 
     const int walls = m.Walls.Count(), framing = m.Hagara.Count();
