@@ -94,6 +94,7 @@ class CanopyOnTwoPosts : public OpeningKinds {};
 class DummyMemberSeen : public OpeningKinds {};
 class GableRoofMembers : public OpeningKinds {};
 class GableWallHeadTie : public OpeningKinds {};
+class MovedPostWalls : public OpeningKinds {};
 
 // Every window answered: the project list opens the sample, a message box
 // its first はい or OK.
@@ -1178,6 +1179,51 @@ TEST_F(GableWallHeadTie, AGableWallUnderTheRoofTakesAHeadTieWhoseEndsAreMachined
     MakeKakoData(m, KakoMode({0}), settings, ResolveMemberId(m, ids[0]), *kako);
     EXPECT_EQ(kako->Length, 294030) << "the top line's length alone";
     for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
+    window.Core().SetModified(false);
+}
+
+// 柱[移動] of the sample's 2F post at X 0, Y 2,730 (Y3), the page's 移動量
+// 455, towards +Y. Its bearing walls on X 0 stop at the posts' faces: Y0-Y3
+// from the 120 corner post's face to this post's, 60 to 2,677.5, and Y3-Y6
+// from 2,782.5 to 5,400. Placed anew at 3,185 the post splits the wall
+// Y3-Y6 there: from 3,237.5 to 5,400 it keeps a post at each end, but the
+// wall Y0-Y3 and the piece from 2,782.5 to 3,132.5 now end where the post
+// stood, on nothing. The message names both, each by the axes it spans
+// (an end by the first axis beyond it within half a module, 455): the wall
+// 「X0Y3～X0Y0」 and the piece 「X0又Y3～X0Y3」, whose end at 3,132.5 has
+// no axis within 455 beyond it and reads as the place past Y3 (又Y3). Moved
+// once more, to 3,640, the post leaves that piece and the new piece from
+// 3,237.5 to 3,587.5 ending where it stood at 3,185: 「X0又Y3～X0Y3」 and
+// 「X0又Y3～X0又Y3」.
+TEST_F(MovedPostWalls, EveryBearingWallLeftWithoutItsPostIsNamedByItsAxes) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
+    const auto warning = [](std::initializer_list<QString> Walls) {
+        QString s = QStringLiteral("柱を移動しました。");
+        for (const QString& w : Walls) s += QStringLiteral("\n・耐力壁（") + w + QStringLiteral("）の端に柱がなくなりました。");
+        return Utf8(s + QStringLiteral("\n柱の位置を確かめてください。元に戻すで移動前に戻せます。"));
+    };
+    const std::string wants[2] = {warning({QStringLiteral("X0Y3～X0Y0"), QStringLiteral("X0又Y3～X0Y3")}),
+                                  warning({QStringLiteral("X0又Y3～X0Y3"), QStringLiteral("X0又Y3～X0又Y3")})};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        user.Said.clear();
+        user.Pages.push_back([](QWidget* W) {
+            auto* e = W->findChild<QLineEdit*>(QStringLiteral("edtClmMov"));
+            ASSERT_TRUE(e);
+            e->selectAll();
+            e->insert(QStringLiteral("455"));
+            emit e->editingFinished();
+        });
+        ASSERT_TRUE(Start(window, QStringLiteral("柱"), QStringLiteral("移動")));
+        ClickMm(window, 0, 2730 + 455 * round);
+        ClickMm(window, 0, 2730 + 455 * round + 300);
+        PressEscape(window);
+        ASSERT_FALSE(user.Said.empty());
+        EXPECT_EQ(user.Said.back(), wants[round]);
+    }
     window.Core().SetModified(false);
 }
 
