@@ -36,14 +36,25 @@
 #include <vector>
 
 #include "core/paths/program_paths.h"
+#include "core/settings/environment_globals.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/ui/error_list_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_walls.h"
 #include "model/outlines/roof_plane_height.h"
+#include "core/settings/nc_settings.h"
+#include "machining/kako_build.h"
+#include "machining/kako_record.h"
+#include "model/access/element_address.h"
+#include "model/access/element_lists.h"
+#include "model/access/member_info.h"
+#include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "platform/ui/qt_canvas.h"
 #include "project/ui/project_list_window.h"
 #include "tally/ui/tally_forms.h"
 #include "tests/support/accepting_user.h"
@@ -81,6 +92,9 @@ class DoorsAndWideSweep : public OpeningKinds {};
 class SweepInABracedWall : public OpeningKinds {};
 class CanopyOnTwoPosts : public OpeningKinds {};
 class DummyMemberSeen : public OpeningKinds {};
+class GableRoofMembers : public OpeningKinds {};
+class GableWallHeadTie : public OpeningKinds {};
+class MovedPostWalls : public OpeningKinds {};
 
 // Every window answered: the project list opens the sample, a message box
 // its first はい or OK.
@@ -157,6 +171,8 @@ struct TUser {
 };
 
 constexpr double kMm = 100;
+// The colour table's rows of the grid and of ダミー材.
+constexpr size_t kGridColour = 3, kDummyMemberColour = 55;
 
 void OpenTheSample(TPF900& Window, const QString& Storey, const QString& Pattern = QStringLiteral("全表示")) {
     ASSERT_NO_FATAL_FAILURE(OpenFromMenuSettled(Window, kSample));
@@ -864,19 +880,350 @@ TEST_F(DummyMemberSeen, OfNoSizeItIsRefusedNamingTheValuesAndOfASizeItIsDrawn) {
     EXPECT_DOUBLE_EQ(std::max(+d.P1.X, +d.P2.X), 3587.5 * kMm);
     EXPECT_DOUBLE_EQ(+d.Width, 105 * kMm);
     const QImage after = PlanShot(plan);
-    int changed = 0;
-    for (double x = 1900; x < 3560; x += 10)
-        for (double y : {-52.5, 52.5}) {
-            const int px = plan.WorldToPixelX(x * kMm), py = plan.WorldToPixelY(y * kMm);
-            for (int dy = -1; dy <= 1; ++dy)
-                if (px >= 0 && px < after.width() && py + dy >= 0 && py + dy < after.height() &&
-                    after.pixel(px, py + dy) != before.pixel(px, py + dy)) {
-                    ++changed;
-                    break;
-                }
-        }
-    EXPECT_GT(changed, 100) << "drawn along its two sides";
+    // The points along its two sides where a pixel, or one above or below,
+    // is as asked.
+    const auto along = [&](const std::function<bool(int, int)>& Is) {
+        int n = 0;
+        for (double x = 1900; x < 3560; x += 10)
+            for (double y : {-52.5, 52.5}) {
+                const int px = plan.WorldToPixelX(x * kMm), py = plan.WorldToPixelY(y * kMm);
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (px >= 0 && px < after.width() && py + dy >= 0 && py + dy < after.height() && Is(px, py + dy)) {
+                        ++n;
+                        break;
+                    }
+            }
+        return n;
+    };
+    EXPECT_GT(along([&](int X, int Y) { return after.pixel(X, Y) != before.pixel(X, Y); }), 100)
+        << "drawn along its two sides";
+    // In its own colour, which no grey of the grid, the modules or the
+    // rooms is: its channels stand apart.
+    const QColor own = ToQColor(gEnvColors[kDummyMemberColour]);
+    EXPECT_GT(along([&](int X, int Y) { return after.pixelColor(X, Y) == own; }), 100) << "drawn in the ダミー材 colour";
+    const int spread = std::max({own.red(), own.green(), own.blue()}) - std::min({own.red(), own.green(), own.blue()});
+    EXPECT_GE(spread, 128) << "a grey: " << Utf8(own.name());
+    EXPECT_NE(own, ToQColor(gEnvColors[kGridColour]));
     for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
+    window.Core().SetModified(false);
+}
+
+// A gable over the sample's 2F square, entered on the 2F plan: 桁[入力]
+// round X 0 to 5,460 by Y 0 to 5,460 (名称 軒桁線, the slope as offered,
+// 4/10), its X 0 and X 5,460 sides made 妻桁線 with 桁[詳細変更], 屋根面 →
+// 自動生成: a face falling to each of the Y 0 and Y 5,460 eaves, the ridge
+// on Y 2,730.
+// The eave outline's two sides clicked at A and B made 妻桁線 with
+// 桁[詳細変更], then 屋根面 → 自動生成 on the outline clicked at its eave E.
+void MakeGableSides(TPF900& Window, TUser& User, const TPoint2D& A, const TPoint2D& B, const TPoint2D& E) {
+    ASSERT_TRUE(Start(Window, QStringLiteral("桁"), QStringLiteral("詳細変更")));
+    ClickMm(Window, A.X, A.Y);
+    ClickMm(Window, B.X, B.Y);
+    User.Pages.push_back([](QWidget* W) { ChooseLine(W, "cmbKetaInp1Nam", QStringLiteral("妻桁線")); });
+    Window.btnEnter->click();
+    ASSERT_TRUE(Settled());
+    PressEscape(Window);
+    ASSERT_TRUE(Start(Window, QStringLiteral("屋根面"), QStringLiteral("自動生成")));
+    ClickMm(Window, E.X, E.Y);
+    Window.btnEnter->click();
+    ASSERT_TRUE(Settled());
+    PressEscape(Window);
+}
+
+void EnterTheGable(TPF900& Window, TUser& User) {
+    User.Pages.push_back([](QWidget* W) { ChooseLine(W, "cmbKetaInp1Nam", QStringLiteral("軒桁線")); });
+    ASSERT_TRUE(Start(Window, QStringLiteral("桁"), QStringLiteral("入力")));
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0, 0}, {5460, 0}, {5460, 5460}, {0, 5460}, {0, 0}})
+        ClickMm(Window, x, y);
+    PressEscape(Window);
+    MakeGableSides(Window, User, {0, 2730}, {5460, 2730}, {2730, 0});
+}
+
+TPoint2D InMm(const TPoint2D& P) { return {P.X / kMm, P.Y / kMm}; }
+
+// How many of the points (mm) along A-B, every 10 mm but the 80 at each
+// end, the plan shows in another colour than before (within a pixel across).
+std::pair<int, int> ChangedAlong(TQPaintBoxWidget& Plan, const QImage& Before, const QImage& After, TPoint2D A,
+                                 TPoint2D B) {
+    const double l = std::hypot(B.X - A.X, B.Y - A.Y);
+    int changed = 0, points = 0;
+    for (double t = 80; t <= l - 80; t += 10, ++points) {
+        const double x = A.X + (B.X - A.X) * t / l, y = A.Y + (B.Y - A.Y) * t / l;
+        const int px = Plan.WorldToPixelX(x * kMm), py = Plan.WorldToPixelY(y * kMm);
+        bool differs = false;
+        for (int dx = -1; dx <= 1 && !differs; ++dx)
+            for (int dy = -1; dy <= 1 && !differs; ++dy) {
+                const int qx = px + dx, qy = py + dy;
+                differs = qx >= 0 && qy >= 0 && qx < After.width() && qy < After.height() &&
+                          After.pixel(qx, qy) != Before.pixel(qx, qy);
+            }
+        if (differs) ++changed;
+    }
+    return {changed, points};
+}
+
+// On that gable, in the 小屋組図 pattern, through the menu:
+// - 垂木繋ぎ[面:基準入力], 基準 on the ridge at X 0, both faces picked,
+//   入力確定, the page's スパン typed 910: ties on the grid lines X = 910 k
+//   that cross the ridge within the faces (X 0 to 5,460, seven; the faces
+//   run out to the 500 verges, short of X -910 and 6,370). The ridge stands
+//   2,730 x 4/10 = 1,092 over the eaves' wall lines; a tie hangs at 2 x
+//   (1,092 div 3) = 728, where each face comes down to 728 mm: 728 / 0.4 =
+//   1,820 in from its eave, Y 1,820 and 3,640. So seven ties of 1,820 from
+//   Y 1,820 to 3,640, each drawn.
+// - 転止[入力] from X 0 to X 5,460 on the ridge: one stop of 5,460, drawn.
+// - 破風下地板[入力] on each of the four verges (a click on its roof line,
+//   入力確定), the page as offered: one board a verge, along its roof line
+//   in plan, drawn. Its machining length, as 集計 lists it: the verge's
+//   slope length r x √(1 + 0.4²) for its plan run r, and 15 x 4/10 = 6 mm
+//   more where its 15 deep end at the ridge is cut plumb.
+// 集計 lists the four boards; rafter ties and stops give no row of the list.
+TEST_F(GableRoofMembers, RafterTiesStopsAndBargeBoardsAreEnteredDrawnAndListed) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階"), QStringLiteral("小屋組図")));
+    ASSERT_EQ(Utf8(window.cmbName->currentText()), Utf8(QStringLiteral("小屋組図")));
+    BuildingModel& m = window.Core().Building();
+    ASSERT_NO_FATAL_FAILURE(EnterTheGable(window, user));
+    TQPaintBoxWidget& plan = *window.pntBrd;
+    const auto ties = [&m] {
+        std::vector<TRosuRec> out;
+        for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
+            if (m.Rosu[i].Kind == kKindTaruTsunagi) out.push_back(m.Rosu[i]);
+        return out;
+    };
+    ASSERT_TRUE(ties().empty());
+
+    QImage before = PlanShot(plan);
+    user.Said.clear();
+    user.Pages.push_back([](QWidget* W) {
+        auto* e = W->findChild<QLineEdit*>(QStringLiteral("edtKeepAutSpn"));
+        ASSERT_TRUE(e);
+        e->selectAll();
+        e->insert(QStringLiteral("910"));
+        emit e->editingFinished();
+    });
+    ASSERT_TRUE(Start(window, QStringLiteral("垂木繋ぎ"), QStringLiteral("面:基準入力")));
+    ClickMm(window, 0, 2730);
+    ClickMm(window, 2730, 1365);
+    ClickMm(window, 2730, 4095);
+    window.btnEnter->click();
+    ASSERT_TRUE(Settled());
+    PressEscape(window);
+    QImage after = PlanShot(plan);
+    std::vector<double> at;
+    for (const TRosuRec& t : ties()) {
+        const TPoint2D a = t.P1, b = t.P2;
+        SCOPED_TRACE(a.X / kMm);
+        EXPECT_NEAR(a.X, b.X, 1);
+        at.push_back(std::round(a.X / kMm));
+        EXPECT_NEAR(std::min(a.Y, b.Y), 1820 * kMm, 1);
+        EXPECT_NEAR(std::max(a.Y, b.Y), 3640 * kMm, 1);
+        EXPECT_NEAR(double(t.Z1), 728 * kMm, 1);
+        EXPECT_NEAR(double(t.Z2), 728 * kMm, 1);
+        const auto [changed, points] = ChangedAlong(plan, before, after, InMm(a), InMm(b));
+        EXPECT_GT(changed * 2, points) << "drawn: " << changed << " of " << points;
+    }
+    std::sort(at.begin(), at.end());
+    EXPECT_EQ(at, (std::vector<double>{0, 910, 1820, 2730, 3640, 4550, 5460})) << ::testing::PrintToString(user.Said);
+    QAction* detail = EntryOf(window.menuBar()->actions(), QStringLiteral("垂木繋ぎ"), QStringLiteral("詳細変更"));
+    EXPECT_TRUE(detail && detail->isEnabled());
+
+    before = after;
+    const int rosu = m.Rosu.Count();
+    ASSERT_TRUE(Start(window, QStringLiteral("転止"), QStringLiteral("入力")));
+    ClickMm(window, 0, 2730);
+    ClickMm(window, 5460, 2730);
+    PressEscape(window);
+    after = PlanShot(plan);
+    ASSERT_EQ(m.Rosu.Count(), rosu + 1) << ::testing::PrintToString(user.Said);
+    const TRosuRec stop = m.Rosu[m.Rosu.Count()];
+    EXPECT_EQ(+stop.Kind, kKindKorobidome);
+    const TPoint2D s1 = stop.P1, s2 = stop.P2;
+    EXPECT_NEAR(std::min(s1.X, s2.X), 0, 1);
+    EXPECT_NEAR(std::max(s1.X, s2.X), 5460 * kMm, 1);
+    EXPECT_NEAR(s1.Y, 2730 * kMm, 1);
+    EXPECT_NEAR(s2.Y, 2730 * kMm, 1);
+    {
+        const auto [changed, points] = ChangedAlong(plan, before, after, {0, 2730}, {5460, 2730});
+        EXPECT_GT(changed * 2, points) << "the stop drawn: " << changed << " of " << points;
+    }
+
+    // The verges' roof lines of the 2F: each clicked at its middle.
+    struct TVerge {
+        TPoint2D A, B;  // mm
+    };
+    std::vector<TVerge> verges;
+    for (int32_t i = 1; i <= m.RoofLines.Count(); ++i) {
+        const TRoofLineRec l = m.RoofLines[i];
+        if (l.Floor == 2 && l.LineKind == kRoofLineVerge) verges.push_back({InMm(l.P1), InMm(l.P2)});
+    }
+    ASSERT_EQ(verges.size(), 4u);
+    before = after;
+    ASSERT_TRUE(Start(window, QStringLiteral("破風下地板"), QStringLiteral("入力")));
+    for (const TVerge& v : verges) {
+        ClickMm(window, (v.A.X + v.B.X) / 2, (v.A.Y + v.B.Y) / 2);
+        window.btnEnter->click();
+        ASSERT_TRUE(Settled());
+    }
+    PressEscape(window);
+    after = PlanShot(plan);
+    ASSERT_EQ(m.RoofBoards.Count(), 4) << ::testing::PrintToString(user.Said);
+    std::vector<std::string> lengths;
+    for (const TVerge& v : verges) {
+        SCOPED_TRACE(::testing::Message() << v.A.X << ", " << v.A.Y);
+        int on = 0;
+        for (int32_t i = 1; i <= m.RoofBoards.Count(); ++i) {
+            const TRoofBoardRec r = m.RoofBoards[i];
+            const TPoint2D a = InMm(r.P1), b = InMm(r.P2);
+            // Along the verge, beside it by half the board's plan width.
+            const double w = double(r.Width) / kMm / 2;
+            const double mid = (a.Y + b.Y) / 2;
+            if (std::fabs(a.X - v.A.X) > w + 0.01 || std::fabs(b.X - v.A.X) > w + 0.01 ||
+                mid < std::min(v.A.Y, v.B.Y) || mid > std::max(v.A.Y, v.B.Y))
+                continue;
+            ++on;
+            EXPECT_EQ(+r.Kind, kKindHafuShita);
+            EXPECT_NEAR(std::fabs(a.X - v.A.X), w, 0.01);
+            EXPECT_NEAR(std::min(a.Y, b.Y), std::min(v.A.Y, v.B.Y), 0.01);
+            EXPECT_NEAR(std::max(a.Y, b.Y), std::max(v.A.Y, v.B.Y), 0.01);
+            const auto [changed, points] = ChangedAlong(plan, before, after, a, b);
+            EXPECT_GT(changed * 2, points) << "the board drawn: " << changed << " of " << points;
+        }
+        EXPECT_EQ(on, 1);
+        const double run = std::fabs(v.B.Y - v.A.Y);
+        const double length = run * std::sqrt(1 + 0.4 * 0.4) + 15 * 0.4;
+        lengths.push_back(QString::number(std::round(length * 10) / 10, 'f', 1).toStdString());
+    }
+
+    QAction* tally = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("集計")});
+    ASSERT_TRUE(tally && tally->isEnabled());
+    tally->trigger();
+    ASSERT_TRUE(Settled());
+    std::vector<std::string> boards;
+    int framing = 0;
+    for (const std::vector<std::string>& r : TallyListCsvRows()) {
+        if (r[1] == "破風下地板") boards.push_back(r[9] + " x " + r[10]);
+        if (r[1] == "垂木繋ぎ" || r[1] == "転止" || r[1] == "転び止") ++framing;
+    }
+    std::vector<std::string> want;
+    for (const std::string& l : lengths) want.push_back(l + " x 1");
+    std::sort(boards.begin(), boards.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(boards, want);
+    EXPECT_EQ(framing, 0);
+    for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
+    window.Core().SetModified(false);
+}
+
+// The sample's roof-level roof, a hip over eave lines round X -455 to
+// 5,915 by Y -455 to 5,915 (slope 4/10, eave height 0), made a gable: its
+// X -455 and X 5,915 sides 妻桁線 with 桁[詳細変更], 屋根面 → 自動生成.
+// Then 妻壁 → 入力(芯) on the roof-level plan along X 0 from Y 0 to 2,730,
+// under the south face, the page as offered (its head tie 45 x 105). By
+// hand the wall's top is the roof's reference plane, 4/10 up from the
+// eave at Y -455, raised by the project's 隅木Ｈ仕様 105 taken square to
+// the slope, 105 x √(4² + 10²) / 10 = 113.088: over Y 0 455 x 0.4 +
+// 113.088 = 295.088, over Y 2,730 3,185 x 0.4 + 113.088 = 1,387.088 above
+// the level. Capped by the roof, the gable wall takes a head tie along its
+// top, and the tie's ends take their codes from what they bear on: its
+// underside at Y 0 lies its plumb depth, 105 x √1.16 = 113.088, under its
+// top, 182.0 above the level, the top of the roof-level beams on Y 0 and
+// X 0 (6,432 - 6,250): the start bears on a top face (0); nothing stands
+// within 300 mm of its end under the ridge (-1). In the machining data the
+// start is then a plain end: the tie's length is its top line's,
+// √(2,730² + 1,092²) = 2,940.30 mm, with nothing added for a cut across
+// its depth (which would add 1,092 x 105 / 2,730 = 42).
+TEST_F(GableWallHeadTie, AGableWallUnderTheRoofTakesAHeadTieWhoseEndsAreMachinedAsTheyBear) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("Ｒ階")));
+    BuildingModel& m = window.Core().Building();
+    ASSERT_NO_FATAL_FAILURE(MakeGableSides(window, user, {-455, 2730}, {5915, 2730}, {2730, -455}));
+    ASSERT_EQ(FacesOn(m, 3).size(), 2u) << "a gable of two faces";
+
+    const int walls = m.Walls.Count(), framing = m.Hagara.Count();
+    ASSERT_TRUE(Start(window, QStringLiteral("妻壁"), QStringLiteral("入力(芯)")));
+    ClickMm(window, 0, 0);
+    ClickMm(window, 0, 2730);
+    PressEscape(window);
+    ASSERT_EQ(m.Walls.Count(), walls + 1) << ::testing::PrintToString(user.Said);
+    const TWallRec wall = m.Walls[m.Walls.Count()];
+    EXPECT_EQ(+wall.WallType, 5);
+    EXPECT_NEAR(double(wall.Z2), 1387.088 * kMm, 1);
+    std::vector<int32_t> ties;
+    for (int32_t i = framing + 1; i <= m.Hagara.Count(); ++i)
+        if (m.Hagara[i].WallID == wall.ID && (m.Hagara[i].FrameKind == kFrameAtamaTsunagi || m.Hagara[i].FrameKind == kFrameUnset))
+            ties.push_back(i);
+    ASSERT_EQ(ties.size(), 1u);
+    const THagaraRec tie = m.Hagara[ties[0]];
+    ASSERT_EQ(+tie.FrameKind, kFrameAtamaTsunagi) << "a head tie, not a top line";
+    const TPoint2D t1 = tie.P1, t2 = tie.P2;
+    EXPECT_NEAR(t1.Y, 0, 1);
+    EXPECT_NEAR(t2.Y, 2730 * kMm, 1);
+    EXPECT_NEAR(double(tie.Z1), 295.088 * kMm, 1);
+    EXPECT_NEAR(double(tie.Z2), 1387.088 * kMm, 1);
+    EXPECT_DOUBLE_EQ(double(tie.Width), 45 * kMm);
+    EXPECT_DOUBLE_EQ(double(tie.Depth), 105 * kMm);
+    EXPECT_EQ(m.Hagara.Par(ties[0]).Code1, 0);
+    EXPECT_EQ(m.Hagara.Par(ties[0]).Code2, -1);
+
+    TElementKindSet kinds;
+    kinds.Include(kKindAtamaTsunagi);
+    const std::vector<Integer> ids = MembersOfKinds(m, kinds);
+    ASSERT_EQ(ids.size(), 1u);
+    TNCSet settings(gMastDir, gIniSFile, gIniMFile);
+    auto kako = std::make_unique<TKakoData>();
+    MakeKakoData(m, KakoMode({0}), settings, ResolveMemberId(m, ids[0]), *kako);
+    EXPECT_EQ(kako->Length, 294030) << "the top line's length alone";
+    for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
+    window.Core().SetModified(false);
+}
+
+// 柱[移動] of the sample's 2F post at X 0, Y 2,730 (Y3), the page's 移動量
+// 455, towards +Y. Its bearing walls on X 0 stop at the posts' faces: Y0-Y3
+// from the 120 corner post's face to this post's, 60 to 2,677.5, and Y3-Y6
+// from 2,782.5 to 5,400. Placed anew at 3,185 the post splits the wall
+// Y3-Y6 there: from 3,237.5 to 5,400 it keeps a post at each end, but the
+// wall Y0-Y3 and the piece from 2,782.5 to 3,132.5 now end where the post
+// stood, on nothing. The message names both, each by the axes it spans
+// (an end by the first axis beyond it within half a module, 455): the wall
+// 「X0Y3～X0Y0」 and the piece 「X0又Y3～X0Y3」, whose end at 3,132.5 has
+// no axis within 455 beyond it and reads as the place past Y3 (又Y3). Moved
+// once more, to 3,640, the post leaves that piece and the new piece from
+// 3,237.5 to 3,587.5 ending where it stood at 3,185: 「X0又Y3～X0Y3」 and
+// 「X0又Y3～X0又Y3」.
+TEST_F(MovedPostWalls, EveryBearingWallLeftWithoutItsPostIsNamedByItsAxes) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
+    const auto warning = [](std::initializer_list<QString> Walls) {
+        QString s = QStringLiteral("柱を移動しました。");
+        for (const QString& w : Walls) s += QStringLiteral("\n・耐力壁（") + w + QStringLiteral("）の端に柱がなくなりました。");
+        return Utf8(s + QStringLiteral("\n柱の位置を確かめてください。元に戻すで移動前に戻せます。"));
+    };
+    const std::string wants[2] = {warning({QStringLiteral("X0Y3～X0Y0"), QStringLiteral("X0又Y3～X0Y3")}),
+                                  warning({QStringLiteral("X0又Y3～X0Y3"), QStringLiteral("X0又Y3～X0又Y3")})};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        user.Said.clear();
+        user.Pages.push_back([](QWidget* W) {
+            auto* e = W->findChild<QLineEdit*>(QStringLiteral("edtClmMov"));
+            ASSERT_TRUE(e);
+            e->selectAll();
+            e->insert(QStringLiteral("455"));
+            emit e->editingFinished();
+        });
+        ASSERT_TRUE(Start(window, QStringLiteral("柱"), QStringLiteral("移動")));
+        ClickMm(window, 0, 2730 + 455 * round);
+        ClickMm(window, 0, 2730 + 455 * round + 300);
+        PressEscape(window);
+        ASSERT_FALSE(user.Said.empty());
+        EXPECT_EQ(user.Said.back(), wants[round]);
+    }
     window.Core().SetModified(false);
 }
 

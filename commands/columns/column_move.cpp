@@ -287,10 +287,11 @@ uint8_t MoveStrut(TEditorServices& Form, const TPoint2D& Target, const TPoint2D&
     return crModelChanged;
 }
 
-// The span of a wall or opening on its grid, "X1～X2,Y0" style.
+// The span of a wall or opening on its grid: the axes it spans, as a wall
+// stops at the faces of the posts on them.
 std::string SpanName(const BuildingModel& Building, const TPoint2D& A, const TPoint2D& B) {
     std::string grid;
-    GridAddressOfSegment(Building, A, B, "～", grid, 255);
+    GridAddressOfSpan(Building, A, B, "～", grid, 255);
     return grid.empty() ? std::string("(通り芯外)") : grid;
 }
 
@@ -448,9 +449,15 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
         m.HoldDowns[i] = h;
     }
     Form.SetContinuousEnabled(true);
-    if (placed > 0)
-        if (const std::string w = MovedPostWarnings(m, openingsAt, wallsAtFrom); !w.empty())
+    if (placed > 0) {
+        // The post placed anew splits the wall it lands in: the piece left
+        // between the old place and the new ends where the post stood too.
+        std::vector<Integer> walls = wallsAtFrom;
+        for (Integer id : WallsEndingAt(m, copy))
+            if (std::find(walls.begin(), walls.end(), id) == walls.end()) walls.push_back(id);
+        if (const std::string w = MovedPostWarnings(m, openingsAt, walls); !w.empty())
             MessageDlg(w, mtWarning, {mbOK});
+    }
     return crModelChanged;
 }
 

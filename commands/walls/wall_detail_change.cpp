@@ -359,8 +359,7 @@ TTopMember TopMemberOf(const BuildingModel& Building, int32_t WallIndex, const T
     Double top = 0, bottom = 0;
     WallHeightRange(Building, WallIndex, W.WallType, W.P1, W.P2, t.Code, t.FaceAtEnd, t.FaceAtStart, t.RoofAtEnd,
                     t.RoofAtStart, top, bottom, up, low, 0, 0, 0, 0, W.Z2, W.Z1, W.Thickness);
-    if (Gable) t.Mode = (t.Code == 2 || t.Code == 4) ? 255 : (t.Code == 3 || t.Code == 5) ? 6 : 0;
-    else t.Mode = (t.Code == 2 || t.Code == 3) ? 255 : 0;
+    t.Mode = WallHeadMember(Gable, t.Code).Mode;
     return t;
 }
 
@@ -372,7 +371,7 @@ void RebuildTopMember(BuildingModel& Building, int32_t WallIndex, bool Gable, In
     const TTopMember t = TopMemberOf(Building, WallIndex, w, Gable);
     if (t.Mode == 0) return;
     const Double base = m.LevelHeight(w.FloorLo);
-    const bool alternate = Gable && t.Code == 4;
+    const bool alternate = WallHeadMember(Gable, t.Code).Alternate;
     WallFramingHelper(Building, t.Mode, WallIndex, w.P1, w.P2, w.FloorLo,
                       (alternate ? t.FaceAtStart : t.RoofAtStart) - base, (alternate ? t.FaceAtEnd : t.RoofAtEnd) - base,
                       Material, WidthCode, DepthCode);

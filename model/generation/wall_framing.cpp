@@ -415,6 +415,14 @@ void PanelFaceJoin(TPoint2D& P1, TPoint2D& P2, Double& Height1, Double& Height2,
     (void)Width;
 }
 
+TWallHeadMember WallHeadMember(bool Gable, Byte Code) {
+    TWallHeadMember m;
+    m.Alternate = Code == 4;
+    if (Gable) m.Mode = (Code == 2 || Code == 4) ? 255 : (Code == 3 || Code == 5) ? 6 : 0;
+    else m.Mode = (Code >= 2 && Code <= 5) ? 255 : 0;
+    return m;
+}
+
 void WallFramingHelper(BuildingModel& Building, Byte Kind, Integer WallIndex, const TPoint2D& P1, const TPoint2D& P2,
                        Byte Level, Double HeightAtP1, Double HeightAtP2, Integer Material, Integer WidthCode,
                        Integer DepthCode) {

@@ -54,6 +54,17 @@ Byte PlaceOpeningMember(BuildingModel& Building, Byte Kind, Byte SubKind, Intege
 void RegenerateWallFramingKind7(BuildingModel& Building, Integer WallIndex, Cardinal Patterns, Integer Material,
                                 Integer WidthCode, Integer DepthCode);
 
+// The member along a wall's top, from the code the wall-height finder gave
+// its line: a gable wall that the roof caps takes a head tie (6), one under
+// a sloped beam a top line without section (255), as every other wall with
+// a top found; 0 none. Alternate: it runs between the finder's first pair
+// of heights (the faces') instead of its second (the roof's).
+struct TWallHeadMember {
+    Byte Mode = 0;
+    bool Alternate = false;
+};
+TWallHeadMember WallHeadMember(bool Gable, Byte Code);
+
 // Replaces the member along the wall's top: a head tie (kind 6) or a
 // member without section (255); heights above LevelHeight[Level].
 void WallFramingHelper(BuildingModel& Building, Byte Kind, Integer WallIndex, const TPoint2D& P1, const TPoint2D& P2,

@@ -506,14 +506,11 @@ Integer PlaceWallsAlongLine(BuildingModel& Building, Byte LowerLevel, Byte Upper
             RegenerateWallFramingKind7(Building, wi, Spec.BracePatterns, Spec.BraceMaterial, Spec.BraceWidthCode,
                                        Spec.BraceDepthCode);
         if (Spec.Kind <= kWallHanging || Spec.Kind == kWallGable) {
-            const Byte c = pc == 3 ? 2 : pc;
-            Byte head = 0;
-            if (c == 2 || c == 4) head = 255;
-            else if (c == 5) head = Spec.Kind == kWallGable ? 6 : 255;
-            if (head != 0) {
+            const TWallHeadMember head = WallHeadMember(Spec.Kind == kWallGable, pc);
+            if (head.Mode != 0) {
                 const Double base = Building.LevelHeight(w.FloorLo);
-                const Double h1 = (c == 4 ? pfs : prs) - base, h2 = (c == 4 ? pfe : pre) - base;
-                WallFramingHelper(Building, head, wi, w.P1, w.P2, w.FloorLo, h1, h2, Spec.HeadMaterial,
+                const Double h1 = (head.Alternate ? pfs : prs) - base, h2 = (head.Alternate ? pfe : pre) - base;
+                WallFramingHelper(Building, head.Mode, wi, w.P1, w.P2, w.FloorLo, h1, h2, Spec.HeadMaterial,
                                   Spec.HeadWidthCode, Spec.HeadDepthCode);
             }
         }

@@ -705,3 +705,21 @@ TEST_F(WallGeneration, StripFoundationsStandOnTheHighestGroundBeamAlongThem) {
     EXPECT_EQ(+m->NunoKiso[1].Attr17, -10000);
     EXPECT_EQ(+m->NunoKiso[2].Attr17, 1234);
 }
+
+// Every code the wall-height finder gives, for a gable wall and another:
+// what the wall's top takes, entered or changed. A gable wall capped by the
+// roof (3) takes a head tie, as one whose top the faces give (5); under a
+// sloped beam (2, 4) a top line; code 4 runs on the faces' pair of heights.
+// Other walls take a top line wherever a top of the roof kinds was found.
+TEST(WallHeadMember, EachFinderCodeGivesOneTopMember) {
+    struct TCase {
+        Byte Code, Gable, Other;
+    };
+    const TCase cases[] = {{0, 0, 0}, {1, 0, 0}, {2, 255, 255}, {3, 6, 255}, {4, 255, 255}, {5, 6, 255}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(int(c.Code));
+        EXPECT_EQ(WallHeadMember(true, c.Code).Mode, c.Gable);
+        EXPECT_EQ(WallHeadMember(false, c.Code).Mode, c.Other);
+        EXPECT_EQ(WallHeadMember(true, c.Code).Alternate, c.Code == 4);
+    }
+}
