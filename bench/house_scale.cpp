@@ -6,8 +6,8 @@
 // and a later one), the machining data of every machined member, the
 // material tally take-off and member picks beside a uniform-grid yardstick,
 // 羽子板ﾎﾞﾙﾄ[自動], アンカー[自動] (on the house laid on sills and strip
-// foundations), エラーチェック's 全検索 and 柱段[自動] through the commands'
-// own routines, and a plain pass over the member records as the yardstick of
+// foundations), エラーチェック's 全検索, 柱段[自動] and 割付番号[自動] through
+// the commands' own routines, and a plain pass over the member records as the yardstick of
 // them all.
 // The wall quantity runs at 28 x 19 to 80 x 55 bays (5,024 to 40,276
 // members) too, on the bare house and on a furnished one.
@@ -42,7 +42,7 @@
 // instead (Keisan.dat of both routes, bare and furnished, the NC files, the
 // tally CSV, the joint records, the picks, and the joint bolts, anchor bolts
 // and error list of the automatic commands with the error search's side
-// lists), so two builds can be compared byte for byte;
+// lists, and the names 割付番号[自動] gives), so two builds can be compared byte for byte;
 // --results-size=0 to 5 picks another of the houses (4: 40,276 members, 5:
 // 79,575).
 #include <benchmark/benchmark.h>
@@ -373,17 +373,17 @@ void BM_AnchorBoltsAuto(benchmark::State& State) {
 }
 BENCHMARK(BM_AnchorBoltsAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
-// 割付番号[自動] renumbering every kind, as its page offers it. Not in the
-// growth check: the numbering order is an exchange sort of every member of
-// a kind, square in the house.
-void BM_LayoutNumbersAuto(benchmark::State& State) {
-    TScaleHouse h(SizeOf(State));
+// 割付番号[自動] renumbering every kind, as its page offers it.
+void NumberEveryKind() {
     const TSaveNumbering kinds = SaveNumbering();
     const TNumberingModes modes{};
-    for (auto _ : State) {
-        NumberPlanMembers(Model(), kinds.PlanKinds, modes);
-        NumberRoofMembers(Model(), kinds.RoofKinds, modes);
-    }
+    NumberPlanMembers(Model(), kinds.PlanKinds, modes);
+    NumberRoofMembers(Model(), kinds.RoofKinds, modes);
+}
+
+void BM_LayoutNumbersAuto(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    for (auto _ : State) NumberEveryKind();
     State.counters["members"] = h.House.StructuralMembers();
 }
 BENCHMARK(BM_LayoutNumbersAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
@@ -597,6 +597,7 @@ const char* const cGrowthRuns[][2] = {
     {"BM_AnchorBoltsAuto", "anchor bolts, auto"},
     {"BM_ErrorCheckFullSearch", "error check, full"},
     {"BM_ColumnSidesAuto", "column sides, auto"},
+    {"BM_LayoutNumbersAuto", "layout numbers, auto"},
 };
 
 // --- The targets, reported after the runs. ---
@@ -772,6 +773,17 @@ void WriteMemberResults(const std::string& Out, TBays Size) {
     TStringList errors;
     RunErrorSearch(Model(), 1, errors, progress);
     WriteResultFile(Out + "/errors.txt", errors.Text());
+
+    // 割付番号[自動] last, as it renames the members the files above name.
+    NumberEveryKind();
+    std::string names;
+    const auto list = [&names](const auto& T) {
+        for (int32_t i = 1; i <= T.Count(); ++i) names += T[i].Name.str() + "\n";
+        names += "\n";
+    };
+    list(h.House.M->Columns), list(h.House.M->Beams), list(h.House.M->Sills), list(h.House.M->Joists);
+    list(h.House.M->Tuka), list(h.House.M->Rosu), list(h.House.M->RoofFaces), list(h.House.M->Floors);
+    WriteResultFile(Out + "/numbers.txt", names);
 }
 
 }  // namespace
