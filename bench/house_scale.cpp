@@ -70,6 +70,8 @@
 #include "core/paths/program_paths.h"
 #include "editor/commands/auto_anchor_bolts.h"
 #include "editor/commands/auto_joint_bolts.h"
+#include "editor/commands/auto_outline.h"
+#include "editor/commands/output_commands.h"
 #include "editor/commands/save_numbering.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"
@@ -83,6 +85,9 @@
 #include "machining/nc_dispatch.h"
 #include "model/access/member_access.h"
 #include "model/edits/member_end_lists.h"
+#include "core/settings/section_view_settings.h"
+#include "model/generation/section_marks.h"
+#include "model/tables/plan_core_lists.h"
 #include "model/numbering/plan_numbering.h"
 #include "model/numbering/roof_numbering.h"
 #include "model/outlines/grid_crossings.h"
@@ -97,6 +102,7 @@
 #include "platform/string_list.h"
 #include "platform/ui/qt_progress_window.h"
 #include "tally/member_takeoff.h"
+#include "tally/tally_result_view.h"
 #include "tally/tally_records.h"
 #include "tests/support/houses/grid_house_runs.h"
 #include "tests/support/quiet_search_progress.h"
@@ -292,7 +298,11 @@ public:
 
 class TAnsweringOk : public TDialogService {
 public:
-    TModalResult Show(const TMessageRequest&) override { return mrOk; }
+    TModalResult Show(const TMessageRequest& R) override {
+        Last = R;
+        return mrOk;
+    }
+    TMessageRequest Last;
 };
 
 // While one lives the commands' pages and questions are answered so.
@@ -308,6 +318,8 @@ public:
     }
     TCommandAnswers(const TCommandAnswers&) = delete;
     TCommandAnswers& operator=(const TCommandAnswers&) = delete;
+    // The last message shown, its type telling a warning or a refusal.
+    const TMessageRequest& LastMessage() const { return fDialogs.Last; }
 
 private:
     TConfirmingRequests fRequests;
@@ -402,6 +414,84 @@ void EnterOutlines(TGridHouse& H) {
         m.Perimeters.Append(p);
     }
 }
+
+// 外周[自動割付] on the first storey shown, its rooms on the plan, the
+// question answered OK; the outline it enters is taken away after each run.
+void BM_OutlineAuto(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    BuildingModel& m = *h.House.M;
+    for (int32_t i = 1; i <= m.Rooms.Count(); ++i)
+        if (m.Rooms[i].Floor == 1) m.Rooms[i].Flags = m.Rooms[i].Flags | kFlagDisplayed;
+    const TCommandAnswers answers;
+    const int32_t perimeters = m.Perimeters.Count();
+    for (auto _ : State) {
+        if (!AutoPlaceOutline(1)) State.SkipWithError("the command placed nothing");
+        State.PauseTiming();
+        m.Perimeters.SetCount(perimeters);
+        State.ResumeTiming();
+    }
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["rooms"] = m.Rooms.Count();
+}
+BENCHMARK(BM_OutlineAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+
+// 立面図[全生成]: the framing's section marks on every grid line, made
+// afresh in each run as the command does after its question is answered
+// はい (the marks taken away beforehand).
+void BM_SectionMarksAuto(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    TList_TDanmen& marks = *h.House.M->CoreLists.Danmen;
+    int count = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        marks.Clear();
+        State.ResumeTiming();
+        if (!AutoSectionMarks(Model(), cSectionFraming)) State.SkipWithError("the command placed nothing");
+        count = marks.Count();
+    }
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["marks"] = count;
+}
+BENCHMARK(BM_SectionMarksAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+
+// NC出力 through its command, as the menu runs it: every machined member of
+// the house into the project's NC folder, the progress window on screen and
+// the end message answered OK.
+void BM_NcOutputCommand(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    ResetGridHouseJoints(h);
+    SetOpenProjectDirForTest(h.Folder.Path());
+    // The owner's name, which names the files.
+    TBuilder owner;
+    owner.Load(h.Folder.Path());
+    owner.SetItem(0, "GRID");
+    owner.Save(h.Folder.Path());
+    const TCommandAnswers answers;
+    for (auto _ : State) RunNcOutputCommand(Model());
+    if (answers.LastMessage().type == mtError) State.SkipWithError(answers.LastMessage().text.c_str());
+    State.counters["members"] = h.House.StructuralMembers();
+}
+BENCHMARK(BM_NcOutputCommand)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+
+// 集計 as its command runs the take-off: the stock dialog answered OK with
+// the hardware, the progress window on screen, sorting, cutting, the stock
+// and hardware take-offs and the data file saved. Not in the growth check:
+// the lines' sort and the stocks' sort are exchange sorts of every line,
+// and the cutting reads every piece of a stock master again for each
+// stock, square in the house.
+void BM_TallyCommand(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    ResetGridHouseJoints(h);
+    SetOpenProjectDirForTest(h.Folder.Path());
+    PrepareGridHouseTally(h.House);
+    const std::unique_ptr<TProgressWindow> progress = NewCommandProgressWindow();
+    for (auto _ : State)
+        RunTally(Model(), [](bool& WithHardware) { return WithHardware = true; }, *progress);
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["lines"] = gPreDataList->Count();
+    FreeTallyLists();
+}
+BENCHMARK(BM_TallyCommand)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 // 柱段[自動] on a house with its 外周 whose members have no sides yet: a new
 // house for every run, as the command fills only the sides not decided.
@@ -598,6 +688,9 @@ const char* const cGrowthRuns[][2] = {
     {"BM_ErrorCheckFullSearch", "error check, full"},
     {"BM_ColumnSidesAuto", "column sides, auto"},
     {"BM_LayoutNumbersAuto", "layout numbers, auto"},
+    {"BM_OutlineAuto", "outline, auto"},
+    {"BM_SectionMarksAuto", "section marks, auto"},
+    {"BM_NcOutputCommand", "NC output, command"},
 };
 
 // --- The targets, reported after the runs. ---
