@@ -6,8 +6,10 @@
 // and a later one), the machining data of every machined member, the
 // material tally take-off and member picks beside a uniform-grid yardstick,
 // 羽子板ﾎﾞﾙﾄ[自動], アンカー[自動] (on the house laid on sills and strip
-// foundations), エラーチェック's 全検索, 柱段[自動] and 割付番号[自動] through
-// the commands' own routines, and a plain pass over the member records as the yardstick of
+// foundations), エラーチェック's 全検索, 柱段[自動], 割付番号[自動],
+// 外周[自動割付], 立面図[全生成] and NC出力 through the commands' own
+// routines, 集計 as its command runs the take-off, the opening of both
+// reports, and a plain pass over the member records as the yardstick of
 // them all.
 // The wall quantity runs at 28 x 19 to 80 x 55 bays (5,024 to 40,276
 // members) too, on the bare house and on a furnished one.
@@ -60,6 +62,7 @@
 #include <vector>
 
 #include "bench/bench_app.h"
+#include "bench/bench_reports.h"
 #include "bench/bench_settings.h"
 #include "bench/bench_smoke.h"
 #include "bench/bench_times.h"
@@ -493,6 +496,18 @@ void BM_TallyCommand(benchmark::State& State) {
 }
 BENCHMARK(BM_TallyCommand)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
+// Both reports as the report window composes every page of them right
+// after the calculation (the allowable-stress report after its route, the
+// wall report after the wall quantity), timed once a round.
+void BM_AllowableReportOpen(benchmark::State& State) {
+    TimeReportOpen(State, SizeOf(State).X, SizeOf(State).Y, cCalcKindAllowable, 1);
+}
+BENCHMARK(BM_AllowableReportOpen)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_WallReportOpen(benchmark::State& State) {
+    TimeReportOpen(State, SizeOf(State).X, SizeOf(State).Y, cCalcKindWall, 2);
+}
+BENCHMARK(BM_WallReportOpen)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // 柱段[自動] on a house with its 外周 whose members have no sides yet: a new
 // house for every run, as the command fills only the sides not decided.
 void BM_ColumnSidesAuto(benchmark::State& State) {
@@ -691,6 +706,8 @@ const char* const cGrowthRuns[][2] = {
     {"BM_OutlineAuto", "outline, auto"},
     {"BM_SectionMarksAuto", "section marks, auto"},
     {"BM_NcOutputCommand", "NC output, command"},
+    {"BM_AllowableReportOpen", "allowable report"},
+    {"BM_WallReportOpen", "wall report"},
 };
 
 // --- The targets, reported after the runs. ---
@@ -885,6 +902,7 @@ int main(int argc, char** argv) {
     DrawOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     TGridHouseProgram program;
+    InstallReports();
     std::string out;
     TBays size = cSizes[1];
     for (int i = 1; i < argc; ++i) {
