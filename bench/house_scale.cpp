@@ -72,6 +72,7 @@
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
 #include "editor/commands/auto_anchor_bolts.h"
+#include "editor/commands/auto_beams_foundations.h"
 #include "editor/commands/auto_joint_bolts.h"
 #include "editor/commands/auto_outline.h"
 #include "editor/commands/output_commands.h"
@@ -109,6 +110,7 @@
 #include "tally/tally_records.h"
 #include "tests/support/houses/grid_house_runs.h"
 #include "tests/support/quiet_search_progress.h"
+#include "tests/support/scripted_panel.h"
 
 namespace {
 
@@ -508,6 +510,27 @@ void BM_WallReportOpen(benchmark::State& State) {
 }
 BENCHMARK(BM_WallReportOpen)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// 基礎[自動] under every sill, its page answered with a foundation of 150 mm:
+// every strip foundation replaced by those the sills make. Not in the
+// growth check: each foundation placed links its ends with every one placed
+// before it, square in the sills.
+void BM_StripFoundationsAuto(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    LaySills(h.House);
+    TScriptedPanel panel;
+    Integer placed = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        panel.QueueEdit<TStripFoundationValues>([](TStripFoundationValues& V) { V.Thickness = mm(150); });
+        State.ResumeTiming();
+        if (!AutoPlaceStripFoundations(panel, TPanelCall{}, placed)) State.SkipWithError("the page was cancelled");
+    }
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["sills"] = h.House.M->Sills.Count();
+    State.counters["foundations"] = placed;
+}
+BENCHMARK(BM_StripFoundationsAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+
 // 柱段[自動] on a house with its 外周 whose members have no sides yet: a new
 // house for every run, as the command fills only the sides not decided.
 void BM_ColumnSidesAuto(benchmark::State& State) {
@@ -894,6 +917,29 @@ void WriteMemberResults(const std::string& Out, TBays Size) {
     list(h.House.M->Columns), list(h.House.M->Beams), list(h.House.M->Sills), list(h.House.M->Joists);
     list(h.House.M->Tuka), list(h.House.M->Rosu), list(h.House.M->RoofFaces), list(h.House.M->Floors);
     WriteResultFile(Out + "/numbers.txt", names);
+
+    // 基礎[自動] under the sills, every third column standing 100 mm below
+    // the sill so that the foundations run on to it; on the houses up to
+    // 1,381 members 梁[自動] as well, on the 2F cleared of its beams.
+    BuildingModel& m = *h.House.M;
+    for (int32_t i = 1; i <= m.Columns.Count(); i += 3) {
+        TColmRec c = m.Columns[i];
+        c.Z1 = -mm(100);
+        m.Columns[i] = c;
+    }
+    TScriptedPanel panel;
+    Integer placed = 0;
+    panel.QueueEdit<TStripFoundationValues>([](TStripFoundationValues& V) { V.Thickness = mm(150); });
+    AutoPlaceStripFoundations(panel, TPanelCall{}, placed);
+    WriteResultFile(Out + "/foundations.bin", TableBytes(m.NunoKiso));
+    if (h.House.StructuralMembers() <= 1381) {
+        m.Beams.Pack([&m](int32_t I) { return m.Beams[I].Floor != 2; });
+        panel.QueueEdit<TBeamInputValues>([](TBeamInputValues&) {});
+        TAutoBeamTally tally;
+        AutoPlaceBeams(panel, TPanelCall{}, 2, placed, &tally);
+        WriteResultFile(Out + "/beams.bin",
+                        TableBytes(m.Beams) + AutoBeamReport(tally, placed, 2, m.Info.FloorCount));
+    }
 }
 
 }  // namespace
