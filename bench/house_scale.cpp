@@ -512,8 +512,9 @@ BENCHMARK(BM_WallReportOpen)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond
 
 // 基礎[自動] under every sill, its page answered with a foundation of 150 mm:
 // every strip foundation replaced by those the sills make. Not in the
-// growth check: each foundation placed links its ends with every one placed
-// before it, square in the sills.
+// growth check: folding the collinear sills lays its grid out again after
+// every 256 hulls grown, a square term that brings k to 1.2-1.45 past
+// 20,000 members. (梁[自動] is not timed: it pairs every two columns.)
 void BM_StripFoundationsAuto(benchmark::State& State) {
     TScaleHouse h(SizeOf(State));
     LaySills(h.House);

@@ -12,6 +12,7 @@
 #include "geometry/vector_math.h"
 #include "model/generation/beam_placement.h"
 #include "model/generation/foundation_placement.h"
+#include "model/generation/strip_foundation_cells.h"
 #include "model/outlines/member_pair.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -459,6 +460,7 @@ bool AutoPlaceStripFoundations(TPF301Reader& Panel, const TPanelCall& Call, Inte
         const TSillRec s = sills[1];
         top = OpenBuildInfo().BL[1] + s.Z - s.Depth;
     }
-    for (const TSeg& s : segs) Foundations += PlaceStripFoundation(m, s.P1, s.P2, v.Thickness, top);
+    TStripFoundationCells cells(m);
+    for (const TSeg& s : segs) Foundations += PlaceStripFoundation(m, s.P1, s.P2, v.Thickness, top, &cells);
     return true;
 }
