@@ -20,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -33,28 +32,14 @@
 #include <tuple>
 
 #include "bench/bench_app.h"
+#include "bench/bench_reports.h"
 #include "bench/bench_settings.h"
 #include "bench/bench_times.h"
 #include "calc/driver/keisan_driver.h"
-#include "calc/results/main/keisan_main.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
 #include "platform/files.h"
-#include "report/tags/allowable_stress_quantities.h"
-#include "report/tags/assumed_load_quantities.h"
-#include "report/tags/foundation_quantities.h"
-#include "report/tags/horizontal_force_quantities.h"
-#include "report/tags/horizontal_force_tags.h"
-#include "report/tags/material_quantities.h"
-#include "report/tags/member_check_quantities.h"
-#include "report/tags/outline_quantities.h"
-#include "report/output/report_figures.h"
-#include "report/tags/summary_tags.h"
-#include "report/template/report_build.h"
-#include "report/ui/report_window.h"
-#include "report/tags/wall_check_quantities.h"
 #include "tests/support/houses/grid_house_runs.h"
-#include "tests/support/test_results.h"
 
 namespace {
 
@@ -65,71 +50,9 @@ constexpr TBays cSizes[] = {{7, 5}, {14, 10}, {28, 20}, {39, 28}, {56, 40}, {80,
 // The structural members of each size, as the runs count them.
 constexpr double cMembers[] = {376, 1381, 5281, 10164, 20641, 40276};
 
-// The report kinds, chapters and figures as the program installs them.
-void InstallReports() {
-    InstallMaterialChapterQuantities();
-    InstallOutlineChapterQuantities();
-    InstallAssumedLoadChapterQuantities();
-    InstallWallCheckChapterQuantities();
-    InstallMemberCheckChapterQuantities();
-    InstallFoundationChapterQuantities();
-    InstallAllowableStressChapterQuantities();
-    InstallHorizontalForceChapterQuantities();
-    InstallAllowableStressTable2();
-    InstallSummaryExpander();
-    InstallReportFigures();
-    gKyoyouStatementDir = NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Kyoyou_Statement";
-    gGaiyouStatementDir = NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Gaiyou_Statement";
-    gHekryoStatementDir = NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Hekryo_Statement";
-    gEstablishmentDir = NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Establishment";
-}
-
-// One grid house calculated through a route (the allowable-stress one
-// unless told), its project folder holding the settings files of the
-// shipped sample project.
-struct TReportHouse : TGridHouseProject {
-    explicit TReportHouse(TBays B, uint8_t Kind = cCalcKindAllowable) : TGridHouseProject(B.X, B.Y) {
-        CopySampleProjectSettings(Folder.Path());
-        WriteRouteSettings(Folder.Path(), Kind);
-        TestResults().Clear();
-        Calculated = RunStructuralCalculation(Model(), &TestResults(), &House.Warnings);
-    }
-    ~TReportHouse() { TestResults().Clear(); }
-    TReportHouse(const TReportHouse&) = delete;
-    TReportHouse& operator=(const TReportHouse&) = delete;
-    bool Calculated = false;
-};
-
-// The report window (mode 1 the allowable-stress report, 2 the wall
-// report) opened right after a calculation: every page composed.
-std::unique_ptr<TFKOZ10> OpenComposed(uint8_t Mode = 1) {
-    TestResults().ReportCurrent = 0;
-    auto w = std::make_unique<TFKOZ10>(nullptr, Model(), TestResults(), Mode);
-    w->Open();
-    return w;
-}
-
-// The chapters of the composed report: the top entries of its tree.
-int Chapters(TFKOZ10& W) {
-    const QTreeWidget* tree = W.findChild<QTreeWidget*>(QStringLiteral("treView"));
-    return tree ? tree->topLevelItemCount() : 0;
-}
-
 void ReportOpen(benchmark::State& State, uint8_t Kind, uint8_t Mode) {
-    TReportHouse h(cSizes[State.range(0)], Kind);
-    if (!h.Calculated) return State.SkipWithError("the calculation stopped");
-    int pages = 0, chapters = 0;
-    for (auto _ : State) {
-        auto w = OpenComposed(Mode);
-        State.PauseTiming();
-        pages = w->State().Kijun.Paper.PageCount;
-        chapters = Chapters(*w);
-        w.reset();
-        State.ResumeTiming();
-    }
-    State.counters["members"] = h.House.StructuralMembers();
-    State.counters["pages"] = pages;
-    State.counters["chapters"] = chapters;
+    const TBays b = cSizes[State.range(0)];
+    TimeReportOpen(State, b.X, b.Y, Kind, Mode);
 }
 
 void BM_AllowableReportOpen(benchmark::State& State) { ReportOpen(State, cCalcKindAllowable, 1); }
@@ -139,7 +62,8 @@ void BM_WallReportOpen(benchmark::State& State) { ReportOpen(State, cCalcKindWal
 BENCHMARK(BM_WallReportOpen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_AllowableReportPdf(benchmark::State& State) {
-    TReportHouse h(cSizes[State.range(0)]);
+    const TBays b = cSizes[State.range(0)];
+    TReportHouse h(b.X, b.Y, cCalcKindAllowable);
     if (!h.Calculated) return State.SkipWithError("the calculation stopped");
     auto w = OpenComposed();
     const std::string pdf = h.Folder.Path() + "/report.pdf";
@@ -154,7 +78,7 @@ BENCHMARK(BM_AllowableReportPdf)->DenseRange(0, 2)->Unit(benchmark::kMillisecond
 // The PDF's text page by page and the page work files of one house.
 bool WriteTexts(const std::string& Out, TBays Size, bool KeepPdf, uint8_t Kind, uint8_t Mode) {
     namespace fs = std::filesystem;
-    TReportHouse h(Size, Kind);
+    TReportHouse h(Size.X, Size.Y, Kind);
     if (!h.Calculated) return false;
     auto w = OpenComposed(Mode);
     const std::string pdf = Out + "/report.pdf";

@@ -6,8 +6,10 @@
 // and a later one), the machining data of every machined member, the
 // material tally take-off and member picks beside a uniform-grid yardstick,
 // 羽子板ﾎﾞﾙﾄ[自動], アンカー[自動] (on the house laid on sills and strip
-// foundations), エラーチェック's 全検索 and 柱段[自動] through the commands'
-// own routines, and a plain pass over the member records as the yardstick of
+// foundations), エラーチェック's 全検索, 柱段[自動], 割付番号[自動],
+// 外周[自動割付], 立面図[全生成] and NC出力 through the commands' own
+// routines, 集計 as its command runs the take-off, the opening of both
+// reports, and a plain pass over the member records as the yardstick of
 // them all.
 // The wall quantity runs at 28 x 19 to 80 x 55 bays (5,024 to 40,276
 // members) too, on the bare house and on a furnished one.
@@ -42,7 +44,7 @@
 // instead (Keisan.dat of both routes, bare and furnished, the NC files, the
 // tally CSV, the joint records, the picks, and the joint bolts, anchor bolts
 // and error list of the automatic commands with the error search's side
-// lists), so two builds can be compared byte for byte;
+// lists, and the names 割付番号[自動] gives), so two builds can be compared byte for byte;
 // --results-size=0 to 5 picks another of the houses (4: 40,276 members, 5:
 // 79,575).
 #include <benchmark/benchmark.h>
@@ -60,6 +62,7 @@
 #include <vector>
 
 #include "bench/bench_app.h"
+#include "bench/bench_reports.h"
 #include "bench/bench_settings.h"
 #include "bench/bench_smoke.h"
 #include "bench/bench_times.h"
@@ -69,7 +72,10 @@
 #include "core/settings/nc_settings.h"
 #include "core/paths/program_paths.h"
 #include "editor/commands/auto_anchor_bolts.h"
+#include "editor/commands/auto_beams_foundations.h"
 #include "editor/commands/auto_joint_bolts.h"
+#include "editor/commands/auto_outline.h"
+#include "editor/commands/output_commands.h"
 #include "editor/commands/save_numbering.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"
@@ -83,6 +89,9 @@
 #include "machining/nc_dispatch.h"
 #include "model/access/member_access.h"
 #include "model/edits/member_end_lists.h"
+#include "core/settings/section_view_settings.h"
+#include "model/generation/section_marks.h"
+#include "model/tables/plan_core_lists.h"
 #include "model/numbering/plan_numbering.h"
 #include "model/numbering/roof_numbering.h"
 #include "model/outlines/grid_crossings.h"
@@ -97,9 +106,11 @@
 #include "platform/string_list.h"
 #include "platform/ui/qt_progress_window.h"
 #include "tally/member_takeoff.h"
+#include "tally/tally_result_view.h"
 #include "tally/tally_records.h"
 #include "tests/support/houses/grid_house_runs.h"
 #include "tests/support/quiet_search_progress.h"
+#include "tests/support/scripted_panel.h"
 
 namespace {
 
@@ -292,7 +303,11 @@ public:
 
 class TAnsweringOk : public TDialogService {
 public:
-    TModalResult Show(const TMessageRequest&) override { return mrOk; }
+    TModalResult Show(const TMessageRequest& R) override {
+        Last = R;
+        return mrOk;
+    }
+    TMessageRequest Last;
 };
 
 // While one lives the commands' pages and questions are answered so.
@@ -308,6 +323,8 @@ public:
     }
     TCommandAnswers(const TCommandAnswers&) = delete;
     TCommandAnswers& operator=(const TCommandAnswers&) = delete;
+    // The last message shown, its type telling a warning or a refusal.
+    const TMessageRequest& LastMessage() const { return fDialogs.Last; }
 
 private:
     TConfirmingRequests fRequests;
@@ -373,17 +390,17 @@ void BM_AnchorBoltsAuto(benchmark::State& State) {
 }
 BENCHMARK(BM_AnchorBoltsAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
-// 割付番号[自動] renumbering every kind, as its page offers it. Not in the
-// growth check: the numbering order is an exchange sort of every member of
-// a kind, square in the house.
-void BM_LayoutNumbersAuto(benchmark::State& State) {
-    TScaleHouse h(SizeOf(State));
+// 割付番号[自動] renumbering every kind, as its page offers it.
+void NumberEveryKind() {
     const TSaveNumbering kinds = SaveNumbering();
     const TNumberingModes modes{};
-    for (auto _ : State) {
-        NumberPlanMembers(Model(), kinds.PlanKinds, modes);
-        NumberRoofMembers(Model(), kinds.RoofKinds, modes);
-    }
+    NumberPlanMembers(Model(), kinds.PlanKinds, modes);
+    NumberRoofMembers(Model(), kinds.RoofKinds, modes);
+}
+
+void BM_LayoutNumbersAuto(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    for (auto _ : State) NumberEveryKind();
     State.counters["members"] = h.House.StructuralMembers();
 }
 BENCHMARK(BM_LayoutNumbersAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
@@ -402,6 +419,118 @@ void EnterOutlines(TGridHouse& H) {
         m.Perimeters.Append(p);
     }
 }
+
+// 外周[自動割付] on the first storey shown, its rooms on the plan, the
+// question answered OK; the outline it enters is taken away after each run.
+void BM_OutlineAuto(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    BuildingModel& m = *h.House.M;
+    for (int32_t i = 1; i <= m.Rooms.Count(); ++i)
+        if (m.Rooms[i].Floor == 1) m.Rooms[i].Flags = m.Rooms[i].Flags | kFlagDisplayed;
+    const TCommandAnswers answers;
+    const int32_t perimeters = m.Perimeters.Count();
+    for (auto _ : State) {
+        if (!AutoPlaceOutline(1)) State.SkipWithError("the command placed nothing");
+        State.PauseTiming();
+        m.Perimeters.SetCount(perimeters);
+        State.ResumeTiming();
+    }
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["rooms"] = m.Rooms.Count();
+}
+BENCHMARK(BM_OutlineAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+
+// 立面図[全生成]: the framing's section marks on every grid line, made
+// afresh in each run as the command does after its question is answered
+// はい (the marks taken away beforehand).
+void BM_SectionMarksAuto(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    TList_TDanmen& marks = *h.House.M->CoreLists.Danmen;
+    int count = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        marks.Clear();
+        State.ResumeTiming();
+        if (!AutoSectionMarks(Model(), cSectionFraming)) State.SkipWithError("the command placed nothing");
+        count = marks.Count();
+    }
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["marks"] = count;
+}
+BENCHMARK(BM_SectionMarksAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+
+// NC出力 through its command, as the menu runs it: every machined member of
+// the house into the project's NC folder, the progress window on screen and
+// the end message answered OK.
+void BM_NcOutputCommand(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    ResetGridHouseJoints(h);
+    SetOpenProjectDirForTest(h.Folder.Path());
+    // The owner's name, which names the files.
+    TBuilder owner;
+    owner.Load(h.Folder.Path());
+    owner.SetItem(0, "GRID");
+    owner.Save(h.Folder.Path());
+    const TCommandAnswers answers;
+    for (auto _ : State) RunNcOutputCommand(Model());
+    if (answers.LastMessage().type == mtError) State.SkipWithError(answers.LastMessage().text.c_str());
+    State.counters["members"] = h.House.StructuralMembers();
+}
+BENCHMARK(BM_NcOutputCommand)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+
+// 集計 as its command runs the take-off: the stock dialog answered OK with
+// the hardware, the progress window on screen, sorting, cutting, the stock
+// and hardware take-offs and the data file saved. Not in the growth check:
+// the lines' sort and the stocks' sort are exchange sorts of every line,
+// and the cutting reads every piece of a stock master again for each
+// stock, square in the house.
+void BM_TallyCommand(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    ResetGridHouseJoints(h);
+    SetOpenProjectDirForTest(h.Folder.Path());
+    PrepareGridHouseTally(h.House);
+    const std::unique_ptr<TProgressWindow> progress = NewCommandProgressWindow();
+    for (auto _ : State)
+        RunTally(Model(), [](bool& WithHardware) { return WithHardware = true; }, *progress);
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["lines"] = gPreDataList->Count();
+    FreeTallyLists();
+}
+BENCHMARK(BM_TallyCommand)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+
+// Both reports as the report window composes every page of them right
+// after the calculation (the allowable-stress report after its route, the
+// wall report after the wall quantity), timed once a round.
+void BM_AllowableReportOpen(benchmark::State& State) {
+    TimeReportOpen(State, SizeOf(State).X, SizeOf(State).Y, cCalcKindAllowable, 1);
+}
+BENCHMARK(BM_AllowableReportOpen)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_WallReportOpen(benchmark::State& State) {
+    TimeReportOpen(State, SizeOf(State).X, SizeOf(State).Y, cCalcKindWall, 2);
+}
+BENCHMARK(BM_WallReportOpen)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 基礎[自動] under every sill, its page answered with a foundation of 150 mm:
+// every strip foundation replaced by those the sills make. Not in the
+// growth check: folding the collinear sills lays its grid out again after
+// every 256 hulls grown, a square term that brings k to 1.2-1.45 past
+// 20,000 members. (梁[自動] is not timed: it pairs every two columns.)
+void BM_StripFoundationsAuto(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    LaySills(h.House);
+    TScriptedPanel panel;
+    Integer placed = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        panel.QueueEdit<TStripFoundationValues>([](TStripFoundationValues& V) { V.Thickness = mm(150); });
+        State.ResumeTiming();
+        if (!AutoPlaceStripFoundations(panel, TPanelCall{}, placed)) State.SkipWithError("the page was cancelled");
+    }
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["sills"] = h.House.M->Sills.Count();
+    State.counters["foundations"] = placed;
+}
+BENCHMARK(BM_StripFoundationsAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 // 柱段[自動] on a house with its 外周 whose members have no sides yet: a new
 // house for every run, as the command fills only the sides not decided.
@@ -597,6 +726,12 @@ const char* const cGrowthRuns[][2] = {
     {"BM_AnchorBoltsAuto", "anchor bolts, auto"},
     {"BM_ErrorCheckFullSearch", "error check, full"},
     {"BM_ColumnSidesAuto", "column sides, auto"},
+    {"BM_LayoutNumbersAuto", "layout numbers, auto"},
+    {"BM_OutlineAuto", "outline, auto"},
+    {"BM_SectionMarksAuto", "section marks, auto"},
+    {"BM_NcOutputCommand", "NC output, command"},
+    {"BM_AllowableReportOpen", "allowable report"},
+    {"BM_WallReportOpen", "wall report"},
 };
 
 // --- The targets, reported after the runs. ---
@@ -772,6 +907,40 @@ void WriteMemberResults(const std::string& Out, TBays Size) {
     TStringList errors;
     RunErrorSearch(Model(), 1, errors, progress);
     WriteResultFile(Out + "/errors.txt", errors.Text());
+
+    // 割付番号[自動] last, as it renames the members the files above name.
+    NumberEveryKind();
+    std::string names;
+    const auto list = [&names](const auto& T) {
+        for (int32_t i = 1; i <= T.Count(); ++i) names += T[i].Name.str() + "\n";
+        names += "\n";
+    };
+    list(h.House.M->Columns), list(h.House.M->Beams), list(h.House.M->Sills), list(h.House.M->Joists);
+    list(h.House.M->Tuka), list(h.House.M->Rosu), list(h.House.M->RoofFaces), list(h.House.M->Floors);
+    WriteResultFile(Out + "/numbers.txt", names);
+
+    // 基礎[自動] under the sills, every third column standing 100 mm below
+    // the sill so that the foundations run on to it; on the houses up to
+    // 1,381 members 梁[自動] as well, on the 2F cleared of its beams.
+    BuildingModel& m = *h.House.M;
+    for (int32_t i = 1; i <= m.Columns.Count(); i += 3) {
+        TColmRec c = m.Columns[i];
+        c.Z1 = -mm(100);
+        m.Columns[i] = c;
+    }
+    TScriptedPanel panel;
+    Integer placed = 0;
+    panel.QueueEdit<TStripFoundationValues>([](TStripFoundationValues& V) { V.Thickness = mm(150); });
+    AutoPlaceStripFoundations(panel, TPanelCall{}, placed);
+    WriteResultFile(Out + "/foundations.bin", TableBytes(m.NunoKiso));
+    if (h.House.StructuralMembers() <= 1381) {
+        m.Beams.Pack([&m](int32_t I) { return m.Beams[I].Floor != 2; });
+        panel.QueueEdit<TBeamInputValues>([](TBeamInputValues&) {});
+        TAutoBeamTally tally;
+        AutoPlaceBeams(panel, TPanelCall{}, 2, placed, &tally);
+        WriteResultFile(Out + "/beams.bin",
+                        TableBytes(m.Beams) + AutoBeamReport(tally, placed, 2, m.Info.FloorCount));
+    }
 }
 
 }  // namespace
@@ -780,6 +949,7 @@ int main(int argc, char** argv) {
     DrawOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     TGridHouseProgram program;
+    InstallReports();
     std::string out;
     TBays size = cSizes[1];
     for (int i = 1; i < argc; ++i) {

@@ -206,9 +206,16 @@ bool TMemIniFile::SectionExists(std::string_view section) const {
 }
 
 bool TMemIniFile::ValueExists(std::string_view section, std::string_view ident) const {
-    TStringList idents;
-    ReadSection(section, idents);
-    return idents.IndexOf(ident) >= 0;
+    // The section's key index, as a read asks it: listing the section's
+    // names at every question made reading a file of many keys square.
+    const Section* s = FindSection(section);
+    if (!s) return false;
+    if (s->IndexOfKey(ident) >= 0) return true;
+    // A line without "=" is named "" as ReadSection lists it.
+    if (ident.empty())
+        for (int i = 0; i < s->lines.Count(); ++i)
+            if (AnsiPos("=", s->lines[i]) == 0) return true;
+    return false;
 }
 
 void TMemIniFile::Clear() {

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/shapes/point_helpers.h"
+#include "geometry/box_grid.h"
 #include "geometry/tolerance.h"
 #include "geometry/vector_math.h"
 #include "model/generation/beam_placement.h"
 #include "model/generation/foundation_placement.h"
+#include "model/generation/strip_foundation_cells.h"
 #include "model/outlines/member_pair.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -23,6 +25,9 @@ namespace {
 constexpr Double kEps = 1e-4;
 constexpr Double kOnLine = 10;  // 0.1 mm
 constexpr Double kNear = 100;   // 1 mm
+// What a grid query reaches beyond the tests' own distances: their
+// tolerances and the rounding of the feet (1 mm).
+constexpr Double kReachSlack = 100;
 
 struct TSeg {
     TPoint2D P1, P2;
@@ -95,16 +100,83 @@ bool JoinCollinear(TSeg& A, const TSeg& B) {
     return true;
 }
 
-// Later candidates that join an earlier one are folded into it.
+// A segment's box widened by Grow on every side.
+void SegmentBox(const TSeg& S, double Grow, TPoint2D& Lo, TPoint2D& Hi) {
+    Lo = {std::min(S.P1.X, S.P2.X) - Grow, std::min(S.P1.Y, S.P2.Y) - Grow};
+    Hi = {std::max(S.P1.X, S.P2.X) + Grow, std::max(S.P1.Y, S.P2.Y) + Grow};
+}
+
+// The segments in a box grid, each box widened by Grow: one that has moved
+// by at most Grow since is still found. A query answers in ascending order.
+class TSegGrid {
+public:
+    TSegGrid(const std::vector<TSeg>& Segs, double Grow) {
+        fGrid.Reserve(static_cast<int32_t>(Segs.size()));
+        for (const TSeg& s : Segs) {
+            TPoint2D lo, hi;
+            SegmentBox(s, Grow, lo, hi);
+            fGrid.Add(lo, hi);
+        }
+        fGrid.Build();
+    }
+    const std::vector<int32_t>& Near(const TPoint2D& P, double Reach) {
+        fGrid.QueryNear(P, Reach, fNear);
+        return fNear;
+    }
+
+private:
+    TBoxGrid fGrid;
+    std::vector<int32_t> fNear;
+};
+
+// The largest finite half size of the values; 0 for none.
+template <class F>
+Double LargestHalf(int32_t Count, F Value) {
+    Double most = 0;
+    for (int32_t i = 1; i <= Count; ++i) {
+        const Double h = HalfOf(Value(i));
+        if (std::isfinite(h)) most = std::max(most, h);
+    }
+    return most;
+}
+
+// Later candidates that join an earlier one are folded into it. A segment
+// joins only one that comes within 0.2 mm of its line along its run, so
+// each asks the grid of the segments' boxes (kept up with the hulls) for
+// the few it can join.
 void DropOverlapped(std::vector<TSeg>& Segs) {
+    constexpr double cReach = 100;      // 1 mm
+    constexpr int32_t cMovesKept = 256;  // grown hulls the grid follows before it is laid out again
+    TBoxGrid grid;
+    int32_t moves = 0;
+    const auto layOut = [&]() {
+        grid.Clear();
+        grid.Reserve(static_cast<int32_t>(Segs.size()));
+        for (const TSeg& s : Segs) {
+            TPoint2D lo, hi;
+            SegmentBox(s, 0, lo, hi);
+            grid.Add(lo, hi);
+        }
+        grid.Build();
+        moves = 0;
+    };
+    layOut();
+    std::vector<int32_t> near;
     for (int a = static_cast<int>(Segs.size()); a >= 2; --a) {
-        for (int b = a - 1; b >= 1; --b) {
+        TPoint2D lo, hi;
+        SegmentBox(Segs[static_cast<size_t>(a - 1)], cReach, lo, hi);
+        grid.Query(lo, hi, near);
+        for (auto it = near.rbegin(); it != near.rend(); ++it) {
+            const int b = *it + 1;
+            if (b >= a) continue;
             TSeg hull = Segs[static_cast<size_t>(a - 1)];
             if (!JoinCollinear(hull, Segs[static_cast<size_t>(b - 1)])) continue;
             Segs[static_cast<size_t>(b - 1)].P1 = hull.P1;
             Segs[static_cast<size_t>(b - 1)].P2 = hull.P2;
             Segs[static_cast<size_t>(a - 1)] = Segs.back();
             Segs.pop_back();
+            SegmentBox(Segs[static_cast<size_t>(b - 1)], 0, lo, hi);
+            if (++moves > cMovesKept || !grid.Move(b - 1, lo, hi)) layOut();
             break;
         }
     }
@@ -266,13 +338,18 @@ bool AutoPlaceStripFoundations(TPF301Reader& Panel, const TPanelCall& Call, Inte
         segs.push_back({s.Line.P1, s.Line.P2, 0});
     }
 
-    // Ends meeting a square sill move onto its centre line.
+    // Ends meeting a square sill move onto its centre line. An end moves by
+    // half a sill's width at most; a sill it meets lies within half the two
+    // widths of it.
+    const Double halfSill = LargestHalf(sills.Count(), [&sills](int32_t i) { return sills[i].Width; });
+    TSegGrid sillGrid(segs, halfSill + 1);
     for (size_t i = 0; i < segs.size(); ++i) {
         const int64_t ai = AngleTenths(segs[i].P1, segs[i].P2);
         const Double halfI = HalfOf(sills[static_cast<int32_t>(i) + 1].Width);
         for (int e = 0; e < 2; ++e) {
             TPoint2D& E = e == 0 ? segs[i].P1 : segs[i].P2;
-            for (size_t k = 0; k < segs.size(); ++k) {
+            for (const int32_t near : sillGrid.Near(E, halfI + halfSill + kReachSlack)) {
+                const size_t k = static_cast<size_t>(near);
                 if (k == i) continue;
                 const int64_t ak = AngleTenths(segs[k].P1, segs[k].P2);
                 if (!MultipleOf(ai - ak - 900, 1800)) continue;
@@ -286,14 +363,27 @@ bool AutoPlaceStripFoundations(TPF301Reader& Panel, const TPanelCall& Call, Inte
         }
     }
 
-    // Ends run on to the columns that stand on the foundation.
+    // Ends run on to the columns that stand on the foundation: within the
+    // column's two half sizes and the foundation's half width of the end.
     const auto& cols = m.Columns;
+    const Double halfColumn =
+        std::max(LargestHalf(cols.Count(), [&cols](int32_t c) { return cols[c].Width; }),
+                 LargestHalf(cols.Count(), [&cols](int32_t c) { return cols[c].Depth; }));
+    TBoxGrid columnGrid;
+    columnGrid.Reserve(cols.Count());
+    for (int32_t c = 1; c <= cols.Count(); ++c) {
+        const TPoint2D p = cols[c].Pos;
+        columnGrid.Add(p, p);
+    }
+    columnGrid.Build();
+    std::vector<int32_t> nearColumns;
     for (TSeg& s : segs) {
         const int64_t dir = AngleTenths(s.P1, s.P2);
         for (int e = 0; e < 2; ++e) {
             TPoint2D& E = e == 0 ? s.P1 : s.P2;
-            for (int32_t c = 1; c <= cols.Count(); ++c) {
-                const TColmRec col = cols[c];
+            columnGrid.QueryNear(E, 2 * halfColumn + h + kNear + kReachSlack, nearColumns);
+            for (const int32_t near : nearColumns) {
+                const TColmRec col = cols[near + 1];
                 if (col.FloorLo != 1 || !(col.Z1 < -kEps)) continue;
                 Double across = 0, along = 0;
                 if (!HalfSizes(col, dir, across, along)) continue;
@@ -309,13 +399,19 @@ bool AutoPlaceStripFoundations(TPF301Reader& Panel, const TPanelCall& Call, Inte
     DropOverlapped(segs);
     std::vector<std::array<bool, 2>> trimmed(segs.size(), {false, false});
 
-    // Ends at a crossing foundation stop at its near face.
+    // Ends at a crossing foundation stop at its near face. A foundation an
+    // end meets lies within twice the half width of it, and the end moves
+    // by about as much (to the crossing of the square lines and half the
+    // width on).
+    const double moved = 2.01 * h + 2 * kReachSlack;
+    TSegGrid nearFaces(segs, moved);
     for (size_t i = 0; i < segs.size(); ++i) {
         for (int e = 1; e >= 0; --e) {
             TPoint2D& E = e == 0 ? segs[i].P1 : segs[i].P2;
             const TPoint2D O = e == 0 ? segs[i].P2 : segs[i].P1;
             const int64_t ai = AngleTenths(O, E);
-            for (size_t k = 0; k < segs.size(); ++k) {
+            for (const int32_t near : nearFaces.Near(E, 2 * h + kReachSlack)) {
+                const size_t k = static_cast<size_t>(near);
                 if (k == i) continue;
                 const int64_t ak = AngleTenths(segs[k].P1, segs[k].P2);
                 if (!MultipleOf(ai - ak - 900, 1800)) continue;
@@ -335,13 +431,15 @@ bool AutoPlaceStripFoundations(TPF301Reader& Panel, const TPanelCall& Call, Inte
     }
 
     // Untrimmed ends at a crossing foundation run on to its far face.
+    TSegGrid farFaces(segs, moved);
     for (size_t i = 0; i < segs.size(); ++i) {
         for (int e = 1; e >= 0; --e) {
             if (trimmed[i][static_cast<size_t>(e)]) continue;
             TPoint2D& E = e == 0 ? segs[i].P1 : segs[i].P2;
             const TPoint2D O = e == 0 ? segs[i].P2 : segs[i].P1;
             const int64_t ai = AngleTenths(O, E);
-            for (size_t k = 0; k < segs.size(); ++k) {
+            for (const int32_t near : farFaces.Near(E, 2 * h + kReachSlack)) {
+                const size_t k = static_cast<size_t>(near);
                 if (k == i) continue;
                 const int64_t ak = AngleTenths(segs[k].P1, segs[k].P2);
                 if (!MultipleOf(ai - ak - 900, 1800)) continue;
@@ -362,6 +460,7 @@ bool AutoPlaceStripFoundations(TPF301Reader& Panel, const TPanelCall& Call, Inte
         const TSillRec s = sills[1];
         top = OpenBuildInfo().BL[1] + s.Z - s.Depth;
     }
-    for (const TSeg& s : segs) Foundations += PlaceStripFoundation(m, s.P1, s.P2, v.Thickness, top);
+    TStripFoundationCells cells(m);
+    for (const TSeg& s : segs) Foundations += PlaceStripFoundation(m, s.P1, s.P2, v.Thickness, top, &cells);
     return true;
 }

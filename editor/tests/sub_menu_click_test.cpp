@@ -227,6 +227,52 @@ TEST_F(SubMenuClickTest, AutoBeamsOnStoreyTwoPutOneBeamOnEachSideOfTheBox) {
         << H.Messages().back();
 }
 
+// 基礎[自動] of 100 mm (faces 50 mm off the centre line) under a sill of
+// 105 mm on y = 0 and a square one starting a little off it, among 300 short
+// sills far away. An end within half the first sill's width (52.5 mm) moves
+// onto its centre line, then stops at the crossing foundation's near face
+// (y 50 mm); 53.5 mm off it stays, beyond the face. A third sill across the
+// first at x = 910 mm leaves its foundation in two, each piece stopping at
+// the first one's face (y -50 and 50 mm).
+TEST_F(SubMenuClickTest, AutoFoundationsTakeAnEndNearASquareSillOntoItsLine) {
+    const struct {
+        double Off, Start;
+    } cases[] = {{4000, 5000}, {5250, 5000}, {5350, 5350}};
+    for (const auto& c : cases) {
+        Model().Sills.SetCount(0);
+        AddSill({0, 0}, {364000, 0});
+        AddSill({182000, c.Off}, {182000, 182000});
+        AddSill({91000, -91000}, {91000, 91000});
+        for (int i = 0; i < 20; ++i)
+            for (int j = 0; j < 15; ++j) {
+                const double x = 2000000 + i * 91000.0, y = 2000000 + j * 91000.0;
+                AddSill({x, y}, {x + 50000, y});
+            }
+        TStripFoundationValues v;
+        v.Thickness = 10000;
+        H.Panel.Queue(v);
+        Choose(cOpFund_Auto);
+
+        std::vector<TSegment2D> near;
+        const auto& f = Model().NunoKiso;
+        for (int32_t i = 1; i <= f.Count(); ++i)
+            if (f[i].Line.P1.X < 1000000) near.push_back(f[i].Line);
+        ASSERT_EQ(near.size(), 4u) << c.Off;
+        EXPECT_EQ(near[0].P1.X, 0) << c.Off;
+        EXPECT_EQ(near[0].P2.X, 364000) << c.Off;
+        EXPECT_EQ(near[0].P1.Y, 0) << c.Off;
+        EXPECT_EQ(near[1].P1.X, 182000) << c.Off;
+        EXPECT_EQ(near[1].P1.Y, c.Start) << c.Off;
+        EXPECT_EQ(near[1].P2.Y, 182000) << c.Off;
+        for (const size_t k : {size_t{2}, size_t{3}}) EXPECT_NEAR(near[k].P1.X, 91000, 1e-6) << c.Off;
+        EXPECT_NEAR(near[2].P1.Y, -91000, 1e-6) << c.Off;
+        EXPECT_NEAR(near[2].P2.Y, -5000, 1e-6) << c.Off;
+        EXPECT_NEAR(near[3].P1.Y, 5000, 1e-6) << c.Off;
+        EXPECT_NEAR(near[3].P2.Y, 91000, 1e-6) << c.Off;
+        EXPECT_EQ(f.Count(), 304) << c.Off;
+    }
+}
+
 TEST_F(SubMenuClickTest, AutoBeamsSkipAColumnTurnedByFortyFiveDegreesAndCancelChangesNothing) {
     AddColumn({0, 0}, 1, 1, 2, 1, 450);
     AddColumn({364000, 0}, 1, 1, 2, 1);

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/edits/column_heights.h"
 #include "model/edits/member_end_lists.h"
+#include "model/generation/strip_foundation_cells.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 
@@ -97,14 +99,20 @@ void LinkLineMembers(const BuildingModel& Building, Table& t, int level, const T
     }
 }
 
-template <class Table>
-void LinkFlat(Table& t, const TPoint2D& P1, const TPoint2D& P2, Double H) {
-    for (int32_t i = 1; i <= t.Count(); ++i) {
+// Candidates, when given, are the records (ascending) the new member can
+// meet; without them every record is read. Moved tells of each one moved.
+template <class Table, class Moved = void (*)(int32_t)>
+void LinkFlat(Table& t, const TPoint2D& P1, const TPoint2D& P2, Double H,
+              const std::vector<int32_t>* candidates = nullptr, Moved moved = [](int32_t) {}) {
+    const int32_t n = candidates ? static_cast<int32_t>(candidates->size()) : t.Count();
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t i = candidates ? (*candidates)[static_cast<size_t>(k)] : k + 1;
         auto r = t[i];
         TSegment2D line = r.Line;
         if (LinkOne(line, r.Width, P1, P2, H) == 0) continue;
         r.Line = line;
         t[i] = r;
+        moved(i);
     }
 }
 
@@ -165,8 +173,12 @@ void LinkEnds_Wall(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& 
     }
 }
 
-void LinkEnds_StripFoundation(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H) {
-    LinkFlat(Building.NunoKiso, P1, P2, H);
+void LinkEnds_StripFoundation(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H,
+                              TStripFoundationCells* Cells) {
+    if (!Cells) return LinkFlat(Building.NunoKiso, P1, P2, H);
+    // An end is met within the new member's half width along and its own across.
+    const std::vector<int32_t> near = Cells->Near(P1, P2, H);
+    LinkFlat(Building.NunoKiso, P1, P2, H, &near, [Cells](int32_t I) { Cells->File(I); });
 }
 void LinkEnds_FoundationBlock(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H) {
     LinkFlat(Building.KisoBlocks, P1, P2, H);

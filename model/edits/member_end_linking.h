@@ -4,6 +4,7 @@
 #include "platform/types.h"
 
 class BuildingModel;
+class TStripFoundationCells;
 
 // Cutting back or stretching the ends of existing members that run at right
 // angles to a new member and end inside its width, so that they end at its
@@ -18,6 +19,9 @@ void LinkEnds_Sill(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& 
 void LinkEnds_Sleeper(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T);
 void LinkEnds_Joist(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T);
 void LinkEnds_Wall(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H, Double B, Double T);
-void LinkEnds_StripFoundation(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H);
+// Cells, when given, answers which foundations can be met and is told of
+// each one moved.
+void LinkEnds_StripFoundation(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H,
+                              TStripFoundationCells* Cells = nullptr);
 void LinkEnds_FoundationBlock(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H);
 void LinkEnds_GroundBeam(BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double H);

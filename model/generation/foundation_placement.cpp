@@ -8,6 +8,7 @@
 #include "geometry/tolerance.h"
 #include "model/edits/member_end_linking.h"
 #include "model/generation/placement_geometry.h"
+#include "model/generation/strip_foundation_cells.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
@@ -60,11 +61,14 @@ bool MemberInFrame(const TLineFrame& f, const TSegment2D& line, Double width, TP
 }
 
 template <class Table>
+// Candidates, when given, are the records (ascending) that can meet the line;
+// without them every record is read.
 void CollectFamily(const TLineFrame& f, Table& table, Byte spanKind, TCoveredSpanList& spans, TSide& startSide,
-                   TSide& endSide) {
+                   TSide& endSide, const std::vector<int32_t>* candidates = nullptr) {
     const Double W = f.W, s0 = 0, s1 = f.Len;
-    for (int32_t i = 1; i <= table.Count(); ++i) {
-        auto r = table[i];
+    const int32_t n = candidates ? static_cast<int32_t>(candidates->size()) : table.Count();
+    for (int32_t k = 0; k < n; ++k) {
+        auto r = table[candidates ? (*candidates)[static_cast<size_t>(k)] : k + 1];
         TPoint2D uv{};
         Double hA = 0, hB = 0;
         bool parallel = false;
@@ -140,7 +144,7 @@ Double SupportLevelOver(const BuildingModel& Building, const TPoint2D& a, const 
 
 template <class Append>
 Integer PlaceAlongLine(BuildingModel& Building, TFamily family, const TPoint2D& StartPt, const TPoint2D& EndPt,
-                       Double W, Append append) {
+                       Double W, Append append, TStripFoundationCells* cells = nullptr) {
     TLineFrame f{StartPt, Pt_Angle(StartPt.X, StartPt.Y, EndPt.X, EndPt.Y), 0,
                  Pt_Dist(StartPt.X, StartPt.Y, EndPt.X, EndPt.Y), W};
     f.A10 = PlacementDirection10(StartPt, EndPt);
@@ -161,7 +165,9 @@ Integer PlaceAlongLine(BuildingModel& Building, TFamily family, const TPoint2D& 
         }
         CollectFamily(f, Building.KisoBlocks, kSpanBlock, spans, startSide, endSide);
     } else if (family == TFamily::Strip) {
-        CollectFamily(f, Building.NunoKiso, kSpanFoundation, spans, startSide, endSide);
+        // A foundation counts where it comes within half the two widths.
+        CollectFamily(f, Building.NunoKiso, kSpanFoundation, spans, startSide, endSide,
+                      cells ? &cells->Near(StartPt, EndPt, W / 2) : nullptr);
     } else {
         CollectFamily(f, Building.GroundBeams, kSpanFoundation, spans, startSide, endSide);
     }
@@ -233,17 +239,20 @@ void AddCoveredSpan(TCoveredSpanList& List, Byte Kind, Double Lo, Double Hi) {
 }
 
 Integer PlaceStripFoundation(BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D& EndPt, Double Thickness,
-                             Double TopZ) {
-    return PlaceAlongLine(Building, TFamily::Strip, StartPt, EndPt, Thickness,
-                          [&](const TPoint2D& a, const TPoint2D& b) {
-                              LinkEnds_StripFoundation(Building, a, b, Thickness / 2);
-                              TNunoKisoRec r{};
-                              r.Width = Thickness;
-                              r.Attr17 = GroundBeamTopUnder(Building, LineRing(a, b, Thickness));
-                              r.Attr25 = TopZ;
-                              r.Line = {a, b};
-                              AddNunoKiso(Building, r);
-                          });
+                             Double TopZ, TStripFoundationCells* Cells) {
+    return PlaceAlongLine(
+        Building, TFamily::Strip, StartPt, EndPt, Thickness,
+        [&](const TPoint2D& a, const TPoint2D& b) {
+            LinkEnds_StripFoundation(Building, a, b, Thickness / 2, Cells);
+            TNunoKisoRec r{};
+            r.Width = Thickness;
+            r.Attr17 = GroundBeamTopUnder(Building, LineRing(a, b, Thickness));
+            r.Attr25 = TopZ;
+            r.Line = {a, b};
+            const int32_t i = AddNunoKiso(Building, r);
+            if (Cells) Cells->File(i);
+        },
+        Cells);
 }
 
 Integer PlaceFoundationBlocks(BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D& EndPt, Double Width,

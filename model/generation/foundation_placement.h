@@ -7,6 +7,7 @@
 #include "platform/types.h"
 
 class BuildingModel;
+class TStripFoundationCells;
 
 // Spans already covered along the line of a linear placement, in the line's
 // own coordinate (x from its start).
@@ -28,8 +29,10 @@ void AddCoveredSpan(TCoveredSpanList& List, Byte Kind, Double Lo, Double Hi);
 // Linear foundation members laid along StartPt-EndPt: only the stretches not
 // yet covered by members of the same family are appended, their ends meeting
 // the members they abut. Each returns the number of records appended.
+// Cells, when given, files the strip foundations of a run that places many:
+// the members near are asked of it, and it is told of each placed or moved.
 Integer PlaceStripFoundation(BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D& EndPt, Double Thickness,
-                             Double TopZ);
+                             Double TopZ, TStripFoundationCells* Cells = nullptr);
 Integer PlaceFoundationBlocks(BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D& EndPt, Double Width,
                               Double Height, Double Length);
 Integer PlaceGroundBeam(BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D& EndPt, Double Width,

@@ -1,9 +1,11 @@
 #include "model/numbering/joist_names.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "core/shapes/point_helpers.h"
+#include "geometry/box_grid.h"
 #include "geometry/tolerance.h"
 #include "model/numbering/numbering_settings.h"
 #include "model/tables/building_model.h"
@@ -21,11 +23,16 @@ bool AlongTolerance(Double supportWidth, Double ownWidth, Double& t) {
     return true;
 }
 
+// Candidates, when given, are the 1-based records that can lie along the
+// support, ascending; without them every record of the table is read.
 template <class Table, class Eligible>
 void NameAlong(Table& t, const TPoint2D& s, const TPoint2D& e, Byte storey, const std::string& supportName,
-               Double supportWidth, const TPerimeterLoops& loops, Eligible eligible) {
+               Double supportWidth, const TPerimeterLoops& loops, Eligible eligible,
+               const std::vector<int32_t>* candidates = nullptr) {
     TNumberingItems items;
-    for (int32_t i = 1; i <= t.Count(); ++i) {
+    const int32_t n = candidates ? static_cast<int32_t>(candidates->size()) : t.Count();
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t i = candidates ? (*candidates)[static_cast<size_t>(k)] : k + 1;
         auto r = t[i];
         if (r.Floor != storey || !eligible(r)) continue;
         if ((r.Flags & kFlagNoNumber21) != 0) {
@@ -42,6 +49,43 @@ void NameAlong(Table& t, const TPoint2D& s, const TPoint2D& e, Byte storey, cons
     for (size_t k = 0; k < items.size(); ++k)
         t[items[k].Index].Name.set(supportName + AlphaSuffix(static_cast<Integer>(k + 1)));
 }
+
+// The ledgers or joists of a table by the boxes of their lines, so that each
+// support reads only those near it. A line lies along a support only where
+// a point of it lies within half the two widths of the support's segment
+// (within the reach of a rounded distance and of the parallel test's
+// 0.1 mm), so the support's box widened by that much finds every one.
+template <class Table>
+class TAlongIndex {
+public:
+    explicit TAlongIndex(const Table& T) {
+        fGrid.Reserve(T.Count());
+        for (int32_t i = 1; i <= T.Count(); ++i) {
+            const auto r = T[i];
+            const TSegment2D line = r.Line;
+            fGrid.Add({std::min(line.P1.X, line.P2.X), std::min(line.P1.Y, line.P2.Y)},
+                      {std::max(line.P1.X, line.P2.X), std::max(line.P1.Y, line.P2.Y)});
+            const Double width = r.Width;
+            if (std::isfinite(width)) fWidest = std::max(fWidest, width);
+        }
+        fGrid.Build();
+    }
+    // 1-based and ascending; every record for a support of no finite reach.
+    // (The ends by value: a support's line may lie in a packed record.)
+    const std::vector<int32_t>& Near(TPoint2D S, TPoint2D E, Double SupportWidth) {
+        const double reach = (SupportWidth + fWidest) / 2 + cSlack;
+        fGrid.Query({std::min(S.X, E.X) - reach, std::min(S.Y, E.Y) - reach},
+                    {std::max(S.X, E.X) + reach, std::max(S.Y, E.Y) + reach}, fNear);
+        for (int32_t& i : fNear) ++i;
+        return fNear;
+    }
+
+private:
+    static constexpr double cSlack = 100;  // 1 mm
+    TBoxGrid fGrid;
+    Double fWidest = 0;
+    std::vector<int32_t> fNear;
+};
 
 bool AlongKind(const TJoistRec& r) { return r.JoistType != 0 && r.JoistType != 4; }
 
@@ -117,8 +161,12 @@ void NameStoreyLedgers(BuildingModel& Building, Byte Storey, const TPerimeterLoo
     auto& t = Building.JoistLedgers;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if ((t[i].Flags & kFlagNoNumber21) != 0 || t[i].Floor == Storey) t[i].Name.set("");
+    // The storey's ledgers of no number are emptied above, so a support
+    // need not read the ledgers far from it.
+    TAlongIndex index(t);
     ForEachSupport(Building, Storey, [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width) {
-        NameLedgersAlong(Building, s, e, Storey, name, width, Loops);
+        NameAlong(t, s, e, Storey, name, width, Loops, [](const TJoistLedgerRec&) { return true; },
+                  &index.Near(s, e, width));
     });
 }
 
@@ -128,8 +176,9 @@ void NameStoreyJoists(BuildingModel& Building, Byte Storey, const TPerimeterLoop
         const TJoistRec r = t[i];
         if ((r.Flags & kFlagNoNumber21) != 0 || (r.Floor == Storey && AlongKind(r))) t[i].Name.set("");
     }
+    TAlongIndex index(t);
     ForEachSupport(Building, Storey, [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width) {
-        NameJoistsAlong(Building, s, e, Storey, name, width, Loops);
+        NameAlong(t, s, e, Storey, name, width, Loops, AlongKind, &index.Near(s, e, width));
     });
     bool any = false;
     for (int32_t i = 1; i <= t.Count(); ++i) {

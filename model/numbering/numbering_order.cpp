@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"
@@ -35,18 +37,48 @@ bool TakesOver(const P& a, const P& b, int axis) {
 }
 
 // Pulls coordinates within 50 mm of each other together, the values moving
-// as the sweep goes.
+// as the sweep goes: in index order each value takes every other value
+// within 50 mm of it along. Values of one position move as one, so each
+// coordinate keeps its distinct values in a map and its items in groups.
 template <class Get>
 void SnapTogether(size_t n, Get get) {
-    for (size_t j = 0; j < n; ++j)
-        for (size_t k = 0; k < n; ++k) {
-            if (k == j) continue;
-            for (int c = 0; c < 2; ++c) {
-                double& a = get(j, c);
-                double& b = get(k, c);
-                if (LessEqEps(std::fabs(a - b), cSnap, cEps) && a != b) b = a;
+    for (int c = 0; c < 2; ++c) {
+        std::vector<size_t> parent(n), size(n, 1);
+        std::vector<double> value(n);
+        std::map<double, size_t> groups;  // distinct value -> its group
+        for (size_t i = 0; i < n; ++i) {
+            const double v = get(i, c);
+            const auto [at, fresh] = groups.try_emplace(v, i);
+            parent[i] = fresh ? i : at->second;
+            if (!fresh) ++size[at->second];
+            value[i] = v;
+        }
+        const auto root = [&parent](size_t i) {
+            while (parent[i] != i) i = parent[i] = parent[parent[i]];
+            return i;
+        };
+        for (size_t j = 0; j < n; ++j) {
+            size_t r = root(j);
+            const double a = value[r];
+            // One model unit around the band holds every value the test can take.
+            auto it = groups.lower_bound(a - cSnap - 1);
+            while (it != groups.end() && it->first <= a + cSnap + 1) {
+                const double b = it->first;
+                if (b == a || !LessEqEps(std::fabs(a - b), cSnap, cEps)) {
+                    ++it;
+                    continue;
+                }
+                size_t other = it->second;
+                it = groups.erase(it);
+                if (size[other] > size[r]) std::swap(other, r);
+                parent[other] = r;
+                size[r] += size[other];
+                value[r] = a;
+                groups[a] = r;
             }
         }
+        for (size_t i = 0; i < n; ++i) get(i, c) = value[root(i)];
+    }
 }
 
 struct TState {
@@ -145,13 +177,21 @@ private:
             if (fStates[i].Status == 1 && !EqualEps(fItems[i].DirClass, d, cEps)) fStates[i].Status = 0;
     }
 
+    // The pending items from the layout corner row by row, those of one
+    // position in falling index order. The snapped coordinates lie 50 mm
+    // apart or together, so the sign tests of TakesOver order them exactly.
     void RasterOrder(Integer& counter, int axis) {
-        for (;;) {
-            size_t i = 0;
-            while (i < fItems.size() && fStates[i].Status != 1) ++i;
-            if (i == fItems.size()) return;
-            for (size_t j = i + 1; j < fItems.size(); ++j)
-                if (fStates[j].Status == 1 && TakesOver(fItems[i], fItems[j], axis)) i = j;
+        const int c1 = 1 - axis, c2 = axis;
+        std::vector<size_t> pending;
+        for (size_t i = fItems.size(); i-- > 0;)
+            if (fStates[i].Status == 1) pending.push_back(i);
+        const auto key = [&](size_t i, int c) { return Coord(fItems[i], c) * CornerSign(c); };
+        std::stable_sort(pending.begin(), pending.end(), [&](size_t a, size_t b) {
+            const double a1 = key(a, c1), b1 = key(b, c1);
+            if (a1 != b1) return a1 < b1;
+            return key(a, c2) < key(b, c2);
+        });
+        for (size_t i : pending) {
             fStates[i].Order = ++counter;
             fStates[i].Status = 2;
         }

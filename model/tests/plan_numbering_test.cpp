@@ -300,6 +300,61 @@ TEST(JoistNames, LedgersAlongSupports) {
     EXPECT_EQ(Model().JoistLedgers[both].Name.str(), "D1001A");
 }
 
+// Each support names the ledgers and joists along it however many others
+// the storey holds. Sills and ledgers of 105 and 45 mm: a ledger lies along
+// within (105 + 45) / 2 = 75 mm (7500) of the sill's line, its run touching
+// or overlapping the sill's.
+TEST(JoistNames, EachSupportNamesTheMembersAlongItAlone) {
+    TNumberingScope s;
+    gNumberingSettings = {};
+    gNumberingSettings.OuterSearch = 0;
+    auto& l = Model().JoistLedgers;
+    Model().Sills[s.Sill({0, 0}, {900000, 0})].Name.set("D1001");
+    Model().Sills[s.Sill({0, 100000}, {300000, 400000})].Name.set("D1002");
+    struct Row {
+        const char* What;
+        TPoint2D A, B;
+        Byte Storey;
+        const char* Name;
+    };
+    // Along the first sill in rows from the south: y -7500, 0, then 7500
+    // (15,000 and 7,500 apart, beyond the 5,000 that would pull them into
+    // one row).
+    const Row rows[] = {
+        {"75 mm north of the sill", {100000, 7500}, {200000, 7500}, 1, "D1001C"},
+        {"76 mm north", {300000, 7600}, {400000, 7600}, 1, ""},
+        {"75 mm south at the far end", {800000, -7500}, {900000, -7500}, 1, "D1001A"},
+        {"on its line beyond its end", {910000, 0}, {950000, 0}, 1, ""},
+        {"on its line from its end on", {900000, 0}, {940000, 0}, 1, "D1001B"},
+        // Beside the diagonal sill 50 mm west and 50 mm north: 70.71 mm off.
+        {"beside the diagonal sill", {95000, 205000}, {195000, 305000}, 1, "D1002A"},
+        {"inside its box, off its line", {250000, 150000}, {290000, 150000}, 1, ""},
+        {"on the 2F", {0, 0}, {100000, 0}, 2, "kept"},
+    };
+    std::vector<int32_t> at;
+    for (const Row& r : rows) {
+        at.push_back(s.Ledger(r.A, r.B, r.Storey));
+        l[at.back()].Name.set(r.Storey == 1 ? "stale" : "kept");
+    }
+    const int32_t excluded = s.Ledger({600000, 600000}, {700000, 600000}, 2);
+    l[excluded].Name.set("old");
+    l[excluded].Flags = l[excluded].Flags | kFlagNoNumber21;
+    for (int run = 1; run <= 2; ++run) {
+        NameStoreyLedgers(Model(), 1, {});
+        for (size_t k = 0; k < std::size(rows); ++k)
+            EXPECT_EQ(l[at[k]].Name.str(), rows[k].Name) << rows[k].What << ", run " << run;
+        EXPECT_EQ(l[excluded].Name.str(), "") << "no number, on any storey";
+    }
+
+    // Joists of kind 1 along a 2F beam of 105 mm: 75 mm off is along, 76 mm not.
+    auto& j = Model().Joists;
+    Model().Beams[s.Beam({0, 0}, {364000, 0}, 2)].Name.set("H2001");
+    const int32_t near = s.Joist({0, 7500}, {182000, 7500}, 2, 1), far = s.Joist({0, 7600}, {182000, 7600}, 2, 1);
+    NameStoreyJoists(Model(), 2, {});
+    EXPECT_EQ(j[near].Name.str(), "H2001A");
+    EXPECT_EQ(j[far].Name.str(), "");
+}
+
 TEST(JoistNames, NamedAfreshAfterTheSupportAndKindFourKept) {
     TNumberingScope s;
     auto& j = Model().Joists;

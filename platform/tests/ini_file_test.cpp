@@ -199,6 +199,37 @@ TEST(MemIniFile, NamesEndingInALeadByteReadBackAfterASave) {
     EXPECT_FALSE(ini.ValueExists("A", "b"));
 }
 
+// ValueExists answers as the section's name list does (ReadSection): case
+// set aside, a line without "=" named "", and after keys come and go.
+TEST(MemIniFile, ValueExistsAnswersAsTheSectionsNames) {
+    TMemIniFile ini("");
+    TStringList lines;
+    for (const char* l : {"[S]", "Alpha=1", "beta=2", "=empty", "bare line", "\xb7\xb0=3", "\x83\x5c=4", "[T]", "bare",
+                          "[U]", "x=1"})
+        lines.Add(l);
+    ini.SetStrings(lines);
+    const auto expectAsNames = [&ini](const char* When) {
+        for (const char* section : {"S", "s", "T", "U", "V"})
+            for (const char* ident : {"Alpha", "ALPHA", "beta", "Beta", "", "\xb7\xb0", "\x83\x5c", "Gamma", "bare line",
+                                      "bare", "x"}) {
+                TStringList names;
+                ini.ReadSection(section, names);
+                EXPECT_EQ(ini.ValueExists(section, ident), names.IndexOf(ident) >= 0)
+                    << When << ": [" << section << "] " << ident;
+            }
+    };
+    expectAsNames("as read");
+    EXPECT_TRUE(ini.ValueExists("s", "ALPHA"));
+    EXPECT_FALSE(ini.ValueExists("S", "Gamma"));
+    ini.DeleteKey("S", "alpha");
+    ini.WriteString("S", "Gamma", "5");
+    ini.EraseSection("U");
+    expectAsNames("after the edits");
+    EXPECT_FALSE(ini.ValueExists("S", "Alpha"));
+    EXPECT_TRUE(ini.ValueExists("S", "gamma"));
+    EXPECT_FALSE(ini.ValueExists("U", "x"));
+}
+
 // Lines made of the bytes that matter to the parser (brackets, '=', ';',
 // blanks, lead bytes, bytes that are trail bytes and ASCII at once): what
 // one load gives, a save and a second load give again.
