@@ -663,11 +663,11 @@ TEST_F(GridAxisMenu, EditsTheAxesTheProjectHas) {
     EXPECT_EQ(tables[0]->Count() + tables[1]->Count(), own[0] + own[1]);
 }
 
-// The shipped sample's own members on ２階, beams and posts: each picked by
-// a click of its delete entry and of its 一括変更 entry and the pick
-// cancelled, then the same entry on １階 confirmed over an empty spot (600
-// mm outside the plan's origin corner): the member stays, and nothing was
-// changed (no step to undo). Picked again with the delete entry and
+// The shipped sample's own members on ２階, beams, posts and walls: each
+// picked by a click of its delete entry and of its 一括変更 entry and the
+// pick cancelled, then the same entry on １階 confirmed over an empty spot
+// (600 mm outside the plan's origin corner): the member stays, and nothing
+// was changed (no step to undo). Picked again with the delete entry and
 // confirmed, it goes, so the click did pick it.
 class SampleMembers : public ::testing::Test {
 protected:
@@ -706,6 +706,20 @@ TEST_F(SampleMembers, ACancelledPickDeletesNothingOnTheOtherStorey) {
          [](const BuildingModel& M) {
              for (int32_t i = 1; i <= M.Columns.Count(); ++i)
                  if (M.Columns[i].FloorLo == 2) return TPoint2D(M.Columns[i].Pos);
+             return TPoint2D{};
+         }},
+        {"壁", QStringLiteral("壁"), QStringLiteral("壁一括変更"),
+         [](const BuildingModel& M) {
+             int n = 0;
+             for (int32_t i = 1; i <= M.Walls.Count(); ++i) n += M.Walls[i].FloorLo == 2;
+             return n;
+         },
+         [](const BuildingModel& M) {
+             for (int32_t i = 1; i <= M.Walls.Count(); ++i)
+                 if (M.Walls[i].FloorLo == 2) {
+                     const TPoint2D a = M.Walls[i].P1, b = M.Walls[i].P2;
+                     return TPoint2D{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+                 }
              return TPoint2D{};
          }},
     };
