@@ -127,8 +127,12 @@ void TDisplayLayersModel::Sort() {
 
 void TDisplayLayersModel::Confirm(TRecordTable<TGridRec>& Table, TFixID& Ids) const {
     std::vector<TGridRec> out = fRecs;
+    // Numbered on a copy: a counter that meets its end refuses the whole
+    // list, the counter as it was.
+    TFixID next = Ids;
     for (TGridRec& r : out)
-        if (IdOf(r) == -1) SetId(r, Ids.NewID(kKindDisplayLayer));
+        if (IdOf(r) == -1) SetId(r, next.NewID(kKindDisplayLayer));
+    Ids = next;
     Table.SetCapacity(static_cast<int32_t>(out.size()));
     Table.SetCount(static_cast<int32_t>(out.size()));
     for (size_t i = 0; i < out.size(); ++i) Table[static_cast<int32_t>(i + 1)] = out[i];

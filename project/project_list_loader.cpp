@@ -1,5 +1,6 @@
 #include "project/project_list_loader.h"
 
+#include <algorithm>
 #include <thread>
 #include <utility>
 
@@ -99,6 +100,32 @@ void LoadProjectList(TList_KoujiData& List, std::string_view DataPath, const std
         if (Stopped(Stop)) return;
         List.Add(ReadProjectRecord(root, names[i]));
     }
+}
+
+std::vector<std::string> LeftoverCopyFolders(std::string_view DataPath) {
+    std::vector<std::string> names;
+    if (DataPath.empty()) return names;
+    TSearchRec sr;
+    const std::string root = IncludeTrailingPathDelimiter(DataPath);
+    if (FindFirst(root + "*.*", faDirectory, sr) == 0) {
+        do {
+            if ((sr.Attr & faDirectory) && !sr.Name.empty() && sr.Name[0] != '.' && IsVerifiedCopyAsideName(sr.Name))
+                names.push_back(sr.Name);
+        } while (FindNext(sr) == 0);
+    }
+    FindClose(sr);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string LeftoverCopyFoldersText(const std::vector<std::string>& Names) {
+    if (Names.empty()) return {};
+    std::string text = "データフォルダに、途中で止まった保存やコピーが残したフォルダがあります。"
+                       "物件の一覧には出していません。\n";
+    for (const std::string& n : Names) text += "\n" + n;
+    text += "\n\n「~new」の付くフォルダは途中までの写し、「~old」の付くフォルダは置き換える前の元の物件を"
+            "中に持ちます。中身を確かめ、要る物件はフォルダを移して名前を戻し、要らないものは削除してください。";
+    return text;
 }
 
 void LoadProjectList() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "project/project_list.h"
 
@@ -31,6 +32,13 @@ TKoujiData ReadProjectRecord(std::string_view DataPath, std::string_view Name);
 void LoadProjectList(TList_KoujiData& List, std::string_view DataPath, const std::atomic<bool>* Stop = nullptr);
 // The same on gProjectList and gDataPath, on the caller's thread.
 void LoadProjectList();
+// The folders of DataPath a stopped save or copy of a project left (its
+// copy, or the holder of the folder it was replacing), in name order: no project of the
+// list, and nothing the program removes, for one may hold the only whole
+// copy of a project.
+std::vector<std::string> LeftoverCopyFolders(std::string_view DataPath);
+// What the list says of them: empty when there are none.
+std::string LeftoverCopyFoldersText(const std::vector<std::string>& Names);
 
 // True when more than one metal maker is installed and the debug marker
 // "Debug_ShikuInfo" exists: the list then shows the maker column.

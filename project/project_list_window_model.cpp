@@ -90,6 +90,7 @@ void TProjectListModel::Create() {
     StartProjectListThread();
     WaitProjectListThread();
     FReload = true;
+    fSayLeftovers = true;
     lblDataDir = gDataDir.empty() ? std::string("未選択")
                                   : Cp932Cut(ExtractFileName(ExcludeTrailingPathDelimiter(gDataDir)), 255);
     Ini.Read(IniFolder);
@@ -146,6 +147,12 @@ void TProjectListModel::SelectRow(int ARow) {
 }
 
 void TProjectListModel::Show() {
+    // A stopped save's folders are said when the list opens on a data folder.
+    if (fSayLeftovers) {
+        fSayLeftovers = false;
+        if (const std::string left = LeftoverCopyFoldersText(LeftoverCopyFolders(gDataPath)); !left.empty())
+            MessageDlg(left, mtWarning, {mbOK});
+    }
     if (List().Count() > 0) {
         for (int k = 0; k < cProjectFilterEdits; ++k) FilterEdits[static_cast<size_t>(k)] = Ini.GetFilter(k);
         if (FReload) {
@@ -503,6 +510,7 @@ void TProjectListModel::DataFolderChanged(int Tag, std::string_view Text) {
     if (Tag == 2) return;
     gDataPath = t.empty() ? t : IncludeTrailingPathDelimiter(t);
     FReload = true;
+    fSayLeftovers = true;
     LoadProjectList();
     Row = -1;
     Show();

@@ -117,6 +117,8 @@ public:
     void DataFolderChanged(int Tag, std::string_view Text);
 
 private:
+    // The folders a stopped save left are yet to be said.
+    bool fSayLeftovers = false;
     void WriteIni();
     bool CheckNewName(const std::string& OldName, const std::string& NewName);
 };

@@ -4,6 +4,7 @@
 // Nothing below writes a model record by hand; the hand values of the wall
 // quantities are worked out next to their checks.
 
+#include "core/settings/nc_settings.h"
 #include "tests/support/designer_day.h"
 #include "tests/support/quiet_search_progress.h"
 

@@ -1,6 +1,7 @@
 // What the editor does after a completed step, seen through the menu on the
 // shipped sample: a strip plate whose two member ends an edit pulls apart
-// is gone, with what the tally and the NC holes read of it, and 立面図[確認]
+// is gone, with what the tally and the NC holes read of it, a splice holds
+// one plate whichever of its members it is entered from, and 立面図[確認]
 // opens the elevation window on the picked mark without marking the project
 // changed.
 
@@ -21,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/records/keisan_member_joints.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/section_view_settings.h"
 #include "editor/ui/plan_editor_window.h"
@@ -32,10 +35,13 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/strip_plates.h"
+#include "platform/files.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/string_list.h"
 #include "tally/joint_hardware.h"
 #include "tally/tally_records.h"
 #include "tests/support/accepting_user.h"
+#include "tests/support/allowable_route.h"
 #include "tests/support/chain_answers.h"
 #include "tests/support/hang_watchdog.h"
 #include "tests/support/kept_program_globals.h"
@@ -43,6 +49,7 @@
 #include "tests/support/project_menu.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/settled.h"
+#include "tests/support/shipped_program_test.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
 #include "tests/support/window_menu.h"
@@ -106,16 +113,26 @@ int StrapRows(const BuildingModel& M, Integer Member) {
 
 Integer BeamId(const BuildingModel& M, int32_t Index) { return OfsBaseValue(kBaseBeam) + M.Beams[Index].ID; }
 
-// The sample's longest 2F beam split at a grid point near its middle, a
-// strip plate across the splice, then 梁 → 端部伸縮 pulls the second
-// half's end at the splice 455 mm back along it: the ends no longer meet,
-// and the plate goes with the step, with its tally row and the plate the
-// NC holes of both members are made from. 元に戻す brings it back.
-TEST_F(EditClosingTasks, APlateWhoseSpliceIsPulledApartIsGone) {
-    TStartedWindow started;
-    TPF900& window = started.Window;
-    TChainAnswers answers(kSample, {QStringLiteral("PF399"), QStringLiteral("PF301")});
-    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, answers, QStringLiteral("２階")));
+// The plates the tally's take-off counts for the members: the pieces of
+// every row.
+Integer StrapPieces(const BuildingModel& M, const std::vector<Integer>& Members) {
+    TScopedGlobal<std::unique_ptr<TList_PreData>> rows(gPreDataList, std::make_unique<TList_PreData>());
+    TJointHardwareTakeOff t(M, 0);
+    for (const Integer id : Members) t.TakeOffStraps(0, id);
+    Integer pieces = 0;
+    for (int i = 0; i < gPreDataList->Count(); ++i) pieces += gPreDataList->GetItem(i)->Count;
+    return pieces;
+}
+
+// The sample's longest 2F beam split at a grid point near its middle by
+// 梁 → 分割: the halves, the splice and the halves' far ends.
+struct TSplice {
+    int32_t First = 0, Second = 0;
+    TPoint2D Whole1, Whole2, Mid, Far1, Far2;
+    Integer Id1 = 0, Id2 = 0;
+};
+
+void SplitTheLongestBeam(TPF900& Window, TChainAnswers& Answers, TSplice& S) {
     const BuildingModel& m = Model();
     int32_t longest = 0;
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
@@ -138,8 +155,8 @@ TEST_F(EditClosingTasks, APlateWhoseSpliceIsPulledApartIsGone) {
     const TPoint2D side = alongX ? TPoint2D{mid.X + 200 * kMm, mid.Y + 300 * kMm}
                                  : TPoint2D{mid.X + 300 * kMm, mid.Y + 200 * kMm};
     const int32_t beams = m.Beams.Count();
-    RunEntry(window, QStringLiteral("梁"), QStringLiteral("分割"), {mid, mid, side});
-    ASSERT_EQ(m.Beams.Count(), beams + 1) << ::testing::PrintToString(answers.Unexpected);
+    RunEntry(Window, QStringLiteral("梁"), QStringLiteral("分割"), {mid, mid, side});
+    ASSERT_EQ(m.Beams.Count(), beams + 1) << ::testing::PrintToString(Answers.Unexpected);
     // The halves: the one that starts (or ends) at the splice and the other.
     int32_t first = 0, second = 0;
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
@@ -151,9 +168,34 @@ TEST_F(EditClosingTasks, APlateWhoseSpliceIsPulledApartIsGone) {
     ASSERT_GT(first, 0);
     ASSERT_GT(second, 0);
     const TSegment2D half1 = m.Beams[first].Line, half2 = m.Beams[second].Line;
-    const TPoint2D far1 = Near(half1.P1, mid) ? half1.P2 : half1.P1;
-    const TPoint2D far2 = Near(half2.P1, mid) ? half2.P2 : half2.P1;
-    const Integer id1 = BeamId(m, first), id2 = BeamId(m, second);
+    S.First = first;
+    S.Second = second;
+    S.Whole1 = whole.P1;
+    S.Whole2 = whole.P2;
+    S.Mid = mid;
+    S.Far1 = Near(half1.P1, mid) ? half1.P2 : half1.P1;
+    S.Far2 = Near(half2.P1, mid) ? half2.P2 : half2.P1;
+    S.Id1 = BeamId(m, first);
+    S.Id2 = BeamId(m, second);
+}
+
+// A strip plate across the splice, then 梁 → 端部伸縮 pulls the second
+// half's end at the splice 455 mm back along it: the ends no longer meet,
+// and the plate goes with the step, with its tally row and the plate the
+// NC holes of both members are made from. 元に戻す brings it back.
+TEST_F(EditClosingTasks, APlateWhoseSpliceIsPulledApartIsGone) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TChainAnswers answers(kSample, {QStringLiteral("PF399"), QStringLiteral("PF301")});
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, answers, QStringLiteral("２階")));
+    const BuildingModel& m = Model();
+    TSplice splice;
+    ASSERT_NO_FATAL_FAILURE(SplitTheLongestBeam(window, answers, splice));
+    const int32_t first = splice.First, second = splice.Second;
+    const TPoint2D mid = splice.Mid, far1 = splice.Far1, far2 = splice.Far2;
+    const TSegment2D half1 = m.Beams[first].Line;
+    const bool alongX = std::fabs(splice.Whole1.Y - splice.Whole2.Y) < 1;
+    const Integer id1 = splice.Id1, id2 = splice.Id2;
 
     // 短冊金物 → 入力 at the first half's end at the splice, its page as offered.
     ASSERT_EQ(m.Tanzaku.Count(), 0);
@@ -218,6 +260,83 @@ TEST_F(EditClosingTasks, APlateWhoseSpliceIsPulledApartIsGone) {
     ASSERT_TRUE(Settled());
     EXPECT_EQ(m.Tanzaku.Count(), 1);
     EXPECT_GT(StrapRows(m, carrier), 0);
+    window.Core().SetModified(false);
+}
+
+// The messages answered by script, as the calculation's runs take them; a
+// roofing product in the master for the allowable route's roofing check
+// (the shipped master holds none).
+class OnePlateAJoint : public TShippedProgramTest {
+protected:
+    void SetUp() override {
+        TShippedProgramTest::SetUp();
+        EnterTestRoofingProduct();
+    }
+};
+
+// After 仕口[全自動] and 構造計算[計算], 短冊金物 → 入力 at the splice from
+// the first half, then from the second, then from each again, the page as
+// offered each time (one plate of the first master, on one face): the
+// joint holds one plate, entered from either member, the tally takes off
+// that one plate, one piece, and 計算ルート 1 counts it once at each
+// half's end at the splice (one plate on one face) and none at the far
+// ends.
+TEST_F(OnePlateAJoint, ASpliceHoldsOnePlateFromEitherMember) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TChainAnswers answers(kSample, {QStringLiteral("PF399"), QStringLiteral("PF301")});
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, answers, QStringLiteral("２階")));
+    const BuildingModel& m = Model();
+    TSplice s;
+    ASSERT_NO_FATAL_FAILURE(SplitTheLongestBeam(window, answers, s));
+    for (const char* entry : {"仕口[全自動]", "構造計算[計算]"}) {
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        ChooseMenuEntry(window, entry == std::string("仕口[全自動]") ? "自動配置" : "図面・計算", entry);
+    }
+    ASSERT_EQ(m.Tanzaku.Count(), 0);
+    const struct {
+        const char* from;
+        TPoint2D far;
+    } picks[] = {{"first", s.Far1}, {"second", s.Far2}, {"first again", s.Far1}, {"second again", s.Far2}};
+    for (const auto& p : picks) {
+        SCOPED_TRACE(p.from);
+        RunEntry(window, QStringLiteral("短冊金物"), QStringLiteral("入力"), {Along(s.Mid, p.far, 100 * kMm)});
+        ASSERT_EQ(m.Tanzaku.Count(), 1) << ::testing::PrintToString(answers.Unexpected);
+        const TTanzaku& plate = m.Tanzaku.GetItem(0);
+        EXPECT_EQ(std::min(plate.Member1, plate.Member2), std::min(s.Id1, s.Id2));
+        EXPECT_EQ(std::max(plate.Member1, plate.Member2), std::max(s.Id1, s.Id2));
+        EXPECT_EQ(plate.PlateCount, 1);
+        EXPECT_EQ(StrapPieces(m, {s.Id1, s.Id2}), 1);
+    }
+
+    FillCalculationPage(cCalcKindAllowable, [](TCalcPageModel& p) {
+        for (const char* name : {"cmbKeisan_OutWall_M1", "cmbKeisan_InWall_M1", "cmbKeisan_ZatWall_M1"})
+            ASSERT_TRUE(p.Code(name).SelectObject(3)) << name;  // 構造用合板
+        for (const char* name : {"cmbKeisan_OutWall_M2", "cmbKeisan_InWall_M2", "cmbKeisan_ZatWall_M2"})
+            ASSERT_TRUE(p.Code(name).SelectObject(10)) << name;  // せっこうボード
+    });
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrNo);
+    ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    const TList_BeamJoint& joints = window.Core().Results().BeamJoints;
+    ASSERT_NE(window.Core().Results().Calculated, 0) << PathToUtf8(ScriptedDialogs().LastText());
+    for (const Integer id : {s.Id1, s.Id2}) {
+        SCOPED_TRACE(id);
+        int found = 0;
+        for (int32_t i = 0; i < joints.Count(); ++i) {
+            const TBeamJoint& j = *joints.GetItem(i);
+            if (j.OfsIndex != id) continue;
+            ++found;
+            const int32_t ends[] = {j.GetEndData(0)->TanzakuMetals.Count(), j.GetEndData(1)->TanzakuMetals.Count()};
+            EXPECT_EQ(std::max(ends[0], ends[1]), 1);
+            EXPECT_EQ(std::min(ends[0], ends[1]), 0);
+        }
+        EXPECT_EQ(found, 1) << PathToUtf8(ScriptedDialogs().LastText());
+    }
+    EXPECT_TRUE(answers.Unexpected.empty()) << ::testing::PrintToString(answers.Unexpected);
     window.Core().SetModified(false);
 }
 

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -660,6 +661,99 @@ TEST_F(GridAxisMenu, EditsTheAxesTheProjectHas) {
     EXPECT_EQ(shownNames[0], names[0]);
     EXPECT_EQ(shownNames[1], names[1]);
     EXPECT_EQ(tables[0]->Count() + tables[1]->Count(), own[0] + own[1]);
+}
+
+// The shipped sample's own members on ２階, beams, posts and walls: each
+// picked by a click of its delete entry and of its 一括変更 entry and the
+// pick cancelled, then the same entry on １階 confirmed over an empty spot
+// (600 mm outside the plan's origin corner): the member stays, and nothing
+// was changed (no step to undo). Picked again with the delete entry and
+// confirmed, it goes, so the click did pick it.
+class SampleMembers : public ::testing::Test {
+protected:
+    TKeptProgramGlobals fKeptGlobals;
+    TShippedProgramCopy fProgram;
+    void SetUp() override { ASSERT_TRUE(fProgram.Make()); }
+};
+
+TEST_F(SampleMembers, ACancelledPickDeletesNothingOnTheOtherStorey) {
+    const struct {
+        const char* name;
+        QString object, bulk;
+        std::function<int(const BuildingModel&)> count;  // on ２階
+        std::function<TPoint2D(const BuildingModel&)> at;
+    } members[] = {
+        {"梁", QStringLiteral("梁"), QStringLiteral("梁一括変更"),
+         [](const BuildingModel& M) {
+             int n = 0;
+             for (int32_t i = 1; i <= M.Beams.Count(); ++i) n += M.Beams[i].Floor == 2;
+             return n;
+         },
+         [](const BuildingModel& M) {
+             for (int32_t i = 1; i <= M.Beams.Count(); ++i)
+                 if (M.Beams[i].Floor == 2) {
+                     const TSegment2D l = M.Beams[i].Line;
+                     return TPoint2D{(l.P1.X + l.P2.X) / 2, (l.P1.Y + l.P2.Y) / 2};
+                 }
+             return TPoint2D{};
+         }},
+        {"柱", QStringLiteral("柱"), QStringLiteral("柱一括変更"),
+         [](const BuildingModel& M) {
+             int n = 0;
+             for (int32_t i = 1; i <= M.Columns.Count(); ++i) n += M.Columns[i].FloorLo == 2;
+             return n;
+         },
+         [](const BuildingModel& M) {
+             for (int32_t i = 1; i <= M.Columns.Count(); ++i)
+                 if (M.Columns[i].FloorLo == 2) return TPoint2D(M.Columns[i].Pos);
+             return TPoint2D{};
+         }},
+        {"壁", QStringLiteral("壁"), QStringLiteral("壁一括変更"),
+         [](const BuildingModel& M) {
+             int n = 0;
+             for (int32_t i = 1; i <= M.Walls.Count(); ++i) n += M.Walls[i].FloorLo == 2;
+             return n;
+         },
+         [](const BuildingModel& M) {
+             for (int32_t i = 1; i <= M.Walls.Count(); ++i)
+                 if (M.Walls[i].FloorLo == 2) {
+                     const TPoint2D a = M.Walls[i].P1, b = M.Walls[i].P2;
+                     return TPoint2D{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+                 }
+             return TPoint2D{};
+         }},
+    };
+    for (const auto& c : members) {
+        SCOPED_TRACE(c.name);
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TAnswers answers;
+        ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階"), QStringLiteral("全表示")));
+        window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
+        ASSERT_TRUE(Settled());
+        const BuildingModel& m = Model();
+        const int before = c.count(m);
+        ASSERT_GT(before, 0);
+        const TPoint2D pick = c.at(m);
+        for (const auto& [object, entry] : {std::pair{c.object, QStringLiteral("削除")},
+                                            std::pair{QStringLiteral("一括変更"), c.bulk}}) {
+            SCOPED_TRACE(Utf8(entry));
+            RunEntry(window, object, entry, {}, pick, false, false, c.name);
+            window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("１階")));
+            ASSERT_TRUE(Settled());
+            QAction* again = EntryOf(window.menuBar()->actions(), object, entry);
+            ASSERT_TRUE(again && again->isEnabled());
+            RunEntry(window, object, entry, {}, {-600 * kMm, -600 * kMm}, true, false, c.name);
+            window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("２階")));
+            ASSERT_TRUE(Settled());
+            EXPECT_EQ(c.count(m), before) << "deleted by a pick that was cancelled";
+            EXPECT_FALSE(window.btnUndo->isEnabled()) << "changed by a pick that was cancelled";
+        }
+
+        RunEntry(window, c.object, QStringLiteral("削除"), {}, pick, true, false, c.name);
+        EXPECT_EQ(c.count(m), before - 1) << ::testing::PrintToString(answers.Said);
+        window.Core().SetModified(false);
+    }
 }
 
 }  // namespace

@@ -117,6 +117,40 @@ TEST(DisplayLayers, CancelLeavesTheTableAndConfirmNumbersNewLayers) {
     EXPECT_EQ(TDisplayLayersModel::IdOf(table[2]), 5);
 }
 
+// Two layers added with the counter one short of its end: the first takes
+// 999,999, the second meets the end, and the whole list is refused, the
+// table and the counter as they were. One layer added takes 999,999.
+TEST(DisplayLayers, ACounterAtItsEndRefusesTheWholeList) {
+    for (const int added : {2, 1}) {
+        SCOPED_TRACE(added);
+        TRecordTable<TGridRec> table;
+        table.Append(Layer(5, 1, "2F床", 2, 0));
+        const std::string before = TableBytes(table);
+        TFixID ids;
+        ids.SetCounter(158, 999998);
+        TDisplayLayersModel m;
+        m.Load(table);
+        TDisplayLayersModel::TEdits e;
+        m.Select(1, e);
+        for (int k = 0; k < added; ++k) {
+            e.Name = "新" + std::to_string(k);
+            e.Base = std::to_string(10 + k);
+            m.Add(e);
+        }
+        if (added == 2) {
+            EXPECT_THROW(m.Confirm(table, ids), EIdentifierCounterFull);
+            EXPECT_EQ(TableBytes(table), before);
+            EXPECT_EQ(ids.GetCounter(158), 999998);
+            continue;
+        }
+        m.Confirm(table, ids);
+        ASSERT_EQ(table.Count(), 2);
+        EXPECT_EQ(ids.GetCounter(158), 999999);
+        const bool firstIsNew = TDisplayLayersModel::IdOf(table[1]) != 5;
+        EXPECT_EQ(TDisplayLayersModel::IdOf(table[firstIsNew ? 1 : 2]), 999999);
+    }
+}
+
 TEST(DisplayLayers, AFixedLayerCanOnlyBeRenamed) {
     TRecordTable<TGridRec> table;
     table.Append(Layer(5, 1, "床", 1, 0));

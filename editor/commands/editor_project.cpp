@@ -198,6 +198,7 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
             if (Op == cOpTuka_Chg || Op == cOpTuka_ChgZai || Op == cOpTuka_ChgH || Op == cOpTuka_Del)
                 ClearPostSnapshotMarks();
             break;
+        case TEditorTask::TakeBackUnfinishedChange: TakeBackUnfinishedChange(); break;
         case TEditorTask::EndOperationCleanup:
             ConsumeErrorSearchDone(fCore.Building());
             break;
@@ -575,17 +576,26 @@ void TEditorProject::UndoOrRedo(bool Redo) {
     } catch (const Exception& E) {
         MessageDlg(E.Message(), mtError, {mbOK});
     }
-    if (restored) {
-        // The results came back with the state they belong to.
-        UpdateCheckListMessage();
-        NormaliseAxes();
-        Forward(TEditorTask::NormaliseAxesAndLines);
-        // The restored tables keep their derived data; the opening numbers are rebuilt.
-        RefreshDerived(2, 2, 1);
-    }
+    if (restored) AfterSlotRead();
     RefreshCommandStates();
     if (Derived) Derived->ShowDeferred();
     fCore.OperationStart(true);
+}
+
+void TEditorProject::AfterSlotRead() {
+    // The results came back with the state they belong to.
+    UpdateCheckListMessage();
+    NormaliseAxes();
+    Forward(TEditorTask::NormaliseAxesAndLines);
+    // The restored tables keep their derived data; the opening numbers are rebuilt.
+    RefreshDerived(2, 2, 1);
+}
+
+void TEditorProject::TakeBackUnfinishedChange() {
+    if (!fUndo.TakeBack()) return;
+    AfterSlotRead();
+    RefreshCommandStates();
+    if (Derived) Derived->ShowDeferred();
 }
 
 void TEditorProject::UndoClick() { UndoOrRedo(false); }

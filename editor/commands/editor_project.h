@@ -154,6 +154,8 @@ private:
     // fresh undo ring; AnotherProject also tells the view of the new project.
     void DeriveAfterLoad(bool AnotherProject);
     void UndoOrRedo(bool Redo);
+    void AfterSlotRead();
+    void TakeBackUnfinishedChange();
     // Settings sections of DataWork.ini a step put back (the opening
     // maker's with its master); a failure is told, never raised.
     void RestoreCommandSettings(const std::vector<std::string>& Sections, const std::string& Image);

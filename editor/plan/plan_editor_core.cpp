@@ -25,6 +25,7 @@
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/fix_id.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/menus.h"
@@ -119,6 +120,20 @@ void TPlanEditorCore::Guarded(const std::function<void()>& Action) {
         Action();
     } catch (const EAbort&) {
         // A silent cancel.
+    } catch (const EIdentifierCounterFull& E) {
+        // The elements added before the refusal go with the rest of the
+        // command: nothing of it is kept half done.
+        std::string said = E.Message();
+        try {
+            Task(TEditorTask::TakeBackUnfinishedChange, fCurOp);
+            Redraw();
+            said += "\n図面はこの操作の前のままです。";
+        } catch (const Exception& Again) {
+            said += "\n" + Again.Message();
+        }
+        --fCallDepth;
+        MessageDlg(said, mtError, {mbOK});
+        ++fCallDepth;
     } catch (const std::exception& E) {
         // The program's own messages as they are; the English words of a
         // range or list check said in Japanese, as the load steps say them.

@@ -46,6 +46,7 @@ enum class TEditorTask : uint8_t {
     PrepareRoofSheathing,
     ReleaseRoofSheathing,
     EndOperationCleanup,      // flag bits of members cleared at the end
+    TakeBackUnfinishedChange, // a command refused half way: the model as before it
 };
 
 class TEditorModelHooks {

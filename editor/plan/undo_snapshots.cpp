@@ -646,6 +646,16 @@ std::vector<TUndoPartFile> TUndoSnapshots::PartImages() const {
 }
 
 void TUndoSnapshots::Push() {
+    try {
+        PushSlot();
+    } catch (...) {
+        fBehind = true;
+        throw;
+    }
+    fBehind = false;
+}
+
+void TUndoSnapshots::PushSlot() {
     StartAgainWhenFolderGone();
     std::vector<TUndoPartFile> parts = PartImages();
     // A part kept by generation is imaged again only when it changed since
@@ -836,6 +846,18 @@ bool TUndoSnapshots::Step(bool Back) {
     fRing.OnLoad = nullptr;
     if (Back) fRing.Undo();
     else fRing.Redo();
+    ShowCurrentAfterRead();
+    if (SetState) SetState(state);
+    return true;
+}
+
+bool TUndoSnapshots::TakeBack() {
+    if (fShown.empty() || fRing.Position() < 0) return false;
+    if (ModelImage(PartImages()) == fShown) return false;
+    if (fBehind || !DirectoryExists(Folder()))
+        throw EReadError("元に戻すデータに直前の変更が書き込まれていないため、途中までの変更を取り消せません。");
+    TUndoEditorState state = CurrentState();
+    ReadSlot(fRing.Position(), state);
     ShowCurrentAfterRead();
     if (SetState) SetState(state);
     return true;

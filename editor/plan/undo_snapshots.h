@@ -128,6 +128,11 @@ public:
     // folder is made again and the history starts again from now first.
     bool Undo();
     bool Redo();
+    // A command refused half way: the model goes back to the current slot,
+    // the state before the command. False when the model is that state
+    // already. Raises EReadError, the model as it is, when the slot cannot
+    // be read or does not hold the last change (its write failed).
+    bool TakeBack();
 
     bool CanUndo() const { return fRing.CanUndo(); }
     bool CanRedo() const { return fRing.CanRedo(); }
@@ -144,6 +149,10 @@ private:
     void ReadSlot(int32_t Slot, TUndoEditorState& State);
 
     TQUndo fRing;
+    // The last change's slot could not be written: the current slot is an
+    // older state.
+    bool fBehind = false;
+    void PushSlot();
     std::string fFolder;
     mutable std::string fResolved;
     // The model and part images of the current slot ("" before the first);

@@ -442,6 +442,47 @@ TEST_F(UndoSnapshotsTest, FailedWriteLeavesTheHistoryAsItWas) {
     EXPECT_EQ(model->Beams.Count(), 0);
 }
 
+// A command refused half way goes back to the current slot: the state the
+// last step left, with its modified flag, twice over; with nothing changed
+// since, there is nothing to take back. When the last step's slot could
+// not be written, the current slot is older than the last step: taking it
+// back would lose that step, so it raises, and the model stays as it is.
+TEST_F(UndoSnapshotsTest, TakingBackAHalfDoneCommandGivesTheLastStepsState) {
+    state.Modified = false;
+    undo.Start(5);
+    EXPECT_FALSE(undo.TakeBack());
+    Edit(*model, 1);
+    state.Modified = true;
+    undo.Push();
+    EXPECT_FALSE(undo.TakeBack());
+    const std::string stepped = UndoMainImage(*model, state);
+    for (int again = 0; again < 2; ++again) {
+        SCOPED_TRACE(again);
+        Edit(*model, 2);
+        state.Modified = false;
+        ASSERT_TRUE(undo.TakeBack());
+        EXPECT_EQ(model->Beams.Count(), 1);
+        EXPECT_TRUE(state.Modified);
+        EXPECT_EQ(UndoMainImage(*model, state), stepped);
+        EXPECT_TRUE(undo.CanUndo());
+        EXPECT_FALSE(undo.CanRedo());
+    }
+
+    std::string slot2 = folder.Path() + "~QMTHOUSE_PLAN2.TMP";
+    std::filesystem::create_directory(slot2 + ".new");
+    Edit(*model, 2);
+    EXPECT_THROW(undo.Push(), EInOutError);
+    Edit(*model, 3);
+    EXPECT_THROW(undo.TakeBack(), EReadError);
+    EXPECT_EQ(model->Beams.Count(), 3);
+    // A step written again brings the slot up to date.
+    std::filesystem::remove(slot2 + ".new");
+    undo.Push();
+    Edit(*model, 4);
+    ASSERT_TRUE(undo.TakeBack());
+    EXPECT_EQ(model->Beams.Count(), 3);
+}
+
 // A project part beside the model (here a text standing for the results
 // file): each slot keeps its image, undo and redo give it back only where
 // it differs and was not changed since outside the steps, a change of the

@@ -23,7 +23,7 @@ Integer TFixID::NewID(Byte kind) {
     // An element's address is its base plus its identifier: the plan file
     // holds no identifier of the next base, and the open refuses one.
     if (c >= cLastElementID)
-        throw Exception(ElementKindName(kind) + "の識別番号が上限の " + std::to_string(cLastElementID) +
+        throw EIdentifierCounterFull(ElementKindName(kind) + "の識別番号が上限の " + std::to_string(cLastElementID) +
                         " に達しているため、これ以上追加できません。");
     c = CheckedInc(c);
     return c;

@@ -6,11 +6,19 @@
 
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
+#include "platform/exceptions.h"
 #include "platform/types.h"
 
 // The largest identifier an element takes: one less than the step between
 // the address bases.
 inline constexpr Integer cLastElementID = kOfsBaseStep - 1;
+
+// A counter at its end refused an identifier: the command that asked has
+// to leave the plan as it found it.
+class EIdentifierCounterFull : public Exception {
+public:
+    using Exception::Exception;
+};
 
 // Identifier counters, one per element kind. A counter holds the last
 // identifier handed out for its kind.

@@ -19,6 +19,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/model_table_list.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/scoped_model_testing.h"
@@ -328,6 +329,53 @@ TEST_F(DamagedProjectOpen, APlanWhoseIdentifiersNameOneElementTwiceIsRefused) {
         }
         ClearProjectLoadState();
     }
+}
+
+// Every table of the model's table list whose records carry a 32-bit
+// identifier: a record holding the last number a counter hands out
+// (999,999) is written by the save and taken by the open, in the table it
+// was saved in.
+TEST_F(DamagedProjectOpen, TheLastIdentifierOfEveryTableOpensAgain) {
+    int tables = 0, walked = 0;
+    ForEachModelTable(Model(), [&](auto&) { ++tables; });
+    ASSERT_EQ(tables, cModelTableCount);
+    for (int k = 0; k < tables; ++k) {
+        SCOPED_TRACE(k);
+        TScopedModel scratch;
+        FreshProject();
+        int at = 0;
+        bool numbered = false;
+        ForEachModelTable(Model(), [&](auto& t) {
+            if (at++ != k) return;
+            auto r = t[t.Append()];
+            if constexpr (requires { r.ID; }) {
+                if constexpr (sizeof(r.ID) == 4) {
+                    r.ID = 999999;
+                    t[t.Count()] = r;
+                    numbered = true;
+                }
+            }
+        });
+        if (!numbered) continue;
+        ++walked;
+        ASSERT_TRUE(SaveProjectData(true, true, true)) << ScriptedDialogs().LastText();
+        ScriptedDialogs().Reset();
+        TStringList remap;
+        LoadProjectData(remap);
+        EXPECT_FALSE(ProjectLoadState().SaveBlocked) << ScriptedDialogs().LastText();
+        at = 0;
+        bool found = false;
+        ForEachModelTable(Model(), [&](auto& t) {
+            if (at++ != k) return;
+            for (int32_t i = 1; i <= t.Count(); ++i) {
+                auto r = t[i];
+                if constexpr (requires { r.ID; }) found = found || r.ID == 999999;
+            }
+        });
+        EXPECT_TRUE(found);
+        ClearProjectLoadState();
+    }
+    EXPECT_GT(walked, 30);
 }
 
 // A list item of the plan naming a member past the element bases (the

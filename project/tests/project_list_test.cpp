@@ -252,6 +252,9 @@ protected:
         fModel.FOnProjectClosed = [this] { ++fClosed; };
         fModel.Create();
         fModel.Show();
+        // What the list said of the folders beside 山田邸 as it opened.
+        fOpenSaid = ScriptedDialogs().Texts();
+        ScriptedDialogs().Reset();
     }
     bool AskProjectName(int Mode, std::string& Name, std::string& Code) override {
         fAskedMode = Mode;
@@ -281,7 +284,7 @@ protected:
         fModel.SelectRow(r);
         return r;
     }
-    std::vector<std::string> fAsked;
+    std::vector<std::string> fAsked, fOpenSaid;
     std::function<void(const std::string&)> fOwnerEdit, fBuildingEdit;
     std::function<bool(std::string&)> fTransfer;
     TProjectListModel fModel;
@@ -302,6 +305,42 @@ TEST_F(ProjectListWindow, FirstShowingNewestFirst) {
     // Grid columns: name, code, person, delivery code, delivery, created, modified.
     EXPECT_EQ(fModel.Grid[2], (TProjectListModel::TRow{"山田邸", "Y-01", "佐藤", "N10", "東京支店", "2024/03/05 14:07",
                                                       "2024/06/01 09:00", ""}));
+}
+
+// The folders a stopped save or copy left beside 山田邸 are no projects of
+// the list, and the list says so as it opens, naming each; it removes
+// none, and says nothing more until it opens again. Once the user has
+// dealt with them, the next opening says nothing.
+TEST_F(ProjectListWindow, TheFoldersAStoppedSaveLeftAreSaidAndKept) {
+    ASSERT_EQ(fOpenSaid.size(), 1u);
+    const std::string said = fOpenSaid.front();
+    EXPECT_NE(said.find("途中で止まった保存やコピーが残したフォルダがあります"), std::string::npos) << said;
+    const size_t n0 = said.find("\n山田邸~new0"), n999 = said.find("\n山田邸~new999"), o12 = said.find("\n山田邸~old12");
+    EXPECT_NE(n0, std::string::npos) << said;
+    EXPECT_LT(n0, n999);
+    EXPECT_LT(n999, o12);
+    EXPECT_NE(o12, std::string::npos) << said;
+    EXPECT_EQ(Column0(fModel), (std::vector<std::string>{"ソフト邸", "あいの家", "山田邸", "abc house"}));
+    for (const char* aside : {"山田邸~new0", "山田邸~old12", "山田邸~new999"})
+        EXPECT_TRUE(DirectoryExists(gDataPath + aside)) << aside;
+
+    // Shown again, or read again after a command: nothing more.
+    fModel.Show();
+    fModel.FReload = true;
+    fModel.Show();
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);
+
+    // Opened again: said again; gone, nothing.
+    fModel.Create();
+    fModel.Show();
+    EXPECT_EQ(ScriptedDialogs().Count(), 1);
+    for (const char* aside : {"山田邸~new0", "山田邸~old12", "山田邸~new999"})
+        ASSERT_TRUE(DeletePermanently(gDataPath + aside, gDataPath)) << aside;
+    ScriptedDialogs().Reset();
+    fModel.Create();
+    fModel.Show();
+    EXPECT_EQ(ScriptedDialogs().Count(), 0) << ScriptedDialogs().LastText();
+    EXPECT_EQ(Column0(fModel), (std::vector<std::string>{"ソフト邸", "あいの家", "山田邸", "abc house"}));
 }
 
 TEST_F(ProjectListWindow, SortButtonsAndStoredSort) {

@@ -1,0 +1,253 @@
+// An identifier counter at its end, as FixID.ini holds it after a long life
+// of the house or an edit: the command that asks it for a number refuses,
+// naming the kind, and leaves the plan as it found it (what it had cleared
+// and added before the refusal goes back with the rest of it); the last
+// number a counter hands out, 999,999, opens again. Each case on the
+// shipped sample, the counter file edited before the open, the command
+// chosen from the menu, then 上書保存 and 開く from the menu again.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/commands/editor_project.h"
+#include "editor/plan/undo_snapshots.h"
+#include "editor/ui/plan_editor_window.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/element_records.h"
+#include "model/tables/fix_id.h"
+#include "model/tables/joint_records.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/scripted_dialogs_testing.h"
+#include "project/project_load_save.h"
+#include "tests/support/accepting_user.h"
+#include "tests/support/chain_answers.h"
+#include "tests/support/menu_command.h"
+#include "tests/support/plan_click.h"
+#include "tests/support/project_menu.h"
+#include "tests/support/shipped_program_test.h"
+#include "tests/support/settled.h"
+#include "tests/support/started_window.h"
+#include "tests/support/window_menu.h"
+
+namespace counter_end_test {
+
+namespace {
+
+constexpr const char* kSample = "サンプル住宅";
+constexpr const char* kDamagedPlan = "平面データファイルが壊れているため読み込めません";
+constexpr const char* kAsBefore = "図面はこの操作の前のままです。";
+constexpr Byte kOutline = kKindOutline;
+
+class CounterEnd : public TShippedProgramTest {};
+
+// FixID.ini as a text editor leaves it: one key set, the file newer than the
+// plan, so the open takes it.
+void SetCounterFile(const char* Kind, Integer Value) {
+    TMemIniFile ini(gDataPath + kSample + "/FixID.ini");
+    ini.WriteInteger("LastID", Kind, Value);
+    ini.UpdateFile();
+}
+
+bool Said(const std::string& Part) {
+    for (const std::string& t : ScriptedDialogs().Texts())
+        if (t.find(Part) != std::string::npos) return true;
+    return false;
+}
+
+std::string AllSaid() {
+    std::string all;
+    for (const std::string& t : ScriptedDialogs().Texts()) all += "[" + t + "] ";
+    return all;
+}
+
+template <class Table>
+std::vector<Integer> Ids(const Table& T) {
+    std::vector<Integer> ids;
+    for (int32_t i = 1; i <= T.Count(); ++i) ids.push_back(T[i].ID);
+    return ids;
+}
+
+// 開く from the menu: the plan opens whole, saving not blocked.
+void OpenWhole(TPF900& Window, TChainAnswers& Answers) {
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrOk);
+    ASSERT_TRUE(OpenFromMenu(Window, Answers, kSample)) << AllSaid();
+    EXPECT_FALSE(Said(kDamagedPlan)) << AllSaid();
+    EXPECT_FALSE(ProjectLoadState().SaveBlocked) << AllSaid();
+}
+
+void Save(TPF900& Window) {
+    ScriptedDialogs().Reset();
+    SaveFromMenu(Window);
+    EXPECT_FALSE(Window.Core().Modified()) << AllSaid();
+}
+
+// 外周[自動割付] on 1階, its [入力確定] answered OK.
+void AutoOutline(TPF900& Window) {
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrOk);
+    ChooseMenuEntry(Window, "自動配置", "外周[自動割付]");
+}
+
+}  // namespace
+
+// The sample's rooms on 1階 make one outline ring: 外周[自動割付] adds one
+// 外周. A counter at 999,998 hands out 999,999, which the open takes; at
+// 999,999 the command refuses and adds nothing, and the plan, saved, opens.
+TEST_F(CounterEnd, TheOutlineCounterAtItsEndRefusesAndThePlanOpensAgain) {
+    const struct {
+        Integer counter;
+        bool refused;
+    } cases[] = {{999998, false}, {999999, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TChainAnswers answers(kSample);
+        SetCounterFile("外周", c.counter);
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        ASSERT_EQ(Model().FixID.GetCounter(kOutline), c.counter);
+        const std::vector<Integer> before = Ids(Model().Perimeters);
+
+        AutoOutline(window);
+        std::vector<Integer> after = before;
+        if (c.refused) {
+            EXPECT_TRUE(Said("外周の識別番号が上限の 999999 に達しているため、これ以上追加できません。")) << AllSaid();
+            EXPECT_TRUE(Said(kAsBefore)) << AllSaid();
+            EXPECT_EQ(Model().FixID.GetCounter(kOutline), 999999);
+        } else {
+            EXPECT_FALSE(Said("識別番号")) << AllSaid();
+            after.push_back(999999);
+            EXPECT_EQ(Model().FixID.GetCounter(kOutline), 999999);
+        }
+        EXPECT_EQ(Ids(Model().Perimeters), after) << AllSaid();
+
+        ASSERT_NO_FATAL_FAILURE(Save(window));
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        EXPECT_EQ(Ids(Model().Perimeters), after);
+        EXPECT_EQ(Model().FixID.GetCounter(kOutline), 999999);
+        EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+        window.Core().SetModified(false);
+    }
+}
+
+// The whole plan as the undo slots keep it: every table, list and counter.
+std::string PlanImage() { return UndoMainImage(Model(), TUndoEditorState{}) + UndoStreamImage(Model()); }
+
+
+// The kind whose counter a run moved furthest, and by how much.
+std::pair<Byte, Integer> MostTaken(const TFixID& Before, const TFixID& After) {
+    std::pair<Byte, Integer> most{0, 0};
+    for (int k = 0; k < kElementKindCount; ++k) {
+        const Byte kind = static_cast<Byte>(k);
+        if (After.GetCounter(kind) - Before.GetCounter(kind) > most.second)
+            most = {kind, After.GetCounter(kind) - Before.GetCounter(kind)};
+    }
+    return most;
+}
+
+// The storey chosen in the toolbar and the plan filling the window. The
+// choice is kept in the plan's level records: an image of the plan is
+// taken on the storey it is compared on.
+void ShowStorey(TPF900& Window, const QString& Storey) {
+    Window.cmbLayer->setCurrentIndex(Window.cmbLayer->findText(Storey));
+    ASSERT_TRUE(Settled());
+    Window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
+    ASSERT_TRUE(Settled());
+}
+
+// 床合板 → 入力 from (0, 0) to (1,820, 1,820), the boards' grid anchored at
+// the origin, its page as offered, then 入力確定.
+void BoardsOverACorner(TPF900& Window) {
+    QAction* entry = EntryOf(Window.menuBar()->actions(), QStringLiteral("床合板"), QStringLiteral("入力"));
+    ASSERT_TRUE(entry && entry->isEnabled());
+    entry->trigger();
+    ASSERT_TRUE(Settled());
+    for (const TPoint2D& c : {TPoint2D{0, 0}, TPoint2D{0, 0}, TPoint2D{1820, 1820}}) {
+        ClickPlanAt(Window, c.X * 100, c.Y * 100);
+        ASSERT_TRUE(Settled());
+    }
+    Window.btnEnter->click();
+    ASSERT_TRUE(Settled());
+    PressEscape(Window);
+    PressEscape(Window);
+}
+
+// Each command that numbers several new elements, run once on the sample
+// from counters far from their end to see how many numbers it takes (n, of
+// its kind), then undone; its counter set to leave it n - 1 numbers
+// (999,999 - n + 1), the plan opened again and the command run twice: it
+// meets the end at its last element, names the kind, and the whole plan
+// (every table, list and counter) is as the open gave it, with nothing to
+// undo; saved and opened again, it opens whole, as it was saved.
+TEST_F(CounterEnd, ACommandMeetingTheEndHalfWayLeavesThePlanAsItWas) {
+    const struct {
+        const char* name;
+        QString storey;
+        std::function<void(TPF900&)> run;
+    } commands[] = {
+        {"床合板[入力]", QStringLiteral("２階"), BoardsOverACorner},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TChainAnswers answers(kSample, {QStringLiteral("PF399"), QStringLiteral("PF301")});
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        ASSERT_NO_FATAL_FAILURE(ShowStorey(window, c.storey));
+        const TFixID opened = Model().FixID;
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        ASSERT_NO_FATAL_FAILURE(c.run(window));
+        const auto [kind, taken] = MostTaken(opened, Model().FixID);
+        ASSERT_GE(taken, 2) << AllSaid();
+        const std::string name = ElementKindName(kind);
+        ASSERT_TRUE(window.btnUndo->isEnabled());
+        window.btnUndo->click();
+        ASSERT_TRUE(Settled());
+        ASSERT_FALSE(window.Core().Modified());
+
+        const Integer last = 999999 - taken + 1;
+        SetCounterFile(name.c_str(), last);
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        ASSERT_NO_FATAL_FAILURE(ShowStorey(window, c.storey));
+        ASSERT_EQ(Model().FixID.GetCounter(kind), last);
+        const std::string before = PlanImage();
+        const TFixID atOpen = Model().FixID;
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            ScriptedDialogs().Reset();
+            ScriptedDialogs().SetDefaultAnswer(mrYes);
+            ASSERT_NO_FATAL_FAILURE(c.run(window));
+            EXPECT_TRUE(Said(name + "の識別番号が上限の 999999 に達しているため、これ以上追加できません。")) << AllSaid();
+            EXPECT_TRUE(Said(kAsBefore)) << AllSaid();
+            EXPECT_TRUE(PlanImage() == before);
+            for (int k = 0; k < kElementKindCount; ++k)
+                EXPECT_EQ(Model().FixID.GetCounter(static_cast<Byte>(k)), atOpen.GetCounter(static_cast<Byte>(k))) << k;
+            EXPECT_FALSE(window.Core().Modified());
+            EXPECT_FALSE(window.Project().Undo().CanUndo());
+        }
+        // The save numbers the members: the plan opens as it was saved.
+        ASSERT_NO_FATAL_FAILURE(Save(window));
+        const std::string saved = PlanImage();
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        ASSERT_NO_FATAL_FAILURE(ShowStorey(window, c.storey));
+        EXPECT_TRUE(PlanImage() == saved);
+        EXPECT_EQ(Model().FixID.GetCounter(kind), last);
+        EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+        window.Core().SetModified(false);
+    }
+}
+
+}  // namespace counter_end_test
