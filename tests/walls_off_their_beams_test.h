@@ -157,17 +157,21 @@ INSTANTIATE_TEST_SUITE_P(WallsOffTheirBeamsBay, WallsOffTheirBeams,
                                                        {4.9686, 4.9686, 4.9686, 4.9686}, {}}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// A reach's boundary gives one of its neighbours' figures: the L and the
-// bay houses' first perimeter beam of the 2F floor and of the roof level at
-// a 120 post, cut short of its face by 59, 60 and 61 mm, 60 being the
-// face's distance from the post's centre within which a beam's line still
-// reaches the post. On route 1 the beam cut 60 mm short runs when either
-// neighbour runs, and its posts' tensions are those of the beam cut 59 mm
-// short or of the one cut 61 mm short (a millimetre of a 910 mm span moves
-// them by no more than 1/910 of a post's largest).
+// A beam cut short of a post reaches it while the gap is less than the
+// face's distance from the post's centre (60 mm for a 120 post, 52.5 for a
+// 105), in the diaphragm outline as in the section model: each house's
+// first beam of the 2F floor and of the roof level at a 120 post and at a
+// 105 post, cut short of its face by 52, 52.5, 53, 59, 59.9, 60, 60.1 and
+// 61 mm. On route 1, with the floor, wall and diaphragm regions the plain
+// run found drawn by hand, every cut runs; a cut that reaches also runs on
+// the outlines the program finds itself, which are the drawn ones, with the
+// drawn run's tensions. The tensions of two cuts on the same side of the
+// reach differ by no more than the moved length's share of a 910 mm span
+// (1/910 of a post's largest per millimetre): 60 is 61's at a 120 post, not
+// 59's; 52.5 is 53's at a 105 post, 60 61's.
 class BeamsCutAtTheReach : public WallsOffTheirBeams {};
 
-TEST_P(BeamsCutAtTheReach, ABeamCutAtTheReachOfAPostIsOneOfItsNeighbours) {
+TEST_P(BeamsCutAtTheReach, ABeamCutShortOfAPostReachesItAsTheSectionModelRestsIt) {
     RoofingProduct();
     const std::string from = SavedHouse();
     ASSERT_FALSE(HasFatalFailure());
@@ -175,86 +179,131 @@ TEST_P(BeamsCutAtTheReach, ABeamCutAtTheReachOfAPostIsOneOfItsNeighbours) {
         Integer Beam = 0;
         bool First = true;  // Line.P1
         TPoint2D Post{};
+        double PostWidth = 0;  // mm
     };
-    std::map<int, TEnd> ends;  // by the beam's floor
+    std::map<std::pair<int, int>, TEnd> ends;  // by the beam's floor and the post's width
     const auto find = [&](BuildingModel& m) {
-        for (Integer i = 1; i <= m.Beams.Count(); ++i) {
-            const TBeamRec b = m.Beams[i];
-            const bool square = EqualEps(b.Line.P1.X, b.Line.P2.X, 1) || EqualEps(b.Line.P1.Y, b.Line.P2.Y, 1);
-            if (ends.count(b.Floor) || !square) continue;
-            for (Integer c = 1; c <= m.Columns.Count() && !ends.count(b.Floor); ++c) {
-                const TColmRec col = m.Columns[c];
-                if (!EqualEps(col.Width, 12000, 1)) continue;
-                for (const bool first : {true, false}) {
-                    const TPoint2D e = first ? b.Line.P1 : b.Line.P2;
-                    if (std::fabs(e.X - col.Pos.X) <= 6000 && std::fabs(e.Y - col.Pos.Y) <= 6000 &&
-                        !ends.count(b.Floor))
-                        ends[b.Floor] = {i, first, col.Pos};
+        for (const double width : {120.0, 105.0})
+            for (Integer i = 1; i <= m.Beams.Count(); ++i) {
+                const TBeamRec b = m.Beams[i];
+                const bool square = EqualEps(b.Line.P1.X, b.Line.P2.X, 1) || EqualEps(b.Line.P1.Y, b.Line.P2.Y, 1);
+                const std::pair<int, int> key{b.Floor, static_cast<int>(width)};
+                if (ends.count(key) || !square) continue;
+                for (Integer c = 1; c <= m.Columns.Count() && !ends.count(key); ++c) {
+                    const TColmRec col = m.Columns[c];
+                    if (!EqualEps(col.Width, width * 100, 1) || !EqualEps(col.Depth, width * 100, 1)) continue;
+                    for (const bool first : {true, false}) {
+                        const TPoint2D e = first ? b.Line.P1 : b.Line.P2;
+                        const double half = width * 50;
+                        if (std::fabs(e.X - col.Pos.X) <= half && std::fabs(e.Y - col.Pos.Y) <= half && !ends.count(key))
+                            ends[key] = {i, first, col.Pos, width};
+                    }
                 }
             }
-        }
     };
-    // A beam cut short leaves a gap in the ring of beams the diaphragm is
-    // found from, so route 1 would stop before any tension: the designer
-    // draws the floor, wall and diaphragm regions by hand where the plain
-    // run found them, and the cut runs take those.
+    // A beam cut beyond the reach leaves a gap in the ring of beams the
+    // diaphragm is found from, so route 1 would stop before any tension:
+    // the designer draws the floor, wall and diaphragm regions by hand
+    // where the plain run found them.
     struct TRegion {
         TPerimeterRec Rec;
         std::vector<TPoint2D> Ring;
     };
-    std::vector<TRegion> drawn;
-    const auto keepRegions = [&](BuildingModel& m) {
+    const auto regionsOf = [](BuildingModel& m, bool Generated) {
+        std::vector<TRegion> out;
         for (Integer i = 1; i <= m.Perimeters.Count(); ++i) {
             TPerimeterRec r = m.Perimeters[i];
             const int kind = r.RegionKind;
-            if (r.Generated != 1 || (kind != 3 && kind != 4 && kind != 8)) continue;
+            if ((r.Generated == 1) != Generated || (kind != 3 && kind != 4 && kind != 8)) continue;
             TRegion g;
             const int32_t count = r.PointCount;  // a copy: the record is packed
             const int32_t n = std::clamp<int32_t>(count, 0, 41);
             for (int32_t k = 0; k < n; ++k) g.Ring.push_back(r.Outline[static_cast<size_t>(k)]);
             r.Generated = 0;
             g.Rec = r;
-            drawn.push_back(g);
+            out.push_back(g);
         }
+        return out;
     };
-    const TRouteOne plain = RouteOne(find, "Plain", from, keepRegions);
+    std::vector<TRegion> drawn;
+    const TRouteOne plain = RouteOne(find, "Plain", from, [&](BuildingModel& m) { drawn = regionsOf(m, true); });
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_FALSE(ends.empty()) << "no beam at a 120 post";
+    // The bay house's beams end at 120 posts alone; the other houses have
+    // beams ending at 105 posts too.
+    for (const int width : {120, 105})
+        ASSERT_TRUE(std::string(GetParam().Name) == "Bay" || std::any_of(ends.begin(), ends.end(), [&](const auto& e) {
+                        return e.first.second == width;
+                    })) << "no 2F or roof-level beam at a " << width << " post";
+    ASSERT_TRUE(std::any_of(ends.begin(), ends.end(), [](const auto& e) { return e.first.second == 120; }));
     ASSERT_FALSE(drawn.empty()) << PathToUtf8(plain.Said);
+    const auto sameRegions = [&](const std::vector<TRegion>& Found) {
+        if (Found.size() != drawn.size()) return false;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (Found[i].Rec.RegionKind != drawn[i].Rec.RegionKind || Found[i].Rec.Floor != drawn[i].Rec.Floor ||
+                Found[i].Ring.size() != drawn[i].Ring.size())
+                return false;
+            for (size_t k = 0; k < drawn[i].Ring.size(); ++k)
+                if (std::hypot(Found[i].Ring[k].X - drawn[i].Ring[k].X, Found[i].Ring[k].Y - drawn[i].Ring[k].Y) > 1)
+                    return false;
+        }
+        return true;
+    };
+    const auto like = [](const TRouteOne& A, const TRouteOne& N) {
+        if (!A.Calculated || !N.Calculated || N.TensionValues.size() != A.TensionValues.size()) return false;
+        for (size_t i = 0; i < A.TensionValues.size(); ++i) {
+            double largest = 0;
+            for (size_t t = i / 8 * 8; t < i / 8 * 8 + 8 && t < N.TensionValues.size(); ++t)
+                largest = std::max(largest, std::fabs(N.TensionValues[t]));
+            if (std::fabs(A.TensionValues[i] - N.TensionValues[i]) > largest / 910 + 0.01) return false;
+        }
+        return true;
+    };
     int run = 0;
-    for (const auto& [floor, end] : ends) {
-        SCOPED_TRACE(testing::Message() << "beam " << end.Beam << " on floor " << floor);
-        const auto cut = [&, e = end](double Short) {
+    for (const auto& [key, end] : ends) {
+        SCOPED_TRACE(testing::Message() << "beam " << end.Beam << " on floor " << key.first << " at a "
+                                        << end.PostWidth << " post");
+        const auto cut = [&, e = end](double Short, bool Drawn, std::vector<TRegion>* Found) {
             return RouteOne(
                 [&](BuildingModel& m) {
                     TBeamRec b = m.Beams[e.Beam];
                     TPoint2D& p = e.First ? b.Line.P1 : b.Line.P2;
                     const TPoint2D o = e.First ? b.Line.P2 : b.Line.P1;
-                    // From the post's centre along the beam: its face 60 mm
-                    // away, then the cut.
+                    // From the post's centre along the beam: its face half
+                    // its width away, then the cut.
                     const double len = std::hypot(o.X - e.Post.X, o.Y - e.Post.Y);
-                    const double at = 6000 + Short * 100;
+                    const double at = (e.PostWidth / 2 + Short) * 100;
                     p = {e.Post.X + (o.X - e.Post.X) / len * at, e.Post.Y + (o.Y - e.Post.Y) / len * at};
                     m.Beams[e.Beam] = b;
-                    for (const TRegion& g : drawn) AddPerimeter(m, g.Rec, g.Ring, {});
+                    if (Drawn)
+                        for (const TRegion& g : drawn) AddPerimeter(m, g.Rec, g.Ring, {});
                 },
-                "Cut" + std::to_string(++run), from);
+                "Cut" + std::to_string(++run), from,
+                [&](BuildingModel& m) {
+                    if (Found) *Found = regionsOf(m, true);
+                });
         };
-        const TRouteOne before = cut(59), at = cut(60), beyond = cut(61);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(before.Calculated) << PathToUtf8(before.Said);
-        ASSERT_EQ(at.Calculated, before.Calculated || beyond.Calculated) << PathToUtf8(at.Said);
-        const auto like = [&](const TRouteOne& N) {
-            if (!N.Calculated || N.TensionValues.size() != at.TensionValues.size()) return false;
-            for (size_t i = 0; i < at.TensionValues.size(); ++i) {
-                double largest = 0;
-                for (size_t t = i / 8 * 8; t < i / 8 * 8 + 8 && t < N.TensionValues.size(); ++t)
-                    largest = std::max(largest, std::fabs(N.TensionValues[t]));
-                if (std::fabs(at.TensionValues[i] - N.TensionValues[i]) > largest / 910 + 0.01) return false;
-            }
-            return true;
-        };
-        EXPECT_TRUE(like(before) || like(beyond)) << "cut 60 mm short: a third set of tensions";
+        std::map<double, TRouteOne> runs;
+        for (const double c : {52.0, 52.5, 53.0, 59.0, 59.9, 60.0, 60.1, 61.0}) {
+            SCOPED_TRACE(testing::Message() << "cut " << c << " mm short");
+            const bool reaches = c < end.PostWidth / 2;
+            runs[c] = cut(c, true, nullptr);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(runs[c].Calculated) << PathToUtf8(runs[c].Said);
+            if (!reaches) continue;
+            std::vector<TRegion> found;
+            const TRouteOne own = cut(c, false, &found);
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_TRUE(own.Calculated) << PathToUtf8(own.Said);
+            EXPECT_TRUE(sameRegions(found)) << "the outline does not take the beam on to the post";
+            EXPECT_TRUE(like(own, runs[c])) << "the found outline gives other tensions than the drawn one";
+        }
+        if (end.PostWidth == 120) {
+            EXPECT_TRUE(like(runs[60], runs[61])) << "cut 60 mm short: not the tensions of 61";
+            EXPECT_TRUE(like(runs[59], runs[59.9])) << "cut 59.9 mm short: not the tensions of 59";
+        } else {
+            EXPECT_TRUE(like(runs[52.5], runs[53])) << "cut 52.5 mm short: not the tensions of 53";
+            EXPECT_TRUE(like(runs[60], runs[61])) << "cut 60 mm short: not the tensions of 61";
+        }
     }
 }
 

@@ -996,6 +996,50 @@ TEST_P(SectionModelPostOffTheAxis, StillCarriesTheBeamCutAtItsFace) {
 
 INSTANTIATE_TEST_SUITE_P(Moves, SectionModelPostOffTheAxis, ::testing::Values(0.0, 0.1, -0.1, 1.0, -1.0, 20.0, -20.0, -80.0));
 
+// A beam cut short of a post's face rests on the post's side while the gap
+// is less than the face's distance from the post's centre (half the post's
+// width: 60 for a 120 post, 52.5 for a 105), the same reach the diaphragm
+// outline takes the beam on to the post by: a post through two storeys at
+// the origin, the second level's 105 beam along X from Cut mm east of its
+// east face to 1,820.
+struct TCutShort {
+    double Post, Cut;
+    bool Rests;
+};
+
+class SectionModelBeamCutShortOfAPost : public SectionModel, public ::testing::WithParamInterface<TCutShort> {};
+
+TEST_P(SectionModelBeamCutShortOfAPost, RestsOnItsSideWithinTheFacesDistanceFromItsCentre) {
+    const TCutShort c = GetParam();
+    const int32_t col = Column(0, 0, 1, 3);
+    TColmRec p = M->Columns[col];
+    p.MatCode1 = cTimber, p.JointNo1 = p.JointNo2 = -1;
+    p.Width = p.Depth = mm(c.Post);
+    M->Columns[col] = p;
+    List.push_back(OfsAddress(kBaseColumn, col));
+    AddBeam(c.Post / 2 + c.Cut, 0, 1820, 0);
+    ASSERT_TRUE(ExtractAll());
+    const TDSantei& beam = Member(1);
+    const int32_t b = beam.Connects.IndexOfId(List[0]);
+    if (!c.Rests) {
+        EXPECT_LT(b, 0);
+        return;
+    }
+    ASSERT_GE(b, 0);
+    const TDSanteiConnect& onBeam = *beam.Connects.GetItem(b);
+    EXPECT_EQ(onBeam.OwnFace, 5);
+    EXPECT_EQ(onBeam.TargetFace, 8);  // the post's east side
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, SectionModelBeamCutShortOfAPost,
+    ::testing::Values(TCutShort{120, 0, true}, TCutShort{120, 52, true}, TCutShort{120, 52.5, true},
+                      TCutShort{120, 53, true}, TCutShort{120, 59, true}, TCutShort{120, 59.9, true},
+                      TCutShort{120, 60, false}, TCutShort{120, 60.1, false}, TCutShort{120, 61, false},
+                      TCutShort{105, 0, true}, TCutShort{105, 52, true}, TCutShort{105, 52.4, true},
+                      TCutShort{105, 52.5, false}, TCutShort{105, 53, false}, TCutShort{105, 59, false},
+                      TCutShort{105, 60, false}, TCutShort{105, 61, false}));
+
 namespace {
 
 // A designer's millimetre off a girder's side is the same frame: a beam

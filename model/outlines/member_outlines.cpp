@@ -6,6 +6,7 @@
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
+#include "geometry/near_reaches.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
@@ -79,6 +80,30 @@ bool RingWithinReachBeyondEnd(const TPoint2D& Start, const TPoint2D& End, std::s
         found = true;
     }
     return found;
+}
+
+bool EndShortOfPostSide(const TPoint2D& Start, const TPoint2D& End, std::span<const TPoint2D> Ring,
+                        const TPoint2D& Centre, Double& Gap) {
+    Double far = 0;
+    for (size_t k = 0; k < Ring.size() && k < 4; ++k)
+        far = std::max<Double>(far, Pt_Dist(Ring[k].X, Ring[k].Y, Centre.X, Centre.Y));
+    const Double reach = 2 * far + Pt_Dist(End.X, End.Y, Centre.X, Centre.Y);
+    if (!RingWithinReachBeyondEnd(Start, End, Ring, reach, Gap)) return false;
+    // The side the line meets first, by the end's and the centre's
+    // distances off its line.
+    const double len = Pt_Dist(Start.X, Start.Y, End.X, End.Y);
+    const TPoint2D x{End.X + (End.X - Start.X) / len * Gap, End.Y + (End.Y - Start.Y) / len * Gap};
+    for (size_t k = 0; k < 4; ++k) {
+        const TPoint2D &a = Ring[k], &b = Ring[k + 1];
+        const double side = Pt_Dist(a.X, a.Y, b.X, b.Y);
+        if (!(side > 0)) continue;
+        const auto off = [&](const TPoint2D& p) {
+            return ((b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X)) / side;
+        };
+        if (std::fabs(off(x)) > 1e-6 * (1 + side)) continue;
+        return ShortOfPostSide(off(End), off(Centre), 1e-4);
+    }
+    return false;
 }
 
 void PointMemberOutline(const TPoint2D& Centre, std::span<TPoint2D> Out, Double W, Double D, Double R) {

@@ -47,6 +47,14 @@ void PointMemberOutline(const TPoint2D& Centre, std::span<TPoint2D> Out, Double 
 bool RingWithinReachBeyondEnd(const TPoint2D& Start, const TPoint2D& End, std::span<const TPoint2D> Ring,
                               Double Reach, Double& Gap);
 
+// How far beyond End, on the line from Start through End, the first side of
+// a post's closed five-point ring about Centre lies, when End is short of
+// that side by less than the side's distance from Centre (ShortOfPostSide):
+// a member cut at the face of a post whose centre its line still reaches.
+// False when the line misses the ring there or End is inside it.
+bool EndShortOfPostSide(const TPoint2D& Start, const TPoint2D& End, std::span<const TPoint2D> Ring,
+                        const TPoint2D& Centre, Double& Gap);
+
 // Centre line P1-P2, width W, end angles A1 at P1 and A2 at P2 (radians from
 // the square cut, positive turns the cut counter-clockwise; 0 and +-90
 // degrees within the global tolerance cut square). Elements 0 and 3

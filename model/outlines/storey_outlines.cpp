@@ -767,15 +767,16 @@ std::vector<TNode> ColumnsAtLevel(const BuildingModel& m, Byte storey) {
 void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode>& nodes) {
     struct TEnds {
         std::array<TPoint2D, 2> P;
-        Double Reach;  // half the beam's width
     };
     std::vector<TEnds> ends;
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
         TBuzaiInfoRec d;
         FillMemberInfo(m, OfsBaseValue(kBaseBeam) + i, d);
-        if (d.FloorS == storey) ends.push_back({{d.P1, d.P2}, std::fabs(d.W) / 2});
+        if (d.FloorS == storey) ends.push_back({{d.P1, d.P2}});
     }
     const std::vector<TNode> columns = ColumnsAtLevel(m, storey);
+    Double reach = 0;  // the farthest a post's side may lie from a beam end meeting it
+    for (const TNode& n : columns) reach = std::max(reach, n.Reach());
     // Each end asks the squares that may hold it, not every column every end.
     std::vector<char> met(columns.size(), 0);
     {
@@ -787,12 +788,12 @@ void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode
             for (int at = 0; at < 2; ++at) {
                 const TPoint2D& p = e.P[static_cast<size_t>(at)];
                 const TPoint2D& from = e.P[static_cast<size_t>(1 - at)];
-                if (!boxes.Near(p, e.Reach, near))
+                if (!boxes.Near(p, reach, near))
                     for (size_t k = 0; k < columns.size(); ++k) near.push_back(k);
                 for (const size_t k : near) {
                     Double gap = 0;
                     if (!met[k] && (Poly_PointInside(p, columns[k].Square.data(), 4) != 0 ||
-                                    RingWithinReachBeyondEnd(from, p, columns[k].Square, e.Reach, gap)))
+                                    EndShortOfPostSide(from, p, columns[k].Square, columns[k].P, gap)))
                         met[k] = 1;
                 }
             }
@@ -818,9 +819,12 @@ void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode
 
 // A wall that stops at a thicker crossing wall's face ends short of the
 // column at the corner; it is taken on to that column's face so that the
-// two meet and the outline closes there.
+// two meet and the outline closes there. With PostSides, the ends are a
+// beam's cut at a post's face: they reach the post as the section model
+// rests them on it (EndShortOfPostSide), reach only bounding the posts
+// asked.
 void ReachColumnFaces(const std::vector<TNode>& columns, const TNodeBoxes& boxes, Double reach, TPoint2D& a,
-                      TPoint2D& b) {
+                      TPoint2D& b, bool PostSides = false) {
     const TPoint2D a0 = a, b0 = b;
     std::vector<size_t> near;
     auto extend = [&](const TPoint2D& from, const TPoint2D& end, TPoint2D& moved) {
@@ -832,7 +836,9 @@ void ReachColumnFaces(const std::vector<TNode>& columns, const TNodeBoxes& boxes
             if (Poly_PointInside(end, columns[k].Square.data(), 4) != 0) return;
         for (const size_t k : near) {
             Double gap = 0;
-            if (RingWithinReachBeyondEnd(from, end, columns[k].Square, reach, gap) && (!found || gap < best))
+            const bool meets = PostSides ? EndShortOfPostSide(from, end, columns[k].Square, columns[k].P, gap)
+                                         : RingWithinReachBeyondEnd(from, end, columns[k].Square, reach, gap);
+            if (meets && (!found || gap < best))
                 best = gap, found = true;
         }
         if (!found) return;
@@ -1111,6 +1117,8 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
                 (n.Member >= OfsBaseValue(kBaseColumn) && n.Member <= OfsBaseValue(kBaseColumn) + m.Columns.Count()))
                 posts.push_back(n);
         const TNodeBoxes boxes(posts);
+        Double postReach = 0;
+        for (const TNode& n : posts) postReach = std::max(postReach, n.Reach());
         for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
             TBuzaiInfoRec d;
             FillMemberInfo(m, OfsBaseValue(kBaseBeam) + i, d);
@@ -1118,7 +1126,7 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
             TPoint2D a, b;
             TrimBeamEnds(m, mode, i, a, b, &index);
             // A beam cut at a post's face reaches the post moved a little off.
-            ReachColumnFaces(posts, boxes, d.W / 2, a, b);
+            ReachColumnFaces(posts, boxes, postReach, a, b, true);
             addMember(a, b, d.W, d.OfsID);
         }
     };

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
 #include "model/outlines/sample_shapes.h"
 #include "model/tables/building_model.h"
@@ -323,6 +325,52 @@ TEST(SampleShapes, LineSampleRunsAlongX) {
     InitDefaultMemberRec(rec);
     ExpectPoint(rec.P1, 0, 0, "");
     ExpectPoint(rec.P2, 120000, 0, "1200 mm");
+}
+
+// A line's end short of a post's side meets it while the gap off the side
+// is less than the side's distance from the post's centre, the line
+// leaving the post: a 120 post at the origin (sides 60 = 6,000 units off
+// its centre), a line along X from 1,820 mm back to Cut mm east of the east
+// side; the gap reported is along the line. Turned 30 degrees the line,
+// running through the centre, meets the side 60 / cos 30 = 69.282 mm from
+// the centre along it: the end 1 mm short (perpendicular 0.866 mm) meets it
+// 1 mm beyond the end; 15 mm short of the side measured perpendicular (the
+// end 17.321 along the line) too, and 65 mm along it (65 cos 30 = 56.292
+// off the side), but not 70 mm along it (60.622 off). An end inside the square, a line missing
+// the post, or one pointing away from it meets nothing.
+TEST(MemberOutlines, AnEndShortOfAPostsSideMeetsItWithinTheSidesDistanceFromTheCentre) {
+    std::array<TPoint2D, 5> square{};
+    PointMemberOutline({0, 0}, square, 12000, 12000, 0);
+    struct TCase {
+        double Cut;
+        bool Meets;
+    } cases[] = {{0.1, true}, {1, true}, {52.5, true}, {59.9, true}, {59.999, true}, {60, false}, {60.1, false}, {61, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Cut << " mm short");
+        const TPoint2D end{6000 + c.Cut * 100, 0}, start{182000, 0};
+        Double gap = -1;
+        EXPECT_EQ(EndShortOfPostSide(start, end, square, {0, 0}, gap), c.Meets);
+        if (c.Meets) {
+            EXPECT_NEAR(gap, c.Cut * 100, 1e-6);
+        }
+    }
+    Double gap = -1;
+    const double cos30 = std::cos(static_cast<double>(cPi) / 6), sin30 = 0.5;
+    const double along = 6000 / cos30;  // 6,928.2 units from the centre to the side
+    for (const double off : {100.0, 1500.0 / cos30, 6500.0, 7000.0}) {
+        SCOPED_TRACE(off);
+        const TPoint2D dir{cos30, sin30};
+        const TPoint2D end{dir.X * (along + off), dir.Y * (along + off)};
+        const TPoint2D start{dir.X * 182000, dir.Y * 182000};
+        const bool meets = off < 7000;
+        EXPECT_EQ(EndShortOfPostSide(start, end, square, {0, 0}, gap), meets);
+        if (meets) {
+            EXPECT_NEAR(gap, off, 1e-6);
+        }
+    }
+    EXPECT_FALSE(EndShortOfPostSide({182000, 0}, {5000, 0}, square, {0, 0}, gap)) << "inside the square";
+    EXPECT_FALSE(EndShortOfPostSide({182000, 7000}, {7000, 7000}, square, {0, 0}, gap)) << "beside the post";
+    EXPECT_FALSE(EndShortOfPostSide({6100, 0}, {182000, 0}, square, {0, 0}, gap)) << "leaving it";
 }
 
 }  // namespace member_outlines_test

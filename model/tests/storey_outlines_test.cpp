@@ -203,34 +203,49 @@ TEST(StoreyOutline, DiaphragmClosesAtTheColumnsItsBeamsEndOn) {
     }
 }
 
-// A perimeter beam cut a little short of a thicker post's face, where the
-// beam lines cross at the post, still reaches it: the L above with its
-// first beam's west end cut 1, 20, 30 or 52 mm short of the 120 post's face
-// (within half the 105 beam's width, 52.5 mm), the diaphragm 43.0612 m2 on
-// the posts' centres as there; its east end likewise short of the 120 post
-// at (5460, 0).
-TEST(StoreyOutline, ABeamCutShortOfAThickerPostsFaceStillClosesTheDiaphragm) {
-    for (const bool west : {true, false})
-        for (const double cut : {0.0, 1.0, 20.0, 30.0, 52.0}) {
-            SCOPED_TRACE(testing::Message() << (west ? "west" : "east") << " end cut " << cut << " mm short");
-            TCalcHouse h;
-            for (const auto& [x, y] : {std::pair{0.0, 0.0}, {5460.0, 0.0}, {5460.0, 5460.0}, {0.0, 5460.0}})
-                h.Column(x, y, 1, 3, 0, 120);
-            for (const auto& [x, y] : {std::pair{9100.0, 0.0}, {9100.0, 3640.0}, {5460.0, 3640.0}})
-                h.Column(x, y, 1, 2);
-            h.Beam(60 + (west ? cut : 0), 0, 5400 - (west ? 0 : cut), 0, 2);
-            h.Beam(5520, 0, 9047.5, 0, 2);
-            h.Beam(9100, -52.5, 9100, 3587.5, 2);
-            h.Beam(9152.5, 3640, 5512.5, 3640, 2);
-            h.Beam(5460, 3587.5, 5460, 5400, 2);
-            h.Beam(5400, 5460, 60, 5460, 2);
-            h.Beam(0, 5400, 0, 60, 2);
-            for (const Byte mode : {Byte(1), Byte(2)}) {
-                TList_Point3D r;
-                StoreyOutline(Model(), mode, 2, &r);
-                EXPECT_NEAR(AreaM2(r), 43.0612, 1e-9) << +mode;
-            }
+// A perimeter beam cut short of a post's face, where the beam lines cross
+// at the post, still reaches it while the gap is less than the face's
+// distance from the post's centre, as the section model rests the end on
+// the post: the L above with its first beam's west or east end cut short of
+// a 120 post (60 mm from its centre to a face), or its second beam's east
+// end short of the 105 post at (9100, 0) (52.5 mm). Reached, the diaphragm
+// is the 43.0612 m2 on the posts' centres; at or beyond the face's distance
+// the ring is open there and that outline is not found.
+TEST(StoreyOutline, ABeamCutShortOfAPostsFaceReachesItWithinTheFacesDistanceFromItsCentre) {
+    enum TEnd { West120, East120, East105 };
+    struct TCase {
+        TEnd End;
+        double Cut;
+        bool Reaches;
+    } cases[] = {
+        {West120, 0, true},     {West120, 1, true},     {West120, 20, true},    {West120, 30, true},
+        {West120, 52, true},    {West120, 52.5, true},  {West120, 53, true},    {West120, 59, true},
+        {West120, 59.9, true},  {West120, 60, false},   {West120, 60.1, false}, {West120, 61, false},
+        {East120, 52.5, true},  {East120, 59.9, true},  {East120, 60, false},   {East120, 61, false},
+        {East105, 0, true},     {East105, 52, true},    {East105, 52.4, true},  {East105, 52.5, false},
+        {East105, 53, false},   {East105, 59, false},   {East105, 60, false},   {East105, 61, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.End << " end cut " << c.Cut << " mm short");
+        TCalcHouse h;
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {5460.0, 0.0}, {5460.0, 5460.0}, {0.0, 5460.0}})
+            h.Column(x, y, 1, 3, 0, 120);
+        for (const auto& [x, y] : {std::pair{9100.0, 0.0}, {9100.0, 3640.0}, {5460.0, 3640.0}})
+            h.Column(x, y, 1, 2);
+        h.Beam(60 + (c.End == West120 ? c.Cut : 0), 0, 5400 - (c.End == East120 ? c.Cut : 0), 0, 2);
+        h.Beam(5520, 0, 9047.5 - (c.End == East105 ? c.Cut : 0), 0, 2);
+        h.Beam(9100, -52.5, 9100, 3587.5, 2);
+        h.Beam(9152.5, 3640, 5512.5, 3640, 2);
+        h.Beam(5460, 3587.5, 5460, 5400, 2);
+        h.Beam(5400, 5460, 60, 5460, 2);
+        h.Beam(0, 5400, 0, 60, 2);
+        for (const Byte mode : {Byte(1), Byte(2)}) {
+            TList_Point3D r;
+            StoreyOutline(Model(), mode, 2, &r);
+            if (c.Reaches) EXPECT_NEAR(AreaM2(r), 43.0612, 1e-9) << +mode;
+            else EXPECT_GT(std::fabs(AreaM2(r) - 43.0612), 1e-3) << +mode;
         }
+    }
 }
 
 // The same L far out on a wide plan beside a grid of columns no beam ends
