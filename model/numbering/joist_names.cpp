@@ -23,16 +23,14 @@ bool AlongTolerance(Double supportWidth, Double ownWidth, Double& t) {
     return true;
 }
 
-// Candidates, when given, are the 1-based records that can lie along the
-// support, ascending; without them every record of the table is read.
+// Candidates are the 1-based records that can lie along the support,
+// ascending.
 template <class Table, class Eligible>
 void NameAlong(Table& t, const TPoint2D& s, const TPoint2D& e, Byte storey, const std::string& supportName,
                Double supportWidth, const TPerimeterLoops& loops, Eligible eligible,
-               const std::vector<int32_t>* candidates = nullptr) {
+               const std::vector<int32_t>& candidates) {
     TNumberingItems items;
-    const int32_t n = candidates ? static_cast<int32_t>(candidates->size()) : t.Count();
-    for (int32_t k = 0; k < n; ++k) {
-        const int32_t i = candidates ? (*candidates)[static_cast<size_t>(k)] : k + 1;
+    for (const int32_t i : candidates) {
         auto r = t[i];
         if (r.Floor != storey || !eligible(r)) continue;
         if ((r.Flags & kFlagNoNumber21) != 0) {
@@ -118,17 +116,6 @@ bool LiesAlongSupport(const TPoint2D& SupportStart, const TPoint2D& SupportEnd, 
     return Seg_RelationNoGap(SupportStart, SupportEnd, Line.P1, Line.P2, tol, 0);
 }
 
-void NameLedgersAlong(BuildingModel& Building, const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
-                      const std::string& SupportName, Double SupportWidth, const TPerimeterLoops& Loops) {
-    NameAlong(Building.JoistLedgers, SupportStart, SupportEnd, Storey, SupportName, SupportWidth, Loops,
-              [](const TJoistLedgerRec&) { return true; });
-}
-
-void NameJoistsAlong(BuildingModel& Building, const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
-                     const std::string& SupportName, Double SupportWidth, const TPerimeterLoops& Loops) {
-    NameAlong(Building.Joists, SupportStart, SupportEnd, Storey, SupportName, SupportWidth, Loops, AlongKind);
-}
-
 void NameFreeJoists(BuildingModel& Building, Byte Storey) {
     auto& t = Building.Joists;
     struct TType {
@@ -166,7 +153,7 @@ void NameStoreyLedgers(BuildingModel& Building, Byte Storey, const TPerimeterLoo
     TAlongIndex index(t);
     ForEachSupport(Building, Storey, [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width) {
         NameAlong(t, s, e, Storey, name, width, Loops, [](const TJoistLedgerRec&) { return true; },
-                  &index.Near(s, e, width));
+                  index.Near(s, e, width));
     });
 }
 
@@ -178,7 +165,7 @@ void NameStoreyJoists(BuildingModel& Building, Byte Storey, const TPerimeterLoop
     }
     TAlongIndex index(t);
     ForEachSupport(Building, Storey, [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width) {
-        NameAlong(t, s, e, Storey, name, width, Loops, AlongKind, &index.Near(s, e, width));
+        NameAlong(t, s, e, Storey, name, width, Loops, AlongKind, index.Near(s, e, width));
     });
     bool any = false;
     for (int32_t i = 1; i <= t.Count(); ++i) {

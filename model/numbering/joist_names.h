@@ -13,12 +13,6 @@
 
 class BuildingModel;
 
-// Names the still unnamed ledgers of the storey along the support.
-void NameLedgersAlong(BuildingModel& Building, const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
-                      const std::string& SupportName, Double SupportWidth, const TPerimeterLoops& Loops);
-// The same for joists of a kind other than 0 and 4.
-void NameJoistsAlong(BuildingModel& Building, const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
-                     const std::string& SupportName, Double SupportWidth, const TPerimeterLoops& Loops);
 // Free joists of the storey: one name per width, height and length.
 void NameFreeJoists(BuildingModel& Building, Byte Storey);
 

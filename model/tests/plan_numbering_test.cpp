@@ -283,7 +283,8 @@ TEST(JoistNames, LedgersAlongSupports) {
     for (int k = 0; k < 27; ++k) along.push_back(s.Ledger({30000.0 * k, 507500}, {30000.0 * k + 20000, 507500}, 1));
     const int32_t off = s.Ledger({0, 508500}, {20000, 508500}, 1);
     Model().Sills[sill].Name.set("D1002");
-    NameLedgersAlong(Model(), {0, 500000}, {900000, 500000}, 1, "D1002", 10500, {});
+    // Within (105 + 45) / 2 = 75 mm of the 105 mm sill's line: 85 mm is not.
+    NameStoreyLedgers(Model(), 1, {});
     EXPECT_EQ(l[along[0]].Name.str(), "D1002A");
     EXPECT_EQ(l[along[1]].Name.str(), "D1002B");
     EXPECT_EQ(l[along[2]].Name.str(), "D1002C");
