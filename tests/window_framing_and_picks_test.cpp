@@ -93,6 +93,7 @@ class SweepInABracedWall : public OpeningKinds {};
 class CanopyOnTwoPosts : public OpeningKinds {};
 class DummyMemberSeen : public OpeningKinds {};
 class GableRoofMembers : public OpeningKinds {};
+class OfferedSections : public OpeningKinds {};
 class GableWallHeadTie : public OpeningKinds {};
 class MovedPostWalls : public OpeningKinds {};
 
@@ -1223,6 +1224,42 @@ TEST_F(MovedPostWalls, EveryBearingWallLeftWithoutItsPostIsNamedByItsAxes) {
         PressEscape(window);
         ASSERT_FALSE(user.Said.empty());
         EXPECT_EQ(user.Said.back(), wants[round]);
+    }
+    window.Core().SetModified(false);
+}
+
+// What the sample's input pages offer before the designer chooses (its
+// 環境.ini leaves every size open, so a page shows its list's first line):
+// the first section the shipped timber stock carries for the member, never
+// a stand-in 90 x 90 sill or 15 x 15 joist. The stock, by hand: 土台
+// 105 x 105 and 120 x 120 (ヒノキ, ヒバ); 根太 45 x 45, 45 x 60 and 45 x 105.
+TEST_F(OfferedSections, SillAndJoistPagesOfferTheFirstStockedSection) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階"), QStringLiteral("全表示")));
+    const auto shown = [](QWidget* W, const char* Name) {
+        auto* c = W->findChild<QComboBox*>(QString::fromLatin1(Name));
+        return c ? Utf8(c->currentText()) : std::string("no ") + Name;
+    };
+    struct TCase {
+        QString Menu;
+        const char *Width, *Height;
+        std::vector<std::string> Offered;
+    };
+    const std::vector<TCase> cases{{QStringLiteral("土台"), "cmbBasInpW", "cmbBasInpH", {"105", "105"}},
+                                   {QStringLiteral("根太"), "cmbJstInpW", "cmbJstInpH", {"45", "45"}}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(Utf8(c.Menu));
+        std::vector<std::string> seen;
+        user.Pages.clear();
+        user.Said.clear();
+        user.Pages.push_back([&](QWidget* W) { seen = {shown(W, c.Width), shown(W, c.Height)}; });
+        ASSERT_TRUE(Start(window, c.Menu, QStringLiteral("入力")));
+        ClickMm(window, 1365, 1365);
+        ClickMm(window, 2275, 1365);
+        PressEscape(window);
+        EXPECT_EQ(seen, c.Offered) << ::testing::PrintToString(user.Said);
     }
     window.Core().SetModified(false);
 }

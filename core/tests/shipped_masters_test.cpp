@@ -292,6 +292,35 @@ TEST_F(ShippedMasters, SectionSizesAndStockLengths) {
     EXPECT_TRUE(contains(Names(gMastSet->GetSheet(3), 25), (V{24, 28})));  // floor plywood thicknesses
 }
 
+// Sills (2), joists (4), fascias (14), rafter stops (15) and
+// rafter ties (16) are offered exactly the widths and depths their stock
+// rows carry, in the sheets' order, so a page's first line is one of them.
+// From the stock as the shipped list gives it, by hand: sills 105 and 120
+// square; joists 45 x 45, 60 and 105; fascias
+// 27 x 150 and 30 x 180; stops and ties 45 x 60 and 90.
+TEST_F(ShippedMasters, StockedMembersAreOfferedOnlyTheirStockedSections) {
+    using V = std::vector<double>;
+    const struct {
+        int Position;
+        V Widths, Heights;
+    } cases[] = {{2, {105, 120}, {105, 120}},     {4, {45}, {45, 60, 105}},
+                 {14, {27, 30}, {150, 180}},     {15, {45}, {60, 90}},           {16, {45}, {60, 90}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Position);
+        EXPECT_EQ(Names(gMastSet->GetSheet(1), c.Position), c.Widths);
+        EXPECT_EQ(Names(gMastSet->GetSheet(2), c.Position), c.Heights);
+        // Every stock row of the position is among them.
+        for (int i = 0; i < gMastData->Count(); ++i) {
+            const TMastData& r = *gMastData->Get(i);
+            if (r.Position != c.Position) continue;
+            const double w = std::stod(gMastSet->GetSheet(1).GetNameOfCode(r.Width));
+            const double h = std::stod(gMastSet->GetSheet(2).GetNameOfCode(r.Height));
+            EXPECT_NE(std::find(c.Widths.begin(), c.Widths.end(), w), c.Widths.end()) << w;
+            EXPECT_NE(std::find(c.Heights.begin(), c.Heights.end(), h), c.Heights.end()) << h;
+        }
+    }
+}
+
 // Every stock row names rows that exist in the four sheets and the colour
 // list and that are usable at the row's position; the usual members have
 // their stock lengths.

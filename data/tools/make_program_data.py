@@ -172,6 +172,15 @@ def usage_for_dimension(value, sheet):
     for pos, widths in (("窓まぐさ", (30, 45, 105)), ("窓台", (30, 45, 105)), ("方立て", (30, 45))):
         if (sheet == 1 and value not in widths) or (sheet == 2 and value != 105):
             use.discard(POS[pos])
+    # These members offer only the widths and depths the stock carries them
+    # in, so that a page's first line is a section the member comes in and
+    # not a stand-in such as 15 x 15 or a 90 x 90 sill.
+    stocked = stocked_sections()
+    for name in ("土台", "根太", "鼻隠し", "転止", "垂木繋ぎ"):
+        pos = POS[name]
+        widths, heights = stocked[pos]
+        if value not in (widths if sheet == 1 else heights):
+            use.discard(pos)
     return use
 
 
@@ -220,8 +229,10 @@ def write_material_set():
 
 # --------------------------------------------------------- timber stock
 
-def write_timber_stock():
-    combos = []  # (position, species, grade, width, height, lengths, colour)
+def timber_stock():
+    """The stock the timber master carries: (position, (species, grade),
+    width, height, lengths, colour) in the order of its rows."""
+    combos = []
 
     def add(pos, species, widths_heights, lengths, colour=0):
         for sp in species:
@@ -267,7 +278,22 @@ def write_timber_stock():
     add("合わせ梁", [("ベイマツ", "無等級")], [(105, h) for h in (180, 240, 300)], [4000, 6000])
     add(POS["野地合板"], [("構造用合板", "特類"), ("構造用パネル", "")], [(910, 1820)], [9, 12])
     add(POS["床合板"], [("構造用合板", "特類"), ("構造用合板", "１類")], [(910, 1820)], [24, 28])
+    return combos
 
+
+def stocked_sections():
+    """{position: (widths, heights)} of every timber position the stock
+    carries."""
+    out = {}
+    for pos, _, w, h, _, _ in timber_stock():
+        widths, heights = out.setdefault(pos, (set(), set()))
+        widths.add(w)
+        heights.add(h)
+    return out
+
+
+def write_timber_stock():
+    combos = timber_stock()
     rows = []
     code = 0
     for pos, sp, w, h, lengths, colour in combos:
