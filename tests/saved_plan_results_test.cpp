@@ -30,6 +30,7 @@
 #include "tests/support/chain_answers.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/menu_command.h"
+#include "tests/support/opened_results.h"
 #include "tests/support/project_menu.h"
 #include "tests/support/shipped_program_test.h"
 #include "tests/support/started_window.h"
@@ -40,33 +41,25 @@ namespace saved_plan_results_test {
 namespace {
 
 constexpr const char* kSample = "サンプル住宅";
-constexpr const char* kAsksForTheCalculation = "構造計算[計算] を実行してください";
-
 class SavedPlanResults : public TShippedProgramTest {};
 
-struct TOpened {
-    bool Opened = false;
-    int SaidAnotherPlan = 0;
-    bool Calculated = false;
-    bool ReportOffered = false;
-    std::string ReportTip;
-};
-
-TOpened OpenProject(TPF900& Window, const std::string& Project) {
+TOpenedResults OpenProject(TPF900& Window, const std::string& Project) {
     TChainAnswers answers(Project, {QStringLiteral("PF301")});
-    TOpened o;
-    ScriptedDialogs().Reset();
-    ScriptedDialogs().SetDefaultAnswer(mrYes);
-    o.Opened = OpenFromMenu(Window, answers, Project);
-    for (const std::string& t : ScriptedDialogs().Texts())
-        o.SaidAnotherPlan += t.find(cResultsOfAnotherPlanText) != std::string::npos;
-    o.Calculated = Window.Core().Results().Calculated != 0;
-    Window.Project().RefreshCommandStates();
-    if (QAction* report = MenuAction(Window, {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")})) {
-        o.ReportOffered = report->isEnabled();
-        o.ReportTip = FromQString(report->statusTip());
-    }
-    return o;
+    return OpenWithResults(Window, answers, Project);
+}
+
+bool CopyProject(const std::string& From, const std::string& To) {
+    return CopyFolderTree(gDataPath + From, gDataPath + To);
+}
+
+// The sample copied as Name and saved once by this program: its results
+// file then holds the key of the plan as saved.
+void SaveSampleAs(TPF900& Window, const std::string& Name) {
+    ASSERT_TRUE(CopyProject(kSample, Name));
+    const TOpenedResults o = OpenProject(Window, Name);
+    ASSERT_TRUE(o.Opened);
+    ASSERT_TRUE(o.Calculated) << PathToUtf8(ScriptedDialogs().LastText());
+    SaveFromMenu(Window);
 }
 
 // Table Index of the model's table list (0-based, in the list's order)
@@ -98,10 +91,6 @@ bool HeldByNoFile(const BuildingModel& M, int Index) {
     return none;
 }
 
-bool CopyProject(const std::string& From, const std::string& To) {
-    return CopyFolderTree(gDataPath + From, gDataPath + To);
-}
-
 }  // namespace
 
 // The plan's own results, saved with it and opened again, stay its own;
@@ -110,19 +99,11 @@ bool CopyProject(const std::string& From, const std::string& To) {
 TEST_F(SavedPlanResults, OneRecordMoreOrLessInAnyTableMakesTheSavedResultsAnotherPlans) {
     TStartedWindow started;
     TPF900& window = started.Window;
-    // The sample saved once by this program: its results file then holds
-    // the key of the plan as saved.
     const std::string saved = "保存済み";
-    ASSERT_TRUE(CopyProject(kSample, saved));
-    {
-        const TOpened o = OpenProject(window, saved);
-        ASSERT_TRUE(o.Opened);
-        ASSERT_TRUE(o.Calculated);
-        SaveFromMenu(window);
-    }
+    ASSERT_NO_FATAL_FAILURE(SaveSampleAs(window, saved));
     const std::string results = LoadFileBytes(gDataPath + saved + "/Keisan.dat");
     {
-        const TOpened o = OpenProject(window, saved);
+        const TOpenedResults o = OpenProject(window, saved);
         ASSERT_TRUE(o.Opened);
         EXPECT_EQ(o.SaidAnotherPlan, 0);
         EXPECT_TRUE(o.Calculated);
@@ -135,7 +116,7 @@ TEST_F(SavedPlanResults, OneRecordMoreOrLessInAnyTableMakesTheSavedResultsAnothe
         ASSERT_TRUE(OpenProject(window, same).Opened);
         SaveFromMenu(window);
         SaveFileBytes(gDataPath + same + "/Keisan.dat", results);
-        const TOpened o = OpenProject(window, same);
+        const TOpenedResults o = OpenProject(window, same);
         ASSERT_TRUE(o.Opened);
         EXPECT_EQ(o.SaidAnotherPlan, 0);
         EXPECT_TRUE(o.Calculated);
@@ -151,7 +132,7 @@ TEST_F(SavedPlanResults, OneRecordMoreOrLessInAnyTableMakesTheSavedResultsAnothe
         const bool kept = HeldByNoFile(Model(), t);
         SaveFromMenu(window);
         SaveFileBytes(gDataPath + project + "/Keisan.dat", results);
-        const TOpened o = OpenProject(window, project);
+        const TOpenedResults o = OpenProject(window, project);
         ASSERT_TRUE(o.Opened);
         EXPECT_EQ(o.SaidAnotherPlan, kept ? 0 : 1) << before << " records before; " << PathToUtf8(ScriptedDialogs().LastText());
         EXPECT_EQ(o.Calculated, kept);
@@ -173,13 +154,7 @@ TEST_F(SavedPlanResults, OneSettingTheCalculationReadsChangedMakesTheSavedResult
     TStartedWindow started;
     TPF900& window = started.Window;
     const std::string saved = "保存済み";
-    ASSERT_TRUE(CopyProject(kSample, saved));
-    {
-        const TOpened o = OpenProject(window, saved);
-        ASSERT_TRUE(o.Opened);
-        ASSERT_TRUE(o.Calculated) << PathToUtf8(ScriptedDialogs().LastText());
-        SaveFromMenu(window);
-    }
+    ASSERT_NO_FATAL_FAILURE(SaveSampleAs(window, saved));
     const TBuildInfoRec info = Model().Info;
     ASSERT_EQ(info.FloorCount, 2);
 
@@ -231,7 +206,7 @@ TEST_F(SavedPlanResults, OneSettingTheCalculationReadsChangedMakesTheSavedResult
         const std::string project = "設定" + std::to_string(++n);
         ASSERT_TRUE(CopyProject(saved, project));
         c.Change(gDataPath + project);
-        const TOpened o = OpenProject(window, project);
+        const TOpenedResults o = OpenProject(window, project);
         ASSERT_TRUE(o.Opened);
         EXPECT_EQ(o.SaidAnotherPlan, 1) << PathToUtf8(ScriptedDialogs().LastText());
         EXPECT_FALSE(o.Calculated);
@@ -249,7 +224,7 @@ TEST_F(SavedPlanResults, OneSettingTheCalculationReadsChangedMakesTheSavedResult
     ASSERT_NE(report, nullptr);
     EXPECT_TRUE(report->isEnabled()) << FromQString(report->statusTip());
     SaveFromMenu(window);
-    const TOpened again = OpenProject(window, "設定" + std::to_string(n));
+    const TOpenedResults again = OpenProject(window, "設定" + std::to_string(n));
     ASSERT_TRUE(again.Opened);
     EXPECT_EQ(again.SaidAnotherPlan, 0);
     EXPECT_TRUE(again.Calculated);
