@@ -88,6 +88,15 @@ void BM_PlanKey80k(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanKey80k)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
+// The key of every table and list a project file holds, made at every save
+// and checked at every open with the results, on the same 80,000 members.
+void BM_PlanTablesKey80k(benchmark::State& state) {
+    TScopedModel m;
+    FillMixed(80000);
+    for (auto _ : state) benchmark::DoNotOptimize(PlanTablesKey(*m, {}));
+}
+BENCHMARK(BM_PlanTablesKey80k)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -170,11 +170,20 @@ bool ApplyLevelChanges(const std::string& ProjectName, const std::array<Double, 
         TSafeWriteSet set;
         if (WriteAlongside) WriteAlongside();
         TOpenProjectSwitch changed(gDataPath + ProjectName);
-        // The new levels are not on disk before the commit.
+        // The new levels are not on disk before the commit. The results go
+        // with the old levels: they are not read against the new ones.
         LoadBuildingInfo(NewInfo);
-        LoadProjectData(renumbered);
+        IProjectCalcResults* calc = ProjectCalcResults();
+        InstallProjectCalcResults(nullptr);
+        try {
+            LoadProjectData(renumbered);
+        } catch (...) {
+            InstallProjectCalcResults(calc);
+            throw;
+        }
+        InstallProjectCalcResults(calc);
         CorrectHeightsForLevelChanges(OldBL, NewBL, OldFL, NewFL);
-        if (IProjectCalcResults* calc = ProjectCalcResults()) calc->Clear();
+        if (calc) calc->Clear();
         // A project that did not load completely is refused here (with the
         // load's message) rather than written over; a failed write is said
         // by the save.

@@ -2186,6 +2186,8 @@ TPostResults DesignersDaySample::TurnedSample(const TPostTurn& Turn, const std::
     out.NValues = NValueRows(results);
     out.Hardware = HardwareRows(m);
     {
+        // The marks the pages need, as the menu command adds them before it opens the report.
+        EnsureSectionMarks(Model(), cSectionFraming);
         auto report = std::make_unique<TFKOZ10>(nullptr, Model(), results, 2);
         report->show();
         QApplication::processEvents();

@@ -26,6 +26,7 @@
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/menu_command.h"
+#include "tests/support/opened_results.h"
 #include "tests/support/project_menu.h"
 #include "tests/support/shipped_program_test.h"
 #include "tests/support/started_window.h"
@@ -38,38 +39,10 @@ namespace {
 
 constexpr const char* kSample = "サンプル住宅";
 constexpr const char* kBox = "箱の家";
-constexpr const char* kAsksForTheCalculation = "構造計算[計算] を実行してください";
-
-bool Said(const std::string& Text) {
-    for (const std::string& t : ScriptedDialogs().Texts())
-        if (t.find(Text) != std::string::npos) return true;
-    return false;
-}
-
 class ForeignResults : public TShippedProgramTest {};
 
-// What the open of Project from the menu said and left.
-struct TOpened {
-    bool Opened = false;
-    bool SaidAnotherPlan = false;
-    bool Calculated = false;
-    bool ReportOffered = false;
-    std::string ReportTip;
-};
-
-TOpened OpenProject(TPF900& Window, TChainAnswers& Answers, const char* Project) {
-    TOpened o;
-    ScriptedDialogs().Reset();
-    ScriptedDialogs().SetDefaultAnswer(mrYes);
-    o.Opened = OpenFromMenu(Window, Answers, Project);
-    o.SaidAnotherPlan = Said(cResultsOfAnotherPlanText);
-    o.Calculated = Window.Core().Results().Calculated != 0;
-    Window.Project().RefreshCommandStates();
-    if (QAction* report = MenuAction(Window, {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")})) {
-        o.ReportOffered = report->isEnabled();
-        o.ReportTip = FromQString(report->statusTip());
-    }
-    return o;
+TOpenedResults OpenProject(TPF900& Window, TChainAnswers& Answers, const char* Project) {
+    return OpenWithResults(Window, Answers, Project);
 }
 
 }  // namespace
@@ -90,14 +63,14 @@ TEST_F(ForeignResults, AnotherHousesResultFileIsSaidAtTheOpenAndTheReportAsksFor
     TPF900& window = started.Window;
     {
         TChainAnswers answers(kSample, {QStringLiteral("PF301")});
-        const TOpened own = OpenProject(window, answers, kSample);
+        const TOpenedResults own = OpenProject(window, answers, kSample);
         ASSERT_TRUE(own.Opened);
         EXPECT_FALSE(own.SaidAnotherPlan);
         EXPECT_TRUE(own.Calculated);
         EXPECT_TRUE(own.ReportOffered) << own.ReportTip;
     }
     TChainAnswers answers(kBox, {QStringLiteral("PF301")});
-    const TOpened foreign = OpenProject(window, answers, kBox);
+    const TOpenedResults foreign = OpenProject(window, answers, kBox);
     ASSERT_TRUE(foreign.Opened);
     EXPECT_TRUE(foreign.SaidAnotherPlan) << PathToUtf8(ScriptedDialogs().LastText());
     EXPECT_FALSE(foreign.Calculated);
@@ -112,7 +85,7 @@ TEST_F(ForeignResults, AnotherHousesResultFileIsSaidAtTheOpenAndTheReportAsksFor
     ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
     ASSERT_NE(window.Core().Results().Calculated, 0) << PathToUtf8(ScriptedDialogs().LastText());
     SaveFromMenu(window);
-    const TOpened again = OpenProject(window, answers, kBox);
+    const TOpenedResults again = OpenProject(window, answers, kBox);
     ASSERT_TRUE(again.Opened);
     EXPECT_FALSE(again.SaidAnotherPlan);
     EXPECT_TRUE(again.Calculated);
@@ -134,7 +107,7 @@ TEST_F(ForeignResults, AResultFileWithoutTheKeysIsSaidOnceAtTheOpen) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TChainAnswers answers(kSample, {QStringLiteral("PF301")});
-    const TOpened o = OpenProject(window, answers, kSample);
+    const TOpenedResults o = OpenProject(window, answers, kSample);
     ASSERT_TRUE(o.Opened);
     int said = 0;
     for (const std::string& t : ScriptedDialogs().Texts()) said += t.find(cResultsWithoutKeyText) != std::string::npos;

@@ -54,6 +54,7 @@
 #include "editor/commands/editor_project.h"
 #include "editor/commands/output_commands.h"
 #include "editor/ui/plan_editor_window.h"
+#include "model/generation/section_marks.h"
 #include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
@@ -313,6 +314,8 @@ protected:
 
     // The report of Mode (2 壁量計算書, 1 構造計算書) written to PDF, its text.
     static std::string Report(TPF900& Window, uint8_t Mode, const std::string& Name) {
+        // The marks the pages need, as the menu command adds them before it opens the report.
+        EnsureSectionMarks(Model(), cSectionFraming);
         auto report = std::make_unique<TFKOZ10>(nullptr, Model(), Window.Core().Results(), Mode);
         report->show();
         QApplication::processEvents();

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/entries/keisan_services.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/paths/open_project.h"
 #include "core/masters/master_catalogue.h"
@@ -1479,6 +1480,12 @@ TEST_F(MasterCodes, ACodeNoMasterRowCarriesRefusesEveryCommandThatReadsItNamingT
             for (const TCodeCommand& c : kCodeCommands) {
                 SCOPED_TRACE(c.Entry);
                 QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
+                // The joint file changed beside the results: they are another
+                // plan's, and no report is offered until 構造計算[計算].
+                if (std::string(c.Entry) == "壁量計算書出力") {
+                    EXPECT_TRUE(a && !a->isEnabled());
+                    continue;
+                }
                 ASSERT_TRUE(a && a->isEnabled());
                 user.Play([a] { a->trigger(); });
                 if (k.Named.empty()) {
@@ -2013,6 +2020,13 @@ TEST_F(MasterCodesMaterials, AMemberMaterialCodeNoMasterRowCarriesRefusesTheComm
                     if (reads != (readers == 1)) continue;
                     SCOPED_TRACE(c.Entry);
                     QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
+                    // The plan file changed beside the results: they are
+                    // another plan's, and no report is offered until
+                    // 構造計算[計算].
+                    if (std::string(c.Entry) == "壁量計算書出力") {
+                        EXPECT_TRUE(a && !a->isEnabled());
+                        continue;
+                    }
                     ASSERT_TRUE(a && a->isEnabled());
                     user.Play([a] { a->trigger(); });
                     if (!k.Refused || !reads) {
@@ -3146,6 +3160,12 @@ TEST_F(MasterCodesRoofAndBraceMaterials, ARoofFacesRafterGradeNoMasterRowCarries
                     if (reads != (reading == 1)) continue;
                     SCOPED_TRACE(c.Entry);
                     QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
+                    // A file changed beside the results makes them another
+                    // plan's: no report is offered until 構造計算[計算].
+                    if (std::string(c.Entry) == "壁量計算書出力" && window.Core().Results().Calculated == 0) {
+                        EXPECT_TRUE(a && !a->isEnabled());
+                        continue;
+                    }
                     ASSERT_TRUE(a && a->isEnabled());
                     user.Play([a] { a->trigger(); });
                     if (!k.Refused || !reads) {
@@ -3464,6 +3484,12 @@ TEST_F(MasterCodesFoundationPosts, AFoundationPostsGradeNoMasterRowCarriesRefuse
                     if (reads != (reading == 1)) continue;
                     SCOPED_TRACE(c.Entry);
                     QAction* a = MenuAction(window, {Q(c.Top), Q(c.Entry)});
+                    // A file changed beside the results makes them another
+                    // plan's: no report is offered until 構造計算[計算].
+                    if (std::string(c.Entry) == "壁量計算書出力" && window.Core().Results().Calculated == 0) {
+                        EXPECT_TRUE(a && !a->isEnabled());
+                        continue;
+                    }
                     ASSERT_TRUE(a && a->isEnabled());
                     user.Play([a] { a->trigger(); });
                     if (!k.Report || !reads) {
@@ -4640,7 +4666,10 @@ TEST_F(MasterCodesRoofPages, TheRoofLineKindChangeKeepsAStoredKindNoLineCarries)
             TPF900& window = started.Window;
             TUser user;
             Open(window, user);
-            EXPECT_TRUE(user.Messages.empty()) << user.All();
+            // A file changed beside the results: the open says only that
+            // they are another plan's.
+            for (const std::string& m : user.Messages)
+                EXPECT_NE(m.find(cResultsOfAnotherPlanText), std::string::npos) << user.All();
             ASSERT_EQ(int{Model().RoofLines[1].LineKind}, k.Kind);
             window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(layer));
             QApplication::processEvents();
@@ -5002,7 +5031,10 @@ TEST_F(MasterCodesKeptValues, TheBraceDetailChangeKeepsTheFinishItsPageHides) {
             TPF900& window = started.Window;
             TUser user;
             Open(window, user);
-            EXPECT_TRUE(user.Messages.empty()) << user.All();
+            // A file changed beside the results: the open says only that
+            // they are another plan's.
+            for (const std::string& m : user.Messages)
+                EXPECT_NE(m.find(cResultsOfAnotherPlanText), std::string::npos) << user.All();
             ASSERT_EQ(Model().Hiuchi.Count(), 1);
             ASSERT_EQ(int{Model().Hiuchi[1].Finish}, finish);
             window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("２階")));

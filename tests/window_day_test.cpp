@@ -1676,7 +1676,10 @@ TEST_F(WindowDayCalculation, AProjectWithoutItsOwnCopyIsCalculatedOnTheMasterCop
             })});
     EXPECT_EQ(TMemIniFile(master).ReadFloat("Ｎ値計算の最寄距離[㎜]", "最寄距離", 0), 1500);
 
-    ASSERT_TRUE(OpenSample(day));
+    // The sample's results were calculated on the master copy as it was
+    // before: the open says they are another plan's.
+    ASSERT_TRUE(OpenSample(day, {Box(QStringLiteral("いまの図面で計算されたものではありません"), QStringLiteral("OK"))}));
+    EXPECT_EQ(window.Core().Results().Calculated, 0);
     EXPECT_FALSE(FileExists(own));
     QString shown;
     day.Run("計算環境", {QStringLiteral("設定"), QStringLiteral("計算環境")}, {Form("KF006", [&shown](QWidget* w) {

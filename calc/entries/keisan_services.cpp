@@ -16,6 +16,8 @@
 #include "project/load_conversion.h"
 #include "project/project_load_save.h"
 #include "core/settings/project_settings.h"
+#include "core/keisan/keisan_env.h"
+#include "core/paths/program_paths.h"
 
 TResultsStanding ResultsStanding(const TKeisanMain& Results, const BuildingModel& Plan) {
     return ResultsStanding(Results, Plan, Plan.CalcKind);
@@ -45,6 +47,25 @@ bool ResultsOfAnotherPlan(const TKeisanMain& Results, const BuildingModel& Plan,
     return s == TResultsStanding::OtherPlan || s == TResultsStanding::OtherRoute;
 }
 
+namespace {
+
+// Whether the project's calculation settings can be read whole, so that
+// the key tells the settings the results were calculated on.
+bool CalcSettingsReadable(const std::string& Folder) {
+    return TDataWorkFile::DamageIn(Folder).empty() && TKeisanEnv::DamageIn(Folder).empty();
+}
+
+}  // namespace
+
+uint64_t PlanResultsKey(const BuildingModel& Plan, const std::string& Folder) {
+    TDataWorkFile work;
+    work.Read(Folder);
+    TKeisanEnv env;
+    env.LoadFromIni(gMastDir, Folder, gEstablishmentDir);
+    const std::string settings[] = {work.CalcSettingsText(), env.SettingsText()};
+    return PlanTablesKey(Plan, settings);
+}
+
 bool ResultsOfThisPlan(TKeisanMain& Results, const BuildingModel& Plan) {
     if (!ResultsOfAnotherPlan(Results, Plan)) return true;
     Results.Clear();
@@ -56,7 +77,7 @@ namespace {
 
 class TProjectResults : public IProjectCalcResults {
 public:
-    explicit TProjectResults(TKeisanMain& Results) : fResults(Results) {}
+    TProjectResults(TKeisanMain& Results, const BuildingModel& Plan) : fResults(Results), fPlan(Plan) {}
     void Clear() override { fResults.Clear(); }
     bool LoadFromProject(const std::string& Folder, const BuildingModel& Plan) override {
         TKeisanMain& root = fResults;
@@ -85,17 +106,31 @@ public:
         settings.Read(Folder);
         const int32_t route = settings.Kouzou.KeisanRoute;
         const bool keyless = root.Calculated != 0 && root.PlanKey == 0;
-        if (keyless || ResultsOfAnotherPlan(root, Plan, static_cast<uint8_t>(route >= 0 && route <= 4 ? route : 0))) {
+        if (!keyless && root.Calculated != 0 && !CalcSettingsReadable(Folder)) {
+            // The open has said the settings could not be read: results
+            // calculated on what they held cannot be told this plan's.
+            root.Clear();
+            return true;
+        }
+        // Results saved with the plan carry the key of the plan and settings
+        // saved beside them: a file of either changed or copied back since
+        // (or results saved before that key) are another plan's.
+        if (keyless || ResultsOfAnotherPlan(root, Plan, static_cast<uint8_t>(route >= 0 && route <= 4 ? route : 0)) ||
+            (root.Calculated != 0 && root.SavedPlanKey != PlanResultsKey(Plan, Folder))) {
             root.Clear();
             MessageDlg(std::string(keyless ? cResultsWithoutKeyText : cResultsOfAnotherPlanText), mtWarning,
                        TMsgDlgButtons{mbOK});
         }
         return true;
     }
-    void SaveToProject(const std::string& Folder) override { fResults.SaveToProject(Folder); }
+    void SaveToProject(const std::string& Folder) override {
+        fResults.SetSavedPlanKey(fResults.Calculated != 0 ? PlanResultsKey(fPlan, Folder) : 0);
+        fResults.SaveToProject(Folder);
+    }
 
 private:
     TKeisanMain& fResults;
+    const BuildingModel& fPlan;
 };
 
 class TModelResults : public IModelCalcResults {
@@ -474,7 +509,7 @@ private:
 // The services of the one building they are installed on, over its results.
 struct TInstalledServices {
     TInstalledServices(TKeisanMain& Results, const BuildingModel& Plan)
-        : Project(Results), Stale(Results), View(Results, Plan), Overlay(Results, Plan) {}
+        : Project(Results, Plan), Stale(Results), View(Results, Plan), Overlay(Results, Plan) {}
     TProjectResults Project;
     TModelResults Stale;
     TResultsView View;

@@ -4,6 +4,7 @@
 // overlays reach the calculation results of the open building.
 
 #include <cstdint>
+#include <string>
 
 class BuildingModel;
 class TKeisanMain;
@@ -56,6 +57,11 @@ bool ResultsOfAnotherPlan(const TKeisanMain& Results, const BuildingModel& Plan,
 // another plan are said, cleared and taken as none (false). The plan's key
 // is worked out again only after its posts or beams changed.
 bool ResultsOfThisPlan(TKeisanMain& Results, const BuildingModel& Plan);
+
+// The key of Plan with the calculation settings of the project Folder as
+// their readers give them (PlanTablesKey): made when the results are saved
+// beside the plan and checked when they are opened with it.
+uint64_t PlanResultsKey(const BuildingModel& Plan, const std::string& Folder);
 
 // Installs the result file of the project, the stale marking of Building,
 // the label and overlay views of the results and the conversion's question

@@ -541,6 +541,43 @@ TEST_F(KeisanFile, ThePlanKeyIsKeptInTheInfoBlock) {
     EXPECT_EQ(old.PlanKey, 0u);
 }
 
+// The key of the plan saved beside the results follows the route: the
+// block is 19 + 8 + 1 + 8 = 36 bytes long with it, 28 without it, and a
+// 28-byte block (a file saved before that key) reads as none.
+TEST_F(KeisanFile, TheSavedPlanKeyFollowsTheRouteInTheInfoBlock) {
+    TKeisanMain filled;
+    FillRoot(filled);
+    filled.SetPlanKey(7);
+    filled.SetRoute(1);
+    const std::string routed = filled.SaveToBytes();
+    int32_t length = 0;
+    std::memcpy(&length, routed.data() + 64, 4);
+    EXPECT_EQ(length, 28);
+    for (const uint64_t key : {uint64_t{1}, uint64_t{0x8000000000000001ull}, ~uint64_t{0}}) {
+        filled.SetSavedPlanKey(key);
+        const std::string keyed = filled.SaveToBytes();
+        std::memcpy(&length, keyed.data() + 64, 4);
+        EXPECT_EQ(length, 36);
+        EXPECT_EQ(keyed.size(), routed.size() + 8);
+        TKeisanMain back;
+        ASSERT_TRUE(back.LoadFromBytes(keyed));
+        EXPECT_EQ(back.SavedPlanKey, key);
+        EXPECT_EQ(back.PlanKey, 7u);
+        EXPECT_EQ(back.Route, 1);
+        EXPECT_TRUE(back.SaveToBytes() == keyed);
+        back.Clear();
+        EXPECT_EQ(back.SavedPlanKey, 0u);
+    }
+    // Without a route there is no place for it.
+    filled.SetRoute(TKeisanMain::cRouteUnknown);
+    std::memcpy(&length, filled.SaveToBytes().data() + 64, 4);
+    EXPECT_EQ(length, 27);
+    TKeisanMain old;
+    old.SetSavedPlanKey(5);
+    ASSERT_TRUE(old.LoadFromBytes(routed));
+    EXPECT_EQ(old.SavedPlanKey, 0u);
+}
+
 TEST_F(KeisanFile, DamagedFilesLoadAsNotCalculatedWithAMessage) {
     TKeisanMain filled;
     FillRoot(filled);

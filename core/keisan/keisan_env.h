@@ -230,6 +230,8 @@ public:
                      const std::string& MasterFolder);
     // Writes the settings file of the folder, keeping what else it holds.
     void SaveToIni(const std::string& Folder) const;
+    // Every setting as the file would hold it, the file's text.
+    std::string SettingsText() const;
     // Why the project folder's settings file cannot be read whole, empty
     // when it can or is missing: a section that every save stores is gone.
     // Rows of a table may be fewer than the shipped ones, so only whole

@@ -606,6 +606,15 @@ void TKeisanEnv::SaveToIni(const std::string& Folder) const {
     last.File = std::move(before);
 }
 
+std::string TKeisanEnv::SettingsText() const {
+    TMemIniFile ini("");
+    TKeisanIniWriter writer(ini);
+    ProcessSections(writer, *this);
+    TStringList lines;
+    ini.GetStrings(lines);
+    return lines.Text();
+}
+
 std::string TKeisanEnv::DamageIn(const std::string& ProjectFolder) {
     if (ProjectFolder.empty()) return "";
     TKeisanEnv defaults;

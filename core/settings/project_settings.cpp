@@ -391,6 +391,18 @@ void TDataWorkFile::Read(std::string_view ProjectFolder) {
     DataWorkKeys(reader, *this);
 }
 
+std::string TDataWorkFile::CalcSettingsText() const {
+    // The route is told apart by the results themselves.
+    TDataWorkFile file = *this;
+    file.Kouzou.KeisanRoute = 0;
+    TMemIniFile ini("");
+    TDataWorkWriter writer(ini);
+    DataWorkKeys(writer, file);
+    TStringList lines;
+    ini.ReadSectionValues(cKouzou, lines);
+    return lines.Text();
+}
+
 void TDataWorkFile::Write(std::string_view ProjectFolder) const {
     if (ProjectFolder.empty()) throw EInOutError("物件フォルダが決まっていないため DataWork.ini を保存できません。");
     TMemIniFile ini(FileNameIn(ProjectFolder));

@@ -218,6 +218,10 @@ public:
     // Raises EInOutError for an empty folder and the platform's file error
     // when the file cannot be written.
     void Write(std::string_view ProjectFolder) const;
+    // The keys of [構造計算] as read, one "key=value" line each, in the
+    // writer's order: what the calculation reads of the file. The route
+    // stands at 0: results carry their own.
+    std::string CalcSettingsText() const;
 
     void SetScaleSize(Integer v) { ScaleSize = v; }
     void SetPaperSize(Integer v) { PaperSize = v; }

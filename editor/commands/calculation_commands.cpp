@@ -17,6 +17,7 @@
 #include "editor/commands/immediate_commands.h"
 #include "editor/commands/sub_menu_click.h"
 #include "joints/runs/placement_report.h"
+#include "model/generation/section_marks.h"
 #include "model/outlines/load_flows.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
@@ -108,10 +109,16 @@ void CalculationReport(TSubMenuClick& M, TOpeType) {
     // The summary goes with the allowable-stress report; the wall
     // quantity kinds have their own report.
     const uint8_t mode = M.Core().Building().CalcKind == cCalcKindWall || M.Core().Building().CalcKind == cCalcKindWallSection ? 2 : 1;
+    // The elevation, framing and facade pages need a framing mark in each
+    // plan direction: those added where none was are a step of their own.
+    if (EnsureSectionMarks(M.Core().Building(), cSectionFraming)) {
+        M.Core().SetModified(true);
+        M.Core().RunTask(TEditorTask::MarkModifiedAndPushUndo);
+    }
     // The warning list would stand over the modal report; it comes back after.
     const bool warnings = IsWarningListShowing();
     if (warnings) HideWarningListForm(0);
-    // Rebuilt pages or the section marks the report added change the project.
+    // Rebuilt pages change the project.
     if (M.Dialogs.ReportWindow(mode)) M.Core().SetModified(true);
     if (warnings) ShowWarningListForm();
     M.Core().RunTask(TEditorTask::RefreshCommandStates);

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <type_traits>
 #include <mutex>
 
 #include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/model_table_list.h"
+#include "model/tables/serialised_lists.h"
+#include "platform/streams.h"
 
 namespace {
 
@@ -76,4 +83,64 @@ uint64_t PlanRecordOrderKey(const BuildingModel& Building) {
         keyed = now;
     }
     return key;
+}
+
+namespace {
+
+// A 64-bit mix of whole words: the tables of a large house are megabytes,
+// read at every save and open.
+struct TBytesKey {
+    uint64_t Value = 0x9E3779B97F4A7C15ull;
+    void Add(uint64_t V) {
+        Value ^= V + 0x9E3779B97F4A7C15ull + (Value << 6) + (Value >> 2);
+        Value *= 0xFF51AFD7ED558CCDull;
+        Value ^= Value >> 33;
+    }
+    void Add(const void* Data, size_t Size) {
+        Add(static_cast<uint64_t>(Size));
+        const auto* p = static_cast<const unsigned char*>(Data);
+        size_t i = 0;
+        for (; i + 8 <= Size; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            Add(w);
+        }
+        uint64_t tail = 0;
+        std::memcpy(&tail, p + i, Size - i);
+        Add(tail);
+    }
+};
+
+}  // namespace
+
+uint64_t PlanTablesKey(const BuildingModel& Building, std::span<const std::string> Settings) {
+    TBytesKey k;
+    ForEachModelTable(Building, [&k, &Building](const auto& Table) {
+        using TRec = std::remove_cvref_t<decltype(Table[1])>;
+        // Not held by any project file as they stand: the grids are laid
+        // out again from the axis positions, the panel edit lines are the
+        // session's own.
+        const void* at = &Table;
+        if (at == &Building.Grids || at == &Building.RoofRec40) return;
+        k.Add(static_cast<uint64_t>(Table.Count()));
+        if (Table.Count() > 0) k.Add(Table.Data(), static_cast<size_t>(Table.Count()) * sizeof(TRec));
+    });
+    // The lists as the plan's files hold them (loads, foundations, marks).
+    const TSerialisedListsView lists{Building.Lists, Building.CoreLists, Building.Tanzaku};
+    for (const TListPassInfo& p : SerialisedListPasses()) {
+        if (!p.InUndo) continue;
+        TMemoryStream s;
+        SaveListPass(p.Pass, lists, s);
+        const std::string bytes = s.Bytes();
+        k.Add(bytes.data(), bytes.size());
+    }
+    const TBuildInfoRec& info = Building.Info;
+    k.Add(&info.Module, sizeof info.Module);
+    k.Add(static_cast<uint64_t>(info.FloorCount));
+    k.Add(info.FL.data(), sizeof info.FL);
+    k.Add(info.BL.data(), sizeof info.BL);
+    k.Add(info.CL.data(), sizeof info.CL);
+    k.Add(static_cast<uint64_t>(info.LayoutCorner));
+    for (const std::string& t : Settings) k.Add(t.data(), t.size());
+    return k.Value == 0 ? 1 : k.Value;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 
 class BuildingModel;
 
@@ -16,3 +18,12 @@ uint64_t RecordOrderKey(const BuildingModel& Building);
 // beams changed since the last time it was asked for: what every reader of
 // the results asks, at no cost between two changes.
 uint64_t PlanRecordOrderKey(const BuildingModel& Building);
+
+// A number for the whole plan as the calculation reads it: every record of
+// every table of the model a project file holds, the object lists and the building information
+// (storeys, heights), with the texts of the settings the calculation reads
+// as their readers give them. Made when results are saved beside the plan and
+// checked when they are opened with it, so that a plan file changed or
+// copied back outside the program is told from the one the results were
+// saved with. Never 0.
+uint64_t PlanTablesKey(const BuildingModel& Building, std::span<const std::string> Settings);

@@ -24,6 +24,7 @@
 #include "core/settings/project_settings.h"
 #include "core/settings/section_view_settings.h"
 #include "geometry/ui/paint_box_widget.h"
+#include "model/generation/section_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
@@ -346,10 +347,11 @@ TEST_F(TReportWindowFixture, OpeningSortsTheSectionMarksByTheProjectsLayout) {
     marks.Clear();
 }
 
-// The elevation pages need a framing mark in each plan direction: opening
-// adds one at the smallest position of a direction that has none, names it
-// after its grid line, and leaves a direction that has one as it is.
-TEST_F(TReportWindowFixture, OpeningAddsAFramingMarkOnlyWhereADirectionHasNone) {
+// The elevation pages need a framing mark in each plan direction: the
+// command that opens the report adds one at the smallest position of a
+// direction that has none, names it after its grid line, and leaves a
+// direction that has one as it is; the window itself adds none.
+TEST_F(TReportWindowFixture, TheMarksTheReportNeedsAreAddedOnlyWhereADirectionHasNone) {
     TList_TDanmen& marks = *PlanCoreLists().Danmen;
     marks.Clear();
     const int walls = Model().Walls.Count();
@@ -364,7 +366,9 @@ TEST_F(TReportWindowFixture, OpeningAddsAFramingMarkOnlyWhereADirectionHasNone) 
         Model().Walls.Append(w);
     }
     auto w = std::make_unique<TFKOZ10>(nullptr, Model(), TestResults(), 2);
-    EXPECT_TRUE(w->AddedSectionMarks());
+    EXPECT_EQ(marks.Count(), 0);
+    w.reset();
+    EXPECT_TRUE(EnsureSectionMarks(Model(), cSectionFraming));
     ASSERT_EQ(marks.Count(), 2);
     std::array<const TDanmen*, 2> by{};
     for (int i = 0; i < 2; ++i) by[marks.GetItem(i)->Kind] = marks.GetItem(i);
@@ -378,18 +382,15 @@ TEST_F(TReportWindowFixture, OpeningAddsAFramingMarkOnlyWhereADirectionHasNone) 
     }
     w.reset();
 
-    // Opened again: both directions have a mark, nothing is added.
-    w = std::make_unique<TFKOZ10>(nullptr, Model(), TestResults(), 1);
-    EXPECT_FALSE(w->AddedSectionMarks());
+    // Again: both directions have a mark, nothing is added.
+    EXPECT_FALSE(EnsureSectionMarks(Model(), cSectionFraming));
     EXPECT_EQ(marks.Count(), 2);
-    w.reset();
 
     // The user's own X mark stays the only one of its direction.
     marks.Clear();
     auto own = TDanmen::CreateWith(0, 0, "東", 364000, 0, 364000, 273000, 0, 0);
     marks.Add(own);
-    w = std::make_unique<TFKOZ10>(nullptr, Model(), TestResults(), 2);
-    EXPECT_TRUE(w->AddedSectionMarks());
+    EXPECT_TRUE(EnsureSectionMarks(Model(), cSectionFraming));
     ASSERT_EQ(marks.Count(), 2);
     int xs = 0;
     for (int i = 0; i < marks.Count(); ++i) xs += marks.GetItem(i)->Kind == 0;

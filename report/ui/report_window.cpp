@@ -29,7 +29,6 @@
 #include "geometry/tolerance.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "geometry/vcl_canvas.h"
-#include "model/generation/section_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/busy_cursor.h"
@@ -110,9 +109,6 @@ TFKOZ10::TFKOZ10(QWidget* Owner, const BuildingModel& Building, TKeisanMain& Res
     fState.Settings = std::make_unique<TKeisanEnv>();
     fState.Settings->LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
     ReleaseSectionWindow();
-    // The elevation, framing and facade pages need a framing mark in each
-    // plan direction; the marks added where none was stay in the project.
-    fAddedSectionMarks = EnsureSectionMarks(const_cast<BuildingModel&>(Building), cSectionFraming);
     SortSectionMarks(*fState.Building->CoreLists.Danmen, *fState.ProjectSettings);
     if (ReportPlanHost().GetDrawPatternSet) fState.SavedPatternSet = ReportPlanHost().GetDrawPatternSet();
     resize(980, 590);
@@ -659,5 +655,5 @@ bool OpenReportWindow(const BuildingModel& Building, TKeisanMain& Results, uint8
     TFKOZ10 window(Owner, Building, Results, Mode);
     window.exec();
     Guarded([&window] { window.Shut(); });
-    return window.Regenerated() != 0 || window.AddedSectionMarks();
+    return window.Regenerated() != 0;
 }

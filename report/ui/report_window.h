@@ -51,8 +51,6 @@ public:
     TReportWindowState& State() { return fState; }
     int CurrentTab() const;
     uint8_t Regenerated() const { return fState.Regenerated; }
-    // True when opening added framing section marks to the project.
-    bool AddedSectionMarks() const { return fAddedSectionMarks; }
 
     QTabBar* TabControl1 = nullptr;
     QToolButton* btnPrint = nullptr;
@@ -94,7 +92,6 @@ private:
     std::unique_ptr<TVCLCanvas> fPageCanvas;
     bool fOpened = false;
     bool fShut = false;
-    bool fAddedSectionMarks = false;
     // Set while the first show composes the pages: a close asked for then
     // waits until the dialog's own loop runs, or that loop would never end.
     bool fComposing = false;

@@ -65,6 +65,7 @@
 #include "editor/plan/grid_axis_order.h"
 #include "editor/plan/member_line_list.h"
 #include "editor/view/drawing_pattern_sets.h"
+#include "model/generation/section_marks.h"
 #include "model/outlines/grid_crossings.h"
 #include "joints/settings/joint_settings_file.h"
 #include "platform/sysutils.h"
@@ -182,6 +183,8 @@ inline void ChooseFromTheMenu(TCommandHarness& H, TOpeType Op) {
 
 // The report window of a mode, shown as the menu shows it.
 inline std::unique_ptr<TFKOZ10> ShownReport(uint8_t Mode, TKeisanMain& Results = TestResults()) {
+    // The marks the pages need, as the menu command adds them before it opens the report.
+    EnsureSectionMarks(Model(), cSectionFraming);
     auto report = std::make_unique<TFKOZ10>(nullptr, Model(), Results, Mode);
     report->show();
     QApplication::processEvents();

@@ -94,6 +94,8 @@ inline void EnterHardwareFromTheMenu(TPF900& Window, const THouseHardware& Hardw
 // A report's text as pdftotext lays it out, its lines' words joined by one
 // space, without the line stamping each page with the time of writing.
 inline std::string PinnedReport(TPF900& Window, uint8_t Mode, const std::string& Pdf) {
+    // The marks the pages need, as the menu command adds them before it opens the report.
+    EnsureSectionMarks(Model(), cSectionFraming);
     auto report = std::make_unique<TFKOZ10>(nullptr, Model(), Window.Core().Results(), Mode);
     report->show();
     QApplication::processEvents();

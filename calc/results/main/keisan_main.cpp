@@ -144,6 +144,7 @@ void TKeisanMain::Clear() {
     Calculated = ReportCurrent = NeedsRecalc = 0;
     CalcDate = 0;
     PlanKey = 0;
+    SavedPlanKey = 0;
     Route = cRouteUnknown;
     ClearMembers();
 }
@@ -193,10 +194,14 @@ std::string TKeisanMain::SaveToBytes() const {
     // The plan's record-order key, when the results hold one, inside the
     // block's length: a reader that knows only the fields before skips it,
     // and results without one keep the block as it always was.
-    // The route follows the key the same way.
+    // The route follows the key the same way, and the key of the plan
+    // saved beside the results follows the route.
     if (PlanKey != 0) {
         stream.WriteInt64(static_cast<int64_t>(PlanKey));
-        if (Route != cRouteUnknown) stream.WriteUInt8(Route);
+        if (Route != cRouteUnknown) {
+            stream.WriteUInt8(Route);
+            if (SavedPlanKey != 0) stream.WriteInt64(static_cast<int64_t>(SavedPlanKey));
+        }
     }
     const Int64 end = stream.Position();
     stream.SetPosition(start);
@@ -218,6 +223,7 @@ void TKeisanMain::ReportDamagedFile() {
     Calculated = ReportCurrent = NeedsRecalc = 0;
     CalcDate = 0;
     PlanKey = 0;
+    SavedPlanKey = 0;
     Route = cRouteUnknown;
     MessageDlg(
         "計算結果ファイル(Keisan.dat)が壊れているため、計算結果を読み込めませんでした。\n"
@@ -255,6 +261,7 @@ bool TKeisanMain::LoadFromBytes(const std::string& Bytes) {
         if (!(calcDate >= -693593 && calcDate < 2958466)) RaiseKeisanFileDamaged();
         const uint64_t planKey = length >= cInfoBlockLength + 8 ? static_cast<uint64_t>(stream.ReadInt64()) : 0;
         const uint8_t route = length >= cInfoBlockLength + 9 ? stream.ReadUInt8() : cRouteUnknown;
+        const uint64_t savedKey = length >= cInfoBlockLength + 17 ? static_cast<uint64_t>(stream.ReadInt64()) : 0;
         stream.SetPosition(start + length);
 
         Calculated = calculated;
@@ -264,6 +271,7 @@ bool TKeisanMain::LoadFromBytes(const std::string& Bytes) {
         CalcDate = calcDate;
         PlanKey = planKey;
         Route = route;
+        SavedPlanKey = savedKey;
         if (Calculated == 0) return true;
 
         if (version != cKeisanFileVersion) {

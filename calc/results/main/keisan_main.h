@@ -70,6 +70,10 @@ public:
     // calculated on; cRouteUnknown when the file holds none.
     static constexpr uint8_t cRouteUnknown = 255;
     uint8_t Route = cRouteUnknown;
+    // The key of the plan and settings the results file was saved beside
+    // (PlanResultsKey), made as the file is written; 0 when the file holds
+    // none.
+    uint64_t SavedPlanKey = 0;
 
     TKeisanBuild Build;                    // 1
     TList_KeisanRoom Rooms;                // 2
@@ -117,6 +121,7 @@ public:
     void SetNeedsRecalc(uint8_t V) { NeedsRecalc = V; }
     void SetPlanKey(uint64_t V) { PlanKey = V; }
     void SetRoute(uint8_t V) { Route = V; }
+    void SetSavedPlanKey(uint64_t V) { SavedPlanKey = V; }
     void SetCalcDate(TDateTime V) { CalcDate = V; }
     void SetRoundingMode(int32_t Mode);
 
