@@ -332,15 +332,17 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
         }
         return int32_t{-1};
     };
-    // The node nearest P within a member's width beyond its square, else -1.
-    const auto nearest = [&](const TPoint2D& P) {
+    // The node nearest P within a member's width beyond its square (or
+    // anywhere, not Within), else -1.
+    const auto nearest = [&](const TPoint2D& P, bool Within = true) {
         int32_t best = -1;
         double bestDist = 0;
         for (size_t k = 0; k < nodes.size(); ++k) {
             const TNode& n = nodes[k];
             if (inSpan[k]) continue;
             const double d = Pt_Dist(P.X, P.Y, n.P.X, n.P.Y);
-            if (d <= PastSquareReach(n.Reach(), minWidth) && (best < 0 || d < bestDist)) best = static_cast<int32_t>(k), bestDist = d;
+            if ((!Within || d <= PastSquareReach(n.Reach(), minWidth)) && (best < 0 || d < bestDist))
+                best = static_cast<int32_t>(k), bestDist = d;
         }
         return best;
     };
@@ -430,11 +432,10 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
             if (ownCorner(na) || ownCorner(nb)) continue;
             refused = true;
             blame = nearest(c.Meet);
-            // Else the held node either side of it nearer the corner.
-            if (blame < 0)
-                blame = Pt_Dist(c.Meet.X, c.Meet.Y, na.P.X, na.P.Y) <= Pt_Dist(c.Meet.X, c.Meet.Y, nb.P.X, nb.P.Y)
-                            ? nodesOf[before]
-                            : nodesOf[after % heldAt.size()];
+            // Else the node nearest the corner, held or not: a post moved
+            // farther off it is still the one nearest the place, where the
+            // held nodes either side may stand a wall's length away.
+            if (blame < 0) blame = nearest(c.Meet, false);
         }
         if (refused) {
             out.Clear();
@@ -547,8 +548,8 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
                 const double nx = -vy / vl, ny = vx / vl;
                 const double d = (n.P.X - l[0].X) * nx + (n.P.Y - l[0].Y) * ny;
                 // The post's half width across the line: the thickest of the
-                // posts standing there (a post of the storey below may stand
-                // in the same place).
+                // nodes standing there (a crossing of beam lines may stand
+                // where a post does).
                 double h = 0;
                 for (const TNode& o : nodes) {
                     if (!SamePlace(o.P, n.P)) continue;
@@ -635,6 +636,13 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
 }
 
 bool IsBearingColumn(const TColmRec& c) { return c.ColmType == 0 || c.ColmType == 1; }
+
+// A post stands in storey s from its foot at or below s's floor to its
+// head above it: a 管柱 whose head carries s's floor is the storey below's.
+bool StandsInStorey(const TColmRec& c, int s) {
+    if (c.FloorLo == c.FloorHi) return s == c.FloorLo;
+    return c.FloorLo <= s && s < c.FloorHi;
+}
 
 // A post's angle changes no outline: its square lies along the plan's axes
 // (a square post's at any angle; an oblong one's as its quarter turns lay
@@ -934,9 +942,12 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
 // closed it is the one to name, not a corner the walk meets later. With
 // Widths, an end within half its member's width of another member's side,
 // facing it, meets it, as a wall drawn a hair short of another's face does.
+// With Stray, a node that no member's outline meets (a post moved clear of
+// every member of its level) is the one to name at any distance, when no
+// node stands within reach.
 int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::array<TPoint2D, 2>>& lines,
                         const std::vector<std::array<TPoint2D, 5>>& rings, Double minWidth,
-                        const std::vector<Double>* Widths = nullptr) {
+                        const std::vector<Double>* Widths = nullptr, bool Stray = false) {
     const TNodeBoxes squares(nodes);
     TBoxGrid members;
     members.Reserve(static_cast<int32_t>(rings.size()));
@@ -945,10 +956,20 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
     Double far = 0;  // the farthest a node's reach goes
     for (const TNode& n : nodes)
         for (const TPoint2D& q : n.Square) far = std::max<Double>(far, PastSquareReach(Pt_Dist(q.X, q.Y, n.P.X, n.P.Y), minWidth));
-    int32_t best = -1;
-    double bestDist = 0;
+    int32_t best = -1, strayBest = -1;
+    double bestDist = 0, strayDist = 0;
     std::vector<size_t> near;
     std::vector<int32_t> onMembers;
+    const auto meetsNoMember = [&](const TNode& n) {
+        members.QueryNear(n.P, n.Reach(), onMembers);
+        return std::none_of(onMembers.begin(), onMembers.end(), [&](int32_t j) {
+            const auto& r = rings[static_cast<size_t>(j)];
+            if (Poly_PointInside(n.P, r.data(), 4) != 0) return true;
+            for (int q = 0; q < 4; ++q)
+                if (SegmentMeetsSquare(r[q], r[q + 1], n.Square.data())) return true;
+            return false;
+        });
+    };
     for (size_t k = 0; k < lines.size(); ++k)
         for (const TPoint2D& e : lines[k]) {
             if (!squares.Near(e, 0, near))
@@ -981,8 +1002,13 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
                 const double d = Pt_Dist(e.X, e.Y, n.P.X, n.P.Y);
                 if (d <= PastSquareReach(n.Reach(), minWidth) && (best < 0 || d < bestDist)) best = static_cast<int32_t>(j), bestDist = d;
             }
+            for (size_t j = 0; Stray && j < nodes.size(); ++j) {
+                const TNode& n = nodes[j];
+                const double d = Pt_Dist(e.X, e.Y, n.P.X, n.P.Y);
+                if ((strayBest < 0 || d < strayDist) && meetsNoMember(n)) strayBest = static_cast<int32_t>(j), strayDist = d;
+            }
         }
-    return best;
+    return best >= 0 ? best : strayBest;
 }
 
 // The posts either side of an open span of the outer walls: a post that
@@ -1048,10 +1074,12 @@ void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
     gKept.Floors[key].Assign(out);
 }
 
-// With Breaker, an outline of two points or fewer sets it to the member
-// that breaks its own ring (-1 for none).
-void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out, int32_t* Breaker,
-                       TOutlineGap* Gap) {
+// The ring of the storey's members through its posts (modes 0 and 1):
+// the posts standing in the working storey, or with Heads also those whose
+// heads stand at its floor. With Breaker, an outline of two points or
+// fewer sets it to the member that breaks its own ring (-1 for none).
+void StoreyRing(const BuildingModel& m, Byte mode, Byte storey, bool Heads, TList_Point3D& out, int32_t* Breaker,
+                TOutlineGap* Gap) {
     if (Breaker) *Breaker = -1;
     out.Clear();
     int s = -1;
@@ -1064,7 +1092,8 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
     if (mode == 0 || mode == 1) {
         for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
             const TColmRec c = m.Columns[i];
-            if (!IsBearingColumn(c) || c.FloorLo > s || s > c.FloorHi) continue;
+            const bool at = StandsInStorey(c, s) || (Heads && c.FloorLo <= s && s <= c.FloorHi);
+            if (!IsBearingColumn(c) || !at) continue;
             TNode n;
             n.P = c.Pos;
             ColumnSquare(c, n.Square);
@@ -1152,11 +1181,32 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
     // faces is no node of theirs, but it is the one to name.
     if (Breaker && out.Count() <= 2 && mode == 2) {
         const std::vector<TNode> posts = ColumnsAtLevel(m, storey);
-        const int32_t post = PostAtAnOpenEnd(posts, lines, rings, w);
+        const int32_t post = PostAtAnOpenEnd(posts, lines, rings, w, nullptr, true);
         if (post >= 0) *Breaker = posts[static_cast<size_t>(post)].Member;
     }
 
     if (Gap && mode == 0 && out.Count() <= 2) *Gap = OpenSpanOfWalls(m, storey, nodes, lines, w);
+}
+
+// The storey's own posts make its ring. Where they leave it open, the
+// heads of the storey below's posts in its corners close it, as for a ring
+// of beams meeting end to end over them; a ring that neither closes names
+// the storey's own post, the one its designer placed or moved, not a post
+// of the storey below standing in the same place.
+void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out, int32_t* Breaker,
+                       TOutlineGap* Gap) {
+    StoreyRing(m, mode, storey, false, out, Breaker, Gap);
+    // No working storey: nothing to fall back on either.
+    if ((mode == 1 && storey <= 1) || mode > 2 || storey == 0) return;
+    if (out.Count() <= 2 && mode != 2) {
+        TList_Point3D withHeads;
+        StoreyRing(m, mode, storey, true, withHeads, nullptr, nullptr);
+        if (withHeads.Count() > 2) {
+            out.Assign(withHeads);
+            if (Breaker) *Breaker = -1;
+            if (Gap) *Gap = {};
+        }
+    }
 
     if (mode == 1) {
         if (out.Count() <= 2) StoreyOutlineWork(m, 0, static_cast<Byte>(storey - 1), out);

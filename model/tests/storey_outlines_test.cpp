@@ -578,6 +578,77 @@ TEST(StoreyOutline, ASecondPostBesideAPostKeepsTheOutline) {
             }
 }
 
+// A two-storey 5,460 x 3,640 box of 105 walls on its posts' centre lines:
+// 120 管柱 at its corners on the 1F (foot on the 1F, head under the 2F
+// floor) and above them on the 2F, and the roof level's 105 beams cut at
+// the 2F posts' faces, 60 mm short of the corners. A post moved 60-200 mm
+// diagonally (42.4-141.4 mm on each axis: inside its 60 mm half width at
+// 60 and 80 mm, beyond it from 100 mm) leaves the other storey's outlines
+// as they are; its own storey's are the box, 5.46 x 3.64 = 19.8744 m2, or
+// they name the moved post, never the other storey's post standing at the
+// corner nor a corner post a wall's length away.
+TEST(StoreyOutline, APostMovedNamesItsOwnStoreyOnly) {
+    const std::pair<double, double> ways[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    const std::pair<double, double> corners[] = {{0, 0}, {5460, 0}, {5460, 3640}, {0, 3640}};
+    struct TAsk {
+        Byte Mode, Level, Storey;  // the storey whose posts make it
+    } const asks[] = {{0, 1, 1}, {1, 2, 1}, {0, 2, 2}, {1, 3, 2}, {2, 3, 2}};
+    int named[2] = {};
+    for (const Byte storey : {Byte{1}, Byte{2}})
+        for (int corner = 0; corner < 4; ++corner)
+            for (const double step : {60.0, 80.0, 100.0, 150.0, 200.0})
+                for (const auto& [wx, wy] : ways) {
+                    SCOPED_TRACE(testing::Message() << int(storey) << "F post at " << corners[corner].first << ","
+                                                    << corners[corner].second << " moved " << step << " mm " << wx
+                                                    << "," << wy);
+                    TCalcHouse h;
+                    OpenBuildInfo().FloorCount = 2;
+                    for (const Byte s : {Byte{1}, Byte{2}})
+                        for (int k = 0; k < 4; ++k) {
+                            const auto [x1, y1] = corners[k];
+                            const auto [x2, y2] = corners[(k + 1) % 4];
+                            h.Column(x1, y1, s, static_cast<Byte>(s + 1), 1, 120);
+                            h.Wall(x1, y1, x2, y2, s);
+                        }
+                    for (int k = 0; k < 4; ++k) {
+                        const auto [x1, y1] = corners[k];
+                        const auto [x2, y2] = corners[(k + 1) % 4];
+                        const double len = std::hypot(x2 - x1, y2 - y1), ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+                        h.Beam(x1 + 60 * ux, y1 + 60 * uy, x2 - 60 * ux, y2 - 60 * uy, 3);
+                    }
+                    // The corners' posts in order: 1-4 on the 1F, 5-8 on the 2F.
+                    const int32_t post = (storey - 1) * 4 + corner + 1;
+                    TColmRec c = Model().Columns[post];
+                    const double x0 = c.Pos.X, y0 = c.Pos.Y;
+                    const int lo = c.FloorLo;
+                    ASSERT_EQ(x0, mm(corners[corner].first));
+                    ASSERT_EQ(y0, mm(corners[corner].second));
+                    ASSERT_EQ(lo, storey);
+                    const double d = step / std::sqrt(2.0);
+                    c.Pos = {x0 + mm(wx * d), y0 + mm(wy * d)};
+                    Model().Columns[post] = c;
+                    for (const TAsk& a : asks) {
+                        SCOPED_TRACE(testing::Message() << "mode " << int(a.Mode) << " of level " << int(a.Level));
+                        TList_Point3D r;
+                        StoreyOutline(Model(), a.Mode, a.Level, &r);
+                        const int32_t breaker = StoreyOutlineBreaker(Model(), a.Mode, a.Level);
+                        if (a.Storey != storey) {
+                            EXPECT_NEAR(AreaM2(r), 19.8744, 1e-9);
+                            EXPECT_EQ(breaker, -1);
+                        } else if (r.Count() > 2) {
+                            EXPECT_NEAR(AreaM2(r), 19.8744, 1e-9);
+                        } else {
+                            ++named[storey - 1];
+                            EXPECT_EQ(breaker, OfsBaseValue(kBaseColumn) + post);
+                        }
+                    }
+                }
+    // Beyond its square the moved post leaves its members apart at least at
+    // the largest steps on each storey.
+    EXPECT_GT(named[0], 0);
+    EXPECT_GT(named[1], 0);
+}
+
 TEST(StoreyOutline, HeldFloorAreasAreTheOnesMadeAfresh) {
     TCalcHouse h;
     OpenBuildInfo().FloorCount = 2;
