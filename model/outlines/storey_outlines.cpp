@@ -52,6 +52,12 @@ struct alignas(8) TNode {
     }
 };
 
+// A point within a member's width beyond a node's square is the node's:
+// the one reach the walk's corners, the ring's checks and the open ends ask.
+bool WithinNodeReach(const TNode& n, const TPoint2D& P, Double minWidth) {
+    return LessEqEps(Pt_Dist(P.X, P.Y, n.P.X, n.P.Y), PastSquareReach(n.Reach(), minWidth), kEps);
+}
+
 bool SamePlace(const TPoint2D& a, const TPoint2D& b) {
     return EqualEps(a.X, b.X, kEps) && EqualEps(a.Y, b.Y, kEps);
 }
@@ -334,7 +340,7 @@ public:
             const TNode& n = fNodes[k];
             if (fInSpan[k]) continue;
             const double d = Pt_Dist(P.X, P.Y, n.P.X, n.P.Y);
-            if ((!Within || d <= PastSquareReach(n.Reach(), fMinWidth)) && (best < 0 || d < bestDist))
+            if ((!Within || WithinNodeReach(n, P, fMinWidth)) && (best < 0 || d < bestDist))
                 best = static_cast<int32_t>(k), bestDist = d;
         }
         return best;
@@ -442,9 +448,7 @@ bool RefusedByFace(const std::vector<TFaceCorner>& walk, const std::vector<int32
         // compass square) makes a corner of that node's, whichever way
         // the line to the next node runs: within a member's width beyond
         // its square, as far as a corner is blamed on a node.
-        const auto ownCorner = [&](const TNode& n) {
-            return LessEqEps(Pt_Dist(c.Meet.X, c.Meet.Y, n.P.X, n.P.Y), PastSquareReach(n.Reach(), minWidth), kEps);
-        };
+        const auto ownCorner = [&](const TNode& n) { return WithinNodeReach(n, c.Meet, minWidth); };
         if (ownCorner(na) || ownCorner(nb)) continue;
         blame = held.Nearest(c.Meet);
         // Else the node nearest the corner, held or not: a post moved
@@ -634,7 +638,7 @@ bool CornersOnCentreLines(const std::vector<int32_t>& ring, const std::vector<in
         // its square: the ring is not the members' and the post is
         // named. (Lines nearly in line cross far off: a straight run.)
         if (PostsHold && std::isfinite(x.X) && std::isfinite(x.Y) &&
-            Pt_Dist(x.X, x.Y, n.P.X, n.P.Y) <= PastSquareReach(n.Reach(), minWidth) &&
+            WithinNodeReach(n, x, minWidth) &&
             Poly_PointInside(x, n.Square.data(), 4) != 3) {
             blame = ring[j];
             return false;
@@ -724,6 +728,12 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
 }
 
 bool IsBearingColumn(const TColmRec& c) { return c.ColmType == 0 || c.ColmType == 1; }
+
+// A post a beam of the level may end on: a 管柱 whose head stands at the
+// level, or a 通し柱 that passes it.
+bool PostAtLevel(const TColmRec& c, int level) {
+    return (c.ColmType == 1 && c.FloorHi == level) || (c.ColmType == 0 && c.FloorLo < level && level <= c.FloorHi);
+}
 
 // A post stands in storey s from its foot at or below s's floor to its
 // head above it: a 管柱 whose head carries s's floor is the storey below's.
@@ -848,9 +858,7 @@ std::vector<TNode> ColumnsAtLevel(const BuildingModel& m, Byte storey) {
     std::vector<TNode> columns;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec c = m.Columns[i];
-        const bool atLevel = (c.ColmType == 1 && c.FloorHi == storey) ||
-                             (c.ColmType == 0 && c.FloorLo < storey && storey <= c.FloorHi);
-        if (!atLevel) continue;
+        if (!PostAtLevel(c, storey)) continue;
         TNode n;
         n.P = c.Pos;
         ColumnSquare(c, n.Square);
@@ -858,6 +866,21 @@ std::vector<TNode> ColumnsAtLevel(const BuildingModel& m, Byte storey) {
         columns.push_back(n);
     }
     return columns;
+}
+
+// A member's end meets a post's square when the square holds it (Held),
+// or lies within Reach beyond it along the member, Gap away: the one
+// contact the ring's posts and the ends drawn on to them ask.
+struct TEndMeet {
+    bool Met = false, Held = false;
+    Double Gap = 0;
+};
+TEndMeet EndMeetsSquare(const TPoint2D& From, const TPoint2D& End, const std::array<TPoint2D, 5>& Square,
+                        Double Reach) {
+    TEndMeet m;
+    m.Held = Poly_PointInside(End, Square.data(), 4) != 0;
+    m.Met = m.Held || RingWithinReachBeyondEnd(From, End, Square, Reach, m.Gap);
+    return m;
 }
 
 void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode>& nodes) {
@@ -885,12 +908,8 @@ void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode
                 const TPoint2D& from = e.P[static_cast<size_t>(1 - at)];
                 if (!boxes.Near(p, e.Reach, near))
                     for (size_t k = 0; k < columns.size(); ++k) near.push_back(k);
-                for (const size_t k : near) {
-                    Double gap = 0;
-                    if (!met[k] && (Poly_PointInside(p, columns[k].Square.data(), 4) != 0 ||
-                                    RingWithinReachBeyondEnd(from, p, columns[k].Square, e.Reach, gap)))
-                        met[k] = 1;
-                }
+                for (const size_t k : near)
+                    if (!met[k] && EndMeetsSquare(from, p, columns[k].Square, e.Reach).Met) met[k] = 1;
             }
     }
     TPlaceSet places;
@@ -924,12 +943,11 @@ void ReachColumnFaces(const std::vector<TNode>& columns, const TNodeBoxes& boxes
         bool found = false;
         if (!boxes.Near(end, reach, near))
             for (size_t k = 0; k < columns.size(); ++k) near.push_back(k);
-        for (const size_t k : near)
-            if (Poly_PointInside(end, columns[k].Square.data(), 4) != 0) return;
         for (const size_t k : near) {
-            Double gap = 0;
-            if (RingWithinReachBeyondEnd(from, end, columns[k].Square, reach, gap) && (!found || gap < best))
-                best = gap, found = true;
+            const TEndMeet e = EndMeetsSquare(from, end, columns[k].Square, reach);
+            // Held by a square: it reaches no farther.
+            if (e.Held) return;
+            if (e.Met && (!found || e.Gap < best)) best = e.Gap, found = true;
         }
         if (!found) return;
         const double len = Pt_Dist(from.X, from.Y, end.X, end.Y);
@@ -1088,7 +1106,7 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
             for (const size_t j : near) {
                 const TNode& n = nodes[j];
                 const double d = Pt_Dist(e.X, e.Y, n.P.X, n.P.Y);
-                if (d <= PastSquareReach(n.Reach(), minWidth) && (best < 0 || d < bestDist)) best = static_cast<int32_t>(j), bestDist = d;
+                if (WithinNodeReach(n, e, minWidth) && (best < 0 || d < bestDist)) best = static_cast<int32_t>(j), bestDist = d;
             }
             for (size_t j = 0; Stray && j < nodes.size(); ++j) {
                 const TNode& n = nodes[j];
@@ -1119,7 +1137,7 @@ TOutlineGap OpenSpanOfWalls(const BuildingModel& m, Byte storey, const std::vect
             const TNode& n = nodes[k];
             if (Poly_PointInside(P, n.Square.data(), 4) != 0) return static_cast<int32_t>(k);
             const double d = Pt_Dist(P.X, P.Y, n.P.X, n.P.Y);
-            if (OrNear && d <= PastSquareReach(n.Reach(), minWidth) && (best < 0 || d < bestDist))
+            if (OrNear && WithinNodeReach(n, P, minWidth) && (best < 0 || d < bestDist))
                 best = static_cast<int32_t>(k), bestDist = d;
         }
         return best;
@@ -1391,9 +1409,7 @@ void TrimBeamEnds(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint
     for (int32_t n = columnsNear ? 0 : 1; n <= columns - (columnsNear ? 1 : 0); ++n) {
         const int32_t i = columnsNear ? near[static_cast<size_t>(n)] : n;
         const TColmRec c = m.Columns[i];
-        bool atLevel = (c.ColmType == 1 && c.FloorHi == b.Floor) ||
-                       (c.ColmType == 0 && c.FloorLo < b.Floor && b.Floor <= c.FloorHi);
-        if (!atLevel) continue;
+        if (!PostAtLevel(c, b.Floor)) continue;
         double d = 0, t = 0, u = 0;
         if (!Pt_LineRelPos(Start.X, Start.Y, End.X, End.Y, c.Pos.X, c.Pos.Y, d, t, u)) continue;
         // A post moved within its square off the beam's line still holds
