@@ -4,6 +4,9 @@
 // Nothing below writes a model record by hand; the hand values of the wall
 // quantities are worked out next to their checks.
 
+#include <set>
+#include <tuple>
+
 #include "core/settings/nc_settings.h"
 #include "tests/support/designer_day.h"
 #include "tests/support/quiet_search_progress.h"
@@ -2901,6 +2904,85 @@ INSTANTIATE_TEST_SUITE_P(DesignersDayLeanToVoid, MembersAHairOff,
                                                        {9.9372, 9.9372, 9.9372, 9.9372}, {}}),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(DesignersDayBay, MembersAHairOff,
+                         ::testing::Values(TMovedHouse{"Bay", TMovedHouseKind::Bay, kBayFloor1, kBayFloor2,
+                                                       {4.9686, 4.9686, 4.9686, 4.9686}, {}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A post moved far off its walls, 60, 80, 100, 150 and 200 mm on the four
+// diagonals (42.4 to 141.4 mm on each axis, from inside a 105 post's
+// square to well beyond a 120's): wherever the run stops for a storey's
+// outline, the row names the post the designer moved (or the open span of
+// walls it left, by its two posts, one of them the moved one), never the
+// post of the other storey standing in the same place or a post beside
+// it. Each house's posts of every kind: its storey, 通し柱 or 管柱, its
+// width and whether it stands turned off the axes, the first of each in
+// record order; with NUPERAKU_EVERY_POST_MOVED set, every post.
+class PostsMovedFar : public PostsOffTheirWalls {};
+
+TEST_P(PostsMovedFar, EachStopNamesTheMovedPost) {
+    RoofingProduct();
+    const std::string from = SavedHouse();
+    ASSERT_FALSE(HasFatalFailure());
+    const bool every = std::getenv("NUPERAKU_EVERY_POST_MOVED") != nullptr;
+    std::vector<Integer> posts;
+    const auto find = [&](BuildingModel& m) {
+        std::set<std::tuple<int, int, long, bool>> kinds;
+        for (Integer i = 1; i <= m.Columns.Count(); ++i) {
+            const TColmRec c = m.Columns[i];
+            if (c.ColmType != 0 && c.ColmType != 1) continue;
+            const bool turned = std::lround(c.Angle) % 900 != 0;
+            if (every || kinds.insert({c.FloorLo, c.ColmType, std::lround(c.Width), turned}).second) posts.push_back(i);
+        }
+    };
+    const TPlanFigures plain = MovedFigures(find, "Plain", from);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(plain.Calculated[0] && plain.Calculated[1]) << PathToUtf8(plain.Said[0] + plain.Said[1]);
+    ASSERT_GE(posts.size(), 2u);
+    std::vector<std::string> outlineRows;
+    for (const TCalcWarning w : {TCalcWarning::NoFloorArea, TCalcWarning::NoWallQuantityDiaphragm, TCalcWarning::NoDiaphragm})
+        outlineRows.push_back(KeisanWarningEntry(WarningCode(w)).Message);
+    const std::pair<double, double> ways[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    int run = 0;
+    for (const Integer post : posts)
+        for (const double step : {60.0, 80.0, 100.0, 150.0, 200.0})
+            for (const auto& [wx, wy] : ways) {
+                const double d = step / std::sqrt(2.0);
+                SCOPED_TRACE(testing::Message() << "post " << post << " moved " << wx * d << "," << wy * d << " mm");
+                const TPlanFigures moved = MovedFigures(
+                    [&](BuildingModel& m) {
+                        TColmRec c = m.Columns[post];
+                        c.Pos = {c.Pos.X + wx * d * 100, c.Pos.Y + wy * d * 100};
+                        m.Columns[post] = c;
+                    },
+                    "Far" + std::to_string(++run), from, true);
+                ASSERT_FALSE(HasFatalFailure());
+                const std::string named = "柱[" + std::to_string(post) + "]";
+                for (int route = 0; route < 2; ++route) {
+                    SCOPED_TRACE(route == 0 ? "wall route" : "route 1");
+                    for (const std::string& r : moved.Warned[route]) {
+                        if (std::none_of(outlineRows.begin(), outlineRows.end(),
+                                         [&](const std::string& m) { return r.find(m) != std::string::npos; }))
+                            continue;
+                        EXPECT_NE(r.find(named), std::string::npos) << PathToUtf8(r);
+                    }
+                    if (!moved.Calculated[route]) {
+                        EXPECT_NE(moved.Said[route].find(named), std::string::npos) << PathToUtf8(moved.Said[route]);
+                    }
+                }
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(PostsMovedFarSample, PostsMovedFar,
+                         ::testing::Values(TMovedHouse{"Sample", TMovedHouseKind::Sample, 39.7488, 29.8116,
+                                                       {9.9372, 9.9372, 9.9372, 9.9372}, {}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(PostsMovedFarLShaped, PostsMovedFar, ::testing::Values(LShapedHouse({})),
+                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(PostsMovedFarLeanToVoid, PostsMovedFar,
+                         ::testing::Values(TMovedHouse{"LeanToVoid", TMovedHouseKind::LeanToVoid, 39.7488, 26.4992,
+                                                       {9.9372, 9.9372, 9.9372, 9.9372}, {}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(PostsMovedFarBay, PostsMovedFar,
                          ::testing::Values(TMovedHouse{"Bay", TMovedHouseKind::Bay, kBayFloor1, kBayFloor2,
                                                        {4.9686, 4.9686, 4.9686, 4.9686}, {}}),
                          [](const auto& info) { return std::string(info.param.Name); });

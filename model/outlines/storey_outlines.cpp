@@ -52,6 +52,12 @@ struct alignas(8) TNode {
     }
 };
 
+// A point within a member's width beyond a node's square is the node's:
+// the one reach the walk's corners, the ring's checks and the open ends ask.
+bool WithinNodeReach(const TNode& n, const TPoint2D& P, Double minWidth) {
+    return LessEqEps(Pt_Dist(P.X, P.Y, n.P.X, n.P.Y), PastSquareReach(n.Reach(), minWidth), kEps);
+}
+
 bool SamePlace(const TPoint2D& a, const TPoint2D& b) {
     return EqualEps(a.X, b.X, kEps) && EqualEps(a.Y, b.Y, kEps);
 }
@@ -261,6 +267,409 @@ private:
     mutable std::vector<int32_t> fNear;
 };
 
+// Union, then shrink by two thirds of the smallest width: the faces whose
+// corners the walk reads.
+void ShrinkUnion(TList_Face3D& faces, Double minWidth) {
+    faces.Combine(false);
+    DeleteHoles(faces);
+    faces.Combine(false);
+    for (int32_t i = 0; i < faces.Count(); ++i) {
+        DropSlivers(faces.Face(i), minWidth / 100);
+        faces.Face(i).InflateAry2D3(-2.0 / 3.0 * minWidth);
+    }
+    faces.SplitCrossings(true);
+    DeleteHoles(faces);
+}
+
+// The nodes the corners of the shrunk faces are asked of. A post standing
+// inside a wall's span, its square within that one wall's outline and no
+// wall ending at it, makes no corner of the walls' union: a corner near it
+// is a corner of the posts the walls end at (a second post added beside a
+// post the walls end at, the wall running on through it), and it is
+// neither held by it nor named as standing off it.
+class TCornerNodes {
+public:
+    TCornerNodes(const TList_Face3D& faces, const std::vector<TNode>& Nodes, Double MinWidth,
+                 const std::vector<std::array<TPoint2D, 2>>* Lines, const std::vector<Double>* Widths, bool PostsHold)
+        : fNodes(Nodes), fMinWidth(MinWidth) {
+        // A point inside a square lies in the square's box: when the faces
+        // have many edges, each corner reads only the squares whose boxes
+        // hold it, in node order; a few edges read every square.
+        int32_t edges = 0;
+        for (int32_t fi = 0; fi < faces.Count(); ++fi) edges += std::max(0, faces.Face(fi).Count() - 1);
+        fByBoxes = edges > 64;
+        if (fByBoxes) {
+            fSquares.Reserve(static_cast<int32_t>(fNodes.size()));
+            for (const TNode& n : fNodes) {
+                TPoint2D lo = n.Square[0], hi = lo;
+                for (const TPoint2D& p : n.Square) {
+                    lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y)};
+                    hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y)};
+                }
+                // Not a number in a corner: the grid asks an inverted box every time.
+                for (const TPoint2D& p : n.Square)
+                    if (std::isnan(p.X) || std::isnan(p.Y)) lo = {1, 1}, hi = {0, 0};
+                fSquares.Add(lo, hi);
+            }
+            fSquares.Build();
+        } else {
+            for (size_t k = 0; k < fNodes.size(); ++k) fEvery.push_back(static_cast<int32_t>(k));
+        }
+        if (PostsHold && Lines && Widths) fMembers.emplace(*Lines, *Widths);
+        fInSpan.assign(fNodes.size(), 0);
+        for (size_t k = 0; fMembers && k < fNodes.size(); ++k) fInSpan[k] = fMembers->InSpan(fNodes[k]);
+    }
+
+    // The first node whose square holds P (strictly inside, or edges included).
+    int32_t Holder(const TPoint2D& P, bool strictly) const {
+        if (fByBoxes) fSquares.QueryNear(P, 0, fNear);
+        for (const int32_t at : fByBoxes ? fNear : fEvery) {
+            if (fInSpan[static_cast<size_t>(at)]) continue;
+            const int r = Poly_PointInside(P, fNodes[static_cast<size_t>(at)].Square.data(), 4);
+            if (strictly ? r == 3 : r != 0) return at;
+        }
+        return int32_t{-1};
+    }
+
+    // The node nearest P within a member's width beyond its square (or
+    // anywhere, not Within), else -1.
+    int32_t Nearest(const TPoint2D& P, bool Within = true) const {
+        int32_t best = -1;
+        double bestDist = 0;
+        for (size_t k = 0; k < fNodes.size(); ++k) {
+            const TNode& n = fNodes[k];
+            if (fInSpan[k]) continue;
+            const double d = Pt_Dist(P.X, P.Y, n.P.X, n.P.Y);
+            if ((!Within || WithinNodeReach(n, P, fMinWidth)) && (best < 0 || d < bestDist))
+                best = static_cast<int32_t>(k), bestDist = d;
+        }
+        return best;
+    }
+
+    // A member's outline holds P; never without the members.
+    bool OnAMember(const TPoint2D& P) const {
+        return fMembers && fMembers->OneHolds(P, std::array<TPoint2D, 1>{P}, 1);
+    }
+
+private:
+    const std::vector<TNode>& fNodes;
+    Double fMinWidth;
+    bool fByBoxes = false;
+    TBoxGrid fSquares;
+    std::vector<int32_t> fEvery;
+    mutable std::vector<int32_t> fNear;
+    std::optional<TMemberRings> fMembers;
+    std::vector<char> fInSpan;
+};
+
+// The corners of a shrunk face in turn, each with the node holding it.
+std::vector<TFaceCorner> WalkFace(const TList_Point3D& f, Double minWidth, const TCornerNodes& held, bool PostsHold) {
+    const int32_t n = f.Count() - 1;
+    TList_Point3D meets;
+    meets.Assign(f);
+    meets.InflateAry2D3(2.0 / 3.0 * minWidth - minWidth / 2);
+    std::vector<TFaceCorner> walk;
+    for (int32_t i = 0; i < n; ++i) {
+        TFaceCorner c;
+        c.Meet = {meets.Item(i).X, meets.Item(i).Y};
+        // Where two sides nearly in line meet, the taken-out corner runs
+        // far off: that is no corner of the members, and the shrunk
+        // point stands for it.
+        const TPoint2D fp{f.Item(i).X, f.Item(i).Y};
+        if (!(Pt_Dist(c.Meet.X, c.Meet.Y, fp.X, fp.Y) <= minWidth / 2)) c.Meet = fp;
+        c.Node = held.Holder(c.Meet, false);
+        // A shrunk corner inside a post's square whose meeting point
+        // lies on a wall is a step of that wall's faces (a narrower
+        // post between two of its pieces, beside the square), not a
+        // corner the post stands off.
+        if (c.Node < 0 && !held.OnAMember(c.Meet)) {
+            c.Node = held.Holder(fp, true);
+            c.Off = c.Node >= 0;
+        }
+        // A post moved within its square off the walls' meeting point
+        // leaves a step between its faces and theirs, and the step's
+        // corners lie beside the square: they are the nearest post's,
+        // within a member's width beyond its square. Whether the
+        // walls still meet inside the square is asked of the ring.
+        if (c.Node < 0 && PostsHold) c.Node = held.Nearest(c.Meet), c.Beside = c.Node >= 0;
+        walk.push_back(c);
+    }
+    return walk;
+}
+
+// The nodes in walk order, each once in a row, and the walk index each
+// was met at.
+void NodesInWalkOrder(const std::vector<TFaceCorner>& walk, std::vector<int32_t>& nodesOf, std::vector<size_t>& heldAt) {
+    for (size_t i = 0; i < walk.size(); ++i) {
+        const int32_t k = walk[i].Node;
+        if (k < 0 || (!nodesOf.empty() && nodesOf.back() == k)) continue;
+        nodesOf.push_back(k);
+        heldAt.push_back(i);
+    }
+    while (nodesOf.size() > 1 && nodesOf.front() == nodesOf.back()) nodesOf.pop_back(), heldAt.pop_back();
+}
+
+// A face that closes no ring blames the node at its first corner held by
+// none, else its first node (-1 for none).
+int32_t ShortFaceBlame(const std::vector<TFaceCorner>& walk, const std::vector<int32_t>& nodesOf,
+                       const TCornerNodes& held) {
+    int32_t blame = -1;
+    for (size_t i = 0; i < walk.size() && blame < 0; ++i)
+        if (walk[i].Node < 0) blame = held.Nearest(walk[i].Meet);
+    if (blame < 0 && !nodesOf.empty()) blame = nodesOf.front();
+    return blame;
+}
+
+// The face's ring checked against the face: whether it is refused, and
+// the node to blame.
+bool RefusedByFace(const std::vector<TFaceCorner>& walk, const std::vector<int32_t>& nodesOf,
+                   const std::vector<size_t>& heldAt, const std::vector<TNode>& nodes, Double minWidth,
+                   const TCornerNodes& held, int32_t& blame) {
+    blame = -1;
+    for (size_t i = 0; i < walk.size(); ++i) {
+        const TFaceCorner& c = walk[i];
+        if (c.Off) {
+            blame = c.Node;
+            return true;
+        }
+        if (c.Node >= 0) continue;
+        // The held corners either side of it in the walk.
+        size_t after = 0;
+        while (after < heldAt.size() && heldAt[after] < i) ++after;
+        const size_t before = (after + heldAt.size() - 1) % heldAt.size();
+        const TNode& na = nodes[static_cast<size_t>(nodesOf[before])];
+        const TNode& nb = nodes[static_cast<size_t>(nodesOf[after % heldAt.size()])];
+        double fx = 0, fy = 0;
+        // Within a width, the width's own distance included.
+        if (LessEqEps(Pt_SegDistFoot(na.P.X, na.P.Y, nb.P.X, nb.P.Y, c.Meet.X, c.Meet.Y, fx, fy), minWidth, kEps))
+            continue;
+        // A member's end poking out of the square of the node it ends
+        // at (a wall cut at a turned post's face pokes out of the post's
+        // compass square) makes a corner of that node's, whichever way
+        // the line to the next node runs: within a member's width beyond
+        // its square, as far as a corner is blamed on a node.
+        const auto ownCorner = [&](const TNode& n) { return WithinNodeReach(n, c.Meet, minWidth); };
+        if (ownCorner(na) || ownCorner(nb)) continue;
+        blame = held.Nearest(c.Meet);
+        // Else the node nearest the corner, held or not: a post moved
+        // farther off it is still the one nearest the place, where the
+        // held nodes either side may stand a wall's length away.
+        if (blame < 0) blame = held.Nearest(c.Meet, false);
+        return true;
+    }
+    return false;
+}
+
+// A node whose square the line between its neighbours passes through
+// stands on a straight run, not at a corner: it is dropped.
+void DropStraightRunNodes(std::vector<int32_t>& nodesOf, const std::vector<TNode>& nodes) {
+    for (bool dropped = true; dropped && nodesOf.size() > 3;) {
+        dropped = false;
+        for (size_t j = 0; j < nodesOf.size() && nodesOf.size() > 3; ++j) {
+            const size_t m = nodesOf.size();
+            const TNode& prev = nodes[static_cast<size_t>(nodesOf[(j + m - 1) % m])];
+            const TNode& next = nodes[static_cast<size_t>(nodesOf[(j + 1) % m])];
+            if (!SegmentMeetsSquare(prev.P, next.P, nodes[static_cast<size_t>(nodesOf[j])].Square.data())) continue;
+            nodesOf.erase(nodesOf.begin() + static_cast<std::ptrdiff_t>(j));
+            dropped = true;
+            break;
+        }
+    }
+}
+
+double RingArea(const std::vector<int32_t>& nodesOf, const std::vector<TNode>& nodes) {
+    std::vector<TPoint2D> pts;
+    for (const int32_t k : nodesOf) pts.push_back(nodes[static_cast<size_t>(k)].P);
+    pts.push_back(pts.front());
+    return std::fabs(PolygonArea(static_cast<int>(pts.size()), pts.data()));
+}
+
+// The ring's nodes that hold corners of the walk only beside their squares.
+std::vector<int32_t> BesideOnly(const std::vector<int32_t>& nodesOf, const std::vector<TFaceCorner>& walk) {
+    std::vector<int32_t> beside;
+    for (const int32_t k : nodesOf)
+        if (std::none_of(walk.begin(), walk.end(), [k](const TFaceCorner& c) { return c.Node == k && !c.Beside; }))
+            beside.push_back(k);
+    return beside;
+}
+
+// Line l, drawn on by a member's width at both ends, passes through the square.
+bool LineComesIn(const std::array<TPoint2D, 2>& l, const TNode& n, Double minWidth) {
+    const double vx = l[1].X - l[0].X, vy = l[1].Y - l[0].Y, vl = std::hypot(vx, vy);
+    if (!(vl > 0)) return false;
+    const TPoint2D e0{l[0].X - vx / vl * minWidth, l[0].Y - vy / vl * minWidth};
+    const TPoint2D e1{l[1].X + vx / vl * minWidth, l[1].Y + vy / vl * minWidth};
+    return SegmentMeetsSquare(e0, e1, n.Square.data());
+}
+
+// A member's line l (drawn Width wide, NaN for not known) as the corner at
+// node n reads it. A member drawn flush with a thicker post's face (its
+// face on the post's, its centre line off the post's by half their widths'
+// difference) was only aligned with that face: across it the corner stays
+// on the post's centre, as the post stands on its axis.
+std::array<TPoint2D, 2> LineAsRead(std::array<TPoint2D, 2> l, const std::optional<double>& Width, const TNode& n,
+                                   const std::vector<TNode>& nodes) {
+    if (!Width) return l;
+    const double half = std::fabs(*Width) / 2;
+    // A member a hair off square, its ends within half its width
+    // across, runs along its axis: through the post's centre
+    // when that lies within its reach, else through its end
+    // nearer the post.
+    for (const bool alongX : {true, false}) {
+        const double across = alongX ? l[1].Y - l[0].Y : l[1].X - l[0].X;
+        const double run = alongX ? l[1].X - l[0].X : l[1].Y - l[0].Y;
+        if (!(std::fabs(across) > kEps) || !(std::fabs(across) <= half) || !(std::fabs(run) > std::fabs(across)))
+            continue;
+        const double ux = run / std::hypot(run, across), uy = across / std::hypot(run, across);
+        const double off = std::fabs(alongX ? (n.P.Y - l[0].Y) * ux - (n.P.X - l[0].X) * uy
+                                            : (n.P.X - l[0].X) * ux - (n.P.Y - l[0].Y) * uy);
+        const bool firstNearer = Pt_Dist(l[0].X, l[0].Y, n.P.X, n.P.Y) <= Pt_Dist(l[1].X, l[1].Y, n.P.X, n.P.Y);
+        const double at = off <= half ? (alongX ? n.P.Y : n.P.X)
+                                      : (alongX ? (firstNearer ? l[0] : l[1]).Y : (firstNearer ? l[0] : l[1]).X);
+        for (TPoint2D& e : l) (alongX ? e.Y : e.X) = at;
+        break;
+    }
+    const double vx = l[1].X - l[0].X, vy = l[1].Y - l[0].Y, vl = std::hypot(vx, vy);
+    if (!(vl > 0)) return l;
+    const double nx = -vy / vl, ny = vx / vl;
+    const double d = (n.P.X - l[0].X) * nx + (n.P.Y - l[0].Y) * ny;
+    // The post's half width across the line: the thickest of the
+    // nodes standing there (a crossing of beam lines may stand
+    // where a post does).
+    double h = 0;
+    for (const TNode& o : nodes) {
+        if (!SamePlace(o.P, n.P)) continue;
+        for (const TPoint2D& q : o.Square) h = std::max(h, std::fabs((q.X - n.P.X) * nx + (q.Y - n.P.Y) * ny));
+    }
+    // Flush within a hundredth of a millimetre: the wall and beam
+    // commands set the face there.
+    constexpr double cFlush = 1;
+    if (!(h > half + kEps) || !(std::fabs(d) > kEps) || !(std::fabs(std::fabs(d) + half - h) <= cFlush)) return l;
+    for (TPoint2D& e : l) e = {e.X + d * nx, e.Y + d * ny};
+    return l;
+}
+
+// Where the centre lines along each corner's sides cross, within its
+// square, into at; false with the node to blame when the ring is not the
+// members': a ring node no line comes into, a corner no two lines pass
+// through, or lines crossing beside the node's square.
+bool CornersOnCentreLines(const std::vector<int32_t>& ring, const std::vector<int32_t>& besideOnly,
+                          const std::vector<TNode>& nodes, const std::vector<std::array<TPoint2D, 2>>& Lines,
+                          const std::vector<Double>* Widths, Double minWidth, bool PostsHold, std::vector<TPoint2D>& at,
+                          int32_t& blame) {
+    TBoxGrid lineBoxes;
+    lineBoxes.Reserve(static_cast<int32_t>(Lines.size()));
+    for (const auto& l : Lines) {
+        const TPoint2D lo{std::min(l[0].X, l[1].X), std::min(l[0].Y, l[1].Y)};
+        const TPoint2D hi{std::max(l[0].X, l[1].X), std::max(l[0].Y, l[1].Y)};
+        const bool regular = std::isfinite(lo.X) && std::isfinite(lo.Y) && std::isfinite(hi.X) && std::isfinite(hi.Y);
+        regular ? lineBoxes.Add(lo, hi) : lineBoxes.Add({1, 1}, {0, 0});
+    }
+    lineBoxes.Build();
+    std::vector<int32_t> touching;
+    const size_t m = ring.size();
+    for (size_t j = 0; j < m; ++j) {
+        const TNode& n = nodes[static_cast<size_t>(ring[j])];
+        const TPoint2D prev = nodes[static_cast<size_t>(ring[(j + m - 1) % m])].P;
+        const TPoint2D next = nodes[static_cast<size_t>(ring[(j + 1) % m])].P;
+        TPoint2D lo = n.Square[0], hi = lo;
+        for (const TPoint2D& q : n.Square) {
+            lo = {std::min(lo.X, q.X), std::min(lo.Y, q.Y)};
+            hi = {std::max(hi.X, q.X), std::max(hi.Y, q.Y)};
+        }
+        // A member cut at the post's face may stop a little short of it.
+        lineBoxes.Query({lo.X - minWidth, lo.Y - minWidth}, {hi.X + minWidth, hi.Y + minWidth}, touching);
+        const auto comesIn = [&](int32_t k) { return LineComesIn(Lines[static_cast<size_t>(k)], n, minWidth); };
+        // No member's centre line comes into the square: the post stands
+        // off the corner its members make (moved beyond its square into
+        // an inner corner, its square pokes out of the walls there and
+        // keeps a corner), and the ring through it is not theirs.
+        if (std::none_of(touching.begin(), touching.end(), comesIn)) {
+            blame = ring[j];
+            return false;
+        }
+        const auto asRead = [&](int32_t k) {
+            const size_t i = static_cast<size_t>(k);
+            return LineAsRead(Lines[i], Widths && i < Widths->size() ? std::optional<double>((*Widths)[i]) : std::nullopt,
+                              n, nodes);
+        };
+        // The line most nearly along each side that passes through the
+        // square; of lines equally along, the one nearest the post's
+        // centre, not whichever was drawn first.
+        const auto along = [&](const TPoint2D& a, const TPoint2D& b) {
+            int32_t best = -1;
+            double least = 0, nearest = 0;
+            const double ux = b.X - a.X, uy = b.Y - a.Y, ul = std::hypot(ux, uy);
+            if (!(ul > 0)) return best;
+            for (const int32_t k : touching) {
+                if (!comesIn(k)) continue;
+                const auto l = asRead(k);
+                const double vx = l[1].X - l[0].X, vy = l[1].Y - l[0].Y, vl = std::hypot(vx, vy);
+                const double sine = std::fabs(ux * vy - uy * vx) / (ul * vl);
+                const double off = std::fabs((n.P.X - l[0].X) * vy - (n.P.Y - l[0].Y) * vx) / vl;
+                if (best < 0 || sine < least - 1e-9 || (!(sine > least + 1e-9) && off < nearest - kEps))
+                    best = k, least = sine, nearest = off;
+            }
+            return best;
+        };
+        const int32_t a = along(prev, n.P), b = along(n.P, next);
+        // A corner of the walls' ring is where two walls' lines meet:
+        // a post whose square no two of them pass through stands off
+        // the corner, as does one holding its corners only beside its
+        // square whose walls' lines meet outside it; it is named.
+        const bool beside = std::find(besideOnly.begin(), besideOnly.end(), ring[j]) != besideOnly.end();
+        if (a < 0 || b < 0 || a == b) {
+            if (beside || PostsHold) {
+                blame = ring[j];
+                return false;
+            }
+            continue;
+        }
+        const auto la = asRead(a);
+        const auto lb = asRead(b);
+        const double ax = la[1].X - la[0].X, ay = la[1].Y - la[0].Y;
+        const double bx = lb[1].X - lb[0].X, by = lb[1].Y - lb[0].Y;
+        const double d = ax * by - ay * bx;
+        if (d == 0) continue;
+        const double t = ((lb[0].X - la[0].X) * by - (lb[0].Y - la[0].Y) * bx) / d;
+        const TPoint2D x{la[0].X + t * ax, la[0].Y + t * ay};
+        // Members whose lines cross beside a post, outside its square or
+        // on its edge, meet at a corner the post was moved off beyond
+        // its square: the ring is not the members' and the post is
+        // named. (Lines nearly in line cross far off: a straight run.)
+        if (PostsHold && std::isfinite(x.X) && std::isfinite(x.Y) &&
+            WithinNodeReach(n, x, minWidth) &&
+            Poly_PointInside(x, n.Square.data(), 4) != 3) {
+            blame = ring[j];
+            return false;
+        }
+        if (!std::isfinite(x.X) || !std::isfinite(x.Y) || Poly_PointInside(x, n.Square.data(), 4) == 0) {
+            if (beside) {
+                blame = ring[j];
+                return false;
+            }
+            continue;
+        }
+        if (!SamePlace(x, n.P)) at[j] = x;
+    }
+    return true;
+}
+
+// The ring's corners into out, from the lowest x, then y, closed.
+void WriteRing(std::vector<int32_t> ring, std::vector<TPoint2D> at, TList_Point3D& out) {
+    size_t first = 0;
+    for (size_t i = 1; i < ring.size(); ++i) {
+        const TPoint2D p = at[i], q = at[first];
+        if (LessEps(p.X, q.X, kEps) || (EqualEps(p.X, q.X, kEps) && LessEps(p.Y, q.Y, kEps))) first = i;
+    }
+    std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(first), ring.end());
+    std::rotate(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(first), at.end());
+    ring.push_back(ring.front());
+    at.push_back(at.front());
+    for (size_t i = 0; i < ring.size(); ++i) out.AddPoint(at[i].X, at[i].Y, 0, ring[i]);
+    out.RemoveCollinear();
+}
+
 // Union, shrink by two thirds of the smallest width, then walk each face's
 // corners in turn: a corner whose members' meeting point (the shrunk corner
 // taken back out onto the centre lines of the thinnest members) lies in a
@@ -276,365 +685,62 @@ void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Doub
                       int32_t* Breaker = nullptr, const std::vector<std::array<TPoint2D, 2>>* Lines = nullptr,
                       const std::vector<Double>* Widths = nullptr, bool PostsHold = false) {
     if (Breaker) *Breaker = -1;
-    faces.Combine(false);
-    DeleteHoles(faces);
-    faces.Combine(false);
-    for (int32_t i = 0; i < faces.Count(); ++i) {
-        DropSlivers(faces.Face(i), minWidth / 100);
-        faces.Face(i).InflateAry2D3(-2.0 / 3.0 * minWidth);
-    }
-    faces.SplitCrossings(true);
-    DeleteHoles(faces);
-
-    // A point inside a square lies in the square's box: when the faces have
-    // many edges, each corner reads only the squares whose boxes hold it, in
-    // node order; a few edges read every square.
-    int32_t edges = 0;
-    for (int32_t fi = 0; fi < faces.Count(); ++fi) edges += std::max(0, faces.Face(fi).Count() - 1);
-    const bool byBoxes = edges > 64;
-    TBoxGrid squares;
-    if (byBoxes) {
-        squares.Reserve(static_cast<int32_t>(nodes.size()));
-        for (const TNode& n : nodes) {
-            TPoint2D lo = n.Square[0], hi = lo;
-            for (const TPoint2D& p : n.Square) {
-                lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y)};
-                hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y)};
-            }
-            // Not a number in a corner: the grid asks an inverted box every time.
-            for (const TPoint2D& p : n.Square)
-                if (std::isnan(p.X) || std::isnan(p.Y)) lo = {1, 1}, hi = {0, 0};
-            squares.Add(lo, hi);
-        }
-        squares.Build();
-    }
-    std::vector<int32_t> near;
-    std::vector<int32_t> every;
-    if (!byBoxes)
-        for (size_t k = 0; k < nodes.size(); ++k) every.push_back(static_cast<int32_t>(k));
-    // A post standing inside a wall's span, its square within that one
-    // wall's outline and no wall ending at it, makes no corner of the
-    // walls' union: a corner near it is a corner of the posts the walls end
-    // at (a second post added beside a post the walls end at, the wall
-    // running on through it), and it is neither held by it nor named as
-    // standing off it.
-    std::optional<TMemberRings> members;
-    if (PostsHold && Lines && Widths) members.emplace(*Lines, *Widths);
-    std::vector<char> inSpan(nodes.size(), 0);
-    for (size_t k = 0; members && k < nodes.size(); ++k) inSpan[k] = members->InSpan(nodes[k]);
-    // The first node whose square holds P (strictly inside, or edges included).
-    const auto holder = [&](const TPoint2D& P, bool strictly) {
-        if (byBoxes) squares.QueryNear(P, 0, near);
-        for (const int32_t at : byBoxes ? near : every) {
-            if (inSpan[static_cast<size_t>(at)]) continue;
-            const int r = Poly_PointInside(P, nodes[static_cast<size_t>(at)].Square.data(), 4);
-            if (strictly ? r == 3 : r != 0) return at;
-        }
-        return int32_t{-1};
-    };
-    // The node nearest P within a member's width beyond its square, else -1.
-    const auto nearest = [&](const TPoint2D& P) {
-        int32_t best = -1;
-        double bestDist = 0;
-        for (size_t k = 0; k < nodes.size(); ++k) {
-            const TNode& n = nodes[k];
-            if (inSpan[k]) continue;
-            const double d = Pt_Dist(P.X, P.Y, n.P.X, n.P.Y);
-            if (d <= PastSquareReach(n.Reach(), minWidth) && (best < 0 || d < bestDist)) best = static_cast<int32_t>(k), bestDist = d;
-        }
-        return best;
-    };
-
-    std::vector<int32_t> ring;  // the chosen face's nodes in order
+    ShrinkUnion(faces, minWidth);
+    const TCornerNodes held(faces, nodes, minWidth, Lines, Widths, PostsHold);
+    std::vector<int32_t> ring;        // the chosen face's nodes in order
     std::vector<int32_t> besideOnly;  // its nodes holding corners only beside their squares
     double ringArea = 0;
     int32_t shortBlame = -1;  // for a face that closes no ring
     for (int32_t fi = 0; fi < faces.Count(); ++fi) {
         const TList_Point3D& f = faces.Face(fi);
-        const int32_t n = f.Count() - 1;
-        if (n < 3) continue;
-        TList_Point3D meets;
-        meets.Assign(f);
-        meets.InflateAry2D3(2.0 / 3.0 * minWidth - minWidth / 2);
-        std::vector<TFaceCorner> walk;
-        for (int32_t i = 0; i < n; ++i) {
-            TFaceCorner c;
-            c.Meet = {meets.Item(i).X, meets.Item(i).Y};
-            // Where two sides nearly in line meet, the taken-out corner runs
-            // far off: that is no corner of the members, and the shrunk
-            // point stands for it.
-            const TPoint2D fp{f.Item(i).X, f.Item(i).Y};
-            if (!(Pt_Dist(c.Meet.X, c.Meet.Y, fp.X, fp.Y) <= minWidth / 2)) c.Meet = fp;
-            c.Node = holder(c.Meet, false);
-            // A shrunk corner inside a post's square whose meeting point
-            // lies on a wall is a step of that wall's faces (a narrower
-            // post between two of its pieces, beside the square), not a
-            // corner the post stands off.
-            if (c.Node < 0 && !(members && members->OneHolds(c.Meet, std::array<TPoint2D, 1>{c.Meet}, 1))) {
-                c.Node = holder(fp, true);
-                c.Off = c.Node >= 0;
-            }
-            // A post moved within its square off the walls' meeting point
-            // leaves a step between its faces and theirs, and the step's
-            // corners lie beside the square: they are the nearest post's,
-            // within a member's width beyond its square. Whether the
-            // walls still meet inside the square is asked of the ring.
-            if (c.Node < 0 && PostsHold) c.Node = nearest(c.Meet), c.Beside = c.Node >= 0;
-            walk.push_back(c);
-        }
-        // The nodes in walk order, each once in a row.
+        if (f.Count() - 1 < 3) continue;
+        const std::vector<TFaceCorner> walk = WalkFace(f, minWidth, held, PostsHold);
         std::vector<int32_t> nodesOf;
         std::vector<size_t> heldAt;  // walk index of each of nodesOf
-        for (size_t i = 0; i < walk.size(); ++i) {
-            const int32_t k = walk[i].Node;
-            if (k < 0 || (!nodesOf.empty() && nodesOf.back() == k)) continue;
-            nodesOf.push_back(k);
-            heldAt.push_back(i);
-        }
-        while (nodesOf.size() > 1 && nodesOf.front() == nodesOf.back()) nodesOf.pop_back(), heldAt.pop_back();
+        NodesInWalkOrder(walk, nodesOf, heldAt);
         if (nodesOf.size() < 3) {
-            // The node at its first corner held by none, else its first node.
-            for (size_t i = 0; i < walk.size() && shortBlame < 0; ++i)
-                if (walk[i].Node < 0) shortBlame = nearest(walk[i].Meet);
-            if (shortBlame < 0 && !nodesOf.empty()) shortBlame = nodesOf.front();
+            if (shortBlame < 0) shortBlame = ShortFaceBlame(walk, nodesOf, held);
             continue;
         }
-        // Checked against the face: refused, naming the node to blame.
         int32_t blame = -1;
-        bool refused = false;
-        for (size_t i = 0; i < walk.size() && !refused; ++i) {
-            const TFaceCorner& c = walk[i];
-            if (c.Off) {
-                refused = true, blame = c.Node;
-                break;
-            }
-            if (c.Node >= 0) continue;
-            // The held corners either side of it in the walk.
-            size_t after = 0;
-            while (after < heldAt.size() && heldAt[after] < i) ++after;
-            const size_t before = (after + heldAt.size() - 1) % heldAt.size();
-            const TNode& na = nodes[static_cast<size_t>(nodesOf[before])];
-            const TNode& nb = nodes[static_cast<size_t>(nodesOf[after % heldAt.size()])];
-            double fx = 0, fy = 0;
-            // Within a width, the width's own distance included.
-            if (LessEqEps(Pt_SegDistFoot(na.P.X, na.P.Y, nb.P.X, nb.P.Y, c.Meet.X, c.Meet.Y, fx, fy), minWidth, kEps))
-                continue;
-            // A member's end poking out of the square of the node it ends
-            // at (a wall cut at a turned post's face pokes out of the post's
-            // compass square) makes a corner of that node's, whichever way
-            // the line to the next node runs: within a member's width beyond
-            // its square, as far as a corner is blamed on a node.
-            const auto ownCorner = [&](const TNode& n) {
-                return LessEqEps(Pt_Dist(c.Meet.X, c.Meet.Y, n.P.X, n.P.Y), PastSquareReach(n.Reach(), minWidth), kEps);
-            };
-            if (ownCorner(na) || ownCorner(nb)) continue;
-            refused = true;
-            blame = nearest(c.Meet);
-            // Else the held node either side of it nearer the corner.
-            if (blame < 0)
-                blame = Pt_Dist(c.Meet.X, c.Meet.Y, na.P.X, na.P.Y) <= Pt_Dist(c.Meet.X, c.Meet.Y, nb.P.X, nb.P.Y)
-                            ? nodesOf[before]
-                            : nodesOf[after % heldAt.size()];
-        }
-        if (refused) {
+        if (RefusedByFace(walk, nodesOf, heldAt, nodes, minWidth, held, blame)) {
             out.Clear();
             if (Breaker) *Breaker = blame;
             return;
         }
-        // A node whose square the line between its neighbours passes through
-        // stands on a straight run, not at a corner.
-        for (bool dropped = true; dropped && nodesOf.size() > 3;) {
-            dropped = false;
-            for (size_t j = 0; j < nodesOf.size() && nodesOf.size() > 3; ++j) {
-                const size_t m = nodesOf.size();
-                const TNode& prev = nodes[static_cast<size_t>(nodesOf[(j + m - 1) % m])];
-                const TNode& next = nodes[static_cast<size_t>(nodesOf[(j + 1) % m])];
-                if (!SegmentMeetsSquare(prev.P, next.P, nodes[static_cast<size_t>(nodesOf[j])].Square.data())) continue;
-                nodesOf.erase(nodesOf.begin() + static_cast<std::ptrdiff_t>(j));
-                dropped = true;
-                break;
-            }
-        }
-        std::vector<TPoint2D> pts;
-        for (const int32_t k : nodesOf) pts.push_back(nodes[static_cast<size_t>(k)].P);
-        pts.push_back(pts.front());
-        const double area = std::fabs(PolygonArea(static_cast<int>(pts.size()), pts.data()));
-        if (ring.empty() || area > ringArea) {
-            ring = nodesOf, ringArea = area;
-            besideOnly.clear();
-            for (const int32_t k : nodesOf)
-                if (std::none_of(walk.begin(), walk.end(), [k](const TFaceCorner& c) { return c.Node == k && !c.Beside; }))
-                    besideOnly.push_back(k);
-        }
+        DropStraightRunNodes(nodesOf, nodes);
+        const double area = RingArea(nodesOf, nodes);
+        if (ring.empty() || area > ringArea) ring = nodesOf, ringArea = area, besideOnly = BesideOnly(nodesOf, walk);
     }
     if (ring.size() < 3) {
         if (Breaker) *Breaker = shortBlame;
         return;
     }
-    // Where the centre lines along each corner's sides cross, within its square.
     std::vector<TPoint2D> at;
     for (size_t j = 0; j < ring.size(); ++j) at.push_back(nodes[static_cast<size_t>(ring[j])].P);
-    if (Lines && !Lines->empty()) {
-        TBoxGrid lineBoxes;
-        lineBoxes.Reserve(static_cast<int32_t>(Lines->size()));
-        for (const auto& l : *Lines) {
-            const TPoint2D lo{std::min(l[0].X, l[1].X), std::min(l[0].Y, l[1].Y)};
-            const TPoint2D hi{std::max(l[0].X, l[1].X), std::max(l[0].Y, l[1].Y)};
-            const bool regular = std::isfinite(lo.X) && std::isfinite(lo.Y) && std::isfinite(hi.X) && std::isfinite(hi.Y);
-            regular ? lineBoxes.Add(lo, hi) : lineBoxes.Add({1, 1}, {0, 0});
-        }
-        lineBoxes.Build();
-        std::vector<int32_t> touching;
-        const size_t m = ring.size();
-        for (size_t j = 0; j < m; ++j) {
-            const TNode& n = nodes[static_cast<size_t>(ring[j])];
-            const TPoint2D prev = nodes[static_cast<size_t>(ring[(j + m - 1) % m])].P;
-            const TPoint2D next = nodes[static_cast<size_t>(ring[(j + 1) % m])].P;
-            TPoint2D lo = n.Square[0], hi = lo;
-            for (const TPoint2D& q : n.Square) {
-                lo = {std::min(lo.X, q.X), std::min(lo.Y, q.Y)};
-                hi = {std::max(hi.X, q.X), std::max(hi.Y, q.Y)};
-            }
-            // A member cut at the post's face may stop a little short of it.
-            lineBoxes.Query({lo.X - minWidth, lo.Y - minWidth}, {hi.X + minWidth, hi.Y + minWidth}, touching);
-            // Whether line k, drawn on by a member's width, passes through the square.
-            const auto comesIn = [&](int32_t k) {
-                const auto& l = (*Lines)[static_cast<size_t>(k)];
-                const double vx = l[1].X - l[0].X, vy = l[1].Y - l[0].Y, vl = std::hypot(vx, vy);
-                if (!(vl > 0)) return false;
-                const TPoint2D e0{l[0].X - vx / vl * minWidth, l[0].Y - vy / vl * minWidth};
-                const TPoint2D e1{l[1].X + vx / vl * minWidth, l[1].Y + vy / vl * minWidth};
-                return SegmentMeetsSquare(e0, e1, n.Square.data());
-            };
-            // No member's centre line comes into the square: the post stands
-            // off the corner its members make (moved beyond its square into
-            // an inner corner, its square pokes out of the walls there and
-            // keeps a corner), and the ring through it is not theirs.
-            if (std::none_of(touching.begin(), touching.end(), comesIn)) {
-                out.Clear();
-                if (Breaker) *Breaker = ring[j];
-                return;
-            }
-            // Line k as the corner reads it. A member drawn flush with a
-            // thicker post's face (its face on the post's, its centre line
-            // off the post's by half their widths' difference) was only
-            // aligned with that face: across it the corner stays on the
-            // post's centre, as the post stands on its axis.
-            const auto asRead = [&](int32_t k) {
-                std::array<TPoint2D, 2> l = (*Lines)[static_cast<size_t>(k)];
-                if (!Widths || static_cast<size_t>(k) >= Widths->size()) return l;
-                const double half = std::fabs((*Widths)[static_cast<size_t>(k)]) / 2;
-                // A member a hair off square, its ends within half its width
-                // across, runs along its axis: through the post's centre
-                // when that lies within its reach, else through its end
-                // nearer the post.
-                for (const bool alongX : {true, false}) {
-                    const double across = alongX ? l[1].Y - l[0].Y : l[1].X - l[0].X;
-                    const double run = alongX ? l[1].X - l[0].X : l[1].Y - l[0].Y;
-                    if (!(std::fabs(across) > kEps) || !(std::fabs(across) <= half) || !(std::fabs(run) > std::fabs(across)))
-                        continue;
-                    const double ux = run / std::hypot(run, across), uy = across / std::hypot(run, across);
-                    const double off = std::fabs(alongX ? (n.P.Y - l[0].Y) * ux - (n.P.X - l[0].X) * uy
-                                                        : (n.P.X - l[0].X) * ux - (n.P.Y - l[0].Y) * uy);
-                    const bool firstNearer = Pt_Dist(l[0].X, l[0].Y, n.P.X, n.P.Y) <= Pt_Dist(l[1].X, l[1].Y, n.P.X, n.P.Y);
-                    const double at = off <= half ? (alongX ? n.P.Y : n.P.X)
-                                                  : (alongX ? (firstNearer ? l[0] : l[1]).Y : (firstNearer ? l[0] : l[1]).X);
-                    for (TPoint2D& e : l) (alongX ? e.Y : e.X) = at;
-                    break;
-                }
-                const double vx = l[1].X - l[0].X, vy = l[1].Y - l[0].Y, vl = std::hypot(vx, vy);
-                if (!(vl > 0)) return l;
-                const double nx = -vy / vl, ny = vx / vl;
-                const double d = (n.P.X - l[0].X) * nx + (n.P.Y - l[0].Y) * ny;
-                // The post's half width across the line: the thickest of the
-                // posts standing there (a post of the storey below may stand
-                // in the same place).
-                double h = 0;
-                for (const TNode& o : nodes) {
-                    if (!SamePlace(o.P, n.P)) continue;
-                    for (const TPoint2D& q : o.Square) h = std::max(h, std::fabs((q.X - n.P.X) * nx + (q.Y - n.P.Y) * ny));
-                }
-                // Flush within a hundredth of a millimetre: the wall and beam
-                // commands set the face there.
-                constexpr double cFlush = 1;
-                if (!(h > half + kEps) || !(std::fabs(d) > kEps) || !(std::fabs(std::fabs(d) + half - h) <= cFlush))
-                    return l;
-                for (TPoint2D& e : l) e = {e.X + d * nx, e.Y + d * ny};
-                return l;
-            };
-            // The line most nearly along each side that passes through the
-            // square; of lines equally along, the one nearest the post's
-            // centre, not whichever was drawn first.
-            const auto along = [&](const TPoint2D& a, const TPoint2D& b) {
-                int32_t best = -1;
-                double least = 0, nearest = 0;
-                const double ux = b.X - a.X, uy = b.Y - a.Y, ul = std::hypot(ux, uy);
-                if (!(ul > 0)) return best;
-                for (const int32_t k : touching) {
-                    if (!comesIn(k)) continue;
-                    const auto l = asRead(k);
-                    const double vx = l[1].X - l[0].X, vy = l[1].Y - l[0].Y, vl = std::hypot(vx, vy);
-                    const double sine = std::fabs(ux * vy - uy * vx) / (ul * vl);
-                    const double off = std::fabs((n.P.X - l[0].X) * vy - (n.P.Y - l[0].Y) * vx) / vl;
-                    if (best < 0 || sine < least - 1e-9 || (!(sine > least + 1e-9) && off < nearest - kEps))
-                        best = k, least = sine, nearest = off;
-                }
-                return best;
-            };
-            const int32_t a = along(prev, n.P), b = along(n.P, next);
-            // A corner of the walls' ring is where two walls' lines meet:
-            // a post whose square no two of them pass through stands off
-            // the corner, as does one holding its corners only beside its
-            // square whose walls' lines meet outside it; it is named.
-            const bool beside = std::find(besideOnly.begin(), besideOnly.end(), ring[j]) != besideOnly.end();
-            const auto refuse = [&] {
-                out.Clear();
-                if (Breaker) *Breaker = ring[j];
-            };
-            if (a < 0 || b < 0 || a == b) {
-                if (beside || PostsHold) return refuse();
-                continue;
-            }
-            const auto la = asRead(a);
-            const auto lb = asRead(b);
-            const double ax = la[1].X - la[0].X, ay = la[1].Y - la[0].Y;
-            const double bx = lb[1].X - lb[0].X, by = lb[1].Y - lb[0].Y;
-            const double d = ax * by - ay * bx;
-            if (d == 0) continue;
-            const double t = ((lb[0].X - la[0].X) * by - (lb[0].Y - la[0].Y) * bx) / d;
-            const TPoint2D x{la[0].X + t * ax, la[0].Y + t * ay};
-            // Members whose lines cross beside a post, outside its square or
-            // on its edge, meet at a corner the post was moved off beyond
-            // its square: the ring is not the members' and the post is
-            // named. (Lines nearly in line cross far off: a straight run.)
-            if (PostsHold && std::isfinite(x.X) && std::isfinite(x.Y) &&
-                Pt_Dist(x.X, x.Y, n.P.X, n.P.Y) <= PastSquareReach(n.Reach(), minWidth) && Poly_PointInside(x, n.Square.data(), 4) != 3) {
-                out.Clear();
-                if (Breaker) *Breaker = ring[j];
-                return;
-            }
-            if (!std::isfinite(x.X) || !std::isfinite(x.Y) || Poly_PointInside(x, n.Square.data(), 4) == 0) {
-                if (beside) return refuse();
-                continue;
-            }
-            if (!SamePlace(x, n.P)) at[j] = x;
-        }
+    int32_t blame = -1;
+    if (Lines && !Lines->empty() && !CornersOnCentreLines(ring, besideOnly, nodes, *Lines, Widths, minWidth, PostsHold, at, blame)) {
+        out.Clear();
+        if (Breaker) *Breaker = blame;
+        return;
     }
-    // From the lowest x, then y.
-    size_t first = 0;
-    for (size_t i = 1; i < ring.size(); ++i) {
-        const TPoint2D p = at[i], q = at[first];
-        if (LessEps(p.X, q.X, kEps) || (EqualEps(p.X, q.X, kEps) && LessEps(p.Y, q.Y, kEps))) first = i;
-    }
-    std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(first), ring.end());
-    std::rotate(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(first), at.end());
-    ring.push_back(ring.front());
-    at.push_back(at.front());
-    for (size_t i = 0; i < ring.size(); ++i) out.AddPoint(at[i].X, at[i].Y, 0, ring[i]);
-    out.RemoveCollinear();
+    WriteRing(ring, at, out);
 }
 
 bool IsBearingColumn(const TColmRec& c) { return c.ColmType == 0 || c.ColmType == 1; }
+
+// A post a beam of the level may end on: a 管柱 whose head stands at the
+// level, or a 通し柱 that passes it.
+bool PostAtLevel(const TColmRec& c, int level) {
+    return (c.ColmType == 1 && c.FloorHi == level) || (c.ColmType == 0 && c.FloorLo < level && level <= c.FloorHi);
+}
+
+// A post stands in storey s from its foot at or below s's floor to its
+// head above it: a 管柱 whose head carries s's floor is the storey below's.
+bool StandsInStorey(const TColmRec& c, int s) {
+    if (c.FloorLo == c.FloorHi) return s == c.FloorLo;
+    return c.FloorLo <= s && s < c.FloorHi;
+}
 
 // A post's angle changes no outline: its square lies along the plan's axes
 // (a square post's at any angle; an oblong one's as its quarter turns lay
@@ -752,9 +858,7 @@ std::vector<TNode> ColumnsAtLevel(const BuildingModel& m, Byte storey) {
     std::vector<TNode> columns;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec c = m.Columns[i];
-        const bool atLevel = (c.ColmType == 1 && c.FloorHi == storey) ||
-                             (c.ColmType == 0 && c.FloorLo < storey && storey <= c.FloorHi);
-        if (!atLevel) continue;
+        if (!PostAtLevel(c, storey)) continue;
         TNode n;
         n.P = c.Pos;
         ColumnSquare(c, n.Square);
@@ -762,6 +866,31 @@ std::vector<TNode> ColumnsAtLevel(const BuildingModel& m, Byte storey) {
         columns.push_back(n);
     }
     return columns;
+}
+
+// A member's end meets a post's square when the square holds it (Held),
+// or lies within Reach beyond it along the member, Gap away: the one
+// contact the ring's posts and the ends drawn on to them ask.
+struct TEndMeet {
+    bool Met = false, Held = false;
+    Double Gap = 0;
+};
+TEndMeet EndMeetsSquare(const TPoint2D& From, const TPoint2D& End, const std::array<TPoint2D, 5>& Square,
+                        Double Reach) {
+    TEndMeet m;
+    m.Held = Poly_PointInside(End, Square.data(), 4) != 0;
+    m.Met = m.Held || RingWithinReachBeyondEnd(From, End, Square, Reach, m.Gap);
+    return m;
+}
+
+// A beam's end meets a post as the section model rests it on the post: held
+// by its square, or short of a side by less than that side's distance from
+// the post's centre.
+TEndMeet EndMeetsPost(const TPoint2D& From, const TPoint2D& End, const TNode& Post) {
+    TEndMeet m;
+    m.Held = Poly_PointInside(End, Post.Square.data(), 4) != 0;
+    m.Met = m.Held || EndShortOfPostSide(From, End, Post.Square, Post.P, m.Gap);
+    return m;
 }
 
 void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode>& nodes) {
@@ -790,12 +919,8 @@ void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode
                 const TPoint2D& from = e.P[static_cast<size_t>(1 - at)];
                 if (!boxes.Near(p, reach, near))
                     for (size_t k = 0; k < columns.size(); ++k) near.push_back(k);
-                for (const size_t k : near) {
-                    Double gap = 0;
-                    if (!met[k] && (Poly_PointInside(p, columns[k].Square.data(), 4) != 0 ||
-                                    EndShortOfPostSide(from, p, columns[k].Square, columns[k].P, gap)))
-                        met[k] = 1;
-                }
+                for (const size_t k : near)
+                    if (!met[k] && EndMeetsPost(from, p, columns[k]).Met) met[k] = 1;
             }
     }
     TPlaceSet places;
@@ -832,14 +957,12 @@ void ReachColumnFaces(const std::vector<TNode>& columns, const TNodeBoxes& boxes
         bool found = false;
         if (!boxes.Near(end, reach, near))
             for (size_t k = 0; k < columns.size(); ++k) near.push_back(k);
-        for (const size_t k : near)
-            if (Poly_PointInside(end, columns[k].Square.data(), 4) != 0) return;
         for (const size_t k : near) {
-            Double gap = 0;
-            const bool meets = PostSides ? EndShortOfPostSide(from, end, columns[k].Square, columns[k].P, gap)
-                                         : RingWithinReachBeyondEnd(from, end, columns[k].Square, reach, gap);
-            if (meets && (!found || gap < best))
-                best = gap, found = true;
+            const TEndMeet e = PostSides ? EndMeetsPost(from, end, columns[k])
+                                         : EndMeetsSquare(from, end, columns[k].Square, reach);
+            // Held by a square: it reaches no farther.
+            if (e.Held) return;
+            if (e.Met && (!found || e.Gap < best)) best = e.Gap, found = true;
         }
         if (!found) return;
         const double len = Pt_Dist(from.X, from.Y, end.X, end.Y);
@@ -940,9 +1063,12 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
 // closed it is the one to name, not a corner the walk meets later. With
 // Widths, an end within half its member's width of another member's side,
 // facing it, meets it, as a wall drawn a hair short of another's face does.
+// With Stray, a node that no member's outline meets (a post moved clear of
+// every member of its level) is the one to name at any distance, when no
+// node stands within reach.
 int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::array<TPoint2D, 2>>& lines,
                         const std::vector<std::array<TPoint2D, 5>>& rings, Double minWidth,
-                        const std::vector<Double>* Widths = nullptr) {
+                        const std::vector<Double>* Widths = nullptr, bool Stray = false) {
     const TNodeBoxes squares(nodes);
     TBoxGrid members;
     members.Reserve(static_cast<int32_t>(rings.size()));
@@ -951,10 +1077,20 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
     Double far = 0;  // the farthest a node's reach goes
     for (const TNode& n : nodes)
         for (const TPoint2D& q : n.Square) far = std::max<Double>(far, PastSquareReach(Pt_Dist(q.X, q.Y, n.P.X, n.P.Y), minWidth));
-    int32_t best = -1;
-    double bestDist = 0;
+    int32_t best = -1, strayBest = -1;
+    double bestDist = 0, strayDist = 0;
     std::vector<size_t> near;
     std::vector<int32_t> onMembers;
+    const auto meetsNoMember = [&](const TNode& n) {
+        members.QueryNear(n.P, n.Reach(), onMembers);
+        return std::none_of(onMembers.begin(), onMembers.end(), [&](int32_t j) {
+            const auto& r = rings[static_cast<size_t>(j)];
+            if (Poly_PointInside(n.P, r.data(), 4) != 0) return true;
+            for (int q = 0; q < 4; ++q)
+                if (SegmentMeetsSquare(r[q], r[q + 1], n.Square.data())) return true;
+            return false;
+        });
+    };
     for (size_t k = 0; k < lines.size(); ++k)
         for (const TPoint2D& e : lines[k]) {
             if (!squares.Near(e, 0, near))
@@ -985,10 +1121,15 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
             for (const size_t j : near) {
                 const TNode& n = nodes[j];
                 const double d = Pt_Dist(e.X, e.Y, n.P.X, n.P.Y);
-                if (d <= PastSquareReach(n.Reach(), minWidth) && (best < 0 || d < bestDist)) best = static_cast<int32_t>(j), bestDist = d;
+                if (WithinNodeReach(n, e, minWidth) && (best < 0 || d < bestDist)) best = static_cast<int32_t>(j), bestDist = d;
+            }
+            for (size_t j = 0; Stray && j < nodes.size(); ++j) {
+                const TNode& n = nodes[j];
+                const double d = Pt_Dist(e.X, e.Y, n.P.X, n.P.Y);
+                if ((strayBest < 0 || d < strayDist) && meetsNoMember(n)) strayBest = static_cast<int32_t>(j), strayDist = d;
             }
         }
-    return best;
+    return best >= 0 ? best : strayBest;
 }
 
 // The posts either side of an open span of the outer walls: a post that
@@ -1011,7 +1152,7 @@ TOutlineGap OpenSpanOfWalls(const BuildingModel& m, Byte storey, const std::vect
             const TNode& n = nodes[k];
             if (Poly_PointInside(P, n.Square.data(), 4) != 0) return static_cast<int32_t>(k);
             const double d = Pt_Dist(P.X, P.Y, n.P.X, n.P.Y);
-            if (OrNear && d <= PastSquareReach(n.Reach(), minWidth) && (best < 0 || d < bestDist))
+            if (OrNear && WithinNodeReach(n, P, minWidth) && (best < 0 || d < bestDist))
                 best = static_cast<int32_t>(k), bestDist = d;
         }
         return best;
@@ -1054,10 +1195,12 @@ void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
     gKept.Floors[key].Assign(out);
 }
 
-// With Breaker, an outline of two points or fewer sets it to the member
-// that breaks its own ring (-1 for none).
-void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out, int32_t* Breaker,
-                       TOutlineGap* Gap) {
+// The ring of the storey's members through its posts (modes 0 and 1):
+// the posts standing in the working storey, or with Heads also those whose
+// heads stand at its floor. With Breaker, an outline of two points or
+// fewer sets it to the member that breaks its own ring (-1 for none).
+void StoreyRing(const BuildingModel& m, Byte mode, Byte storey, bool Heads, TList_Point3D& out, int32_t* Breaker,
+                TOutlineGap* Gap) {
     if (Breaker) *Breaker = -1;
     out.Clear();
     int s = -1;
@@ -1070,7 +1213,8 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
     if (mode == 0 || mode == 1) {
         for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
             const TColmRec c = m.Columns[i];
-            if (!IsBearingColumn(c) || c.FloorLo > s || s > c.FloorHi) continue;
+            const bool at = StandsInStorey(c, s) || (Heads && c.FloorLo <= s && s <= c.FloorHi);
+            if (!IsBearingColumn(c) || !at) continue;
             TNode n;
             n.P = c.Pos;
             ColumnSquare(c, n.Square);
@@ -1160,11 +1304,32 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
     // faces is no node of theirs, but it is the one to name.
     if (Breaker && out.Count() <= 2 && mode == 2) {
         const std::vector<TNode> posts = ColumnsAtLevel(m, storey);
-        const int32_t post = PostAtAnOpenEnd(posts, lines, rings, w);
+        const int32_t post = PostAtAnOpenEnd(posts, lines, rings, w, nullptr, true);
         if (post >= 0) *Breaker = posts[static_cast<size_t>(post)].Member;
     }
 
     if (Gap && mode == 0 && out.Count() <= 2) *Gap = OpenSpanOfWalls(m, storey, nodes, lines, w);
+}
+
+// The storey's own posts make its ring. Where they leave it open, the
+// heads of the storey below's posts in its corners close it, as for a ring
+// of beams meeting end to end over them; a ring that neither closes names
+// the storey's own post, the one its designer placed or moved, not a post
+// of the storey below standing in the same place.
+void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out, int32_t* Breaker,
+                       TOutlineGap* Gap) {
+    StoreyRing(m, mode, storey, false, out, Breaker, Gap);
+    // No working storey: nothing to fall back on either.
+    if ((mode == 1 && storey <= 1) || mode > 2 || storey == 0) return;
+    if (out.Count() <= 2 && mode != 2) {
+        TList_Point3D withHeads;
+        StoreyRing(m, mode, storey, true, withHeads, nullptr, nullptr);
+        if (withHeads.Count() > 2) {
+            out.Assign(withHeads);
+            if (Breaker) *Breaker = -1;
+            if (Gap) *Gap = {};
+        }
+    }
 
     if (mode == 1) {
         if (out.Count() <= 2) StoreyOutlineWork(m, 0, static_cast<Byte>(storey - 1), out);
@@ -1261,9 +1426,7 @@ void TrimBeamEnds(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint
     for (int32_t n = columnsNear ? 0 : 1; n <= columns - (columnsNear ? 1 : 0); ++n) {
         const int32_t i = columnsNear ? near[static_cast<size_t>(n)] : n;
         const TColmRec c = m.Columns[i];
-        bool atLevel = (c.ColmType == 1 && c.FloorHi == b.Floor) ||
-                       (c.ColmType == 0 && c.FloorLo < b.Floor && b.Floor <= c.FloorHi);
-        if (!atLevel) continue;
+        if (!PostAtLevel(c, b.Floor)) continue;
         double d = 0, t = 0, u = 0;
         if (!Pt_LineRelPos(Start.X, Start.Y, End.X, End.Y, c.Pos.X, c.Pos.Y, d, t, u)) continue;
         // A post moved within its square off the beam's line still holds

@@ -552,11 +552,37 @@ TEST(StoreyOutline, APostBeyondItsSquareGivesTheWallsOutlineOrIsNamed) {
 // same too. Once the hold ends a changed building is seen again.
 // A second 105 post beside a post of a 5,460 x 3,640 house of 120 walls
 // cut at its posts' faces (120 posts at the corners, 105 midway along the
-// south side): the new post on the south wall line, its centre Apart mm
-// east of the corner post or of the side post. Cut: the wall it stands in
-// is cut at its faces too, as 柱[入力] cuts it; else the wall runs on
-// through it (a post of the storey below whose head stands in the wall).
-// Either way the outline is the corner posts': 5.46 x 3.64 = 19.8744 m2.
+// south side): the new post on the south wall line, its centre at X mm.
+// Cut: the wall it stands in is cut at its faces too, as 柱[入力] cuts it;
+// else the wall runs on through it. Gives the corner post on X0/Y0.
+int32_t SecondPostHouse(TCalcHouse& h, bool Cut, double X) {
+    const double xs[] = {0, 2730, 5460};
+    const auto half = [](double x) { return x == 2730 ? 52.5 : 60.0; };
+    int32_t corner = 0;
+    for (const double x : xs) {
+        const int32_t k = h.Column(x, 0, 1, 2, 1, x == 2730 ? 105 : 120);
+        if (x == 0) corner = k;
+    }
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{5460, 3640}, {0, 3640}})
+        h.Column(x, y, 1, 2, 1, 120);
+    h.Column(X, 0, 1, 2, 1, 105);
+    for (int i = 0; i < 2; ++i) {
+        const double a = xs[i] + half(xs[i]), b = xs[i + 1] - half(xs[i + 1]);
+        if (Cut && a < X && X < b) {
+            h.Wall(a, 0, X - 52.5, 0, 1, 0, 120);
+            h.Wall(X + 52.5, 0, b, 0, 1, 0, 120);
+        } else {
+            h.Wall(a, 0, b, 0, 1, 0, 120);
+        }
+    }
+    h.Wall(5460, 60, 5460, 3580, 1, 0, 120);
+    h.Wall(5400, 3640, 60, 3640, 1, 0, 120);
+    h.Wall(0, 3580, 0, 60, 1, 0, 120);
+    return corner;
+}
+
+// The second post Apart mm east of the corner post or of the side post:
+// either way the outline is the corner posts': 5.46 x 3.64 = 19.8744 m2.
 // Between 157.5 and 175 mm from the side post the outline's corner shrunk
 // in from the side post's narrower face lies inside the new post's square;
 // between 165 and 182.5 mm from the corner post the step at the new post's
@@ -567,30 +593,111 @@ TEST(StoreyOutline, ASecondPostBesideAPostKeepsTheOutline) {
             for (const double apart : {125.0, 157.0, 158.0, 165.0, 166.0, 174.0, 176.0, 182.0, 183.0, 230.0}) {
                 SCOPED_TRACE(testing::Message() << (cut ? "cut" : "through") << ", " << apart << " mm from " << from);
                 TCalcHouse h;
-                const double xs[] = {0, 2730, 5460};
-                const auto half = [](double x) { return x == 2730 ? 52.5 : 60.0; };
-                for (const double x : xs) h.Column(x, 0, 1, 2, 1, x == 2730 ? 105 : 120);
-                for (const auto& [x, y] : std::vector<std::pair<double, double>>{{5460, 3640}, {0, 3640}})
-                    h.Column(x, y, 1, 2, 1, 120);
-                const double at = from + apart;
-                h.Column(at, 0, 1, 2, 1, 105);
-                for (int i = 0; i < 2; ++i) {
-                    const double a = xs[i] + half(xs[i]), b = xs[i + 1] - half(xs[i + 1]);
-                    if (cut && a < at && at < b) {
-                        h.Wall(a, 0, at - 52.5, 0, 1, 0, 120);
-                        h.Wall(at + 52.5, 0, b, 0, 1, 0, 120);
-                    } else {
-                        h.Wall(a, 0, b, 0, 1, 0, 120);
-                    }
-                }
-                h.Wall(5460, 60, 5460, 3580, 1, 0, 120);
-                h.Wall(5400, 3640, 60, 3640, 1, 0, 120);
-                h.Wall(0, 3580, 0, 60, 1, 0, 120);
+                SecondPostHouse(h, cut, from + apart);
                 TList_Point3D r;
                 StoreyOutline(Model(), 0, 1, &r);
                 EXPECT_NEAR(AreaM2(r), 19.8744, 1e-9);
                 EXPECT_EQ(StoreyOutlineBreaker(Model(), 0, 1), -1);
             }
+}
+
+// The wall running on through the second post, 125-230 mm east of the
+// corner post, and the corner post moved within its square (its half width
+// 60 mm): 59 mm north, or 80 mm north-east (56.6 mm on each axis), or 84
+// mm north-east or north-west (59.4 mm on each axis). The step between its
+// faces and its walls' lies beside the second post, which stands in the
+// south wall's span and holds none of its corners: the outline is still
+// the corner posts', 19.8744 m2, and nothing is named.
+TEST(StoreyOutline, APostInAWallsSpanHoldsNoCornerOfThePostBesideIt) {
+    struct TMove {
+        double Step, Wx, Wy;
+    } const moves[] = {{59, 0, 1}, {80, 1, 1}, {84, -1, 1}, {84, 1, 1}};
+    for (const double apart : {125.0, 150.0, 175.0, 200.0, 230.0})
+        for (const TMove& mv : moves) {
+            SCOPED_TRACE(testing::Message() << apart << " mm apart, the corner post moved " << mv.Step << " mm "
+                                            << mv.Wx << "," << mv.Wy);
+            TCalcHouse h;
+            const int32_t corner = SecondPostHouse(h, false, apart);
+            TColmRec c = Model().Columns[corner];
+            const double len = std::hypot(mv.Wx, mv.Wy);
+            c.Pos = {mm(mv.Wx * mv.Step / len), mm(mv.Wy * mv.Step / len)};
+            Model().Columns[corner] = c;
+            TList_Point3D r;
+            StoreyOutline(Model(), 0, 1, &r);
+            EXPECT_NEAR(AreaM2(r), 19.8744, 1e-9);
+            EXPECT_EQ(StoreyOutlineBreaker(Model(), 0, 1), -1);
+        }
+}
+
+// A two-storey 5,460 x 3,640 box of 105 walls on its posts' centre lines:
+// 120 管柱 at its corners on the 1F (foot on the 1F, head under the 2F
+// floor) and above them on the 2F, and the roof level's 105 beams cut at
+// the 2F posts' faces, 60 mm short of the corners. A post moved 60-200 mm
+// diagonally (42.4-141.4 mm on each axis: inside its 60 mm half width at
+// 60 and 80 mm, beyond it from 100 mm) leaves the other storey's outlines
+// as they are; its own storey's are the box, 5.46 x 3.64 = 19.8744 m2, or
+// they name the moved post, never the other storey's post standing at the
+// corner nor a corner post a wall's length away.
+TEST(StoreyOutline, APostMovedNamesItsOwnStoreyOnly) {
+    const std::pair<double, double> ways[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    const std::pair<double, double> corners[] = {{0, 0}, {5460, 0}, {5460, 3640}, {0, 3640}};
+    struct TAsk {
+        Byte Mode, Level, Storey;  // the storey whose posts make it
+    } const asks[] = {{0, 1, 1}, {1, 2, 1}, {0, 2, 2}, {1, 3, 2}, {2, 3, 2}};
+    int named[2] = {};
+    for (const Byte storey : {Byte{1}, Byte{2}})
+        for (int corner = 0; corner < 4; ++corner)
+            for (const double step : {60.0, 80.0, 100.0, 150.0, 200.0})
+                for (const auto& [wx, wy] : ways) {
+                    SCOPED_TRACE(testing::Message() << int(storey) << "F post at " << corners[corner].first << ","
+                                                    << corners[corner].second << " moved " << step << " mm " << wx
+                                                    << "," << wy);
+                    TCalcHouse h;
+                    OpenBuildInfo().FloorCount = 2;
+                    for (const Byte s : {Byte{1}, Byte{2}})
+                        for (int k = 0; k < 4; ++k) {
+                            const auto [x1, y1] = corners[k];
+                            const auto [x2, y2] = corners[(k + 1) % 4];
+                            h.Column(x1, y1, s, static_cast<Byte>(s + 1), 1, 120);
+                            h.Wall(x1, y1, x2, y2, s);
+                        }
+                    for (int k = 0; k < 4; ++k) {
+                        const auto [x1, y1] = corners[k];
+                        const auto [x2, y2] = corners[(k + 1) % 4];
+                        const double len = std::hypot(x2 - x1, y2 - y1), ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+                        h.Beam(x1 + 60 * ux, y1 + 60 * uy, x2 - 60 * ux, y2 - 60 * uy, 3);
+                    }
+                    // The corners' posts in order: 1-4 on the 1F, 5-8 on the 2F.
+                    const int32_t post = (storey - 1) * 4 + corner + 1;
+                    TColmRec c = Model().Columns[post];
+                    const double x0 = c.Pos.X, y0 = c.Pos.Y;
+                    const int lo = c.FloorLo;
+                    ASSERT_EQ(x0, mm(corners[corner].first));
+                    ASSERT_EQ(y0, mm(corners[corner].second));
+                    ASSERT_EQ(lo, storey);
+                    const double d = step / std::sqrt(2.0);
+                    c.Pos = {x0 + mm(wx * d), y0 + mm(wy * d)};
+                    Model().Columns[post] = c;
+                    for (const TAsk& a : asks) {
+                        SCOPED_TRACE(testing::Message() << "mode " << int(a.Mode) << " of level " << int(a.Level));
+                        TList_Point3D r;
+                        StoreyOutline(Model(), a.Mode, a.Level, &r);
+                        const int32_t breaker = StoreyOutlineBreaker(Model(), a.Mode, a.Level);
+                        if (a.Storey != storey) {
+                            EXPECT_NEAR(AreaM2(r), 19.8744, 1e-9);
+                            EXPECT_EQ(breaker, -1);
+                        } else if (r.Count() > 2) {
+                            EXPECT_NEAR(AreaM2(r), 19.8744, 1e-9);
+                        } else {
+                            ++named[storey - 1];
+                            EXPECT_EQ(breaker, OfsBaseValue(kBaseColumn) + post);
+                        }
+                    }
+                }
+    // Beyond its square the moved post leaves its members apart at least at
+    // the largest steps on each storey.
+    EXPECT_GT(named[0], 0);
+    EXPECT_GT(named[1], 0);
 }
 
 TEST(StoreyOutline, HeldFloorAreasAreTheOnesMadeAfresh) {
