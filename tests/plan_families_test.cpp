@@ -30,7 +30,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <utility>
 #include <string>
 #include <vector>
@@ -38,12 +40,14 @@
 #include "core/paths/program_paths.h"
 #include "dialogs/ui/grid_axis_dialog.h"
 #include "core/settings/environment_globals.h"
+#include "editor/operations/operation_table.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "platform/ui/qt_canvas.h"
+#include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "tests/support/accepting_user.h"
 #include "tests/support/hang_watchdog.h"
@@ -754,6 +758,259 @@ TEST_F(SampleMembers, ACancelledPickDeletesNothingOnTheOtherStorey) {
         EXPECT_EQ(c.count(m), before - 1) << ::testing::PrintToString(answers.Said);
         window.Core().SetModified(false);
     }
+}
+
+
+// Every delete and 一括変更 entry of the operation table, walked row by row
+// on the shipped sample: the entry's box dragged over the whole of ２階 and
+// Escape pressed, then the same entry on １階 confirmed over an empty spot
+// (600 mm outside the plan's origin corner). Nothing was changed: there is
+// no step to undo. A delete entry then picks with the same box and
+// confirms, and something goes, so the box did pick. A row the sample
+// cannot try so is listed below with the reason; a new row is tried or
+// named.
+const struct {
+    const char* Row;  // its menu object and caption
+    const char* Why;
+} kRowsNotTried[] = {
+    {"アンカー 削除", "greyed on every layer of the sample: none of its family there"},
+    {"ダボ穴 削除", "its box picks nothing of the sample on any layer"},
+    {"仮グリッド 削除", "its box picks nothing of the sample on any layer"},
+    {"ダミー材 削除", "greyed on every layer of the sample: none of its family there"},
+    {"ダンパー 削除", "greyed on every layer of the sample: none of its family there"},
+    {"ベタ基礎 削除", "greyed on every layer of the sample: none of its family there"},
+    {"ボード受材 削除", "greyed on every layer of the sample: none of its family there"},
+    {"ラスシャクリ 削除", "greyed on every layer of the sample: none of its family there"},
+    {"一括変更 土台一括変更", "greyed on every layer of the sample: none of its family there"},
+    {"一括変更 大引き一括変更", "greyed on every layer of the sample: none of its family there"},
+    {"一括変更 妻壁一括変更", "greyed on every layer of the sample: none of its family there"},
+    {"一括変更 小屋束一括変更", "greyed on every layer of the sample: none of its family there"},
+    {"一括変更 床合板一括変更", "greyed on every layer of the sample: none of its family there"},
+    {"一括変更 棟木一括変更", "greyed on every layer of the sample: none of its family there"},
+    {"一括変更 母屋一括変更", "greyed on every layer of the sample: none of its family there"},
+    {"一括変更 火打ち一括変更", "greyed on every layer of the sample: none of its family there"},
+    {"一括変更 登り梁一括変更", "greyed on every layer of the sample: none of its family there"},
+    {"一括変更 谷木一括変更", "greyed on every layer of the sample: none of its family there"},
+    {"一括変更 間柱一括変更", "greyed on every layer of the sample: none of its family there"},
+    {"一括変更 間柱受材一括変更", "greyed on every layer of the sample: none of its family there"},
+    {"一括変更 隅木一括変更", "greyed on every layer of the sample: none of its family there"},
+    {"一括変更 雑壁一括変更", "greyed on every layer of the sample: none of its family there"},
+    {"一括変更 頭つなぎ一括変更", "greyed on every layer of the sample: none of its family there"},
+    {"仮芯 削除", "greyed on every layer of the sample: none of its family there"},
+    {"入り隅調整材 削除", "greyed on every layer of the sample: none of its family there"},
+    {"別計算床区画削除 別計算床区画削除", "greyed on every layer of the sample: none of its family there"},
+    {"勾配天井領域 削除", "greyed on every layer of the sample: none of its family there"},
+    {"合掌頂部ボルト 削除", "greyed on every layer of the sample: none of its family there"},
+    {"吹き抜け領域 削除", "greyed on every layer of the sample: none of its family there"},
+    {"図形処理 削除", "greyed on every layer of the sample: none of its family there"},
+    {"土台 削除", "greyed on every layer of the sample: none of its family there"},
+    {"地中梁 削除", "greyed on every layer of the sample: none of its family there"},
+    {"垂木 削除", "greyed on every layer of the sample: none of its family there"},
+    {"垂木繋ぎ 削除", "greyed on every layer of the sample: none of its family there"},
+    {"基礎 削除", "greyed on every layer of the sample: none of its family there"},
+    {"基礎ブロック 削除", "greyed on every layer of the sample: none of its family there"},
+    {"基礎束 削除", "greyed on every layer of the sample: none of its family there"},
+    {"壁シャクリ 削除", "greyed on every layer of the sample: none of its family there"},
+    {"壁下地 削除", "its box picks nothing of the sample on any layer"},
+    {"壁断熱 削除", "greyed on every layer of the sample: none of its family there"},
+    {"壁面材 削除", "greyed on every layer of the sample: none of its family there"},
+    {"外周 削除", "greyed on every layer of the sample: none of its family there"},
+    {"大引き 削除", "greyed on every layer of the sample: none of its family there"},
+    {"天井下地材 エリア削除", "greyed on every layer of the sample: none of its family there"},
+    {"天井下地材 単品削除", "greyed on every layer of the sample: none of its family there"},
+    {"天井下地材 吊木エリア削除", "greyed on every layer of the sample: none of its family there"},
+    {"天井下地材 野縁エリア削除", "greyed on every layer of the sample: none of its family there"},
+    {"天井根太領域 削除", "greyed on every layer of the sample: none of its family there"},
+    {"天井点検口 削除", "greyed on every layer of the sample: none of its family there"},
+    {"寸法 削除", "greyed on every layer of the sample: none of its family there"},
+    {"小屋束 削除", "greyed on every layer of the sample: none of its family there"},
+    {"屋根面 削除", "its box picks nothing of the sample on any layer"},
+    {"布基礎 削除", "greyed on every layer of the sample: none of its family there"},
+    {"庇 削除", "greyed on every layer of the sample: none of its family there"},
+    {"床ばり荷重 削除", "greyed on every layer of the sample: none of its family there"},
+    {"床スペーサー 削除", "its box picks nothing of the sample on any layer"},
+    {"床合板 削除", "greyed on every layer of the sample: none of its family there"},
+    {"床開口 削除", "greyed on every layer of the sample: none of its family there"},
+    {"座彫り 削除", "its box picks nothing of the sample on any layer"},
+    {"抱かせ梁ﾎﾞﾙﾄ 削除", "greyed on every layer of the sample: none of its family there"},
+    {"断熱 削除", "greyed on every layer of the sample: none of its family there"},
+    {"断熱外周 削除", "greyed on every layer of the sample: none of its family there"},
+    {"柱シャクリ 削除", "greyed on every layer of the sample: none of its family there"},
+    {"根太領域 削除", "greyed on every layer of the sample: none of its family there"},
+    {"桁 削除", "its box picks nothing of the sample on any layer"},
+    {"棟木 削除", "greyed on every layer of the sample: none of its family there"},
+    {"構造ブロック ブロック線削除", "its box picks nothing of the sample on any layer"},
+    {"母屋 削除", "greyed on every layer of the sample: none of its family there"},
+    {"火打ち 削除", "greyed on every layer of the sample: none of its family there"},
+    {"火打構面領域 削除", "greyed on every layer of the sample: none of its family there"},
+    {"登り梁 削除", "greyed on every layer of the sample: none of its family there"},
+    {"短冊金物 削除", "greyed on every layer of the sample: none of its family there"},
+    {"破風下地板 削除", "greyed on every layer of the sample: none of its family there"},
+    {"笠木 削除", "greyed on every layer of the sample: none of its family there"},
+    {"羽子板ﾎﾞﾙﾄ 削除", "its box picks nothing of the sample on any layer"},
+    {"胴縁 削除", "greyed on every layer of the sample: none of its family there"},
+    {"荷重加減(点) 削除", "greyed on every layer of the sample: none of its family there"},
+    {"荷重加減(線) 削除", "greyed on every layer of the sample: none of its family there"},
+    {"荷重加減(面) 削除", "greyed on every layer of the sample: none of its family there"},
+    {"補強柱 削除", "greyed on every layer of the sample: none of its family there"},
+    {"記入円 削除", "greyed on every layer of the sample: none of its family there"},
+    {"記入文字 削除", "greyed on every layer of the sample: none of its family there"},
+    {"記入矩形 削除", "greyed on every layer of the sample: none of its family there"},
+    {"記入線 削除", "greyed on every layer of the sample: none of its family there"},
+    {"記入連続線 削除", "greyed on every layer of the sample: none of its family there"},
+    {"谷木 削除", "greyed on every layer of the sample: none of its family there"},
+    {"貫 削除", "greyed on every layer of the sample: none of its family there"},
+    {"軒裏天井 削除", "greyed on every layer of the sample: none of its family there"},
+    {"転止 削除", "greyed on every layer of the sample: none of its family there"},
+    {"野地合板 一括削除", "greyed on every layer of the sample: none of its family there"},
+    {"野地合板 単体削除", "greyed on every layer of the sample: none of its family there"},
+    {"野地領域 削除", "its box picks nothing of the sample on any layer"},
+    {"開口フレーム 削除", "greyed on every layer of the sample: none of its family there"},
+    {"間柱 削除", "greyed on every layer of the sample: none of its family there"},
+    {"間柱受材 削除", "greyed on every layer of the sample: none of its family there"},
+    {"隅木 削除", "greyed on every layer of the sample: none of its family there"},
+    {"面材 削除", "greyed on every layer of the sample: none of its family there"},
+    {"鼻隠し 削除", "greyed on every layer of the sample: none of its family there"},
+    {"ｹﾗﾊﾞ加工領域 削除", "greyed on every layer of the sample: none of its family there"},
+    {"ｹﾗﾊﾞｶｯﾄ 削除", "greyed on every layer of the sample: none of its family there"},
+    {"ﾎｰﾙﾀﾞｳﾝ 削除", "greyed on every layer of the sample: none of its family there"},
+};
+
+// The row's menu place: given in it, or its title split at the bracket.
+std::pair<QString, QString> MenuPlaceOf(const TOperationDescriptor& D) {
+    const QString title = D.Title.Text ? ToQString(D.Title.Text) : QString();
+    const qsizetype open = title.indexOf(QLatin1Char('['));
+    QString object = title, caption = title;
+    if (open >= 0 && title.endsWith(QLatin1Char(']'))) {
+        object = title.left(open);
+        caption = title.mid(open + 1, title.size() - open - 2);
+    }
+    if (D.Menu.Object) object = ToQString(D.Menu.Object);
+    if (D.Menu.Caption) caption = ToQString(D.Menu.Caption);
+    return {object, caption};
+}
+
+TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階"), QStringLiteral("全表示")));
+    window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
+    ASSERT_TRUE(Settled());
+    auto storey = [&](const QString& S) {
+        window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(S));
+        return Settled();
+    };
+    auto undoAll = [&] {
+        while (window.btnUndo->isEnabled()) {
+            window.btnUndo->click();
+            if (!Settled()) return;
+        }
+    };
+    // A box from 300 mm outside the plan's origin corner to 300 mm past its far one.
+    auto dragAll = [&](QAction* Entry) {
+        Entry->trigger();
+        if (!Settled()) return;
+        THangWatchdog dog("box over the plan");
+        DragPlan(window, {-300 * kMm, -300 * kMm}, {5760 * kMm, 5760 * kMm});
+        (void)Settled();
+    };
+    // A command alone in its object stands as the object's own entry.
+    std::function<QAction*(const QList<QAction*>&, const QString&)> leaf = [&](const QList<QAction*>& Level,
+                                                                                 const QString& Text) -> QAction* {
+        for (QAction* a : Level) {
+            if (!a->menu() && a->text() == Text) return a;
+            if (a->menu())
+                if (QAction* found = leaf(a->menu()->actions(), Text)) return found;
+        }
+        return nullptr;
+    };
+    auto EntryAt = [&](const QString& Object, const QString& Caption) {
+        QAction* e = EntryOf(window.menuBar()->actions(), Object, Caption);
+        return e || Object != Caption ? e : leaf(window.menuBar()->actions(), Caption);
+    };
+    std::vector<QString> layers = {QStringLiteral("２階")};
+    for (int i = 0; i < window.cmbLayer->count(); ++i)
+        if (window.cmbLayer->itemText(i) != layers[0]) layers.push_back(window.cmbLayer->itemText(i));
+    std::map<std::string, std::string> untried;
+    int tried = 0;
+    for (int i = 0; i < cOpeTypeCount; ++i) {
+        const TOperationDescriptor& d = OperationDescriptor(static_cast<TOpeType>(i));
+        if (!d.Family) continue;
+        const auto [object, caption] = MenuPlaceOf(d);
+        const bool deletes = caption.contains(QStringLiteral("削除"));
+        if (!deletes && !caption.contains(QStringLiteral("一括変更"))) continue;
+        const std::string name = Utf8(object + QLatin1Char(' ') + caption);
+        SCOPED_TRACE(name);
+        // ２階 first, then the other layers for a family the sample holds elsewhere.
+        bool shown = false, enabled = false, picked = false;
+        for (const QString& on : layers) {
+            if (picked) break;
+            ASSERT_TRUE(storey(on));
+            QAction* entry = EntryAt(object, caption);
+            shown = shown || entry;
+            if (!entry || !entry->isEnabled()) continue;
+            enabled = true;
+            const QString other = on == QStringLiteral("１階") ? QStringLiteral("２階") : QStringLiteral("１階");
+            auto confirmOnOther = [&] {
+                if (!storey(other)) return;
+                if (QAction* again = EntryAt(object, caption); again && again->isEnabled()) {
+                    again->trigger();
+                    if (!Settled()) return;
+                    ClickPlanAt(window, -600 * kMm, -600 * kMm);
+                    if (!Settled()) return;
+                    window.btnEnter->click();
+                    if (!Settled()) return;
+                    PressEscape(window);
+                    PressEscape(window);
+                }
+                (void)storey(on);
+            };
+            dragAll(entry);
+            PressEscape(window);
+            PressEscape(window);
+            answers.Said.clear();
+            confirmOnOther();
+            if (window.btnUndo->isEnabled()) {
+                const auto said = answers.Said;
+                undoAll();
+                // Whether the confirm over nothing changes the plan by itself.
+                confirmOnOther();
+                ADD_FAILURE() << name << ": the pick on " << Utf8(on) << " was cancelled, yet "
+                              << Utf8(other) << "'s confirm changed the plan; alone it "
+                              << (window.btnUndo->isEnabled() ? "changes it too" : "changes nothing")
+                              << ::testing::PrintToString(said);
+                undoAll();
+            }
+            if (!deletes) {
+                picked = true;
+                break;
+            }
+            // The box does pick: the same pick confirmed deletes.
+            ASSERT_TRUE(storey(on));
+            dragAll(entry);
+            window.btnEnter->click();
+            ASSERT_TRUE(Settled());
+            PressEscape(window);
+            PressEscape(window);
+            picked = window.btnUndo->isEnabled();
+            undoAll();
+        }
+        if (!shown) untried[name] = "not in the menu";
+        else if (!enabled) untried[name] = "greyed on every layer of the sample: none of its family there";
+        else if (!picked) untried[name] = "its box picks nothing of the sample on any layer";
+        window.Core().SetModified(false);
+        if (!untried.count(name)) ++tried;
+    }
+    std::map<std::string, std::string> listed;
+    for (const auto& r : kRowsNotTried) listed[Utf8(ToQString(r.Row))] = r.Why;
+    for (const auto& [name, why] : untried)
+        EXPECT_TRUE(listed.count(name)) << name << " was not tried (" << why << ") and is not listed";
+    for (const auto& [name, why] : listed)
+        EXPECT_TRUE(untried.count(name)) << name << " is listed as not tried but was tried";
+    EXPECT_GT(tried, 0);
+    std::printf("rows tried: %d, not tried: %zu\n", tried, untried.size());
+    for (const auto& [name, why] : untried) std::printf("    {\"%s\", \"%s\"},\n", name.c_str(), why.c_str());
 }
 
 }  // namespace

@@ -980,12 +980,7 @@ uint8_t Cmd_TanzakuDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
 
 namespace {
 
-constexpr Byte kStartMarkBit = 2, kEndMarkBit = 3;
-
-const TElementKindSet& BulkHorizontalKinds() {
-    static const TElementKindSet kinds{kKindSill, kKindSleeper, kKindBeam, kKindMoya, kKindMunagi};
-    return kinds;
-}
+constexpr Byte kStartMarkBit = kStartEndMarkBit, kEndMarkBit = kEndEndMarkBit;
 
 bool EndMarked(const BuildingModel& Building, Integer Member, uint8_t End) {
     return (static_cast<Cardinal>(GetElementFlags(Building, Member)) >> (End == 0 ? kStartMarkBit : kEndMarkBit)) & 1u;

@@ -6,6 +6,7 @@
 #include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
+#include "model/access/element_lists.h"
 #include "model/access/element_table_visitor.h"
 #include "model/access/member_info.h"
 #include "model/access/member_record_traits.h"
@@ -591,3 +592,18 @@ Integer FindOpeningByID(const BuildingModel& building, Integer ID) {
 }
 
 // The open building's forms.
+
+const TElementKindSet& BulkHorizontalKinds() {
+    static const TElementKindSet kinds{kKindSill, kKindSleeper, kKindBeam, kKindMoya, kKindMunagi};
+    return kinds;
+}
+
+void ClearMemberEndMarks(BuildingModel& building) {
+    TStringList list;
+    ListElementsOfKinds(building, BulkHorizontalKinds(), &list, 0);
+    for (int i = 0; i < list.Count(); ++i) {
+        const Integer id = static_cast<Integer>(list.Objects(i));
+        ClearMemberFlagBit(building, id, kStartEndMarkBit);
+        ClearMemberFlagBit(building, id, kEndEndMarkBit);
+    }
+}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "geometry/vector_math.h"
+#include "model/tables/element_kinds.h"
 #include "platform/types.h"
 
 class BuildingModel;
@@ -48,6 +49,13 @@ void SetMemberFlagBitOfIndex(BuildingModel& building, Integer ofsIndex, Byte bit
 void SetMemberFlagBit(BuildingModel& building, Integer ofsId, Byte bit);
 void ClearMemberFlagBitOfIndex(BuildingModel& building, Integer ofsIndex, Byte bit);
 void ClearMemberFlagBit(BuildingModel& building, Integer ofsId, Byte bit);
+
+// The ends of a horizontal member (sill, sleeper, beam, purlin, ridge)
+// picked for the joints' bulk change: two bits of its flags.
+constexpr Byte kStartEndMarkBit = 2, kEndEndMarkBit = 3;
+const TElementKindSet& BulkHorizontalKinds();
+// Takes the end picks off every horizontal member.
+void ClearMemberEndMarks(BuildingModel& building);
 
 struct TShikuEndRec;
 // Finds the partner member of every used face slot of a member-end bolt

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/access/joint_store.h"
+#include "model/access/member_access.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/object_list_deletion.h"
 #include "model/edits/roof_upkeep.h"
@@ -56,7 +57,7 @@ void ClearEverySelectionMark(BuildingModel& m) {
           ClearSelect_Canopies, ClearSelect_OpeningFrames, ClearSelect_TempGrid, ClearSelect_DXFData,
           ClearSelect_DanNet, ClearSelect_Gohan, ClearSelect_HojoData, ClearSelect_TsuukiSo, ClearSelect_FlplBeamLoad,
           ClearSelect_KouzouBlockLine, ClearSelect_KouzouBlock, ClearKanaMarks, ClearShikuEndMarks, ClearAnkBoltMarks,
-          ClearBoltMarks, ClearHiuchiMarks})
+          ClearBoltMarks, ClearHiuchiMarks, ClearMemberEndMarks})
         clear(m);
     ClearListMarks(m.Lists.AdjstPos);
     ClearListMarks(m.Lists.AdjstLine);

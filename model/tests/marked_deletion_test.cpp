@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/access/member_access.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/marked_deletion.h"
 #include "model/picking/selection_marks.h"
@@ -252,6 +253,13 @@ TEST(MarkedDeletion, ClearingEverySelectionMarkLeavesNoTableMarked) {
     // Temporary grid points and floor spacers carry both marks.
     m->TempGrids[1].Flags = kFlagMarked;
     m->FloorSpacers[1].Flags = kFlagMarked;
+    // A beam and a sill whose ends the joints' bulk change picked; the
+    // beam's other flags stay.
+    const Cardinal ends = (1u << kStartEndMarkBit) | (1u << kEndEndMarkBit);
+    m->Beams[1].ID = 7;
+    m->Beams[1].Flags = kFlagDisplayed | ends;
+    m->Sills[1].ID = 8;
+    m->Sills[1].Flags = 1u << kEndEndMarkBit;
 
     ClearEverySelectionMark(Model());
 
@@ -277,6 +285,8 @@ TEST(MarkedDeletion, ClearingEverySelectionMarkLeavesNoTableMarked) {
     EXPECT_FALSE(leftMarked(lists.KouzouBlock));
     EXPECT_FALSE(leftMarked(lists.TsuukiSo));
     EXPECT_FALSE(m->Tanzaku.GetItem(0).IsMarked()) << "短冊金物";
+    EXPECT_EQ(+m->Beams[1].Flags, kFlagDisplayed) << "梁の端";
+    EXPECT_EQ(m->Sills[1].Flags & ends, 0u) << "土台の端";
 }
 
 }  // namespace
