@@ -12,7 +12,7 @@
 #include "geometry/vector_math.h"
 #include "model/generation/beam_placement.h"
 #include "model/generation/foundation_placement.h"
-#include "model/generation/strip_foundation_cells.h"
+#include "model/edits/strip_foundation_cells.h"
 #include "model/outlines/member_pair.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"

@@ -9,7 +9,7 @@
 #include "model/access/element_address.h"
 #include "model/edits/column_heights.h"
 #include "model/edits/member_end_lists.h"
-#include "model/generation/strip_foundation_cells.h"
+#include "model/edits/strip_foundation_cells.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 

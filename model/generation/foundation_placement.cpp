@@ -8,7 +8,7 @@
 #include "geometry/tolerance.h"
 #include "model/edits/member_end_linking.h"
 #include "model/generation/placement_geometry.h"
-#include "model/generation/strip_foundation_cells.h"
+#include "model/edits/strip_foundation_cells.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"

@@ -1,4 +1,4 @@
-#include "model/generation/strip_foundation_cells.h"
+#include "model/edits/strip_foundation_cells.h"
 
 #include <algorithm>
 #include <cmath>
