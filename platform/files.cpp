@@ -566,6 +566,15 @@ fs::path Resolved(const std::string& cp932) {
     return parent / p.filename();
 }
 
+// The two names swapped in one rename; false (nothing moved) where the
+// file system cannot.
+bool ExchangePaths(const std::string& a, const std::string& b) {
+    // The old tree goes aside: leave it first when we stand in it.
+    std::error_code ec;
+    if (fs::equivalent(fs::current_path(ec), U(b), ec)) ::chdir(PathToUtf8(ProgramFolder()).c_str());
+    return ::renameat2(AT_FDCWD, PathToUtf8(a).c_str(), AT_FDCWD, PathToUtf8(b).c_str(), RENAME_EXCHANGE) == 0;
+}
+
 bool Within(const fs::path& inner, const fs::path& outer) {
     auto i = inner.begin();
     for (auto o = outer.begin(); o != outer.end(); ++o, ++i)
@@ -600,6 +609,10 @@ bool IsVerifiedCopyAsideName(std::string_view Name) {
     return tag == kCopyTag || tag == kOldTag;
 }
 
+// Set by tests only (files_testing.h).
+extern void (*gTreeSwapStepHook)(int Step);
+void (*gTreeSwapStepHook)(int Step) = nullptr;
+
 bool ReplaceTreeByVerifiedCopy(std::string_view source, std::string_view target, TOldCopy old) {
     const std::string src = ExcludeTrailingPathDelimiter(source), dst = ExcludeTrailingPathDelimiter(target);
     if (src.empty() || dst.empty() || !DirectoryExists(src)) return false;
@@ -629,8 +642,30 @@ bool ReplaceTreeByVerifiedCopy(std::string_view source, std::string_view target,
         RemoveOurs(fresh, parent);
         return false;
     }
-    // The old one waits under its own name in a holder folder, so the trash
-    // shows it as it was called.
+    if (gTreeSwapStepHook) gTreeSwapStepHook(1);
+    // One rename swaps the copy in and the old tree out: a stop on either
+    // side of it leaves the target whole, old or new.
+    if (Exists(dst) && ExchangePaths(fresh, dst)) {
+        if (gTreeSwapStepHook) gTreeSwapStepHook(2);
+        if (old == TOldCopy::Delete) {
+            RemoveOurs(fresh, parent);
+            return true;
+        }
+        // The old one goes to the trash under its own name, from a holder
+        // folder; a trash that refuses leaves it there, never lost.
+        const std::string holder = FreeSibling(dst, kOldTag);
+        const std::string aside = holder + "/" + ExtractFileName(dst);
+        if (holder.empty() || !CreateDir(holder)) return true;
+        if (!MoveFile(fresh, aside)) {
+            RemoveDir(holder);
+            return true;
+        }
+        if (gTreeSwapStepHook) gTreeSwapStepHook(3);
+        if (MoveToTrash(aside)) RemoveOurs(holder, parent);
+        return true;
+    }
+    // A file system that cannot swap two names in one step: the old one
+    // waits under its own name in a holder folder while the copy moves in.
     std::string holder, aside;
     if (Exists(dst)) {
         holder = FreeSibling(dst, kOldTag);
@@ -641,6 +676,7 @@ bool ReplaceTreeByVerifiedCopy(std::string_view source, std::string_view target,
             RemoveOurs(fresh, parent);
             return fail("フォルダ " + dst + " を脇へ移せません", err);
         }
+        if (gTreeSwapStepHook) gTreeSwapStepHook(2);
     }
     if (!MoveFile(fresh, dst)) {
         const int err = errno;

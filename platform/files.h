@@ -110,8 +110,10 @@ enum class TOldCopy { Delete, Trash };
 
 // Puts a copy of the source tree at target (a folder, a file or nothing
 // yet). The copy is made in a fresh sibling of target and compared with the
-// source (FolderTreesEqual); only then is the old target moved aside, the
-// copy moved in and the old one deleted for good or sent to the trash. On
+// source (FolderTreesEqual); only then is it swapped with the old target in
+// one rename (two where the file system cannot swap: the old one moved
+// aside, then the copy moved in) and the old one deleted for good or sent
+// to the trash. A stop at any point leaves target whole, old or new. On
 // any failure target is as it was and the partial copy is gone. Refuses
 // (false) empty paths, the file-system root, a missing source and a target
 // that is the source or lies inside it or around it.

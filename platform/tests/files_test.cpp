@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files_testing.h"
 #include "platform/streams.h"
 #include "platform/tests/platform_test_support.h"
 
@@ -307,6 +309,57 @@ TEST(Files, VerifiedCopyCanSendTheOldTreeToTheTrash) {
     EXPECT_TRUE(FolderTreesEqual(tmp.path() + "元", tmp.path() + "先"));
     EXPECT_EQ(LoadFileBytes(home + "/Trash/files/先/old"), "old");  // under the name it had
     EXPECT_EQ(Leftovers(tmp.path()), std::vector<std::string>{});
+}
+
+// The step at which the forked replacement stops as a kill would.
+int gStopAtStep = 0;
+void StopAtStep(int Step) {
+    if (Step == gStopAtStep) _exit(0);
+}
+
+// A replacement killed at each of its steps in turn (in a child process,
+// stopped at once): the target is the old tree or the new one, whole, never
+// missing or a mix; from the swap on it is the new one. What the stop
+// leaves beside it goes by an aside name, and the next replacement runs.
+TEST(Files, AReplacementStoppedAtAnyStepLeavesTheTargetWholeOldOrNew) {
+    for (const TOldCopy old : {TOldCopy::Delete, TOldCopy::Trash}) {
+        for (gStopAtStep = 1; gStopAtStep <= 3; ++gStopAtStep) {
+            SCOPED_TRACE(std::string(old == TOldCopy::Delete ? "delete" : "trash") + ", stopped at step " +
+                         std::to_string(gStopAtStep));
+            TempFolder tmp;
+            const std::string home = tmp.path() + "xdg", src = tmp.path() + "元", dst = tmp.path() + "先",
+                              before = tmp.path() + "旧";
+            ASSERT_TRUE(ForceDirectories(home));
+            MakeSmallTree(src);
+            ASSERT_TRUE(ForceDirectories(before + "/下"));
+            SaveFileBytes(before + "/old-only", "old");
+            SaveFileBytes(before + "/a.ini", "the last one");
+            ASSERT_TRUE(CopyFolderTree(before, dst));
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                setenv("XDG_DATA_HOME", PathToUtf8(home).c_str(), 1);
+                SetTreeSwapStepHookForTest(StopAtStep);
+                ReplaceTreeByVerifiedCopy(src, dst, old);
+                _exit(3);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            // Deleting the old tree has no third step: that run went whole.
+            EXPECT_EQ(WEXITSTATUS(status), old == TOldCopy::Delete && gStopAtStep == 3 ? 3 : 0);
+            if (gStopAtStep == 1) {
+                EXPECT_TRUE(FolderTreesEqual(before, dst));
+                EXPECT_EQ(LoadFileBytes(dst + "/old-only"), "old");
+            } else {
+                EXPECT_TRUE(FolderTreesEqual(src, dst));
+                EXPECT_EQ(LoadFileBytes(dst + "/a.ini"), "abc");
+            }
+            for (const std::string& name : Leftovers(tmp.path())) EXPECT_TRUE(IsVerifiedCopyAsideName(name)) << name;
+            EXPECT_TRUE(ReplaceTreeByVerifiedCopy(src, dst, TOldCopy::Delete));
+            EXPECT_TRUE(FolderTreesEqual(src, dst));
+        }
+    }
 }
 
 TEST(Files, PermanentDeleteIsGuarded) {
