@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <memory>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "core/paths/program_paths.h"
 #include "machining/kako_build.h"
 #include "machining/kako_record.h"
@@ -16,6 +19,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/scoped_model_testing.h"
 #include "platform/files.h"
+#include "platform/files_testing.h"
 #include "platform/streams.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/scoped_global.h"
@@ -72,6 +76,7 @@ public:
         for (const std::string& name : names) {
             if (postsOnly && name.rfind("P_", 0) != 0) continue;
             if (failAfter >= 0 && n == failAfter) throw EInOutError("ディスクがいっぱいです。");
+            if (killAfter >= 0 && n == killAfter) _exit(0);
             TStringList l;
             l.Add(name);
             l.SaveToFile(Path + name + ".txt");
@@ -88,6 +93,7 @@ public:
     ~TFileWriter() override { lastNumbers = numbers; }
     static inline int commits = 0;
     static inline int failAfter = -1;
+    static inline int killAfter = -1;  // the process ends there, as a kill
     static inline bool answerFile = false;
     static inline bool answerFolder = false;
     static inline bool writeNothing = false;
@@ -103,6 +109,7 @@ protected:
     void SetUp() override {
         Levels(*model);
         TFileWriter::failAfter = -1;
+        TFileWriter::killAfter = -1;
         TFileWriter::answerFile = false;
         TFileWriter::answerFolder = false;
         TFileWriter::writeNothing = false;
@@ -366,6 +373,52 @@ TEST_F(BuildingNcOutput, APreviousOutputStaysWholeUntilARunCompletes) {
     TFileWriter::failAfter = -1;
     WriteBuildingNcOutput(Model(), *set, env, target, progress);
     EXPECT_EQ(Files(target), (std::vector<std::string>{"B_B1.txt", "B_B2.txt", "B_B3.txt"}));
+}
+
+int gStopAtSwapStep = 0;
+void StopAtSwapStep(int Step) {
+    if (Step == gStopAtSwapStep) _exit(0);
+}
+
+// A run killed between two of its files, or at each step of putting the
+// folder in place (in a child process): the output folder holds the last
+// run's files or the new run's, all of them, never a mix; the next run
+// replaces it whole.
+TEST_F(BuildingNcOutput, ARunKilledAnywhereLeavesTheLastOutputOrTheNewOneWhole) {
+    Beam("B1", 2, 0);
+    Beam("B2", 2, 91000);
+    WriteBuildingNcOutput(Model(), *set, env, target, progress);
+    const std::vector<std::string> last = {"B_B1.txt", "B_B2.txt"};
+    ASSERT_EQ(Files(target), last);
+    Beam("B3", 2, 182000);
+    const std::vector<std::string> next = {"B_B1.txt", "B_B2.txt", "B_B3.txt"};
+    // Killed after the second file, before the copy is checked, after it is swapped in.
+    const struct {
+        int killAfter, swapStep;
+        const std::vector<std::string>& expected;
+    } stops[] = {{2, 0, last}, {-1, 1, last}, {-1, 2, next}};
+    for (const auto& stop : stops) {
+        SCOPED_TRACE("killed after file " + std::to_string(stop.killAfter) + ", swap step " +
+                     std::to_string(stop.swapStep));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TFileWriter::killAfter = stop.killAfter;
+            gStopAtSwapStep = stop.swapStep;
+            SetTreeSwapStepHookForTest(StopAtSwapStep);
+            WriteBuildingNcOutput(Model(), *set, env, target, progress);
+            _exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(Files(target), stop.expected);
+        WriteBuildingNcOutput(Model(), *set, env, target, progress);
+        EXPECT_EQ(Files(target), next);
+        // The last run again, for the next stop.
+        ASSERT_TRUE(DeleteFile(target + "/B_B3.txt"));
+    }
 }
 
 TEST_F(BuildingNcOutput, AWriterThatAnswersItsFileStillFillsTheFolder) {
