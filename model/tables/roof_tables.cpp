@@ -182,7 +182,18 @@ Word LowestFreeRoofFaceNo(const BuildingModel& building) {
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) used[m.RoofFaces[i].FaceNo] = true;
     }));
 }
-Word NewPanelFrameId(BuildingModel& Building) { return static_cast<Word>(Narrow(Building.FixID.NewID(64), 65535)); }
+// A number a panel or anything tied to a panel holds is taken: a frame,
+// port, hole or fixture left with it would join the new panel.
+Word NewPanelFrameId(BuildingModel& Building) {
+    const BuildingModel& m = Building;
+    return static_cast<Word>(NewNarrowId(Building, kKindPanelFrame, 65535, [&](std::vector<bool>& used) {
+        for (int32_t i = 1; i <= m.Ropl.Count(); ++i) used[m.Ropl[i].PanelNo] = true;
+        for (int32_t i = 1; i <= m.PanelFrames.Count(); ++i) used[m.PanelFrames[i].PanelNo] = true;
+        for (int32_t i = 1; i <= m.UrethanePorts.Count(); ++i) used[m.UrethanePorts[i].PanelNo] = true;
+        for (int32_t i = 1; i <= m.ScrewNailHoles.Count(); ++i) used[m.ScrewNailHoles[i].PanelNo] = true;
+        for (int32_t i = 1; i <= m.LiftingFixtures.Count(); ++i) used[m.LiftingFixtures[i].PanelNo] = true;
+    }));
+}
 
 namespace {
 template <class Table, class Pred>

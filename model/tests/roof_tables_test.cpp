@@ -4,6 +4,8 @@
 
 #include "model/files/roof_data_tables.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/fix_id.h"
 #include "model/tables/roof_tables.h"
 #include "model/tables/scoped_model_testing.h"
 
@@ -85,6 +87,23 @@ TEST(RoofTables, IdentifiersPastTheirFieldTakeTheLowestFreeNumber) {
     m->FixID.SetCounter(12, 65535);
     EXPECT_EQ(+NewRoofFaceNo(Model()), 3);
     EXPECT_EQ(+LowestFreeRoofFaceNo(Model()), 3);
+    // Panel numbers: a panel holds 1, and a frame, a urethane port, a screw
+    // hole and a lifting fixture hold 2 to 5 (each goes with its number), so
+    // 65535 is the field's last and 6 the lowest free after it.
+    TRoplRec panel{};
+    panel.Kind = '3';
+    panel.PanelNo = 1;
+    AddRopl(Model(), panel, {}, {});
+    m->PanelFrames[m->PanelFrames.Append()].PanelNo = 2;
+    m->UrethanePorts[m->UrethanePorts.Append()].PanelNo = 3;
+    m->ScrewNailHoles[m->ScrewNailHoles.Append()].PanelNo = 4;
+    m->LiftingFixtures[m->LiftingFixtures.Append()].PanelNo = 5;
+    m->FixID.SetCounter(kKindPanelFrame, 65534);
+    EXPECT_EQ(+NewPanelFrameId(Model()), 65535);
+    EXPECT_EQ(+NewPanelFrameId(Model()), 6);
+    // The counter at the plan's last identifier: still the lowest free.
+    m->FixID.SetCounter(kKindPanelFrame, cLastElementID - 1);
+    EXPECT_EQ(+NewPanelFrameId(Model()), 6);
     // Every number taken: the append refuses rather than share one.
     for (int v = 1; v <= 255; ++v) {
         TKetaRec k{};
