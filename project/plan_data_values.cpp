@@ -9,6 +9,7 @@
 #include "model/tables/list_addresses.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
+#include "project/roof_data_values.h"
 
 namespace {
 
@@ -310,5 +311,11 @@ std::string PlanDataValueRefusal(const BuildingModel& M, const TPlanCoreLists& L
     take(MemberAddressRefusal(o, nullptr));
     take(ListRefusal("寸法", *Lists.Dimensions));
     take(ListRefusal("床合板の形状", *Lists.Flpb));
+    return why;
+}
+
+std::string SavedValueRefusal(const BuildingModel& M, bool Plan, bool Roof) {
+    std::string why = Plan ? PlanDataValueRefusal(M, M.CoreLists) : std::string();
+    if (why.empty() && Roof) why = RoofDataValueRefusal(M.RoofTables(), M.Lists.InclineCeilling);
     return why;
 }

@@ -16,6 +16,11 @@ struct TPlanCoreLists;
 // value fits.
 std::string PlanDataValueRefusal(const BuildingModel& M, const TPlanCoreLists& Lists);
 
+// What of the model the project's files would hold that their open then
+// refuses: the plan's values (Plan) and the roof's (Roof), in the open's
+// words; empty when all of it opens again. Asked before anything is written.
+std::string SavedValueRefusal(const BuildingModel& M, bool Plan, bool Roof);
+
 // Of a record with an identifier: the words for one beyond the local part
 // of an element's address (base × 1,000,000 plus it, which would then name
 // another base's element or no number), empty when it fits. What and

@@ -42,6 +42,7 @@
 #include "project/roof_data_file.h"
 #include "platform/service_seams.h"
 
+const char* const cUnopenableValueSaveText = "図面に、次に開くときに読み込めない値があります（";
 const char* const cSaveFinishedAtOpenMessage =
     "前回の保存が途中で止まっていました。\n"
     "保存するファイルはすべて書き終えてあったため、保存を最後まで行い、その保存のデータを開きます。";
@@ -615,6 +616,13 @@ bool SaveProjectData(bool Plan, bool Roof, bool Joints) {
     if (gDataDir.empty()) return false;  // no project: never a path from an empty root
     if (!ForceDirectories(gDataDir)) {
         ErrorBox("物件フォルダを作成できません");
+        return false;
+    }
+    // A value the next open would refuse is never written: that open would
+    // refuse the whole plan, and the files it replaced are gone.
+    if (const std::string why = SavedValueRefusal(Model(), Plan, Roof); !why.empty()) {
+        ErrorBox(cUnopenableValueSaveText + why + "）。\n保存しませんでした。物件フォルダのファイルは保存する前のままです。"
+                 "\nこの要素を削除するか直してから、もう一度保存してください。");
         return false;
     }
     std::vector<std::string> kept;

@@ -113,6 +113,9 @@ extern const char* const cSaveBlockedMessage;
 // save finished (its files are opened), or undone (the last whole save's).
 extern const char* const cSaveFinishedAtOpenMessage;
 extern const char* const cSaveUndoneAtOpenMessage;
+// The head of a save's refusal of a value its open would refuse; the
+// open's words for the value follow.
+extern const char* const cUnopenableValueSaveText;
 
 // The name under which the first save keeps a file of a newer version:
 // "PlanData.prs" of version 10100 is kept as "PlanData.prs.ver010100".

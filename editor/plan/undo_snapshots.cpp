@@ -453,11 +453,7 @@ void TakeOverTables(BuildingModel& To, BuildingModel& From) {
 
 // What of a slot's model a drawing cannot hold, as the open of a project
 // refuses it; empty when every value fits.
-std::string SlotValueRefusal(const BuildingModel& M) {
-    std::string why = PlanDataValueRefusal(M, M.CoreLists);
-    if (why.empty()) why = RoofDataValueRefusal(M.RoofTables(), M.Lists.InclineCeilling);
-    return why;
-}
+std::string SlotValueRefusal(const BuildingModel& M) { return SavedValueRefusal(M, true, true); }
 
 }  // namespace
 

@@ -74,6 +74,21 @@ protected:
             if (t.find(Part) != std::string::npos) return true;
         return false;
     }
+    // The model saved; or, where its open would refuse it (Refused, in the
+    // open's words), the save refuses it in those words and writes nothing,
+    // and the plan file is then written by the plan writer alone, as a file
+    // damaged elsewhere would come.
+    static void SaveOrWritePlan(const std::string& Refused) {
+        ScriptedDialogs().Reset();
+        if (Refused.empty()) {
+            ASSERT_TRUE(SaveProjectData(true, true, true)) << ScriptedDialogs().LastText();
+            return;
+        }
+        ASSERT_FALSE(SaveProjectData(true, true, true));
+        EXPECT_TRUE(Said(cUnopenableValueSaveText)) << ScriptedDialogs().LastText();
+        EXPECT_TRUE(Said(Refused)) << ScriptedDialogs().LastText();
+        ASSERT_EQ(WritePlanData(), 1);
+    }
 
     TPrivateFolder fRoot{"nuperaku-damaged-open-"};
     TScopedModel fModel;
@@ -313,7 +328,7 @@ TEST_F(DamagedProjectOpen, APlanWhoseIdentifiersNameOneElementTwiceIsRefused) {
             r.ID = id;
             Model().Columns.Append(r);
         }
-        ASSERT_TRUE(SaveProjectData(true, true, true)) << ScriptedDialogs().LastText();
+        ASSERT_NO_FATAL_FAILURE(SaveOrWritePlan(c.said));
         ScriptedDialogs().Reset();
         TStringList remap;
         LoadProjectData(remap);
@@ -399,7 +414,9 @@ TEST_F(DamagedProjectOpen, AListItemNamingAnAddressPastTheBasesIsADamagedPlan) {
         f.Member = 2000001;
         f.Receiver = c.address;
         Model().Lists.LoadFlow.Add(f);
-        ASSERT_TRUE(SaveProjectData(true, true, true)) << ScriptedDialogs().LastText();
+        const std::string refused =
+            c.opens ? std::string() : "荷重の流れの1件目の部材の番地 " + std::to_string(c.address) + " は図面にない値です";
+        ASSERT_NO_FATAL_FAILURE(SaveOrWritePlan(refused));
         ScriptedDialogs().Reset();
         TStringList remap;
         LoadProjectData(remap);

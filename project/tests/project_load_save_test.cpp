@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -335,6 +336,72 @@ TEST_F(ProjectFolders, ASaveStoppedBetweenItsFilesIsFinishedOrUndoneAtTheOpen) {
     ASSERT_EQ(::link((folder + "/PlanData.prs").c_str(), (folder + "/.PlanData.prs.tmp-Ab12Cd-old").c_str()), 0);
     std::ofstream(folder + "/.nuperaku-save-set.tmp", std::ios::binary) << "nuperaku save set 1\n";
     OpensAs(cSaveUndoneAtOpenMessage, 1, last);
+}
+
+// Each kind of value the open checks, at the last the open takes and just
+// past it, written by the save: a value the open takes is saved and opens
+// as it was; one it refuses is not written at all (the files stay the last
+// save's, whole) and the save names it in the open's words. The bounds:
+// 10 km of 1/100 mm (1e9) for a length, 1e6 for an angle, the identifier's
+// six digits (999,999), one record to an identifier.
+TEST_F(ProjectFolders, ASaveWritesNoValueItsOpenRefuses) {
+    TSavedOnce once;
+    const std::map<std::string, std::string> last = once.Files;
+    const struct {
+        const char* what;
+        std::function<void(BuildingModel&)> set;
+        const char* refusal;  // nullptr: saved and opened
+    } cases[] = {
+        {"a length of 10 km", [](BuildingModel& m) { m.Columns[1].Pos.X = 1e9; }, nullptr},
+        {"a length of -10 km", [](BuildingModel& m) { m.Columns[1].Pos.Y = -1e9; }, nullptr},
+        {"a length 1/100 mm past 10 km", [](BuildingModel& m) { m.Columns[1].Pos.X = 1e9 + 1; },
+         "柱の1件目の座標・寸法 1e+09 は図面にない値です"},
+        {"a length that is no number", [](BuildingModel& m) { m.Columns[1].Width = std::nan(""); },
+         "柱の1件目の座標・寸法 NaN は図面にない値です"},
+        {"an angle of a million", [](BuildingModel& m) { m.Columns[1].Angle = 1e6; }, nullptr},
+        {"an angle past a million", [](BuildingModel& m) { m.Columns[1].Angle = -1000001; },
+         "柱の1件目の角度 -1e+06 は図面にない値です"},
+        {"the last identifier", [](BuildingModel& m) { m.Columns[1].ID = 999999; }, nullptr},
+        {"the identifier after it", [](BuildingModel& m) { m.Columns[1].ID = 1000000; },
+         "柱の1件目の識別番号 1000000 は図面にない値です"},
+        {"two columns of one identifier",
+         [](BuildingModel& m) {
+             TColmRec c = m.Columns[1];
+             m.Columns.Append(c);
+         },
+         "柱の2件目の識別番号 7 は1件目と同じです"},
+        {"a roof member's length past 10 km", [](BuildingModel& m) { m.Rosu[1].Width = 2e9; },
+         "の1件目の座標・寸法 2e+09 は図面にない値です"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutBack(gDataDir, last);
+        TScopedModel saving;
+        FillModel(*saving);
+        c.set(*saving);
+        const double x = saving->Columns[1].Pos.X, y = saving->Columns[1].Pos.Y, angle = saving->Columns[1].Angle;
+        const Integer id = saving->Columns[1].ID;
+        ScriptedDialogs().Reset();
+        const bool saved = SaveProjectData(true, true, true);
+        if (c.refusal) {
+            EXPECT_FALSE(saved);
+            EXPECT_TRUE(SaidPart(cUnopenableValueSaveText)) << ScriptedDialogs().LastText();
+            EXPECT_TRUE(SaidPart(c.refusal)) << ScriptedDialogs().LastText();
+            EXPECT_EQ(FilesOf(gDataDir), last);
+            continue;
+        }
+        EXPECT_TRUE(saved) << ScriptedDialogs().LastText();
+        ScriptedDialogs().Reset();
+        TScopedModel opened;
+        TStringList renumbered;
+        LoadProjectData(renumbered);
+        EXPECT_EQ(ScriptedDialogs().Count(), 0) << ScriptedDialogs().LastText();
+        ASSERT_EQ(opened->Columns.Count(), 1);
+        EXPECT_EQ(+opened->Columns[1].Pos.X, x);
+        EXPECT_EQ(+opened->Columns[1].Pos.Y, y);
+        EXPECT_EQ(+opened->Columns[1].Angle, angle);
+        EXPECT_EQ(+opened->Columns[1].ID, id);
+    }
 }
 
 // A journal names the files of its own folder: one brought in with a
