@@ -50,6 +50,7 @@
 #include "tests/support/scoped_global.h"
 #include "tests/support/settled.h"
 #include "tests/support/shipped_program_test.h"
+#include "tests/support/splice_plate.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
 #include "tests/support/window_menu.h"
@@ -60,8 +61,9 @@ namespace edit_closing_tasks_test {
 
 namespace {
 
+using namespace splice_plate;
+
 constexpr const char* kSample = "サンプル住宅";
-constexpr double kMm = 100;
 
 class EditClosingTasks : public ::testing::Test {
 protected:
@@ -69,21 +71,6 @@ protected:
     TShippedProgramCopy fProgram;
     void SetUp() override { ASSERT_TRUE(fProgram.Make()); }
 };
-
-// The menu entry run with its clicks (model units), then Esc twice.
-void RunEntry(TPF900& Window, const QString& Object, const QString& Entry, const std::vector<TPoint2D>& Clicks) {
-    QAction* entry = EntryOf(Window.menuBar()->actions(), Object, Entry);
-    ASSERT_TRUE(entry && entry->isEnabled()) << (Object + " " + Entry).toStdString();
-    entry->trigger();
-    ASSERT_TRUE(Settled());
-    THangWatchdog dog((Object + " " + Entry).toStdString());
-    for (const TPoint2D& c : Clicks) {
-        ClickPlanAt(Window, c.X, c.Y);
-        ASSERT_TRUE(Settled());
-    }
-    PressEscape(Window);
-    PressEscape(Window);
-}
 
 // ファイル → 開く with the sample, on the storey, the "全表示" pattern and
 // the sample's plan filling the window.
@@ -96,13 +83,6 @@ void OpenTheSample(TPF900& Window, TChainAnswers& Answers, const QString& Storey
     ASSERT_TRUE(Settled());
 }
 
-TPoint2D Along(const TPoint2D& From, const TPoint2D& To, double D) {
-    const double l = std::hypot(To.X - From.X, To.Y - From.Y);
-    return {From.X + (To.X - From.X) * D / l, From.Y + (To.Y - From.Y) * D / l};
-}
-
-bool Near(const TPoint2D& A, const TPoint2D& B) { return std::hypot(A.X - B.X, A.Y - B.Y) < 1; }
-
 // The rows the tally's hardware take-off adds for a member's strip plates.
 int StrapRows(const BuildingModel& M, Integer Member) {
     TScopedGlobal<std::unique_ptr<TList_PreData>> rows(gPreDataList, std::make_unique<TList_PreData>());
@@ -110,8 +90,6 @@ int StrapRows(const BuildingModel& M, Integer Member) {
     t.TakeOffStraps(0, Member);
     return gPreDataList->Count();
 }
-
-Integer BeamId(const BuildingModel& M, int32_t Index) { return OfsBaseValue(kBaseBeam) + M.Beams[Index].ID; }
 
 // The plates the tally's take-off counts for the members: the pieces of
 // every row.
@@ -122,61 +100,6 @@ Integer StrapPieces(const BuildingModel& M, const std::vector<Integer>& Members)
     Integer pieces = 0;
     for (int i = 0; i < gPreDataList->Count(); ++i) pieces += gPreDataList->GetItem(i)->Count;
     return pieces;
-}
-
-// The sample's longest 2F beam split at a grid point near its middle by
-// 梁 → 分割: the halves, the splice and the halves' far ends.
-struct TSplice {
-    int32_t First = 0, Second = 0;
-    TPoint2D Whole1, Whole2, Mid, Far1, Far2;
-    Integer Id1 = 0, Id2 = 0;
-};
-
-void SplitTheLongestBeam(TPF900& Window, TChainAnswers& Answers, TSplice& S) {
-    const BuildingModel& m = Model();
-    int32_t longest = 0;
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
-        const TSegment2D& l = m.Beams[i].Line;
-        const bool square = std::fabs(l.P1.X - l.P2.X) < 1 || std::fabs(l.P1.Y - l.P2.Y) < 1;
-        if (m.Beams[i].Floor != 2 || !square) continue;
-        if (longest == 0 || std::hypot(l.P2.X - l.P1.X, l.P2.Y - l.P1.Y) >
-                                std::hypot(m.Beams[longest].Line.P2.X - m.Beams[longest].Line.P1.X,
-                                           m.Beams[longest].Line.P2.Y - m.Beams[longest].Line.P1.Y))
-            longest = i;
-    }
-    ASSERT_GT(longest, 0);
-    const TSegment2D whole = m.Beams[longest].Line;
-    ASSERT_GE(std::hypot(whole.P2.X - whole.P1.X, whole.P2.Y - whole.P1.Y), 1820 * kMm);
-    // The middle on the 910 grid, and a point beside the beam for the side.
-    auto grid = [](double V) { return std::round(V / (910 * kMm)) * 910 * kMm; };
-    const bool alongX = std::fabs(whole.P1.Y - whole.P2.Y) < 1;
-    const TPoint2D mid = alongX ? TPoint2D{grid((whole.P1.X + whole.P2.X) / 2), whole.P1.Y}
-                                : TPoint2D{whole.P1.X, grid((whole.P1.Y + whole.P2.Y) / 2)};
-    const TPoint2D side = alongX ? TPoint2D{mid.X + 200 * kMm, mid.Y + 300 * kMm}
-                                 : TPoint2D{mid.X + 300 * kMm, mid.Y + 200 * kMm};
-    const int32_t beams = m.Beams.Count();
-    RunEntry(Window, QStringLiteral("梁"), QStringLiteral("分割"), {mid, mid, side});
-    ASSERT_EQ(m.Beams.Count(), beams + 1) << ::testing::PrintToString(Answers.Unexpected);
-    // The halves: the one that starts (or ends) at the splice and the other.
-    int32_t first = 0, second = 0;
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
-        const TSegment2D& l = m.Beams[i].Line;
-        if (!Near(l.P1, mid) && !Near(l.P2, mid)) continue;
-        const TPoint2D other = Near(l.P1, mid) ? l.P2 : l.P1;
-        if (Near(other, whole.P1) || Near(other, whole.P2)) (first == 0 ? first : second) = i;
-    }
-    ASSERT_GT(first, 0);
-    ASSERT_GT(second, 0);
-    const TSegment2D half1 = m.Beams[first].Line, half2 = m.Beams[second].Line;
-    S.First = first;
-    S.Second = second;
-    S.Whole1 = whole.P1;
-    S.Whole2 = whole.P2;
-    S.Mid = mid;
-    S.Far1 = Near(half1.P1, mid) ? half1.P2 : half1.P1;
-    S.Far2 = Near(half2.P1, mid) ? half2.P2 : half2.P1;
-    S.Id1 = BeamId(m, first);
-    S.Id2 = BeamId(m, second);
 }
 
 // A strip plate across the splice, then 梁 → 端部伸縮 pulls the second
@@ -190,7 +113,7 @@ TEST_F(EditClosingTasks, APlateWhoseSpliceIsPulledApartIsGone) {
     ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, answers, QStringLiteral("２階")));
     const BuildingModel& m = Model();
     TSplice splice;
-    ASSERT_NO_FATAL_FAILURE(SplitTheLongestBeam(window, answers, splice));
+    ASSERT_NO_FATAL_FAILURE(SplitTheLongestBeam(window, splice));
     const int32_t first = splice.First, second = splice.Second;
     const TPoint2D mid = splice.Mid, far1 = splice.Far1, far2 = splice.Far2;
     const TSegment2D half1 = m.Beams[first].Line;
@@ -199,7 +122,7 @@ TEST_F(EditClosingTasks, APlateWhoseSpliceIsPulledApartIsGone) {
 
     // 短冊金物 → 入力 at the first half's end at the splice, its page as offered.
     ASSERT_EQ(m.Tanzaku.Count(), 0);
-    RunEntry(window, QStringLiteral("短冊金物"), QStringLiteral("入力"), {Along(mid, far1, 100 * kMm)});
+    PlateTheSplice(window, splice, far1);
     ASSERT_EQ(m.Tanzaku.Count(), 1) << ::testing::PrintToString(answers.Unexpected);
     const TTanzaku& plate = m.Tanzaku.GetItem(0);
     EXPECT_EQ(std::min(plate.Member1, plate.Member2), std::min(id1, id2));
@@ -237,14 +160,14 @@ TEST_F(EditClosingTasks, APlateWhoseSpliceIsPulledApartIsGone) {
 
     // A step that leaves the ends meeting keeps it: 端部伸縮 of the first
     // half's far end.
-    RunEntry(window, QStringLiteral("梁"), QStringLiteral("端部伸縮"),
-             {Along(far1, mid, 100 * kMm), Along(far1, mid, 455 * kMm)});
+    RunPlanEntry(window, QStringLiteral("梁"), QStringLiteral("端部伸縮"),
+                 {Along(far1, mid, 100 * kMm), Along(far1, mid, 455 * kMm)});
     ASSERT_FALSE(Near(m.Beams[first].Line.P1, half1.P1) && Near(m.Beams[first].Line.P2, half1.P2));
     ASSERT_EQ(m.Tanzaku.Count(), 1);
 
     // The second half's end at the splice pulled 455 mm back along it.
-    RunEntry(window, QStringLiteral("梁"), QStringLiteral("端部伸縮"),
-             {Along(mid, far2, 100 * kMm), Along(mid, far2, 455 * kMm)});
+    RunPlanEntry(window, QStringLiteral("梁"), QStringLiteral("端部伸縮"),
+                 {Along(mid, far2, 100 * kMm), Along(mid, far2, 455 * kMm)});
     const TSegment2D pulled = m.Beams[second].Line;
     ASSERT_TRUE(Near(pulled.P1, Along(mid, far2, 455 * kMm)) || Near(pulled.P2, Along(mid, far2, 455 * kMm)))
         << ::testing::PrintToString(answers.Unexpected);
@@ -289,7 +212,7 @@ TEST_F(OnePlateAJoint, ASpliceHoldsOnePlateFromEitherMember) {
     ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, answers, QStringLiteral("２階")));
     const BuildingModel& m = Model();
     TSplice s;
-    ASSERT_NO_FATAL_FAILURE(SplitTheLongestBeam(window, answers, s));
+    ASSERT_NO_FATAL_FAILURE(SplitTheLongestBeam(window, s));
     for (const char* entry : {"仕口[全自動]", "構造計算[計算]"}) {
         ScriptedDialogs().Reset();
         ScriptedDialogs().SetDefaultAnswer(mrYes);
@@ -302,7 +225,7 @@ TEST_F(OnePlateAJoint, ASpliceHoldsOnePlateFromEitherMember) {
     } picks[] = {{"first", s.Far1}, {"second", s.Far2}, {"first again", s.Far1}, {"second again", s.Far2}};
     for (const auto& p : picks) {
         SCOPED_TRACE(p.from);
-        RunEntry(window, QStringLiteral("短冊金物"), QStringLiteral("入力"), {Along(s.Mid, p.far, 100 * kMm)});
+        PlateTheSplice(window, s, p.far);
         ASSERT_EQ(m.Tanzaku.Count(), 1) << ::testing::PrintToString(answers.Unexpected);
         const TTanzaku& plate = m.Tanzaku.GetItem(0);
         EXPECT_EQ(std::min(plate.Member1, plate.Member2), std::min(s.Id1, s.Id2));

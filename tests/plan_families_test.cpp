@@ -46,7 +46,9 @@
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/strip_plates.h"
 #include "platform/ui/qt_canvas.h"
+#include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "tests/support/accepting_user.h"
@@ -57,6 +59,7 @@
 #include "tests/support/project_menu.h"
 #include "tests/support/settled.h"
 #include "tests/support/shipped_program_copy.h"
+#include "tests/support/splice_plate.h"
 #include "tests/support/started_window.h"
 #include "tests/support/when_shown.h"
 #include "tests/support/window_menu.h"
@@ -761,8 +764,56 @@ TEST_F(SampleMembers, ACancelledPickDeletesNothingOnTheOtherStorey) {
 }
 
 
+// One member of each family the families' test places, entered as it
+// enters it (what it needs first before it) on ２階 and on １階 wherever the
+// entry is offered there, and a strip plate across a splice of the longest
+// 2F beam; then 上書保存 and the project opened again, so that 元に戻す
+// goes back to the plan so made and no further.
+void PlaceOneOfEachFamily(TPF900& Window, TAnswers& Answers) {
+    const BuildingModel& m = Model();
+    auto offered = [&](const QString& Object, const QString& Entry) {
+        QAction* e = EntryOf(Window.menuBar()->actions(), Object, Entry);
+        return e && e->isEnabled();
+    };
+    for (const TFamily& f : Families()) {
+        const QString other = f.Storey == QStringLiteral("１階") ? QStringLiteral("２階") : QStringLiteral("１階");
+        for (const QString& on : {f.Storey, other}) {
+            SCOPED_TRACE(std::string(f.Name) + " on " + Utf8(on));
+            Window.cmbLayer->setCurrentIndex(Window.cmbLayer->findText(on));
+            ASSERT_TRUE(Settled());
+            bool ready = true;
+            for (const TChange& b : f.Before) {
+                ready = ready && offered(b.Object, b.Entry);
+                if (ready) RunEntry(Window, b.Object, b.Entry, b.Clicks, {}, b.Confirm, false, f.Name);
+            }
+            if (!ready || !offered(f.Object, f.Input)) continue;
+            Answers.Typed = {{"edtAdjstInp", QStringLiteral("500")}};
+            Answers.Typed.insert(Answers.Typed.end(), f.Typed.begin(), f.Typed.end());
+            const int before = f.Count(m);
+            RunEntry(Window, f.Object, f.Input, f.Clicks, {}, f.ConfirmInput, false, f.Name);
+            // On its own storey it is placed as the families' test places it.
+            if (on == f.Storey) {
+                EXPECT_GT(f.Count(m), before) << ::testing::PrintToString(Answers.Said);
+            }
+        }
+    }
+    Answers.Typed.clear();
+    Window.cmbLayer->setCurrentIndex(Window.cmbLayer->findText(QStringLiteral("２階")));
+    ASSERT_TRUE(Settled());
+    splice_plate::TSplice splice;
+    ASSERT_NO_FATAL_FAILURE(splice_plate::SplitTheLongestBeam(Window, splice));
+    ASSERT_NO_FATAL_FAILURE(splice_plate::PlateTheSplice(Window, splice, splice.Far1));
+    EXPECT_EQ(m.Tanzaku.Count(), 1) << ::testing::PrintToString(Answers.Said);
+    ASSERT_NO_FATAL_FAILURE(SaveFromMenu(Window));
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    ASSERT_FALSE(Window.Core().Modified()) << ::testing::PrintToString(Answers.Said);
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(Window, QStringLiteral("２階")));
+    ASSERT_FALSE(Window.btnUndo->isEnabled());
+}
+
 // Every delete and 一括変更 entry of the operation table, walked row by row
-// on the shipped sample: the entry's box dragged over the whole of ２階 and
+// on the shipped sample with one member of each family above placed on
+// both storeys (PlaceOneOfEachFamily): the entry's box dragged over the whole of ２階 and
 // Escape pressed, then the same entry on １階 confirmed over an empty spot
 // (600 mm outside the plan's origin corner). Nothing was changed: there is
 // no step to undo. A delete entry then picks with the same box and
@@ -773,22 +824,16 @@ const struct {
     const char* Row;  // its menu object and caption
     const char* Why;
 } kRowsNotTried[] = {
-    {"アンカー 削除", "greyed on every layer of the sample: none of its family there"},
     {"ダボ穴 削除", "its box picks nothing of the sample on any layer"},
-    {"仮グリッド 削除", "its box picks nothing of the sample on any layer"},
-    {"ダミー材 削除", "greyed on every layer of the sample: none of its family there"},
     {"ダンパー 削除", "greyed on every layer of the sample: none of its family there"},
     {"ベタ基礎 削除", "greyed on every layer of the sample: none of its family there"},
     {"ボード受材 削除", "greyed on every layer of the sample: none of its family there"},
     {"ラスシャクリ 削除", "greyed on every layer of the sample: none of its family there"},
-    {"一括変更 土台一括変更", "greyed on every layer of the sample: none of its family there"},
     {"一括変更 大引き一括変更", "greyed on every layer of the sample: none of its family there"},
     {"一括変更 妻壁一括変更", "greyed on every layer of the sample: none of its family there"},
     {"一括変更 小屋束一括変更", "greyed on every layer of the sample: none of its family there"},
-    {"一括変更 床合板一括変更", "greyed on every layer of the sample: none of its family there"},
     {"一括変更 棟木一括変更", "greyed on every layer of the sample: none of its family there"},
     {"一括変更 母屋一括変更", "greyed on every layer of the sample: none of its family there"},
-    {"一括変更 火打ち一括変更", "greyed on every layer of the sample: none of its family there"},
     {"一括変更 登り梁一括変更", "greyed on every layer of the sample: none of its family there"},
     {"一括変更 谷木一括変更", "greyed on every layer of the sample: none of its family there"},
     {"一括変更 間柱一括変更", "greyed on every layer of the sample: none of its family there"},
@@ -796,21 +841,19 @@ const struct {
     {"一括変更 隅木一括変更", "greyed on every layer of the sample: none of its family there"},
     {"一括変更 雑壁一括変更", "greyed on every layer of the sample: none of its family there"},
     {"一括変更 頭つなぎ一括変更", "greyed on every layer of the sample: none of its family there"},
+    {"仮グリッド 削除", "its box picks nothing of the sample on any layer"},
     {"仮芯 削除", "greyed on every layer of the sample: none of its family there"},
     {"入り隅調整材 削除", "greyed on every layer of the sample: none of its family there"},
     {"別計算床区画削除 別計算床区画削除", "greyed on every layer of the sample: none of its family there"},
     {"勾配天井領域 削除", "greyed on every layer of the sample: none of its family there"},
     {"合掌頂部ボルト 削除", "greyed on every layer of the sample: none of its family there"},
-    {"吹き抜け領域 削除", "greyed on every layer of the sample: none of its family there"},
     {"図形処理 削除", "greyed on every layer of the sample: none of its family there"},
-    {"土台 削除", "greyed on every layer of the sample: none of its family there"},
     {"地中梁 削除", "greyed on every layer of the sample: none of its family there"},
     {"垂木 削除", "greyed on every layer of the sample: none of its family there"},
     {"垂木繋ぎ 削除", "greyed on every layer of the sample: none of its family there"},
     {"基礎 削除", "greyed on every layer of the sample: none of its family there"},
     {"基礎ブロック 削除", "greyed on every layer of the sample: none of its family there"},
     {"基礎束 削除", "greyed on every layer of the sample: none of its family there"},
-    {"壁シャクリ 削除", "greyed on every layer of the sample: none of its family there"},
     {"壁下地 削除", "its box picks nothing of the sample on any layer"},
     {"壁断熱 削除", "greyed on every layer of the sample: none of its family there"},
     {"壁面材 削除", "greyed on every layer of the sample: none of its family there"},
@@ -826,11 +869,7 @@ const struct {
     {"小屋束 削除", "greyed on every layer of the sample: none of its family there"},
     {"屋根面 削除", "its box picks nothing of the sample on any layer"},
     {"布基礎 削除", "greyed on every layer of the sample: none of its family there"},
-    {"庇 削除", "greyed on every layer of the sample: none of its family there"},
-    {"床ばり荷重 削除", "greyed on every layer of the sample: none of its family there"},
     {"床スペーサー 削除", "its box picks nothing of the sample on any layer"},
-    {"床合板 削除", "greyed on every layer of the sample: none of its family there"},
-    {"床開口 削除", "greyed on every layer of the sample: none of its family there"},
     {"座彫り 削除", "its box picks nothing of the sample on any layer"},
     {"抱かせ梁ﾎﾞﾙﾄ 削除", "greyed on every layer of the sample: none of its family there"},
     {"断熱 削除", "greyed on every layer of the sample: none of its family there"},
@@ -839,19 +878,14 @@ const struct {
     {"根太領域 削除", "greyed on every layer of the sample: none of its family there"},
     {"桁 削除", "its box picks nothing of the sample on any layer"},
     {"棟木 削除", "greyed on every layer of the sample: none of its family there"},
-    {"構造ブロック ブロック線削除", "its box picks nothing of the sample on any layer"},
     {"母屋 削除", "greyed on every layer of the sample: none of its family there"},
-    {"火打ち 削除", "greyed on every layer of the sample: none of its family there"},
     {"火打構面領域 削除", "greyed on every layer of the sample: none of its family there"},
     {"登り梁 削除", "greyed on every layer of the sample: none of its family there"},
-    {"短冊金物 削除", "greyed on every layer of the sample: none of its family there"},
+    {"短冊金物 削除", "its box picks nothing of the sample on any layer"},
     {"破風下地板 削除", "greyed on every layer of the sample: none of its family there"},
     {"笠木 削除", "greyed on every layer of the sample: none of its family there"},
     {"羽子板ﾎﾞﾙﾄ 削除", "its box picks nothing of the sample on any layer"},
     {"胴縁 削除", "greyed on every layer of the sample: none of its family there"},
-    {"荷重加減(点) 削除", "greyed on every layer of the sample: none of its family there"},
-    {"荷重加減(線) 削除", "greyed on every layer of the sample: none of its family there"},
-    {"荷重加減(面) 削除", "greyed on every layer of the sample: none of its family there"},
     {"補強柱 削除", "greyed on every layer of the sample: none of its family there"},
     {"記入円 削除", "greyed on every layer of the sample: none of its family there"},
     {"記入文字 削除", "greyed on every layer of the sample: none of its family there"},
@@ -859,7 +893,6 @@ const struct {
     {"記入線 削除", "greyed on every layer of the sample: none of its family there"},
     {"記入連続線 削除", "greyed on every layer of the sample: none of its family there"},
     {"谷木 削除", "greyed on every layer of the sample: none of its family there"},
-    {"貫 削除", "greyed on every layer of the sample: none of its family there"},
     {"軒裏天井 削除", "greyed on every layer of the sample: none of its family there"},
     {"転止 削除", "greyed on every layer of the sample: none of its family there"},
     {"野地合板 一括削除", "greyed on every layer of the sample: none of its family there"},
@@ -895,6 +928,9 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
     TPF900& window = started.Window;
     TAnswers answers;
     ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階"), QStringLiteral("全表示")));
+    window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
+    ASSERT_TRUE(Settled());
+    ASSERT_NO_FATAL_FAILURE(PlaceOneOfEachFamily(window, answers));
     window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
     ASSERT_TRUE(Settled());
     auto storey = [&](const QString& S) {
