@@ -765,8 +765,9 @@ TEST_F(SampleMembers, ACancelledPickDeletesNothingOnTheOtherStorey) {
 
 
 // One member of each family the families' test places, entered as it
-// enters it (what it needs first before it) on ２階 and on １階 wherever the
-// entry is offered there, and a strip plate across a splice of the longest
+// enters it (what it needs first before it, a counterbore its change
+// enters after it) on ２階 and on １階 wherever the entry is offered there,
+// and a strip plate across a splice of the longest
 // 2F beam; then 上書保存 and the project opened again, so that 元に戻す
 // goes back to the plan so made and no further.
 void PlaceOneOfEachFamily(TPF900& Window, TAnswers& Answers) {
@@ -794,6 +795,13 @@ void PlaceOneOfEachFamily(TPF900& Window, TAnswers& Answers) {
             // On its own storey it is placed as the families' test places it.
             if (on == f.Storey) {
                 EXPECT_GT(f.Count(m), before) << ::testing::PrintToString(Answers.Said);
+            }
+            // A change that enters a member of a family of its own (a counterbore) is entered too.
+            for (const TChange& c : f.Changes) {
+                if (!c.Entry.endsWith(QStringLiteral("入力")) || f.Count(m) <= before || !offered(c.Object, c.Entry))
+                    continue;
+                Answers.Typed = c.Typed;
+                RunEntry(Window, c.Object, c.Entry, c.Clicks, c.Where ? c.Where(m) : f.At(m), c.Confirm, c.Drag, f.Name);
             }
         }
     }
@@ -870,7 +878,6 @@ const struct {
     {"屋根面 削除", "its box picks nothing of the sample on any layer"},
     {"布基礎 削除", "greyed on every layer of the sample: none of its family there"},
     {"床スペーサー 削除", "its box picks nothing of the sample on any layer"},
-    {"座彫り 削除", "its box picks nothing of the sample on any layer"},
     {"抱かせ梁ﾎﾞﾙﾄ 削除", "greyed on every layer of the sample: none of its family there"},
     {"断熱 削除", "greyed on every layer of the sample: none of its family there"},
     {"断熱外周 削除", "greyed on every layer of the sample: none of its family there"},

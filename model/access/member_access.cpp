@@ -606,4 +606,17 @@ void ClearMemberEndMarks(BuildingModel& building) {
         ClearMemberFlagBit(building, id, kStartEndMarkBit);
         ClearMemberFlagBit(building, id, kEndEndMarkBit);
     }
+    // 座彫り[削除] picks the counterbored ends of these too, by the same two bits.
+    static constexpr Cardinal ends = Cardinal{1} << kStartEndMarkBit | Cardinal{1} << kEndEndMarkBit;
+    auto clear = [](auto& table) {
+        for (int32_t i = 1; i <= table.Count(); ++i)
+            if (table[i].Flags & ends) {
+                auto r = table[i];
+                r.Flags = r.Flags & ~ends;
+                table[i] = r;
+            }
+    };
+    clear(building.Rosu);
+    clear(building.Joists);
+    clear(building.Hiuchi);
 }

@@ -54,7 +54,8 @@ void ClearMemberFlagBit(BuildingModel& building, Integer ofsId, Byte bit);
 // picked for the joints' bulk change: two bits of its flags.
 constexpr Byte kStartEndMarkBit = 2, kEndEndMarkBit = 3;
 const TElementKindSet& BulkHorizontalKinds();
-// Takes the end picks off every horizontal member.
+// Takes the end picks off every horizontal member, and the counterbore
+// picks, in the same bits, off every roof member, joist and brace.
 void ClearMemberEndMarks(BuildingModel& building);
 
 struct TShikuEndRec;
