@@ -118,6 +118,24 @@ void Edit(BuildingModel& M, int K) {
     M.RosuKindCount[2] = K;
 }
 
+// Edits First..Last, each a step, the results changed by Change at every
+// even one; then undone to the oldest slot. The results at each slot, the
+// newest first.
+std::vector<std::string> RoundTheRing(TUndoSnapshots& Undo, BuildingModel& M, const std::string& Results, int First,
+                                      int Last, const std::function<void(const std::string&)>& Change) {
+    for (int k = First; k <= Last; ++k) {
+        Edit(M, k);
+        if (k % 2 == 0) Change("R" + std::to_string(k));
+        Undo.Push();
+    }
+    std::vector<std::string> seen{Results};
+    while (Undo.CanUndo()) {
+        if (!Undo.Undo()) break;
+        seen.push_back(Results);
+    }
+    return seen;
+}
+
 class UndoSnapshotsTest : public ::testing::Test {
 protected:
     TScopedModel model;
@@ -645,17 +663,11 @@ TEST_F(UndoSnapshotsTest, APartWithAGenerationIsImagedOnlyWhenItChanged) {
     EXPECT_EQ(results, "R3");
 
     // Round the ring and more: every slot's image is there, no other.
-    for (int k = 6; k <= 12; ++k) {
-        Edit(m, k);
-        if (k % 2 == 0) results = "R" + std::to_string(k), ++generation;
-        undo.Push();
-    }
+    const std::vector<std::string> seen = RoundTheRing(undo, m, results, 6, 12, [&](const std::string& To) {
+        results = To;
+        ++generation;
+    });
     EXPECT_LE(SharedImages(folder.Path()), 4);
-    std::vector<std::string> seen{results};
-    while (undo.CanUndo()) {
-        ASSERT_TRUE(undo.Undo());
-        seen.push_back(results);
-    }
     // Slots of edits 12, 11, 10, 9: the results of 12, 10, 10, 8.
     EXPECT_EQ(seen, (std::vector<std::string>{"R12", "R10", "R10", "R8"}));
 }
@@ -714,17 +726,8 @@ TEST_F(UndoSnapshotsTest, ALaterPartIsWrittenWhenFirstNeeded) {
 
     // Round the ring: each slot gives back its own, and no image stays
     // that no slot refers to.
-    for (int k = 4; k <= 10; ++k) {
-        Edit(m, k);
-        if (k % 2 == 0) change("R" + std::to_string(k));
-        undo.Push();
-    }
+    const std::vector<std::string> seen = RoundTheRing(undo, m, results, 4, 10, change);
     EXPECT_LE(SharedImages(folder.Path()), 4);
-    std::vector<std::string> seen{results};
-    while (undo.CanUndo()) {
-        ASSERT_TRUE(undo.Undo());
-        seen.push_back(results);
-    }
     // Slots of edits 10, 9, 8, 7: the results of 10, 8, 8, 6.
     EXPECT_EQ(seen, (std::vector<std::string>{"R10", "R8", "R8", "R6"}));
     while (undo.CanRedo()) ASSERT_TRUE(undo.Redo());
