@@ -292,11 +292,13 @@ void RestartPeak() {
 }
 
 // 構造計算 and the step the editor pushes after it, the history restarted
-// between iterations (untimed) so that each run's step is the first after
-// it. The step is the benchmark's time; the run's is "run ms". "step peak"
-// is the peak resident memory during the step above what the run left,
-// beside the results' image; "later ms" is the image written when first
-// needed (the results about to change), timed after the step.
+// between iterations so that each run's step is the first after it. The
+// step is the benchmark's time; the run's is "run ms", the images of the
+// results before it written first (untimed: the run's clearing would write
+// them). "step peak" is the peak resident memory during the step above
+// what the run left, beside the results' image; "later ms" is the run's
+// image written when first needed (the results about to change, as by the
+// next run or an undo), timed after the step.
 void BM_StepCalculation(benchmark::State& State) {
     TUndoHouse h(SizeOf(State), true);
     if (!h.Calculated) State.SkipWithError("the calculation stopped");
@@ -304,6 +306,7 @@ void BM_StepCalculation(benchmark::State& State) {
     for (auto _ : State) {
         State.PauseTiming();
         h.Undo.Restart();
+        MarkResultsChanged(h.House.Root);
         const auto start = std::chrono::steady_clock::now();
         if (!RunStructuralCalculation(Model(), &h.House.Root, &h.House.Warnings))
             State.SkipWithError("the calculation stopped");
