@@ -7,7 +7,8 @@
 //   beam-end joints of the results checked again), then 元に戻す and やり直し
 //   of it, and the same re-set once more, which changes nothing;
 // - the calculation's own offer of column hardware answered はい (the column
-//   ends placed from the results and checked again).
+//   ends placed from the results and checked again);
+// - 構造計算 itself and its step, beside the run's time.
 // The yardstick is the step of the model alone (no results beside it) after
 // the move. A pick just after the move, with that step between and without,
 // shows whether the step keeps the plan index. Each benchmark reports the bytes it wrote per step and the size
@@ -17,13 +18,16 @@
 // step at 40,276 members under 0.3 s, and its bytes within twice the model
 // image; at every size the steps of the joint re-set and of the hardware
 // offer, and of the re-set that changes nothing, within 4 times the
-// model-only step's time and bytes.
+// model-only step's time and bytes; 構造計算's step within a tenth of the
+// run, its peak memory within 1.2 times the results' image.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -36,6 +40,8 @@
 #include "bench/bench_settings.h"
 #include "bench/bench_smoke.h"
 #include "calc/driver/keisan_driver.h"
+#include "calc/results/main/keisan_generation.h"
+#include "calc/results/main/keisan_main.h"
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "editor/plan/undo_result_parts.h"
@@ -265,6 +271,69 @@ void BM_RedoJointReset(benchmark::State& State) { JointUndoRedoBenchmark(State, 
 BENCHMARK(BM_RedoJointReset)->DenseRange(BenchSmokeRun() ? 0 : 1, BenchSmokeRun() ? 0 : cLargest)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(3));
 
+// The process's resident and peak resident bytes (Linux), and the peak
+// started again from now; 0 where the system does not say.
+double StatusBytes(const char* Key) {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    double kb = 0;
+    const size_t n = std::strlen(Key);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, Key, n) == 0) kb = std::atof(line + n);
+    std::fclose(f);
+    return kb * 1024;
+}
+void RestartPeak() {
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
+// 構造計算 and the step the editor pushes after it, the history restarted
+// between iterations so that each run's step is the first after it. The
+// step is the benchmark's time; the run's is "run ms", the images of the
+// results before it written first (untimed: the run's clearing would write
+// them). "step peak" is the peak resident memory during the step above
+// what the run left, beside the results' image; "later ms" is the run's
+// image written when first needed (the results about to change, as by the
+// next run or an undo), timed after the step.
+void BM_StepCalculation(benchmark::State& State) {
+    TUndoHouse h(SizeOf(State), true);
+    if (!h.Calculated) State.SkipWithError("the calculation stopped");
+    double runMs = 0, laterMs = 0, peak = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        h.Undo.Restart();
+        MarkResultsChanged(h.House.Root);
+        const auto start = std::chrono::steady_clock::now();
+        if (!RunStructuralCalculation(Model(), &h.House.Root, &h.House.Warnings))
+            State.SkipWithError("the calculation stopped");
+        runMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double resident = StatusBytes("VmRSS:");
+        RestartPeak();
+        State.ResumeTiming();
+        h.Undo.Push();
+        State.PauseTiming();
+        peak = std::max(peak, StatusBytes("VmHWM:") - resident);
+        const auto later = std::chrono::steady_clock::now();
+        MarkResultsChanged(h.House.Root);
+        laterMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - later).count();
+        State.ResumeTiming();
+    }
+    const double n = double(std::max<benchmark::IterationCount>(State.iterations(), 1));
+    double image = 0;
+    for (int s = 1; s <= cKeisanMemberCount; ++s) image += double(h.House.Root.SaveSectionToBytes(s).size());
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["run ms"] = runMs / n;
+    State.counters["later ms"] = laterMs / n;
+    State.counters["step peak"] = peak;
+    State.counters["results image"] = image;
+}
+BENCHMARK(BM_StepCalculation)->DenseRange(BenchSmokeRun() ? 0 : 1, BenchSmokeRun() ? 0 : cLargest)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(2));
+
 // Keeps each run's real time and counters for the targets.
 class TStepsReporter : public benchmark::BenchmarkReporter {
 public:
@@ -300,9 +369,27 @@ constexpr double cMaxStepMs = 300;
 constexpr double cMaxBytesOverModel = 2;
 constexpr double cMaxJointStepOverModelOnly = 4;
 
+constexpr double cMaxCalcStepOverRun = 0.10;
+constexpr double cMaxCalcStepPeakOverImage = 1.2;
+
 void ReportTargets(const TStepsReporter& R) {
     std::fflush(stdout);
     const auto met = [](bool M) { return M ? "met" : "MISSED"; };
+    std::fprintf(stderr, "\n構造計算's step (real time; peak resident memory during it above the run's):\n");
+    for (int s = 1; s <= cLargest; ++s) {
+        const auto* c = R.Find("BM_StepCalculation/" + std::to_string(s));
+        if (!c) continue;
+        const double run = c->Counters.at("run ms"), peak = c->Counters.at("step peak"),
+                     image = c->Counters.at("results image");
+        std::fprintf(stderr,
+                     "  %6.0f members: run %8.1f ms, step %7.1f ms (%.1f%% of the run) %s; peak %7.1f MB "
+                     "(%.2fx the results' image of %.1f MB) %s; image written later %7.1f ms\n",
+                     c->Counters.at("members"), run, c->Ms, 100 * c->Ms / std::max(run, 1e-9),
+                     met(c->Ms <= cMaxCalcStepOverRun * run), peak / 1e6, peak / std::max(image, 1.0), image / 1e6,
+                     met(peak <= cMaxCalcStepPeakOverImage * image), c->Counters.at("later ms"));
+    }
+    std::fprintf(stderr, "  target: the step within %.0f%% of the run, its peak within %.1fx the results' image\n",
+                 100 * cMaxCalcStepOverRun, cMaxCalcStepPeakOverImage);
     std::fprintf(stderr, "\nSteps (real time per step; bytes written per step against the model image):\n");
     for (int s = 1; s <= cLargest; ++s) {
         const std::string arg = "/" + std::to_string(s);

@@ -32,6 +32,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_settings.h"
@@ -42,6 +43,7 @@
 #include "core/paths/program_paths.h"
 #include "core/settings/feature_switches.h"
 #include "editor/commands/editor_project.h"
+#include "editor/plan/undo_result_parts.h"
 #include "editor/plan/undo_snapshots.h"
 #include "editor/ui/plan_editor_window.h"
 #include "model/tables/building_model.h"
@@ -303,7 +305,9 @@ TEST_F(UndoSlot, AnIncompleteSlotIsRefusedAndNoIdentifierIsGivenTwice) {
     const std::string counters = kept[slotFile("_FixID.TMP")];
     ASSERT_GT(counters.size(), 20u);
     // An image of the slot's results that the calculation made another
-    // one of: of a member with two images, the older (lower number).
+    // one of: of a member with two images, the older (lower number). The
+    // run's own images wait in memory until needed, so the images on disk
+    // are those of the slot before, each of a member the run cleared.
     std::map<std::string, std::map<long, std::string>> bySuffix;
     for (const std::string& f : ResultImages(folder)) {
         const std::string name = std::filesystem::path(f).filename().string();
@@ -313,6 +317,7 @@ TEST_F(UndoSlot, AnIncompleteSlotIsRefusedAndNoIdentifierIsGivenTwice) {
     std::string older;
     for (const auto& [suffix, images] : bySuffix)
         if (images.size() >= 2 && older.empty()) older = images.begin()->second;
+    if (older.empty() && !bySuffix.empty()) older = bySuffix.begin()->second.begin()->second;
     ASSERT_FALSE(older.empty());
 
     struct TCase {
@@ -453,6 +458,79 @@ TEST_F(UndoSlot, AutomaticBeamsAskForTheCalculationAgain) {
     Calculate(window);
     EXPECT_EQ(results.NeedsRecalc, 0);
     EXPECT_TRUE(report->isEnabled());
+    EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+}
+
+// The calculation's step keeps the results it made in memory until they
+// are needed: the step after it, each 元に戻す and やり直し across it, a
+// second run and a save right after the run give every state whole. A
+// state is the model as a step holds it and the results' flags and the
+// file image of each of their members (the key of the plan a save stamps
+// is made again at every save).
+TEST_F(UndoSlot, TheCalculationsStepGivesBackEveryStateWhole) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    ASSERT_TRUE(Open(window));
+    const TKeisanMain& results = window.Core().Results();
+    using TState = std::pair<std::string, std::string>;
+    const auto now = [&results] {
+        std::string r = ResultFlagsImage(results);
+        for (int s = 1; s <= cKeisanMemberCount; ++s) r += results.SaveSectionToBytes(s);
+        return TState{ModelNow(), r};
+    };
+    const auto resetJoints = [&window] {
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        ChooseMenuEntry(window, "自動配置", "仕口[全自動]");
+    };
+    const TState opened = now();
+    Calculate(window);
+    ASSERT_NE(results.Calculated, 0);
+    const TState calculated = now();
+    ASSERT_NE(calculated.second, opened.second);
+    // The re-set works the run's joints over: the run's images are written
+    // as they were before it.
+    resetJoints();
+    const TState reset = now();
+    ASSERT_NE(reset.second, calculated.second);
+
+    ScriptedDialogs().Reset();
+    ASSERT_TRUE(Press(window.btnUndo));
+    EXPECT_TRUE(now() == calculated) << "元に戻す: the run's results";
+    ASSERT_TRUE(Press(window.btnUndo));
+    EXPECT_TRUE(now() == opened) << "元に戻す: the results the open read";
+    ASSERT_TRUE(Press(window.btnRedo));
+    EXPECT_TRUE(now() == calculated) << "やり直し: the run's results";
+    ASSERT_TRUE(Press(window.btnRedo));
+    EXPECT_TRUE(now() == reset) << "やり直し: the re-set's results";
+    EXPECT_EQ(ScriptedDialogs().Count(), 0) << PathToUtf8(ScriptedDialogs().LastText());
+
+    // Twice in a row: the second run clears the first's results, which its
+    // step needs again.
+    Calculate(window);
+    const TState first = now();
+    Calculate(window);
+    ASSERT_NE(now().second, first.second);  // the date of the run at least
+    ASSERT_TRUE(Press(window.btnUndo));
+    EXPECT_TRUE(now() == first) << "元に戻す of the second run";
+    ASSERT_TRUE(Press(window.btnRedo));
+
+    // Saved right after the run: the file holds the results in hand, and
+    // the history restarted there gives them back after a change.
+    Calculate(window);
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    ChooseMenuEntry(window, "ファイル", "上書保存");
+    EXPECT_FALSE(window.Core().Modified());
+    const TState saved = now();
+    EXPECT_EQ(LoadFileBytes(IncludeTrailingPathDelimiter(gDataDir) + cKeisanFileName), results.SaveToBytes());
+    resetJoints();
+    ASSERT_NE(now().second, saved.second);
+    ASSERT_TRUE(Press(window.btnUndo));
+    EXPECT_TRUE(now() == saved) << "元に戻す after the save";
+    EXPECT_FALSE(window.btnUndo->isEnabled());
+    window.Core().SetModified(false);
     EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
 }
 

@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "calc/results/main/keisan_generation.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/basics/keisan_message_info.h"
 #include "calc/results/basics/keisan_progress.h"
@@ -665,6 +667,62 @@ TEST_F(KeisanFile, SectionsAreKeptAsRead) {
     k.Clear();
     EXPECT_EQ(k.FallMoment.SumW1, 0);
     EXPECT_TRUE(k.SaveToBytes() == ClearedFile(0));
+}
+
+// Every change of the members through the root is told to the watches
+// before it is made: at the telling, each member told of is as it was (an
+// undo step that keeps its image for later writes it then). Walks every
+// member's own load as well.
+TEST_F(KeisanFile, EveryChangeIsToldWhileTheMembersAreAsTheyWere) {
+    TKeisanMain k;
+    FillRoot(k);
+    const std::string filled = k.SaveToBytes();
+    const TKeisanMain cleared;
+    std::vector<std::string> before(cKeisanMemberCount + 1);
+    int told = 0;
+    // Of each member, whether it was told of in this change; those changed
+    // before they were first told of.
+    std::vector<bool> toldOf(cKeisanMemberCount + 1, true);
+    std::vector<int> changedFirst;
+    const TResultsChangeWatch watch([&](const TKeisanMain& R, int Section) {
+        if (&R != &k) return;
+        ++told;
+        for (int s = 1; s <= cKeisanMemberCount; ++s) {
+            if ((Section != 0 && Section != s) || toldOf[size_t(s)]) continue;
+            toldOf[size_t(s)] = true;
+            if (R.SaveSectionToBytes(s) != before[size_t(s)]) changedFirst.push_back(s);
+        }
+    });
+    const auto from = [&](const std::string& Bytes) {
+        ASSERT_TRUE(k.LoadFromBytes(Bytes));
+        for (int s = 1; s <= cKeisanMemberCount; ++s) before[size_t(s)] = k.SaveSectionToBytes(s);
+        told = 0;
+        toldOf.assign(cKeisanMemberCount + 1, false);
+        changedFirst.clear();
+    };
+    const struct {
+        const char* What;
+        std::function<void()> Change;
+    } changes[] = {
+        {"Clear", [&] { k.Clear(); }},
+        {"rounding mode", [&] { k.SetRoundingMode(k.RoundingMode == 0 ? 1 : 0); }},
+        {"load of a file", [&] { EXPECT_TRUE(k.LoadFromBytes(cleared.SaveToBytes())); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.What);
+        from(filled);
+        c.Change();
+        EXPECT_GT(told, 0);
+        EXPECT_EQ(changedFirst, std::vector<int>{});
+        EXPECT_NE(k.SaveToBytes(), filled);
+    }
+    for (int s = 1; s <= cKeisanMemberCount; ++s) {
+        SCOPED_TRACE(s);
+        from(filled);
+        k.LoadSectionFromBytes(s, cleared.SaveSectionToBytes(s));
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(changedFirst, std::vector<int>{});
+    }
 }
 
 }  // namespace

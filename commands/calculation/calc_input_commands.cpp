@@ -35,7 +35,7 @@ TList_KeisanWallLineData* WallLines(TKeisanMain& Results, uint8_t Storey, int32_
 }
 
 // The wall lines are the results': their undo step keeps them, and the
-// results' other sections stay shared.
+// results' other sections stay shared. Marked before the lines change.
 void MarkWallLinesChanged(TKeisanMain& Results) {
     MarkResultSectionsChanged(Results, {Results.SectionOf(&Results.WallLine)});
 }
@@ -268,10 +268,10 @@ uint8_t Cmd_WallLineSet(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
                     const int32_t g = lines.GetItem(i)->SourceId;
                     if (g == -1) return crNothing;
                     Erase(Form, Box, Floor, V, Shown);
+                    MarkWallLinesChanged(Form.Results());
                     for (int32_t k = 0; k < lines.Count(); ++k)
                         if (lines.GetItem(k)->SourceId == g) lines.GetItem(k)->SetSourceId(-1);
                     Shown = 0;
-                    MarkWallLinesChanged(Form.Results());
                     return crModelChanged;
                 }
                 if (lines.GetItem(i)->CorrectedClass != 0) {
@@ -321,13 +321,13 @@ uint8_t Cmd_WallLineSet(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
                 const int32_t base = PickIdx(V);
                 if (!lines || base < 0 || base >= lines->Count()) return crNothing;
                 Erase(Form, Box, Floor, V, Shown);
+                MarkWallLinesChanged(Form.Results());
                 lines->GetItem(base)->SetSourceId(base);
                 for (int i = 0; i < Picked(V).Count(); ++i) {
                     const auto j = static_cast<int32_t>(Picked(V).Objects(i));
                     if (j >= 0 && j < lines->Count()) lines->GetItem(j)->SetSourceId(base);
                 }
                 Picked(V).Clear();
-                MarkWallLinesChanged(Form.Results());
                 return crModelChanged;
             }
             if (Event == ceStart) Redraw(Form, Box, Floor, V, Shown);

@@ -216,6 +216,9 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
 
 void TEditorProject::LoadProjectIntoEditor() {
     TLoadLock lock(fLoading);
+    // The history goes with the plan: the results the load clears are not
+    // written for it.
+    fUndo.DropLaterImages();
     TMetalMaker maker;
     if (!gMetalPath.empty()) maker.Load(gMetalPath + "/MetalMaker.ini");
     // The hardware masters are the opened project's maker's: the joints, the

@@ -1,6 +1,7 @@
 #include "editor/plan/undo_result_parts.h"
 
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "calc/results/basics/keisan_progress.h"
@@ -44,7 +45,9 @@ void AddResultsUndoParts(TUndoSnapshots& Undo, std::function<TKeisanMain&()> Res
                           [Results](const std::string& Bytes) { RestoreResultFlags(Results(), Bytes); }, nullptr,
                           "計算結果の状態"});
     // Each member by itself: a step shares the images of those its command
-    // left as they were.
+    // left as they were. A member is imaged when first needed: the run's
+    // step would otherwise write the whole results the run just made.
+    const size_t first = Undo.Parts.size();
     for (int section = 1; section <= cKeisanMemberCount; ++section)
         Undo.Parts.push_back(
             {"_Keisan" + std::to_string(section) + ".TMP",
@@ -60,5 +63,15 @@ void AddResultsUndoParts(TUndoSnapshots& Undo, std::function<TKeisanMain&()> Res
                                 mtWarning, TMsgDlgButtons{mbOK});
                  }
              },
-             [Results, section] { return ResultSectionGeneration(Results(), section); }, "計算結果"});
+             [Results, section] { return ResultSectionGeneration(Results(), section); }, "計算結果", true});
+    // Every change of the members is marked before it is made: the image
+    // a step keeps for later is written then.
+    TUndoSnapshots* undo = &Undo;
+    Undo.Watches.push_back(std::make_shared<TResultsChangeWatch>([undo, Results, first](const TKeisanMain& Root,
+                                                                                         int Section) {
+        if (&Root != &Results()) return;
+        if (Section != 0) undo->BeforeChange(first + static_cast<size_t>(Section - 1));
+        else
+            for (size_t s = 0; s < cKeisanMemberCount; ++s) undo->BeforeChange(first + s);
+    }));
 }

@@ -1,5 +1,6 @@
 #include "editor/plan/undo_snapshots.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -534,7 +535,10 @@ TUndoSnapshots::TUndoSnapshots(std::string Folder) : fFolder(std::move(Folder)) 
     };
 }
 
-TUndoSnapshots::~TUndoSnapshots() { ForgetImages(); }
+TUndoSnapshots::~TUndoSnapshots() {
+    Watches.clear();
+    ForgetImages();
+}
 
 const std::string& TUndoSnapshots::Folder() const {
     fResolved = fFolder.empty() ? gTmpPath : fFolder;
@@ -595,16 +599,65 @@ void TUndoSnapshots::ReferImages(int32_t Slot, std::vector<uint64_t> Images) {
         bool used = false;
         for (const std::vector<uint64_t>& v : fSlotImages) used = used || (i < v.size() && v[i] == old[i]);
         if (!used && i < Parts.size()) {
-            DeleteFile(ImageFile(i, old[i]));
+            if (LaterImage(i) == old[i]) DropLater(i);
+            else DeleteFile(ImageFile(i, old[i]));
             fImageSums.erase(old[i]);
         }
     }
+}
+
+// The image Part keeps for later is no slot's any more: it is never written.
+void TUndoSnapshots::DropLater(size_t Part) {
+    if (Part >= fLater.size()) return;
+#ifndef NDEBUG
+    fLaterSums.erase(fLater[Part]);
+#endif
+    fLater[Part] = 0;
+}
+
+void TUndoSnapshots::DropLaterImages() {
+    for (size_t i = 0; i < fLater.size(); ++i) DropLater(i);
+}
+
+void TUndoSnapshots::BeforeChange(size_t Part) {
+    const uint64_t later = LaterImage(Part);
+    if (later == 0) return;
+    // With the folder gone the slots went too: there is nothing to keep.
+    if (!DirectoryExists(Folder())) {
+        DropLater(Part);
+        return;
+    }
+    const std::string bytes = Parts[Part].Image ? Parts[Part].Image() : std::string();
+    const uint64_t sum = ImageSum(bytes);
+#ifndef NDEBUG
+    // The tests' build: a part changed before its owner said so would be
+    // written here as the step's image.
+    if (const auto was = fLaterSums.find(later); was != fLaterSums.end() && was->second != sum) {
+        std::fprintf(stderr, "undo: %s changed before BeforeChange\n", Parts[Part].Suffix.c_str());
+        std::abort();
+    }
+#endif
+    const std::string file = ImageFile(Part, later);
+    DropPending(file);
+    try {
+        WritePendingPart(file, bytes, sum);
+    } catch (const Exception& E) {
+        DropPending(file);
+        throw EInOutError("元に戻すデータを書き込めません。\n" + E.Message());
+    }
+    CommitPending(file);
+    fImageSums[later] = sum;
+    DropLater(Part);
 }
 
 void TUndoSnapshots::ForgetImages() {
     std::vector<std::vector<uint64_t>> slots = std::move(fSlotImages);
     fSlotImages.clear();
     fImageSums.clear();
+    fLater.clear();
+#ifndef NDEBUG
+    fLaterSums.clear();
+#endif
     for (const std::vector<uint64_t>& v : slots)
         for (size_t i = 0; i < v.size() && i < Parts.size(); ++i) {
             const std::string file = v[i] ? ImageFile(i, v[i]) : std::string();
@@ -659,13 +712,28 @@ void TUndoSnapshots::PushSlot() {
     // it does when the part was worked over to the image it had.
     std::vector<uint64_t> generations(Parts.size(), 0), images(Parts.size(), 0);
     std::vector<TUndoPartFile> changed;
+    // A step whose model or other parts changed is a step whatever its
+    // Later parts hold: their images wait until they are needed.
+    std::string image = ModelImage(parts);
+    const bool step = fShown.empty() || image != fShown;
+    std::vector<size_t> later;
+#ifndef NDEBUG
+    std::vector<uint64_t> laterSums;
+#endif
     bool partChanged = false;
     for (size_t i = 0; i < Parts.size(); ++i) {
         if (!GenerationPart(i)) continue;
         generations[i] = Parts[i].Generation();
         const uint64_t shown = i < fShownImages.size() ? fShownImages[i] : 0;
         images[i] = shown;
-        if (shown == 0 || i >= fShownGenerations.size() || fShownGenerations[i] != generations[i]) {
+        const bool partStale = shown == 0 || i >= fShownGenerations.size() || fShownGenerations[i] != generations[i];
+        if (partStale && Parts[i].Later && step) {
+            images[i] = fNextImage++;
+            later.push_back(i);
+#ifndef NDEBUG
+            laterSums.push_back(ImageSum(Parts[i].Image ? Parts[i].Image() : std::string()));
+#endif
+        } else if (partStale) {
             TUndoPartFile f = parts[i];
             if (Parts[i].Image) f.Bytes = Parts[i].Image();
             f.Sum = ImageSum(f.Bytes);
@@ -681,7 +749,6 @@ void TUndoSnapshots::PushSlot() {
 #ifndef NDEBUG
     CheckUnchangedParts(generations);
 #endif
-    std::string image = ModelImage(parts);
     // A command that changed nothing leaves nothing to undo; a part worked
     // over to its image is that image still.
     if (!fShown.empty() && image == fShown && !partChanged) {
@@ -704,9 +771,17 @@ void TUndoSnapshots::PushSlot() {
     const int32_t slot = NextSlot();
     WriteUndoSnapshot(Folder(), slot, CurrentState(), files);
     for (size_t i = 0, k = 0; i < Parts.size(); ++i)
-        if (GenerationPart(i) && images[i] != (i < fShownImages.size() ? fShownImages[i] : 0))
+        if (GenerationPart(i) && images[i] != (i < fShownImages.size() ? fShownImages[i] : 0) &&
+            std::find(later.begin(), later.end(), i) == later.end())
             fImageSums[images[i]] = sums[k++];
     ReferImages(slot, images);
+    fLater.resize(Parts.size(), 0);
+    for (size_t k = 0; k < later.size(); ++k) {
+        fLater[later[k]] = images[later[k]];
+#ifndef NDEBUG
+        fLaterSums[images[later[k]]] = laterSums[k];
+#endif
+    }
     fRing.OnSave = nullptr;
     fRing.Push();
     fShown = std::move(image);
@@ -724,8 +799,12 @@ void TUndoSnapshots::CheckUnchangedParts(const std::vector<uint64_t>& Generation
     for (size_t i = 0; i < Parts.size(); ++i) {
         if (!GenerationPart(i) || !Parts[i].Image || i >= fShownGenerations.size() || i >= fShownImages.size()) continue;
         if (fShownImages[i] == 0 || fShownGenerations[i] != Generations[i]) continue;
-        const auto was = fImageSums.find(fShownImages[i]);
-        if (was == fImageSums.end() || was->second == ImageSum(Parts[i].Image())) continue;
+        const auto written = fImageSums.find(fShownImages[i]);
+        const auto later = fLaterSums.find(fShownImages[i]);
+        const uint64_t* sum = written != fImageSums.end() ? &written->second
+                              : later != fLaterSums.end() ? &later->second
+                                                          : nullptr;
+        if (!sum || *sum == ImageSum(Parts[i].Image())) continue;
         std::fprintf(stderr, "undo: %s changed without a new change number\n", Parts[i].Suffix.c_str());
         std::abort();
     }
@@ -747,6 +826,10 @@ void TUndoSnapshots::StartAgainWhenFolderGone() {
     fShownImages.clear();
     fSlotImages.clear();
     fImageSums.clear();
+    fLater.clear();
+#ifndef NDEBUG
+    fLaterSums.clear();
+#endif
 }
 
 void TUndoSnapshots::ShowCurrent() {
@@ -791,6 +874,10 @@ void TUndoSnapshots::ReadSlot(int32_t Slot, TUndoEditorState& State) {
         parts.push_back(std::move(f));
         of.push_back(i);
     }
+    // The images kept for later of the parts that go back are written
+    // before anything changes: a failure leaves everything as it was.
+    for (size_t i = 0; i < Parts.size(); ++i)
+        if (restore[i]) BeforeChange(i);
     ReadUndoSnapshot(Folder(), Slot, State, &parts);
     for (size_t k = 0; k < parts.size(); ++k) {
         const size_t i = of[k];
@@ -838,6 +925,8 @@ bool TUndoSnapshots::Step(bool Back) {
         ReadSlot(Back ? PrevSlot() : NextSlot(), state);
     } catch (const EReadError& E) {
         throw EReadError(E.Message() + "\n" + cannot + "図面と計算結果は今のままです。");
+    } catch (const EInOutError& E) {
+        throw EInOutError(E.Message() + "\n" + cannot + "図面と計算結果は今のままです。");
     }
     fRing.OnLoad = nullptr;
     if (Back) fRing.Undo();

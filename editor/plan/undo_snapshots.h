@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -87,12 +88,20 @@ void ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState&
 // it as it was shares the image the current slot refers to, so a step costs
 // what it changed. One imaged again that is what the current slot refers to
 // (a command that worked it over to the same result) is shared as well.
+//
+// A part with a generation that is Later is imaged when first needed: a
+// step that is a step anyway (the model or another part changed with it)
+// keeps the part as it is in memory, and its image is written when the part
+// is about to change or to be given back. Its owner calls BeforeChange
+// before it changes the part, every time: a change made before that call
+// would be what the step gives back.
 struct TUndoProjectPart {
     std::string Suffix;
     std::function<std::string()> Image;
     std::function<void(const std::string&)> Restore;
     std::function<uint64_t()> Generation;
     std::string Name;  // in the message of a damaged file
+    bool Later = false;
 };
 
 class TUndoSnapshots {
@@ -111,6 +120,18 @@ public:
     std::function<void(bool CanUndo, bool CanRedo)> OnChange;
     // The project parts each slot keeps besides the model.
     std::vector<TUndoProjectPart> Parts;
+    // What tells the history that a Later part is about to change; kept as
+    // long as the history.
+    std::vector<std::shared_ptr<void>> Watches;
+
+    // Part (an index of Parts) is about to change: the image a slot keeps
+    // of it for later is written now. Raises EInOutError when it cannot be
+    // written; the part must then stay as it is.
+    void BeforeChange(size_t Part);
+    // The history is about to go (a project or storey loads in its place):
+    // the images kept for later are never written, and a slot that needs
+    // one is refused as not whole.
+    void DropLaterImages();
 
     // After a project load: the depth ("やり直し回数", 0..126), an empty
     // history and the current state as its only slot.
@@ -172,6 +193,14 @@ private:
     uint64_t fNextImage = 1;
     // The sum of each shared image written.
     std::unordered_map<uint64_t, uint64_t> fImageSums;
+    // Of each Later part, the image the current slot refers to that is not
+    // written yet (0: none): the part in memory is that image.
+    std::vector<uint64_t> fLater;
+#ifndef NDEBUG
+    std::unordered_map<uint64_t, uint64_t> fLaterSums;
+#endif
+    uint64_t LaterImage(size_t Part) const { return Part < fLater.size() ? fLater[Part] : 0; }
+    void DropLater(size_t Part);
     std::string ImageFile(size_t Part, uint64_t Image) const;
     void StartAgainWhenFolderGone();
     bool Step(bool Back);

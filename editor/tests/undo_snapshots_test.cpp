@@ -118,6 +118,24 @@ void Edit(BuildingModel& M, int K) {
     M.RosuKindCount[2] = K;
 }
 
+// Edits First..Last, each a step, the results changed by Change at every
+// even one; then undone to the oldest slot. The results at each slot, the
+// newest first.
+std::vector<std::string> RoundTheRing(TUndoSnapshots& Undo, BuildingModel& M, const std::string& Results, int First,
+                                      int Last, const std::function<void(const std::string&)>& Change) {
+    for (int k = First; k <= Last; ++k) {
+        Edit(M, k);
+        if (k % 2 == 0) Change("R" + std::to_string(k));
+        Undo.Push();
+    }
+    std::vector<std::string> seen{Results};
+    while (Undo.CanUndo()) {
+        if (!Undo.Undo()) break;
+        seen.push_back(Results);
+    }
+    return seen;
+}
+
 class UndoSnapshotsTest : public ::testing::Test {
 protected:
     TScopedModel model;
@@ -645,20 +663,99 @@ TEST_F(UndoSnapshotsTest, APartWithAGenerationIsImagedOnlyWhenItChanged) {
     EXPECT_EQ(results, "R3");
 
     // Round the ring and more: every slot's image is there, no other.
-    for (int k = 6; k <= 12; ++k) {
-        Edit(m, k);
-        if (k % 2 == 0) results = "R" + std::to_string(k), ++generation;
-        undo.Push();
-    }
+    const std::vector<std::string> seen = RoundTheRing(undo, m, results, 6, 12, [&](const std::string& To) {
+        results = To;
+        ++generation;
+    });
     EXPECT_LE(SharedImages(folder.Path()), 4);
-    std::vector<std::string> seen{results};
-    while (undo.CanUndo()) {
-        ASSERT_TRUE(undo.Undo());
-        seen.push_back(results);
-    }
     // Slots of edits 12, 11, 10, 9: the results of 12, 10, 10, 8.
     EXPECT_EQ(seen, (std::vector<std::string>{"R12", "R10", "R10", "R8"}));
 }
+
+// A part imaged when first needed: a step that is one anyway (the model
+// changed with it) writes no image of it. The image is written once, when
+// the part is about to change or to go back, and each slot gives back the
+// part as it was at that slot.
+TEST_F(UndoSnapshotsTest, ALaterPartIsWrittenWhenFirstNeeded) {
+    BuildingModel& m = *model;
+    std::string results = "R0";
+    uint64_t generation = 1;
+    // As the results' owner does: told before every change.
+    const auto change = [&](const std::string& To) {
+        undo.BeforeChange(0);
+        results = To;
+        ++generation;
+    };
+    undo.Parts.push_back({"_Res.TMP", [&] { return results; }, change, [&] { return generation; }, "計算結果", true});
+    undo.Start(3);  // four slots
+    const int32_t beams = m.Beams.Count();
+    EXPECT_EQ(SharedImages(folder.Path()), 0) << "the load's image waits";
+    Edit(m, 1);
+    change("R1");
+    undo.Push();
+    EXPECT_EQ(SharedImages(folder.Path()), 1) << "R0 written as R1 came; R1 waits";
+    Edit(m, 2);
+    undo.Push();
+    EXPECT_EQ(SharedImages(folder.Path()), 1) << "the model edit shares R1";
+    // Told twice: written once.
+    undo.BeforeChange(0);
+    undo.BeforeChange(0);
+    EXPECT_EQ(SharedImages(folder.Path()), 2);
+
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_EQ(results, "R1");
+    EXPECT_EQ(m.Beams.Count(), beams + 1);
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_EQ(results, "R0");
+    EXPECT_EQ(m.Beams.Count(), beams);
+    ASSERT_TRUE(undo.Redo());
+    ASSERT_TRUE(undo.Redo());
+    EXPECT_EQ(results, "R1");
+    EXPECT_EQ(m.Beams.Count(), beams + 2);
+    EXPECT_EQ(SharedImages(folder.Path()), 2);
+
+    // The results alone changed: a step, its image taken now to tell it
+    // from the last. Then undone without a write in between.
+    change("R3");
+    undo.Push();
+    EXPECT_EQ(SharedImages(folder.Path()), 3);
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_EQ(results, "R1");
+    ASSERT_TRUE(undo.Redo());
+    EXPECT_EQ(results, "R3");
+
+    // Round the ring: each slot gives back its own, and no image stays
+    // that no slot refers to.
+    const std::vector<std::string> seen = RoundTheRing(undo, m, results, 4, 10, change);
+    EXPECT_LE(SharedImages(folder.Path()), 4);
+    // Slots of edits 10, 9, 8, 7: the results of 10, 8, 8, 6.
+    EXPECT_EQ(seen, (std::vector<std::string>{"R10", "R8", "R8", "R6"}));
+    while (undo.CanRedo()) ASSERT_TRUE(undo.Redo());
+    EXPECT_EQ(results, "R10");
+
+    // After a save the history starts again with nothing written of it.
+    undo.Restart();
+    EXPECT_EQ(SharedImages(folder.Path()), 0);
+    Edit(m, 11);
+    change("R11");
+    undo.Push();
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_EQ(results, "R10");
+}
+
+#ifndef NDEBUG
+TEST_F(UndoSnapshotsTest, ALaterPartChangedBeforeItsOwnerSaidSoStopsTheTestsBuild) {
+    std::string results = "R0";
+    uint64_t generation = 1;
+    undo.Parts.push_back({"_Res.TMP", [&] { return results; }, [&](const std::string& B) { results = B; },
+                          [&] { return generation; }, "計算結果", true});
+    undo.Start(3);
+    Edit(*model, 1);
+    undo.Push();
+    results = "R1";
+    EXPECT_DEATH(undo.BeforeChange(0), "_Res.TMP changed before BeforeChange");
+}
+#endif
 
 // A slot whose results image is cut or changed, or whose settings part is
 // cut, is refused before anything is replaced: the model, the results and

@@ -129,7 +129,7 @@ void KeisanChangeNotes(int32_t FromVersion, TStringList& Lines) {
         if (Lines[i].find("【許容】") != std::string::npos) Lines.Delete(i);
 }
 
-TKeisanMain::TKeisanMain() { MarkResultsChanged(*this); }
+TKeisanMain::TKeisanMain() { StartResultsGeneration(*this); }
 
 void TKeisanMain::ClearMembers() {
     ForEachMember(*this, [](auto& member) { member.Clear(); });
@@ -141,6 +141,8 @@ void TKeisanMain::ClearMembers() {
 }
 
 void TKeisanMain::Clear() {
+    // Marked before the members go (SetRoundingMode marks them again).
+    MarkResultsChanged(*this);
     Calculated = ReportCurrent = NeedsRecalc = 0;
     CalcDate = 0;
     PlanKey = 0;

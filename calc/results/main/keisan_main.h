@@ -151,6 +151,7 @@ private:
     friend uint64_t ResultsGeneration(const TKeisanMain&);
     friend uint64_t ResultSectionGeneration(const TKeisanMain&, int);
     friend void MarkResultsChanged(TKeisanMain&);
+    friend void StartResultsGeneration(TKeisanMain&);
     friend void MarkResultSectionsChanged(TKeisanMain&, std::initializer_list<int>);
     // The change numbers of keisan_generation.h: the whole's, and of each
     // section the whole's number at its last change (entry 0 unused).

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <atomic>
+#include <utility>
+#include <vector>
 
 #include "calc/results/main/keisan_generation.h"
 #include "calc/results/main/keisan_main.h"
@@ -14,11 +17,38 @@ uint64_t NextGeneration() {
 
 bool IsSection(int Section) { return Section >= 1 && Section <= cKeisanMemberCount; }
 
+std::vector<TResultsChangeWatch*>& Watches() {
+    static std::vector<TResultsChangeWatch*> watches;
+    return watches;
+}
+
 }  // namespace
+
+TResultsChangeWatch::TResultsChangeWatch(std::function<void(const TKeisanMain&, int)> Before)
+    : fBefore(std::move(Before)) {
+    Watches().push_back(this);
+}
+
+TResultsChangeWatch::~TResultsChangeWatch() { std::erase(Watches(), this); }
+
+void TResultsChangeWatch::TellAll(const TKeisanMain& Results, int Section) {
+    // A copy: a watch may end another.
+    const std::vector<TResultsChangeWatch*> watches = Watches();
+    for (TResultsChangeWatch* w : watches)
+        if (std::find(Watches().begin(), Watches().end(), w) != Watches().end() && w->fBefore)
+            w->fBefore(Results, Section);
+}
 
 uint64_t ResultsGeneration(const TKeisanMain& Results) { return Results.fGeneration; }
 
+void StartResultsGeneration(TKeisanMain& Results) {
+    // A root just made has nothing an undo step keeps: no watch is told.
+    Results.fGeneration = NextGeneration();
+    Results.fSectionChanged.fill(Results.fGeneration);
+}
+
 void MarkResultsChanged(TKeisanMain& Results) {
+    TResultsChangeWatch::TellAll(Results, 0);
     Results.fGeneration = NextGeneration();
     Results.fSectionChanged.fill(Results.fGeneration);
 }
@@ -28,6 +58,8 @@ uint64_t ResultSectionGeneration(const TKeisanMain& Results, int Section) {
 }
 
 void MarkResultSectionsChanged(TKeisanMain& Results, std::initializer_list<int> Sections) {
+    for (int s : Sections)
+        if (IsSection(s)) TResultsChangeWatch::TellAll(Results, s);
     // The whole changes with them; the other sections keep their numbers.
     Results.fGeneration = NextGeneration();
     for (int s : Sections)
