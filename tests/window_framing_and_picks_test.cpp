@@ -42,6 +42,7 @@
 #include "geometry/ui/paint_box_widget.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_walls.h"
+#include "calc/views/keisan_warning_list.h"
 #include "model/outlines/roof_plane_height.h"
 #include "core/settings/nc_settings.h"
 #include "machining/kako_build.h"
@@ -58,6 +59,7 @@
 #include "project/ui/project_list_window.h"
 #include "tally/ui/tally_forms.h"
 #include "tests/support/accepting_user.h"
+#include "tests/support/allowable_route.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/plan_click.h"
 #include "tests/support/project_list_choice.h"
@@ -94,6 +96,7 @@ class CanopyOnTwoPosts : public OpeningKinds {};
 class DummyMemberSeen : public OpeningKinds {};
 class GableRoofMembers : public OpeningKinds {};
 class OfferedSections : public OpeningKinds {};
+class StandInRafters : public OpeningKinds {};
 class GableWallHeadTie : public OpeningKinds {};
 class MovedPostWalls : public OpeningKinds {};
 
@@ -1315,6 +1318,16 @@ TEST_F(SillLessFeet, TheClosingListNamesTheFeetNothingHolds) {
     window.Core().SetModified(false);
 }
 
+// 許容応力度計算 chosen on 建物情報's calculation page, as the designer does.
+void ChooseTheAllowableRoute(QWidget* BuildingInfo) {
+    auto* route = BuildingInfo->findChild<QComboBox*>(QStringLiteral("cmbKeisan_KeisanRute"));
+    ASSERT_TRUE(route);
+    const int at = route->findText(QStringLiteral("許容応力度計算"), Qt::MatchContains);
+    ASSERT_GE(at, 0);
+    route->setCurrentIndex(at);
+    emit route->activated(at);
+}
+
 // 設定 → 建物情報 on the sample (壁量計算): choosing 許容応力度計算 on its
 // calculation page shows more of that page, which scrolls; the dialog keeps
 // the size and place it opened with, inside the screen.
@@ -1326,12 +1339,7 @@ TEST_F(BuildingInfoPlace, ChoosingTheAllowableRouteKeepsTheDialogsSizeAndPlace) 
     QRect opened, chosen;
     user.BuildingInfo = [&](QWidget* W) {
         opened = W->frameGeometry();
-        auto* route = W->findChild<QComboBox*>(QStringLiteral("cmbKeisan_KeisanRute"));
-        ASSERT_TRUE(route);
-        const int at = route->findText(QStringLiteral("許容応力度計算"), Qt::MatchContains);
-        ASSERT_GE(at, 0);
-        route->setCurrentIndex(at);
-        emit route->activated(at);
+        ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRoute(W));
         QApplication::processEvents();
         chosen = W->frameGeometry();
         if (auto* b = W->findChild<QAbstractButton*>(QStringLiteral("btnCan"))) b->click();
@@ -1343,6 +1351,67 @@ TEST_F(BuildingInfoPlace, ChoosingTheAllowableRouteKeepsTheDialogsSizeAndPlace) 
     ASSERT_FALSE(opened.isEmpty());
     EXPECT_EQ(chosen, opened);
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(opened));
+    window.Core().SetModified(false);
+}
+
+// A roofing product in the master (the shipped one holds none), 建物情報
+// set to 許容応力度計算 (every list the wall route left open at its first
+// line), then the gable of EnterTheGable on the sample's 2F, its
+// 屋根面 page as offered: この情報を使用, and the rafter section at the first
+// line of the size lists, 15 x 15, which the shipped stock carries no
+// rafter in (垂木 45 x 60, 45 x 90, 45 x 105). 構造計算[計算] from the menu
+// checks each of the two faces' rafters at that size and says, for each,
+// that it is a stand-in, naming the member and its size.
+TEST_F(StandInRafters, TheAllowableRouteSaysARafterIsCheckedAtAStandInSize) {
+    EnterTestRoofingProduct();
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
+    user.BuildingInfo = [](QWidget* W) {
+        ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRoute(W));
+        for (QComboBox* c : W->findChildren<QComboBox*>())
+            if (c->objectName().startsWith(QStringLiteral("cmbKeisan_")) && c->isEnabled() && c->currentIndex() < 0 &&
+                c->count() > 0) {
+                c->setCurrentIndex(0);
+                emit c->activated(0);
+            }
+        // OK once this answer is given, so that what OK asks is answered too.
+        QPointer<QWidget> page(W);
+        QTimer::singleShot(0, qApp, [page] {
+            if (page)
+                if (auto* b = page->findChild<QAbstractButton*>(QStringLiteral("btnOk"))) b->click();
+            // A refused OK: given up, and the route is not chosen.
+            if (page && page->isVisible())
+                if (auto* d = qobject_cast<QDialog*>(page.data())) d->reject();
+        });
+    };
+    QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
+    ASSERT_TRUE(info && info->isEnabled());
+    info->trigger();
+    ASSERT_TRUE(Settled());
+    const BuildingModel& m = window.Core().Building();
+    const int faces = m.RoofFaces.Count();
+    ASSERT_NO_FATAL_FAILURE(EnterTheGable(window, user));
+    int gable = 0;
+    for (int32_t i = faces + 1; i <= m.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        if (f.Layer != 1) continue;  // the faces the calculation takes
+        ++gable;
+        EXPECT_NE(f.UseRafterInfo, 0);
+        EXPECT_NEAR(double(f.RafterWidth), 15 * kMm, 0.01);
+        EXPECT_NEAR(double(f.RafterDepth), 15 * kMm, 0.01);
+    }
+    ASSERT_EQ(gable, 2) << ::testing::PrintToString(user.Said);
+
+    QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    ASSERT_TRUE(calc && calc->isEnabled());
+    calc->trigger();
+    ASSERT_TRUE(Settled());
+    std::vector<std::string> said;
+    for (const TWarningRow& r : WarningListRows(m, window.Core().Warnings()))
+        if (r.Columns[3].find("在庫にない断面（仮の寸法）で検定している") != std::string::npos) said.push_back(r.Columns[4]);
+    EXPECT_EQ(said, (std::vector<std::string>{"垂木 15×15", "垂木 15×15"})) << ::testing::PrintToString(user.Said);
     window.Core().SetModified(false);
 }
 
