@@ -97,6 +97,7 @@ class DummyMemberSeen : public OpeningKinds {};
 class GableRoofMembers : public OpeningKinds {};
 class OfferedSections : public OpeningKinds {};
 class StandInRafters : public OpeningKinds {};
+class WallSideSaid : public OpeningKinds {};
 class GableWallHeadTie : public OpeningKinds {};
 class MovedPostWalls : public OpeningKinds {};
 
@@ -207,6 +208,17 @@ void ChooseLine(QWidget* Page, const char* Combo, const QString& Text) {
     for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
     ASSERT_GE(at, 0) << Combo << " " << Utf8(Text) << " in " << Utf8(items.join(QLatin1Char('|')));
     c->setCurrentIndex(at);
+}
+
+// What the designer does on a page: the edit's whole text typed over.
+std::function<void(QWidget*)> TypeOnPage(const char* Edit, const QString& Text) {
+    return [Edit, Text](QWidget* W) {
+        auto* e = W->findChild<QLineEdit*>(QString::fromLatin1(Edit));
+        ASSERT_TRUE(e) << Edit;
+        e->selectAll();
+        e->insert(Text);
+        emit e->editingFinished();
+    };
 }
 
 // A wall of GW1 (studs at the 455 pitch) between two points of the plan,
@@ -1001,13 +1013,7 @@ TEST_F(GableRoofMembers, RafterTiesStopsAndBargeBoardsAreEnteredDrawnAndListed) 
 
     QImage before = PlanShot(plan);
     user.Said.clear();
-    user.Pages.push_back([](QWidget* W) {
-        auto* e = W->findChild<QLineEdit*>(QStringLiteral("edtKeepAutSpn"));
-        ASSERT_TRUE(e);
-        e->selectAll();
-        e->insert(QStringLiteral("910"));
-        emit e->editingFinished();
-    });
+    user.Pages.push_back(TypeOnPage("edtKeepAutSpn", QStringLiteral("910")));
     ASSERT_TRUE(Start(window, QStringLiteral("垂木繋ぎ"), QStringLiteral("面:基準入力")));
     ClickMm(window, 0, 2730);
     ClickMm(window, 2730, 1365);
@@ -1412,6 +1418,72 @@ TEST_F(StandInRafters, TheAllowableRouteSaysARafterIsCheckedAtAStandInSize) {
     for (const TWarningRow& r : WarningListRows(m, window.Core().Warnings()))
         if (r.Columns[3].find("在庫にない断面（仮の寸法）で検定している") != std::string::npos) said.push_back(r.Columns[4]);
     EXPECT_EQ(said, (std::vector<std::string>{"垂木 15×15", "垂木 15×15"})) << ::testing::PrintToString(user.Said);
+    window.Core().SetModified(false);
+}
+
+// The pointer moved over the plan, as the user moves it.
+void MoveMm(TPF900& Window, double X, double Y) {
+    QWidget* plan = Window.pntBrd;
+    const QPointF at(Window.pntBrd->WorldToPixelX(X * kMm), Window.pntBrd->WorldToPixelY(Y * kMm));
+    QMouseEvent move(QEvent::MouseMove, at, plan->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plan, &move);
+    Settled();
+}
+
+// 壁[入力] on the sample's 1F along Y 0 from the 105 post at X 1,820 to the
+// 105 post at X 3,640 (the wall there deleted first): after the two ends,
+// the status line says what the third click does where the pointer is. On
+// the line (within the 20-pixel band) the wall's centre goes on it; 1,000
+// below it the wall's face on that side is taken to the posts' faces,
+// 52.5 below Y 0, and the line says the centre moves off it. The click
+// there, the page's 壁厚 typed 120, places the wall with its centre at
+// 120 / 2 - 52.5 = 7.5 above Y 0; back on the line the centre's text
+// shows again, and once the wall is made no side is said.
+TEST_F(WallSideSaid, TheThirdClickOfAWallSaysWhichFaceGoesWhere) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
+    BuildingModel& m = window.Core().Building();
+    for (double x : {1820.0, 3640.0}) {
+        bool found = false;
+        for (int32_t i = 1; i <= m.Columns.Count(); ++i)
+            if (m.Columns[i].FloorLo == 1 && std::fabs(m.Columns[i].Pos.X - x * kMm) < 1 && std::fabs(m.Columns[i].Pos.Y) < 1) {
+                EXPECT_NEAR(double(m.Columns[i].Width), 105 * kMm, 0.01) << x;
+                found = true;
+            }
+        ASSERT_TRUE(found) << x;
+    }
+    ASSERT_TRUE(Start(window, QStringLiteral("壁"), QStringLiteral("削除")));
+    ClickMm(window, 2730, 0);
+    window.btnEnter->click();
+    Settled();
+    PressEscape(window);
+    const auto status = [&window] { return window.sbrMsg[1]->text(); };
+    const QString centre = QStringLiteral("位置を指示：壁の芯を入力した線に置く");
+    const QString face = QStringLiteral("位置を指示：ポインタ側の壁の面を柱の面にそろえる（壁の芯は線からずれる）");
+    const int walls = m.Walls.Count();
+    user.Pages.push_back(TypeOnPage("edtWallInp_Atu", QStringLiteral("120")));
+    ASSERT_TRUE(Start(window, QStringLiteral("壁"), QStringLiteral("入力")));
+    ClickMm(window, 1820, 0);
+    ClickMm(window, 3640, 0);
+    MoveMm(window, 2730, 0);
+    EXPECT_EQ(Utf8(status()), Utf8(centre));
+    MoveMm(window, 2730, -1000);
+    EXPECT_EQ(Utf8(status()), Utf8(face));
+    MoveMm(window, 2730, 0);
+    EXPECT_EQ(Utf8(status()), Utf8(centre));
+    MoveMm(window, 2730, -1000);
+    ClickMm(window, 2730, -1000);
+    ASSERT_EQ(m.Walls.Count(), walls + 1) << ::testing::PrintToString(user.Said);
+    const TWallRec w = m.Walls[m.Walls.Count()];
+    EXPECT_NEAR(double(w.Thickness) / kMm, 120, 0.01);
+    EXPECT_NEAR(double(w.P1.Y) / kMm, 7.5, 0.01);
+    EXPECT_NEAR(double(w.P2.Y) / kMm, 7.5, 0.01);
+    EXPECT_FALSE(status().contains(QStringLiteral("：")));
+    PressEscape(window);
+    EXPECT_FALSE(status().contains(QStringLiteral("：")));
+    for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
     window.Core().SetModified(false);
 }
 
