@@ -989,10 +989,12 @@ std::pair<int, int> ChangedAlong(TQPaintBoxWidget& Plan, const QImage& Before, c
 //   Y 1,820 to 3,640, each drawn.
 // - 転止[入力] from X 0 to X 5,460 on the ridge: one stop of 5,460, drawn.
 // - 破風下地板[入力] on each of the four verges (a click on its roof line,
-//   入力確定), the page as offered: one board a verge, along its roof line
-//   in plan, drawn. Its machining length, as 集計 lists it: the verge's
-//   slope length r x √(1 + 0.4²) for its plan run r, and 15 x 4/10 = 6 mm
-//   more where its 15 deep end at the ridge is cut plumb.
+//   入力確定), the page as offered: at the first section the stock
+//   carries a barge board in, 27 x 150 (not a 15 x 15 stand-in), one board
+//   a verge, along its roof line in plan, drawn. Its machining length, as
+//   集計 lists it: the verge's slope length r x √(1 + 0.4²) for its plan
+//   run r, and 27 x 4/10 = 10.8 mm more where its 27 thick end at the
+//   ridge is cut plumb.
 // 集計 lists the four boards; rafter ties and stops give no row of the list.
 TEST_F(GableRoofMembers, RafterTiesStopsAndBargeBoardsAreEnteredDrawnAndListed) {
     TStartedWindow started;
@@ -1095,6 +1097,8 @@ TEST_F(GableRoofMembers, RafterTiesStopsAndBargeBoardsAreEnteredDrawnAndListed) 
                 continue;
             ++on;
             EXPECT_EQ(+r.Kind, kKindHafuShita);
+            EXPECT_NEAR(double(r.Width) / kMm, 27, 0.01);
+            EXPECT_NEAR(double(r.Depth) / kMm, 150, 0.01);
             EXPECT_NEAR(std::fabs(a.X - v.A.X), w, 0.01);
             EXPECT_NEAR(std::min(a.Y, b.Y), std::min(v.A.Y, v.B.Y), 0.01);
             EXPECT_NEAR(std::max(a.Y, b.Y), std::max(v.A.Y, v.B.Y), 0.01);
@@ -1103,7 +1107,7 @@ TEST_F(GableRoofMembers, RafterTiesStopsAndBargeBoardsAreEnteredDrawnAndListed) 
         }
         EXPECT_EQ(on, 1);
         const double run = std::fabs(v.B.Y - v.A.Y);
-        const double length = run * std::sqrt(1 + 0.4 * 0.4) + 15 * 0.4;
+        const double length = run * std::sqrt(1 + 0.4 * 0.4) + 27 * 0.4;
         lengths.push_back(QString::number(std::round(length * 10) / 10, 'f', 1).toStdString());
     }
 
