@@ -42,6 +42,7 @@
 #include "geometry/ui/paint_box_widget.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_walls.h"
+#include "calc/views/keisan_warning_list.h"
 #include "model/outlines/roof_plane_height.h"
 #include "core/settings/nc_settings.h"
 #include "machining/kako_build.h"
@@ -58,6 +59,7 @@
 #include "project/ui/project_list_window.h"
 #include "tally/ui/tally_forms.h"
 #include "tests/support/accepting_user.h"
+#include "tests/support/allowable_route.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/plan_click.h"
 #include "tests/support/project_list_choice.h"
@@ -94,6 +96,8 @@ class CanopyOnTwoPosts : public OpeningKinds {};
 class DummyMemberSeen : public OpeningKinds {};
 class GableRoofMembers : public OpeningKinds {};
 class OfferedSections : public OpeningKinds {};
+class StandInRafters : public OpeningKinds {};
+class WallSideSaid : public OpeningKinds {};
 class GableWallHeadTie : public OpeningKinds {};
 class MovedPostWalls : public OpeningKinds {};
 
@@ -204,6 +208,17 @@ void ChooseLine(QWidget* Page, const char* Combo, const QString& Text) {
     for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
     ASSERT_GE(at, 0) << Combo << " " << Utf8(Text) << " in " << Utf8(items.join(QLatin1Char('|')));
     c->setCurrentIndex(at);
+}
+
+// What the designer does on a page: the edit's whole text typed over.
+std::function<void(QWidget*)> TypeOnPage(const char* Edit, const QString& Text) {
+    return [Edit, Text](QWidget* W) {
+        auto* e = W->findChild<QLineEdit*>(QString::fromLatin1(Edit));
+        ASSERT_TRUE(e) << Edit;
+        e->selectAll();
+        e->insert(Text);
+        emit e->editingFinished();
+    };
 }
 
 // A wall of GW1 (studs at the 455 pitch) between two points of the plan,
@@ -974,10 +989,12 @@ std::pair<int, int> ChangedAlong(TQPaintBoxWidget& Plan, const QImage& Before, c
 //   Y 1,820 to 3,640, each drawn.
 // - 転止[入力] from X 0 to X 5,460 on the ridge: one stop of 5,460, drawn.
 // - 破風下地板[入力] on each of the four verges (a click on its roof line,
-//   入力確定), the page as offered: one board a verge, along its roof line
-//   in plan, drawn. Its machining length, as 集計 lists it: the verge's
-//   slope length r x √(1 + 0.4²) for its plan run r, and 15 x 4/10 = 6 mm
-//   more where its 15 deep end at the ridge is cut plumb.
+//   入力確定), the page as offered: at the first section the stock
+//   carries a barge board in, 27 x 150 (not a 15 x 15 stand-in), one board
+//   a verge, along its roof line in plan, drawn. Its machining length, as
+//   集計 lists it: the verge's slope length r x √(1 + 0.4²) for its plan
+//   run r, and 27 x 4/10 = 10.8 mm more where its 27 thick end at the
+//   ridge is cut plumb.
 // 集計 lists the four boards; rafter ties and stops give no row of the list.
 TEST_F(GableRoofMembers, RafterTiesStopsAndBargeBoardsAreEnteredDrawnAndListed) {
     TStartedWindow started;
@@ -998,13 +1015,7 @@ TEST_F(GableRoofMembers, RafterTiesStopsAndBargeBoardsAreEnteredDrawnAndListed) 
 
     QImage before = PlanShot(plan);
     user.Said.clear();
-    user.Pages.push_back([](QWidget* W) {
-        auto* e = W->findChild<QLineEdit*>(QStringLiteral("edtKeepAutSpn"));
-        ASSERT_TRUE(e);
-        e->selectAll();
-        e->insert(QStringLiteral("910"));
-        emit e->editingFinished();
-    });
+    user.Pages.push_back(TypeOnPage("edtKeepAutSpn", QStringLiteral("910")));
     ASSERT_TRUE(Start(window, QStringLiteral("垂木繋ぎ"), QStringLiteral("面:基準入力")));
     ClickMm(window, 0, 2730);
     ClickMm(window, 2730, 1365);
@@ -1086,6 +1097,8 @@ TEST_F(GableRoofMembers, RafterTiesStopsAndBargeBoardsAreEnteredDrawnAndListed) 
                 continue;
             ++on;
             EXPECT_EQ(+r.Kind, kKindHafuShita);
+            EXPECT_NEAR(double(r.Width) / kMm, 27, 0.01);
+            EXPECT_NEAR(double(r.Depth) / kMm, 150, 0.01);
             EXPECT_NEAR(std::fabs(a.X - v.A.X), w, 0.01);
             EXPECT_NEAR(std::min(a.Y, b.Y), std::min(v.A.Y, v.B.Y), 0.01);
             EXPECT_NEAR(std::max(a.Y, b.Y), std::max(v.A.Y, v.B.Y), 0.01);
@@ -1094,7 +1107,7 @@ TEST_F(GableRoofMembers, RafterTiesStopsAndBargeBoardsAreEnteredDrawnAndListed) 
         }
         EXPECT_EQ(on, 1);
         const double run = std::fabs(v.B.Y - v.A.Y);
-        const double length = run * std::sqrt(1 + 0.4 * 0.4) + 15 * 0.4;
+        const double length = run * std::sqrt(1 + 0.4 * 0.4) + 27 * 0.4;
         lengths.push_back(QString::number(std::round(length * 10) / 10, 'f', 1).toStdString());
     }
 
@@ -1315,6 +1328,16 @@ TEST_F(SillLessFeet, TheClosingListNamesTheFeetNothingHolds) {
     window.Core().SetModified(false);
 }
 
+// 許容応力度計算 chosen on 建物情報's calculation page, as the designer does.
+void ChooseTheAllowableRoute(QWidget* BuildingInfo) {
+    auto* route = BuildingInfo->findChild<QComboBox*>(QStringLiteral("cmbKeisan_KeisanRute"));
+    ASSERT_TRUE(route);
+    const int at = route->findText(QStringLiteral("許容応力度計算"), Qt::MatchContains);
+    ASSERT_GE(at, 0);
+    route->setCurrentIndex(at);
+    emit route->activated(at);
+}
+
 // 設定 → 建物情報 on the sample (壁量計算): choosing 許容応力度計算 on its
 // calculation page shows more of that page, which scrolls; the dialog keeps
 // the size and place it opened with, inside the screen.
@@ -1326,12 +1349,7 @@ TEST_F(BuildingInfoPlace, ChoosingTheAllowableRouteKeepsTheDialogsSizeAndPlace) 
     QRect opened, chosen;
     user.BuildingInfo = [&](QWidget* W) {
         opened = W->frameGeometry();
-        auto* route = W->findChild<QComboBox*>(QStringLiteral("cmbKeisan_KeisanRute"));
-        ASSERT_TRUE(route);
-        const int at = route->findText(QStringLiteral("許容応力度計算"), Qt::MatchContains);
-        ASSERT_GE(at, 0);
-        route->setCurrentIndex(at);
-        emit route->activated(at);
+        ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRoute(W));
         QApplication::processEvents();
         chosen = W->frameGeometry();
         if (auto* b = W->findChild<QAbstractButton*>(QStringLiteral("btnCan"))) b->click();
@@ -1343,6 +1361,133 @@ TEST_F(BuildingInfoPlace, ChoosingTheAllowableRouteKeepsTheDialogsSizeAndPlace) 
     ASSERT_FALSE(opened.isEmpty());
     EXPECT_EQ(chosen, opened);
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(opened));
+    window.Core().SetModified(false);
+}
+
+// A roofing product in the master (the shipped one holds none), 建物情報
+// set to 許容応力度計算 (every list the wall route left open at its first
+// line), then the gable of EnterTheGable on the sample's 2F, its
+// 屋根面 page as offered: この情報を使用, and the rafter section at the first
+// line of the size lists, 15 x 15, which the shipped stock carries no
+// rafter in (垂木 45 x 60, 45 x 90, 45 x 105). 構造計算[計算] from the menu
+// checks each of the two faces' rafters at that size and says, for each,
+// that it is a stand-in, naming the member and its size.
+TEST_F(StandInRafters, TheAllowableRouteSaysARafterIsCheckedAtAStandInSize) {
+    EnterTestRoofingProduct();
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
+    user.BuildingInfo = [](QWidget* W) {
+        ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRoute(W));
+        for (QComboBox* c : W->findChildren<QComboBox*>())
+            if (c->objectName().startsWith(QStringLiteral("cmbKeisan_")) && c->isEnabled() && c->currentIndex() < 0 &&
+                c->count() > 0) {
+                c->setCurrentIndex(0);
+                emit c->activated(0);
+            }
+        // OK once this answer is given, so that what OK asks is answered too.
+        QPointer<QWidget> page(W);
+        QTimer::singleShot(0, qApp, [page] {
+            if (page)
+                if (auto* b = page->findChild<QAbstractButton*>(QStringLiteral("btnOk"))) b->click();
+            // A refused OK: given up, and the route is not chosen.
+            if (page && page->isVisible())
+                if (auto* d = qobject_cast<QDialog*>(page.data())) d->reject();
+        });
+    };
+    QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
+    ASSERT_TRUE(info && info->isEnabled());
+    info->trigger();
+    ASSERT_TRUE(Settled());
+    const BuildingModel& m = window.Core().Building();
+    const int faces = m.RoofFaces.Count();
+    ASSERT_NO_FATAL_FAILURE(EnterTheGable(window, user));
+    int gable = 0;
+    for (int32_t i = faces + 1; i <= m.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        if (f.Layer != 1) continue;  // the faces the calculation takes
+        ++gable;
+        EXPECT_NE(f.UseRafterInfo, 0);
+        EXPECT_NEAR(double(f.RafterWidth), 15 * kMm, 0.01);
+        EXPECT_NEAR(double(f.RafterDepth), 15 * kMm, 0.01);
+    }
+    ASSERT_EQ(gable, 2) << ::testing::PrintToString(user.Said);
+
+    QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    ASSERT_TRUE(calc && calc->isEnabled());
+    calc->trigger();
+    ASSERT_TRUE(Settled());
+    std::vector<std::string> said;
+    for (const TWarningRow& r : WarningListRows(m, window.Core().Warnings()))
+        if (r.Columns[3].find("在庫にない断面（仮の寸法）で検定している") != std::string::npos) said.push_back(r.Columns[4]);
+    EXPECT_EQ(said, (std::vector<std::string>{"垂木 15×15", "垂木 15×15"})) << ::testing::PrintToString(user.Said);
+    window.Core().SetModified(false);
+}
+
+// The pointer moved over the plan, as the user moves it.
+void MoveMm(TPF900& Window, double X, double Y) {
+    QWidget* plan = Window.pntBrd;
+    const QPointF at(Window.pntBrd->WorldToPixelX(X * kMm), Window.pntBrd->WorldToPixelY(Y * kMm));
+    QMouseEvent move(QEvent::MouseMove, at, plan->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plan, &move);
+    Settled();
+}
+
+// 壁[入力] on the sample's 1F along Y 0 from the 105 post at X 1,820 to the
+// 105 post at X 3,640 (the wall there deleted first): after the two ends,
+// the status line says what the third click does where the pointer is. On
+// the line (within the 20-pixel band) the wall's centre goes on it; 1,000
+// below it the wall's face on that side is taken to the posts' faces,
+// 52.5 below Y 0, and the line says the centre moves off it. The click
+// there, the page's 壁厚 typed 120, places the wall with its centre at
+// 120 / 2 - 52.5 = 7.5 above Y 0; back on the line the centre's text
+// shows again, and once the wall is made no side is said.
+TEST_F(WallSideSaid, TheThirdClickOfAWallSaysWhichFaceGoesWhere) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
+    BuildingModel& m = window.Core().Building();
+    for (double x : {1820.0, 3640.0}) {
+        bool found = false;
+        for (int32_t i = 1; i <= m.Columns.Count(); ++i)
+            if (m.Columns[i].FloorLo == 1 && std::fabs(m.Columns[i].Pos.X - x * kMm) < 1 && std::fabs(m.Columns[i].Pos.Y) < 1) {
+                EXPECT_NEAR(double(m.Columns[i].Width), 105 * kMm, 0.01) << x;
+                found = true;
+            }
+        ASSERT_TRUE(found) << x;
+    }
+    ASSERT_TRUE(Start(window, QStringLiteral("壁"), QStringLiteral("削除")));
+    ClickMm(window, 2730, 0);
+    window.btnEnter->click();
+    Settled();
+    PressEscape(window);
+    const auto status = [&window] { return window.sbrMsg[1]->text(); };
+    const QString centre = QStringLiteral("位置を指示：壁の芯を入力した線に置く");
+    const QString face = QStringLiteral("位置を指示：ポインタ側の壁の面を柱の面にそろえる（壁の芯は線からずれる）");
+    const int walls = m.Walls.Count();
+    user.Pages.push_back(TypeOnPage("edtWallInp_Atu", QStringLiteral("120")));
+    ASSERT_TRUE(Start(window, QStringLiteral("壁"), QStringLiteral("入力")));
+    ClickMm(window, 1820, 0);
+    ClickMm(window, 3640, 0);
+    MoveMm(window, 2730, 0);
+    EXPECT_EQ(Utf8(status()), Utf8(centre));
+    MoveMm(window, 2730, -1000);
+    EXPECT_EQ(Utf8(status()), Utf8(face));
+    MoveMm(window, 2730, 0);
+    EXPECT_EQ(Utf8(status()), Utf8(centre));
+    MoveMm(window, 2730, -1000);
+    ClickMm(window, 2730, -1000);
+    ASSERT_EQ(m.Walls.Count(), walls + 1) << ::testing::PrintToString(user.Said);
+    const TWallRec w = m.Walls[m.Walls.Count()];
+    EXPECT_NEAR(double(w.Thickness) / kMm, 120, 0.01);
+    EXPECT_NEAR(double(w.P1.Y) / kMm, 7.5, 0.01);
+    EXPECT_NEAR(double(w.P2.Y) / kMm, 7.5, 0.01);
+    EXPECT_FALSE(status().contains(QStringLiteral("：")));
+    PressEscape(window);
+    EXPECT_FALSE(status().contains(QStringLiteral("：")));
+    for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
     window.Core().SetModified(false);
 }
 

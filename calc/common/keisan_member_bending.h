@@ -12,12 +12,18 @@
 #include "core/keisan/keisan_code_tables.h"
 #include "core/keisan/keisan_env.h"
 #include "core/masters/master_catalogue.h"
+#include "calc/common/stocked_section.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 
 struct TBendCodes {
     TCalcWarning ZeroZ, ZeroE, ZeroFb;  // warnings of a missing section or strength
     int ElementId;
     uint8_t Storey;
+    // The member's stock position and name, for a section the stock does
+    // not carry: it is checked, and said to be a stand-in.
+    Integer StockPosition = -1;
+    const char* Member = "";
 };
 
 // Section and strength (the section in mm); false after a missing Z or E.
@@ -25,6 +31,10 @@ template <class Ops, class Rec>
 bool BendSectionAndStrength(Rec& R, double B, double H, Integer MatCode, const TBendCodes& C,
                             TList_KeisanWarning& Warnings) {
     bool ok = true;
+    if (C.StockPosition >= 0 && gMastData && gMastSet &&
+        StockedSection(*gMastData, *gMastSet, C.StockPosition, B, H) == TStockedSection::NotStocked)
+        Warnings.AddWarning(TCalcWarning::StandInSection, C.ElementId, C.Storey, {},
+                            std::string(C.Member) + " " + FloatToStrTrim(B) + "×" + FloatToStrTrim(H), 0, -1);
     Ops::Z(R, H * H * B / 6);
     if (EqualEps(Ops::B(R).Z, 0, 1e-4)) {
         Warnings.AddWarning(C.ZeroZ, C.ElementId, C.Storey, {}, {}, 1, -1);

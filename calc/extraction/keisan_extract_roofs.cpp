@@ -226,8 +226,9 @@ bool CheckRafters(int32_t I, TCalcRun& Run) {
     if (!check) return true;
 
     const int32_t id = cRoofFaceBase + I;
+    // Stock position 13: rafters.
     const TBendCodes codes{TCalcWarning::RafterZZero, TCalcWarning::RafterEZero, TCalcWarning::RafterFbZero, id,
-                           f.Floor};
+                           f.Floor, 13, "垂木"};
     const bool ok = BendSectionAndStrength<TRafterOps>(k, f.RafterWidth / 100, f.RafterDepth / 100,
                                                        f.RafterMaterialCode, codes, Run.Warnings);
     const double c = static_cast<double>(CosSnap(k.SlopeAngle));

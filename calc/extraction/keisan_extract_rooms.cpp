@@ -185,8 +185,9 @@ bool CheckRoomJoists(int32_t I, TCalcRun& Run) {
     k.SetJoistCheck(check ? 255 : 0);
     if (!check) return true;
 
+    // Stock position 4: joists.
     const TBendCodes codes{TCalcWarning::JoistZZero, TCalcWarning::JoistEZero, TCalcWarning::JoistFbZero,
-                           cRoomBase + I, r.Floor};
+                           cRoomBase + I, r.Floor, 4, "根太"};
     bool ok = BendSectionAndStrength<TJoistOps>(k, RoomJoistWidth(r) / 100, RoomJoistDepth(r) / 100,
                                                 RoomJoistMaterial(r), codes, Run.Warnings);
     k.SetJoistSpan(CalcJoistSpan(I, Run) / 100);

@@ -17,6 +17,8 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "platform/progress.h"
+#include "core/masters/master_catalogue.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
@@ -500,6 +502,78 @@ TEST_F(ExtractInputs, RoofingRowOrItsEmptyMasterIsNamed) {
     EXPECT_EQ(k.RoofingName, "瓦葺き");
     EXPECT_DOUBLE_EQ(k.RoofingUpliftAllow, 1600);
     EXPECT_EQ(h.Warnings.Count(), 0);
+}
+
+// A rafter or joist section is checked as entered, and one the shipped
+// stock does not carry (the 15 x 15 first line of the size lists) is said
+// to be a stand-in, naming the member and its size. The stock, from the
+// shipped MastData.CSV: 垂木 45 x 60, 45 x 90 and 45 x 105; 根太 45 x 45,
+// 45 x 60 and 45 x 105. A stock that carries no rafter or joist at all
+// cannot tell, and says nothing.
+TEST_F(ExtractInputs, AStandInRafterOrJoistSectionIsSaid) {
+    auto diaphragms = std::make_unique<TList_MastGeneral>();
+    diaphragms->Add(std::make_unique<TMastGeneral>("落とし込み", std::vector<double>{2, 1, 3.92, 0, 0, 0, 0, 0, 0, 0},
+                                                   std::vector<std::string>{"J1", "", "", "", ""},
+                                                   std::vector<Integer>{1, 455, 0, 120, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                                   0));
+    diaphragms->Get(0)->SetCode(50);
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> held(gMastBaiFlplKoumen, std::move(diaphragms));
+    auto stock = std::make_unique<TList_MastData>();
+    stock->LoadFromFolder(NUPERAKU_SOURCE_DIR "/data/program/Master/QMT");
+    ASSERT_GT(stock->Count(), 0);
+    TScopedGlobal<std::unique_ptr<TList_MastData>> stocked(gMastData, std::move(stock));
+    const Integer sugi = FindMaterialCode(*gMastSet, "スギ", "無等級");
+    ASSERT_GE(sugi, 0);
+
+    const struct {
+        bool Rafter;
+        double W, H;
+        const char* Said;  // the warning's detail, "" for none
+    } cases[] = {{true, 15, 15, "垂木 15×15"}, {true, 45, 60, ""},       {true, 45, 61, "垂木 45×61"},
+                 {true, 44, 60, "垂木 44×60"}, {true, 45, 105, ""},      {true, 45, 45, "垂木 45×45"},
+                 {false, 15, 15, "根太 15×15"}, {false, 45, 45, ""},     {false, 45, 46, "根太 45×46"},
+                 {false, 45, 105, ""},          {false, 45, 90, "根太 45×90"}};
+    const auto run = [&](bool Rafter, double W, double H, TExtractHouse& h) {
+        if (Rafter) {
+            TRoofFaceRec f = PlainRoofFace();
+            f.DiaphragmCode = 50;
+            f.UseRafterInfo = 255;
+            f.RafterMaterialCode = sugi, f.RafterWidth = mm(W), f.RafterDepth = mm(H);
+            const int32_t i = h.M->RoofFaces.Append(f);
+            ExtractRoofFace(i, h.Run);
+            CheckRafters(i, h.Run);
+            ASSERT_NE(h.Root.RoofFaces.GetItem(0)->RafterCheck, 0);
+        } else {
+            const int32_t room = AddRoom(h, {{0, 0}, {910, 0}, {910, 1820}, {0, 1820}}, 2, 0);
+            TRoomRec r = h.M->Rooms[room];
+            r.FloorSpec = 50, r.JoistDirMark = 255;
+            r.MatCode = sugi, r.Length1 = mm(W), r.Length2 = mm(H);
+            h.M->Rooms[room] = r;
+            ExtractRoom(room, h.Run);
+            CheckRoomJoists(room, h.Run);
+            ASSERT_NE(h.Root.Rooms.GetItem(0)->JoistCheck, 0);
+        }
+    };
+    const auto said = [](const TExtractHouse& h) {
+        std::vector<std::string> v;
+        for (int32_t n = 0; n < h.Warnings.Count(); ++n)
+            if (h.Warnings.GetItem(n)->Is(TCalcWarning::StandInSection)) v.push_back(h.Warnings.GetItem(n)->Detail);
+        return v;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Rafter ? "rafter " : "joist ") + std::to_string(c.W) + " x " + std::to_string(c.H));
+        TExtractHouse h;
+        h.Work.Kouzou.Youto = 0;
+        ASSERT_NO_FATAL_FAILURE(run(c.Rafter, c.W, c.H, h));
+        EXPECT_EQ(said(h), *c.Said ? std::vector<std::string>{c.Said} : std::vector<std::string>{});
+    }
+    // A stock of neither member: no word, the check as before.
+    gMastData->Clear();
+    for (bool rafter : {true, false}) {
+        TExtractHouse h;
+        ASSERT_NO_FATAL_FAILURE(run(rafter, 15, 15, h));
+        EXPECT_TRUE(said(h).empty());
+    }
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ TEST(KeisanWarnings, TableHoldsEveryCodeWithItsKind) {
         EXPECT_NE(std::string(e.Message), "");
     }
     EXPECT_EQ(kinds[0], 128);
-    EXPECT_EQ(kinds[1], 104);
+    EXPECT_EQ(kinds[1], 105);
     EXPECT_EQ(kinds[2], 37);
-    EXPECT_THROW(KeisanWarningEntry(269), ERangeError);
+    EXPECT_THROW(KeisanWarningEntry(270), ERangeError);
     EXPECT_THROW(KeisanWarningEntry(-1), ERangeError);
 
     // Kind 2 is exactly the missing-input codes.
@@ -50,6 +50,8 @@ TEST(KeisanWarnings, MessagesAreTheProgramsOwn) {
         {263, 1, "柱頭柱脚接合部：せん断パネル置換の必要引張耐力は計算されません"},
         // The run counts the wall without the post and goes on: a notice.
         {268, 1, "壁の端がこの柱に届いていない（壁端の柱として数えない）"},
+        // The check is made at the size entered, and said to be a stand-in.
+        {269, 1, "在庫にない断面（仮の寸法）で検定している"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(std::string(KeisanWarningEntry(c.code).Message), c.text) << c.code;

@@ -61,6 +61,29 @@ TPromptLookup LookupStepPrompt(TOpeType Op, uint8_t Step, uint8_t EventKind, uin
     return TPromptLookup::NoText;
 }
 
+std::string WallSideNote(TOpeType Op, uint8_t Step, int32_t Side) {
+    switch (Op) {
+        case cOpWall_Inp:
+        case cOpWall_Inp1:
+        case cOpWall_Inp2:
+        case cOpWall_CtoC:
+        case cOpWall_CtoC1:
+        case cOpWall_CtoC2:
+        case cOpWall_Inp3:
+            break;
+        default:
+            return {};
+    }
+    if (Step != 2) return {};
+    // A panel wall moves by its page's offset toward the pointer's side.
+    if (Op == cOpWall_Inp3) return "：壁の芯を、ページのずらし量だけポインタ側へずらす";
+    // A wall wider than its posts stands off the line when its face is
+    // taken to theirs: the designer is told which face goes where.
+    if (Side == 0) return "：壁の芯を入力した線に置く";
+    if (Side == 1 || Side == -1) return "：ポインタ側の壁の面を柱の面にそろえる（壁の芯は線からずれる）";
+    return "：壁の芯を端の柱の芯を通る線に置く";
+}
+
 std::string WithKeyHints(TOpeType Op, uint8_t Step, std::string Text) {
     const TOperationDescriptor& row = OperationDescriptor(Op);
     if (row.Has(ofHintsLineInput)) {

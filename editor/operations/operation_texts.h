@@ -27,6 +27,12 @@ enum class TPromptLookup { NoEntry, NoText, Text };
 TPromptLookup LookupStepPrompt(TOpeType Op, uint8_t Step, uint8_t EventKind, uint8_t ElementKind,
                                bool JoistWithSleeper, std::string& Prompt);
 
+// What the side a wall's third click chooses does with the wall, said after
+// "位置を指示" while the click is awaited; empty for every other step. Side
+// as the input keeps it: 0 the line entered, -1 / +1 the posts' faces on
+// the pointer's side, -2 / +2 the line through an end post.
+std::string WallSideNote(TOpeType Op, uint8_t Step, int32_t Side);
+
 // The prompt chosen with the key hint its operation's row gives the step.
 std::string WithKeyHints(TOpeType Op, uint8_t Step, std::string Text);
 

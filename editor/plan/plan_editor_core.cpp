@@ -450,6 +450,9 @@ void TPlanEditorCore::Dispatch(uint8_t EventKind, TShiftState Shift, int32_t X, 
     if (result != crNothing && (op == cOpClim_Inp || op == cOpClim_Inp2) && StepHighlightedFace(step) >= 0) {
         // The roof face highlight belongs to the roof tables; the redraw shows it cleared.
     }
+    // The side a move chose is said at once, not at the next event.
+    if (current && EventKind == ceMove && !WallSideNote(op, step.Step, step.IntB).empty())
+        ShowStepPrompt(EventKind);
     ActOnResult(result, op, step, current);
 }
 
@@ -677,6 +680,8 @@ void TPlanEditorCore::ShowStepPrompt(uint8_t EventKind) {
             break;
         }
     }
+    // IntB holds the side the wall input chose (TStepFields::Side).
+    prompt += WallSideNote(fCurOp, fCurStep->Step, fCurStep->IntB);
     prompt = CutStatusText(WithKeyHints(fCurOp, fCurStep->Step, prompt));
     SetStatusText(1, prompt);
 }

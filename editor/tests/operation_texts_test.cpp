@@ -84,4 +84,28 @@ TEST(OperationTitle, CutsOnCharacterBoundary) {
     EXPECT_EQ(cut.size(), 255u);  // "a" + 127 characters
 }
 
+// The third click of every wall input that offers a side (by points or
+// between two posts, 壁 雑壁 妻壁, and パネル壁) says what each
+// side does; no other step, and no other command, says anything.
+TEST(WallSideNoteTest, EveryWallWithASideSaysWhatTheSideDoes) {
+    const std::string centre = "：壁の芯を入力した線に置く";
+    const std::string face = "：ポインタ側の壁の面を柱の面にそろえる（壁の芯は線からずれる）";
+    const std::string post = "：壁の芯を端の柱の芯を通る線に置く";
+    for (TOpeType op : {cOpWall_Inp, cOpWall_Inp1, cOpWall_Inp2, cOpWall_CtoC, cOpWall_CtoC1, cOpWall_CtoC2}) {
+        SCOPED_TRACE(static_cast<int>(op));
+        EXPECT_EQ(WallSideNote(op, 2, 0), centre);
+        EXPECT_EQ(WallSideNote(op, 2, 1), face);
+        EXPECT_EQ(WallSideNote(op, 2, -1), face);
+        EXPECT_EQ(WallSideNote(op, 2, 2), post);
+        EXPECT_EQ(WallSideNote(op, 2, -2), post);
+        for (uint8_t step : {0, 1, 3}) EXPECT_EQ(WallSideNote(op, step, 1), "");
+    }
+    // A panel wall is always off its line, by its page's offset.
+    EXPECT_EQ(WallSideNote(cOpWall_Inp3, 2, 1), "：壁の芯を、ページのずらし量だけポインタ側へずらす");
+    EXPECT_EQ(WallSideNote(cOpWall_Inp3, 1, 1), "");
+    // Made at once on their line, or no wall: nothing to choose.
+    for (TOpeType op : {cOpWall_InpA, cOpWall_Inp1A, cOpWall_Inp2A, cOpBeam_Inp, cOpBord_Inp, cOpNuki_Inp})
+        EXPECT_EQ(WallSideNote(op, 2, 1), "");
+}
+
 }  // namespace

@@ -304,7 +304,9 @@
     /* load paths */ \
     X(MemberRestsOnNothing, 267, 2, "荷重を受けるが、支える部材・基礎がない（荷重が下へ伝わらない）") \
     /* walls' end posts */ \
-    X(WallEndMissesPost, 268, 1, "壁の端がこの柱に届いていない（壁端の柱として数えない）")
+    X(WallEndMissesPost, 268, 1, "壁の端がこの柱に届いていない（壁端の柱として数えない）") \
+    /* sections the stock does not carry */ \
+    X(StandInSection, 269, 1, "在庫にない断面（仮の寸法）で検定している")
 
 enum class TCalcWarning : int16_t {
 #define KEISAN_WARNING_NAME(Name, Code, Kind, Text) Name = Code,
