@@ -2999,6 +2999,8 @@ INSTANTIATE_TEST_SUITE_P(PostsMovedFarBay, PostsMovedFar,
                          ::testing::Values(TMovedHouse{"Bay", TMovedHouseKind::Bay, kBayFloor1, kBayFloor2,
                                                        {4.9686, 4.9686, 4.9686, 4.9686}, {}}),
                          [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(PostsMovedFarThreeStorey, PostsMovedFar, ::testing::Values(ThreeStoreyHouse()),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // A wall drawn a millimetre off square stands on its wall line: the
 // shipped sample's 1F wall on the east line X 7280, its north end moved

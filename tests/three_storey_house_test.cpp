@@ -14,17 +14,17 @@ namespace {
 
 class DesignersDayThreeStoreys : public DesignersDay {};
 
-// The 令第46条 table (heavy roof, three storeys): 0.50 m/m2 on the 1F,
-// 0.39 on the 2F and 0.24 on the 3F.
 // A wooden house of three storeys is calculated: the page offers no wall
-// route for it, and the allowable-stress route checks 令第46条's walls too.
+// route for it, and the allowable-stress route checks 令第46条's walls too,
+// by its table for a heavy roof and three storeys: 0.50 m/m2 on the 1F,
+// 0.39 on the 2F and 0.24 on the 3F.
 TEST_F(DesignersDayThreeStoreys, AThreeStoreyHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
     RoofingProduct();
     LoadMakerMasters();
     EnterTheThreeStoreyHouse();
     const BuildingModel& m = *H.Model;
-    // 16 posts a storey; 8 walls a storey along X (three on each side, the
-    // middle one apart), 10 along Y; 4 beams a level.
+    // 16 posts a storey; 6 walls a storey along X (three on each side, the
+    // middle one of plywood), 10 along Y; 4 beams a level.
     ASSERT_EQ(m.Columns.Count(), 48) << ::testing::PrintToString(H.Messages());
     ASSERT_EQ(m.Walls.Count(), 48) << ::testing::PrintToString(H.Messages());
     ASSERT_EQ(m.Beams.Count(), 12) << ::testing::PrintToString(H.Messages());

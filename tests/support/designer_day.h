@@ -415,20 +415,22 @@ protected:
     void Walls(uint8_t Class, Integer Face, std::initializer_list<std::pair<TPoint2D, TPoint2D>> Lines,
                const char* Thickness = "105", std::vector<TPoint2D> Sides = {}, bool Braced = false) {
         Begin(cOpWall_Inp);
-        fView->Then([Class, Face, Thickness, Braced](TPF301& P) {
+        const bool unbrace = fBraceOnPage && !Braced;
+        fBraceOnPage = Braced;
+        fView->Then([Class, Face, Thickness, Braced, unbrace](TPF301& P) {
             TPanelPage& p = P.Page(37);
             p["edtWallInp_Atu"].Text = Thickness;
             // The page keeps the class last chosen: the designer sets it each time.
             p.CheckRadio(Class == 1 ? "rdoWallInp_S2" : "rdoWallInp_S1");
             if (Face >= 0) PickCode(p["cmbWallInp_FrMen"].Combo, Face);
             if (Face >= 0) PickCode(p["cmbWallInp_FrZ"].Combo, 0);
-            // The brace row too.
+            // The brace row too, which the page keeps as last chosen.
             if (Braced) {
                 p.CheckRadio("rdoWallInp_FS");
                 FirstMaterial(P, 37, "cmbWallInp_SZai", "cmbWallInp_STou");
                 Pick(p["cmbWallInp_SW"].Combo, "45");
                 Pick(p["cmbWallInp_SH"].Combo, "90");
-            } else if (!p["rdoWallInp_FN"].Checked) {
+            } else if (unbrace) {
                 p.CheckRadio("rdoWallInp_FN");
             }
         });
@@ -1068,6 +1070,7 @@ protected:
 
     QTemporaryDir fDir;
     int fStoreys = 2;  // the building information's storey count
+    bool fBraceOnPage = false;  // the wall page's brace row left at ／ by Walls
     std::vector<std::string> fKept;
     TScopedGlobal<std::string> fMetalPath{gMetalPath}, fIniSDir{gIniSDir}, fIniMDir{gIniMDir}, fIniMFile{gIniMFile},
         fDataTmp{gDataTmp};
