@@ -137,6 +137,8 @@ TEST_P(BeamsOffSquare, ABeamAHairOffSquareAtAThroughPostKeepsItsBearingAndItsEnd
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(drawn.Calculated) << PathToUtf8(drawn.Said);
     ASSERT_GE(beams.size(), 2u) << "the house has too few beams at a 通し柱 or a corner post";
+    // The square house's beam ends have their checks, which every move keeps.
+    ASSERT_FALSE(drawn.Ends.empty());
 
     // The beam as drawn, or cut at the post's face with the post's head
     // raised to the beam's top where the post stops at the beam's level: a
