@@ -109,12 +109,7 @@ std::vector<std::string> LinesBetween(const std::string& Text, const std::string
 // 4.133, / 6.211 = 3.223; Y 34.58 / 2.981 = 11.600, / 4.844 = 7.139,
 // / 6.211 = 5.568; the strips alike, so 壁率比 1.000.
 TEST_F(DesignersDayThreeStoreys, ItsAllowableReportCountsOneSetOfWallsInChapter6) {
-    RoofingProduct();
-    LoadMakerMasters();
-    EnterTheThreeStoreyHouse();
-    ASSERT_NO_FATAL_FAILURE(ThreeStoreyGridAxes());
-    ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
-    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    ASSERT_NO_FATAL_FAILURE(SaveTheThreeStoreyHouse());
     TOpenSample open;
     OpenTheShippedSample(open, "Opened", gDataPath);
     ASSERT_FALSE(HasFatalFailure());

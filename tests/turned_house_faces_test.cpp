@@ -137,13 +137,7 @@ TEST_F(TurnedPinnedHouses, TheBayHouse) { Expect(&PinnedOutputs::Bay); }
 TEST_F(TurnedPinnedHouses, TheThreeStoreyHouse) {
     const std::string name = "三階建ての家";
     ASSERT_NO_FATAL_FAILURE(NewProject(name));
-    // The allowable route asks for a roofing product.
-    RoofingProduct();
-    LoadMakerMasters();
-    EnterTheThreeStoreyHouse();
-    ASSERT_NO_FATAL_FAILURE(ThreeStoreyGridAxes());
-    ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
-    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    ASSERT_NO_FATAL_FAILURE(SaveTheThreeStoreyHouse());
     ExpectSaved(name);
 }
 

@@ -719,6 +719,16 @@ protected:
         }
         HipRoofOverThe2F(At(5460, 9100));
     }
+    // The three-storey house with its grid axes on the allowable route,
+    // saved; the roofing product the route asks for in the master first.
+    void SaveTheThreeStoreyHouse() {
+        RoofingProduct();
+        LoadMakerMasters();
+        EnterTheThreeStoreyHouse();
+        ASSERT_NO_FATAL_FAILURE(ThreeStoreyGridAxes());
+        ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
+        ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    }
     // Its grid axes: X every 1,820 (X0 .. X6 in 910 mm modules), Y every
     // 1,820 (Y0 .. Y10).
     void ThreeStoreyGridAxes() {
