@@ -115,11 +115,30 @@ TEST_P(BeamsOffSquare, ABeamAHairOffSquareAtAThroughPostKeepsItsBearingAndItsEnd
             const Integer at1 = atPost(p1), at = at1 ? at1 : atPost(p2);
             if (at) beams.push_back({i, at, at1 != 0, std::hypot(p2.X - p1.X, p2.Y - p1.Y) / 100});
         }
+        // The three-storey house's plan is its own mirror both ways, but for
+        // the braces' lean: each level's south and west beams are moved, its
+        // north and east ones left, which keeps its three levels within the
+        // time of a two-storey house's two.
+        if (GetParam().Kind == TMovedHouseKind::ThreeStorey) {
+            const double x0 = m.AxisPosX[1].Coord, y0 = m.AxisPosY[1].Coord;
+            std::set<Byte> levels;
+            std::erase_if(beams, [&](const TAtPost& a) {
+                const TBeamRec b = m.Beams[a.Beam];
+                levels.insert(b.Floor);
+                const bool south = EqualEps(b.Line.P1.Y, y0, 1) && EqualEps(b.Line.P2.Y, y0, 1);
+                const bool west = EqualEps(b.Line.P1.X, x0, 1) && EqualEps(b.Line.P2.X, x0, 1);
+                return !south && !west;
+            });
+            ASSERT_EQ(levels.size(), 3u) << "the 2F's, the 3F's and the roof level's beams";
+            ASSERT_EQ(beams.size(), 6u);
+        }
     };
     const TRun drawn = RouteOneEnds(find, "Plain", from);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(drawn.Calculated) << PathToUtf8(drawn.Said);
     ASSERT_GE(beams.size(), 2u) << "the house has too few beams at a 通し柱 or a corner post";
+    // The square house's beam ends have their checks, which every move keeps.
+    ASSERT_FALSE(drawn.Ends.empty());
 
     // The beam as drawn, or cut at the post's face with the post's head
     // raised to the beam's top where the post stops at the beam's level: a
@@ -210,4 +229,8 @@ INSTANTIATE_TEST_SUITE_P(DesignersDaySample, BeamsOffSquare, ::testing::Values(S
 INSTANTIATE_TEST_SUITE_P(DesignersDayLeanToVoid, BeamsOffSquare, ::testing::Values(LeanToVoidHouse({})),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(DesignersDayBay, BeamsOffSquare, ::testing::Values(BayHouse({})),
+                         [](const auto& info) { return std::string(info.param.Name); });
+// The three-storey house, of 管柱 alone: the 2F's, the 3F's and the roof
+// level's beams at the heads of their 120 corner posts.
+INSTANTIATE_TEST_SUITE_P(DesignersDayThreeStorey, BeamsOffSquare, ::testing::Values(ThreeStoreyHouse()),
                          [](const auto& info) { return std::string(info.param.Name); });

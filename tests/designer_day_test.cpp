@@ -2352,7 +2352,7 @@ struct TKnownStop {
     const char* Why;
 };
 
-enum class TMovedHouseKind { Sample, Box, LShaped, LeanToVoid, Bay };
+enum class TMovedHouseKind { Sample, Box, LShaped, LeanToVoid, Bay, ThreeStorey };
 
 struct TMovedHouse {
     const char* Name;
@@ -2404,8 +2404,15 @@ protected:
                 GridAxesFromTheMenu({"", "1820", "1820", "1820"}, {"X0", "X2", "X4", "X6"}, {"", "1820", "1820"},
                                     {"Y0", "Y2", "Y4"});
                 break;
+            case TMovedHouseKind::ThreeStorey:
+                LoadMakerMasters();
+                EnterTheThreeStoreyHouse();
+                ThreeStoreyGridAxes();
+                break;
         }
-        CalculationPage(cCalcKindWall);
+        // A wooden house of three storeys has no wall route: the page offers
+        // it the calculated ones.
+        CalculationPage(GetParam().Kind == TMovedHouseKind::ThreeStorey ? cCalcKindAllowable : cCalcKindWall);
         SaveTheProject();
         return gDataPath;
     }
@@ -2731,6 +2738,12 @@ INSTANTIATE_TEST_SUITE_P(DesignersDayLeanToVoidSidePost, PostsOffTheirWalls,
 TMovedHouse BayHouse(TMovedPost Post) {
     return {"Bay", TMovedHouseKind::Bay, kBayFloor1, kBayFloor2, {4.9686, 4.9686, 4.9686, 4.9686}, {std::move(Post)}};
 }
+// The three-storey house (EnterTheThreeStoreyHouse), for the tables that
+// move its members: every storey 5.46 x 9.10 = 49.686 m2, each 1F quarter
+// 12.4215 m2.
+TMovedHouse ThreeStoreyHouse() {
+    return {"ThreeStorey", TMovedHouseKind::ThreeStorey, 49.686, 49.686, {12.4215, 12.4215, 12.4215, 12.4215}, {}};
+}
 // The shipped sample with no post moved, for the tables that move members
 // of the pinned houses.
 TMovedHouse SampleHouse() {
@@ -2985,6 +2998,8 @@ INSTANTIATE_TEST_SUITE_P(PostsMovedFarLeanToVoid, PostsMovedFar,
 INSTANTIATE_TEST_SUITE_P(PostsMovedFarBay, PostsMovedFar,
                          ::testing::Values(TMovedHouse{"Bay", TMovedHouseKind::Bay, kBayFloor1, kBayFloor2,
                                                        {4.9686, 4.9686, 4.9686, 4.9686}, {}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(PostsMovedFarThreeStorey, PostsMovedFar, ::testing::Values(ThreeStoreyHouse()),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // A wall drawn a millimetre off square stands on its wall line: the

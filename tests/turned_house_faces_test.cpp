@@ -116,6 +116,10 @@ protected:
         std::string name;
         TWallCheck check;
         ASSERT_NO_FATAL_FAILURE((this->*Make)(name, check));
+        ExpectSaved(name);
+    }
+    // The house saved under Name opened again and turned.
+    void ExpectSaved(const std::string& name) {
         SetOpenProjectDirForTest(gDataPath + name);
         ASSERT_TRUE(LoadBuildingInfo());
         TStringList renumbered;
@@ -128,6 +132,14 @@ TEST_F(TurnedPinnedHouses, TheSample) { Expect(&PinnedOutputs::Sample); }
 TEST_F(TurnedPinnedHouses, TheLShapedHouse) { Expect(&PinnedOutputs::LHouse); }
 TEST_F(TurnedPinnedHouses, TheHouseWithALeanToAndAVoid) { Expect(&PinnedOutputs::LeanToVoid); }
 TEST_F(TurnedPinnedHouses, TheBayHouse) { Expect(&PinnedOutputs::Bay); }
+// The three-storey house (EnterTheThreeStoreyHouse), its three storeys'
+// 見付 and bands; D / W at most 9.1 / 5.46.
+TEST_F(TurnedPinnedHouses, TheThreeStoreyHouse) {
+    const std::string name = "三階建ての家";
+    ASSERT_NO_FATAL_FAILURE(NewProject(name));
+    ASSERT_NO_FATAL_FAILURE(SaveTheThreeStoreyHouse());
+    ExpectSaved(name);
+}
 
 }  // namespace
 }  // namespace designer_day

@@ -266,8 +266,8 @@ def quarter_balance(chapter, first):
 # the wind beams. Each table prints only where the calculation checked such
 # members.
 MEMBER_KINDS = [  # (storeys: 0 the roof level, word of the condition, group)
-    ([1], "土台", 1), ([1], "大引き", 2), ([0, 2, 1], "梁", 3), ([0, 2, 1], "棟木", 4), ([0, 2, 1], "母屋", 5),
-    ([0, 2, 1], "隅木", 6), ([0, 2, 1], "谷木", 7), ([0, 2, 1], "登り梁", 8),
+    ([1], "土台", 1), ([1], "大引き", 2), ([0, 3, 2, 1], "梁", 3), ([0, 3, 2, 1], "棟木", 4), ([0, 3, 2, 1], "母屋", 5),
+    ([0, 3, 2, 1], "隅木", 6), ([0, 3, 2, 1], "谷木", 7), ([0, 3, 2, 1], "登り梁", 8),
 ]
 V = "鉛直荷重と局部荷重_"
 
@@ -284,9 +284,7 @@ def bending_tables():
         for s in storeys:
             table = ["IF,3,$多雪地域$", "D,横架_曲げたわみ多雪.ini,0,%d,-1,-1,%d" % (s, group),
                      "ELSE,3", "D,横架_曲げたわみ.ini,0,%d,-1,-1,%d" % (s, group), "ENDIF,3", "S,2"]
-            body = gated("$%s階＿%s確認$" % (storey_word(s), word), table, "2")
-            # In a one-storey building the roof level is storey 2.
-            out += gated("$2階建て$", body, "4") if s == 2 else body
+            out += storey_gated(s, gated("$%s階＿%s確認$" % (storey_word(s), word), table, "2"))
     return out
 
 
@@ -319,8 +317,11 @@ def any_of(conditions, body, label=5):
 
 
 def storey_gated(s, body):
-    # In a one-storey building the roof level is storey 2.
-    return gated("$2階建て$", body, "4") if s == 2 else body
+    # In a one-storey building the roof level is storey 2, in a two-storey
+    # one storey 3.
+    if s in (2, 3):
+        return gated("$%d階建て$" % s, body, "4")
+    return body
 
 
 def snow_table(name, params):
@@ -339,7 +340,8 @@ def beam_end_joints(chapter):
             tables += storey_gated(s, gated("$%s階＿横架材端部接合部＿%s確認$" % (storey_word(s), word), table, "2"))
     head = ["S,3", heading(3, "横架材端部接合部の検定", "%d-5" % chapter),
             line("接合部ごとに、荷重状態ごとの許容せん断耐力Qaと必要せん断耐力Qを示します。")]
-    return any_of(["$R階＿横架材端部接合部$", "$2階＿横架材端部接合部$", "$1階＿横架材端部接合部$"], head) + tables
+    return any_of(["$R階＿横架材端部接合部$", "$3階＿横架材端部接合部$", "$2階＿横架材端部接合部$",
+                   "$1階＿横架材端部接合部$"], head) + tables
 
 
 def column_checks(chapter):
@@ -359,7 +361,7 @@ def embedment(chapter):
     # Kind 153 per storey: every member kind with its bearings.
     body = ["S,3", heading(3, "めり込みに対する検定", "%d-10" % chapter),
             line("部材が支持部材にめり込む部分の応力度σcvを許容めり込み応力度fcvと比べます。")]
-    for s in (0, 2, 1):
+    for s in (0, 3, 2, 1):
         body += storey_gated(s, snow_table("めり込み_検定", "%d" % s))
     return body
 def storey_tables(items, table, condition):
@@ -372,7 +374,7 @@ def storey_tables(items, table, condition):
     return out
 
 
-RAFTERS_AND_JOISTS = [([0, 2, 1], "垂木", 13), ([2, 1], "根太", 14)]
+RAFTERS_AND_JOISTS = [([0, 3, 2, 1], "垂木", 13), ([3, 2, 1], "根太", 14)]
 
 
 def vertical_load_checks(chapter):
@@ -404,7 +406,7 @@ def local_load_checks(chapter):
     # (entered values), the rafters checked as members with the loads they
     # pass on, their sections and their joints; then the purlins, their
     # sections and the joints of their struts.
-    storeys = [0, 2, 1]
+    storeys = [0, 3, 2, 1]
     def per_storey(file, condition):
         out = []
         for s in storeys:
@@ -902,8 +904,9 @@ KYO_FIGURES = FRAMING_PLANS + [
 
 
 def storeys_and_senses(chapter, item, text, file, senses=True):
-    # One table per storey (2 only in a two-storey building), direction and,
-    # when the table has them, load sense: D,<file>,0,<storey>,<dir>,<sense>.
+    # One table per storey (3 only in a building of three storeys, 2 only
+    # in one of two or more), direction and, when the table has them, load
+    # sense: D,<file>,0,<storey>,<dir>,<sense>.
     body = ["S,3", heading(3, text, "%d-%d" % (chapter, item))]
 
     def tables(storey):
@@ -913,7 +916,7 @@ def storeys_and_senses(chapter, item, text, file, senses=True):
                 out += [line("%d階　%s方向%s" % (storey, dname, kname)),
                         "D,%s,0,%d,%d,%d" % (file, storey, d, k), "S,2"]
         return out
-    return body + gated("$2階建て$", tables(2), "2") + tables(1)
+    return body + gated("$3階建て$", tables(3), "2") + gated("$2階建て$", tables(2), "2") + tables(1)
 
 
 KYO_CHAPTERS = [

@@ -31,16 +31,18 @@ inline void EnterTestRoofingProduct() {
 // Choices (when given) made first, then every code the page leaves
 // unchosen at its first entry, seismic zone factor 1 and a base wind speed
 // of 34 m/s, and the page confirmed and saved.
-inline void FillCalculationPage(uint8_t Route, const std::function<void(TCalcPageModel&)>& Choices = {}) {
+// Storeys: the building's, whose rows the page shows.
+inline void FillCalculationPage(uint8_t Route, const std::function<void(TCalcPageModel&)>& Choices = {},
+                                int Storeys = 2) {
     TKeisanEnv env;
     env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
     TDataWorkFile work;
     work.Read(gDataDir);
     TCalcPageModel p;
     p.FillFixedLists(TCalcMasters::ProgramWide());
-    p.LoadFromProject(env, work, gMetalDir + "汎用金物", 2, false);
+    p.LoadFromProject(env, work, gMetalDir + "汎用金物", Storeys, false);
     ASSERT_TRUE(p.KeisanRute.SelectObject(Route));
-    p.UpdateCalcControls(2, false);
+    p.UpdateCalcControls(Storeys, false);
     if (Choices) {
         Choices(p);
         if (::testing::Test::HasFatalFailure()) return;
@@ -50,8 +52,8 @@ inline void FillCalculationPage(uint8_t Route, const std::function<void(TCalcPag
     ASSERT_TRUE(p.ZishinZ.SelectText("1"));
     ASSERT_TRUE(p.FuuVo.SelectText("34"));
     ScriptedDialogs().Reset();
-    ASSERT_TRUE(p.CheckOk(2)) << ScriptedDialogs().LastText();
-    p.SaveTo(work.Kouzou, 2);
+    ASSERT_TRUE(p.CheckOk(Storeys)) << ScriptedDialogs().LastText();
+    p.SaveTo(work.Kouzou, Storeys);
     work.Write(gDataDir);
 }
 

@@ -368,7 +368,7 @@ protected:
     // The storey shown: the plan's floor and the level list's entry.
     void Storey(uint8_t Floor) {
         H.ChangeFloor(Floor);
-        gCurLevelIndex = 4 - Floor;  // the list: Ｒ階, ２階, １階
+        gCurLevelIndex = fStoreys + 2 - Floor;  // the list from the top: Ｒ階, ２階, １階
     }
     void Begin(TOpeType Op, uint8_t Kind = 0) { fReal->Begin(Op, Kind); }
     static void Pick(TComboState& Combo, const std::string& Text) { TRealPanel::Pick(Combo, Text); }
@@ -411,16 +411,28 @@ protected:
     // front sheathing chosen on the page (-1: the project's default).
     // Sides: where each line's side click falls (the line's middle, the
     // wall on the line, unless given).
+    // Braced: a brace ／ of 45 x 90 on the first face's row.
     void Walls(uint8_t Class, Integer Face, std::initializer_list<std::pair<TPoint2D, TPoint2D>> Lines,
-               const char* Thickness = "105", std::vector<TPoint2D> Sides = {}) {
+               const char* Thickness = "105", std::vector<TPoint2D> Sides = {}, bool Braced = false) {
         Begin(cOpWall_Inp);
-        fView->Then([Class, Face, Thickness](TPF301& P) {
+        const bool unbrace = fBraceOnPage && !Braced;
+        fBraceOnPage = Braced;
+        fView->Then([Class, Face, Thickness, Braced, unbrace](TPF301& P) {
             TPanelPage& p = P.Page(37);
             p["edtWallInp_Atu"].Text = Thickness;
             // The page keeps the class last chosen: the designer sets it each time.
             p.CheckRadio(Class == 1 ? "rdoWallInp_S2" : "rdoWallInp_S1");
             if (Face >= 0) PickCode(p["cmbWallInp_FrMen"].Combo, Face);
             if (Face >= 0) PickCode(p["cmbWallInp_FrZ"].Combo, 0);
+            // The brace row too, which the page keeps as last chosen.
+            if (Braced) {
+                p.CheckRadio("rdoWallInp_FS");
+                FirstMaterial(P, 37, "cmbWallInp_SZai", "cmbWallInp_STou");
+                Pick(p["cmbWallInp_SW"].Combo, "45");
+                Pick(p["cmbWallInp_SH"].Combo, "90");
+            } else if (unbrace) {
+                p.CheckRadio("rdoWallInp_FN");
+            }
         });
         bool first = true;
         size_t k = 0;
@@ -477,7 +489,7 @@ protected:
             if (LightRoof) {
                 ASSERT_TRUE(p.RoofType.SelectObject(0));
             }
-        });
+        }, fStoreys);
     }
 
     // The calculation as the menu runs it; Allowable: with the phases of the
@@ -538,7 +550,7 @@ protected:
     // roof of 4/10, on the roof storey over the 2F.
     // Far: the 2F's north-east corner.
     void HipRoofOverThe2F(TPoint2D Far = At(5460, 5460)) {
-        Storey(3);
+        Storey(static_cast<uint8_t>(fStoreys + 1));
         TKetaInp1Values eave;
         eave.Name = "軒桁線";
         eave.SlopeNum = 400;
@@ -647,6 +659,81 @@ protected:
         Beams({{At(0, 0), At(5460, 0)}, {At(5460, 0), At(5460, 3640)}, {At(5460, 3640), At(0, 3640)},
                {At(0, 3640), At(0, 0)}});
         HipRoofOverThe2F(At(5460, 3640));
+    }
+
+    // The building information made three storeys before anything is
+    // entered: the 3F as tall as the 2F (beam tops 3,350, 6,250 and 9,150),
+    // the panel's storey rows and the plan's level list with it; the plan
+    // box 3.5 mm a pixel, so that a 9,100 deep house and its eaves fit it
+    // and every point of the 455 mm grid still lies on a whole pixel.
+    void ThreeStoreys() {
+        OpenBuildInfo().FloorCount = 3;
+        OpenBuildInfo().BL[4] = OpenBuildInfo().BL[3];
+        OpenBuildInfo().FL[3] = OpenBuildInfo().FL[2];
+        DeriveBuildingLevels(Model());
+        EnsureStoreyLevelRecords(Model(), 3);
+        fStoreys = 3;
+        fReal.reset();
+        fReal = std::make_unique<TRealPanel>(H, 3);
+        fView = &fReal->View;
+        H.Box.ZoomToWorldRect(false, -100000, -100000, 1300000, 1020000);
+    }
+
+    // The three-storey house: 5,460 x 9,100 on 910 mm, the three storeys on
+    // the same outline, 120 管柱 at the corners and 105 every 1,820 mm
+    // along the sides, 105 outer walls on every outline axis from post to
+    // post. Each wall 1,820 long; the two middle walls of the south and
+    // north sides (X 1,820 to 3,640) plywood in front (2.5) over the
+    // project's gypsum behind (0.9): 3.4; every other wall a brace ／ of
+    // 45 x 90 (2.0) with gypsum on both faces: 2.0 + 0.9 + 0.9 = 3.8. The
+    // floor beams of the 2F and the 3F and the roof level's beams round the
+    // outline, a hip roof of 4/10 over the 3F with 455 mm eaves.
+    //
+    // By hand, on each storey alike:
+    // - floor area on the post centres 5.46 x 9.10 = 49.686 m2;
+    // - X walls: four braced, 4 x 1.82 x 3.8 = 27.664 m, and two plywood,
+    //   2 x 1.82 x 3.4 = 12.376 m: 40.040 m; Y walls: ten braced,
+    //   10 x 1.82 x 3.8 = 69.160 m;
+    // - the quarter strips: along Y, 9.10 / 4 = 2.275 m deep, 5.46 x 2.275
+    //   = 12.4215 m2, each holding its side's X walls, 2 x 1.82 x 3.8 +
+    //   1.82 x 3.4 = 20.020 m; along X, 5.46 / 4 = 1.365 m wide, 1.365 x
+    //   9.10 = 12.4215 m2, each holding its side's five Y walls, 34.580 m.
+    void EnterTheThreeStoreyHouse() {
+        ThreeStoreys();
+        for (uint8_t s = 1; s <= 3; ++s) {
+            Storey(s);
+            Columns("120", {At(0, 0), At(5460, 0), At(5460, 9100), At(0, 9100)});
+            Columns("105", {At(1820, 0), At(3640, 0), At(3640, 9100), At(1820, 9100), At(5460, 1820),
+                            At(5460, 3640), At(5460, 5460), At(5460, 7280), At(0, 7280), At(0, 5460),
+                            At(0, 3640), At(0, 1820)});
+            Walls(0, kGypsum,
+                  {{At(0, 0), At(1820, 0)}, {At(3640, 0), At(5460, 0)}, {At(5460, 0), At(5460, 9100)},
+                   {At(5460, 9100), At(3640, 9100)}, {At(1820, 9100), At(0, 9100)}, {At(0, 9100), At(0, 0)}},
+                  "105", {}, true);
+            Walls(0, kPlywood, {{At(1820, 0), At(3640, 0)}, {At(3640, 9100), At(1820, 9100)}});
+            // The floor beams of the storey above on its outline (the roof
+            // level's over the 3F).
+            Storey(static_cast<uint8_t>(s + 1));
+            Beams({{At(0, 0), At(5460, 0)}, {At(5460, 0), At(5460, 9100)}, {At(5460, 9100), At(0, 9100)},
+                   {At(0, 9100), At(0, 0)}});
+        }
+        HipRoofOverThe2F(At(5460, 9100));
+    }
+    // The three-storey house with its grid axes on the allowable route,
+    // saved; the roofing product the route asks for in the master first.
+    void SaveTheThreeStoreyHouse() {
+        RoofingProduct();
+        LoadMakerMasters();
+        EnterTheThreeStoreyHouse();
+        ASSERT_NO_FATAL_FAILURE(ThreeStoreyGridAxes());
+        ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
+        ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    }
+    // Its grid axes: X every 1,820 (X0 .. X6 in 910 mm modules), Y every
+    // 1,820 (Y0 .. Y10).
+    void ThreeStoreyGridAxes() {
+        GridAxesFromTheMenu({"", "1820", "1820", "1820"}, {"X0", "X2", "X4", "X6"},
+                            {"", "1820", "1820", "1820", "1820", "1820"}, {"Y0", "Y2", "Y4", "Y6", "Y8", "Y10"});
     }
 
     // A lean-to over the first house's 1F east part, entered on the 2F plan
@@ -826,7 +913,7 @@ protected:
     // route takes that level's horizontal diaphragm and floor-beam load
     // area from them. Far: the 2F's north-east corner.
     void RoofLevelBeams(TPoint2D Far = At(5460, 5460)) {
-        Storey(3);
+        Storey(static_cast<uint8_t>(fStoreys + 1));
         Beams({{At(0, 0), {Far.X, 0}}, {{Far.X, 0}, Far}, {Far, {0, Far.Y}}, {{0, Far.Y}, At(0, 0)}});
     }
 
@@ -992,6 +1079,8 @@ protected:
     }
 
     QTemporaryDir fDir;
+    int fStoreys = 2;  // the building information's storey count
+    bool fBraceOnPage = false;  // the wall page's brace row left at ／ by Walls
     std::vector<std::string> fKept;
     TScopedGlobal<std::string> fMetalPath{gMetalPath}, fIniSDir{gIniSDir}, fIniMDir{gIniMDir}, fIniMFile{gIniMFile},
         fDataTmp{gDataTmp};

@@ -1,0 +1,188 @@
+// The three-storey house entered through the window as a designer enters
+// it (storey count first, then each storey's posts, walls and the beams
+// above them, the roof last), calculated against the
+// figures worked by hand in the fixture (EnterTheThreeStoreyHouse).
+
+#include <set>
+
+#include "tests/support/designer_day.h"
+#include "tests/support/pinned_houses.h"
+
+namespace designer_day {
+
+namespace {
+
+class DesignersDayThreeStoreys : public DesignersDay {};
+
+// A wooden house of three storeys is calculated: the page offers no wall
+// route for it, and the allowable-stress route checks 令第46条's walls too,
+// by its table for a heavy roof and three storeys: 0.50 m/m2 on the 1F,
+// 0.39 on the 2F and 0.24 on the 3F.
+TEST_F(DesignersDayThreeStoreys, AThreeStoreyHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
+    RoofingProduct();
+    LoadMakerMasters();
+    EnterTheThreeStoreyHouse();
+    const BuildingModel& m = *H.Model;
+    // 16 posts a storey; 6 walls a storey along X (three on each side, the
+    // middle one of plywood), 10 along Y; 4 beams a level.
+    ASSERT_EQ(m.Columns.Count(), 48) << ::testing::PrintToString(H.Messages());
+    ASSERT_EQ(m.Walls.Count(), 48) << ::testing::PrintToString(H.Messages());
+    ASSERT_EQ(m.Beams.Count(), 12) << ::testing::PrintToString(H.Messages());
+    int braced = 0;
+    for (Integer i = 1; i <= m.Walls.Count(); ++i) braced += (m.Walls[i].Flags & (cBraceFirstSlash | cBraceFirstBack)) != 0;
+    EXPECT_EQ(braced, 42);
+    int faces = 0;
+    for (Integer i = 1; i <= m.RoofFaces.Count(); ++i)
+        if (m.RoofFaces[i].Layer == 1) ++faces;
+    EXPECT_EQ(faces, 4);  // a hip roof
+
+    ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
+    ASSERT_NO_FATAL_FAILURE(Calculate(true));
+    const TKeisanMain& r = TestResults();
+    // The eaves on the roof beams at 9.15 m; the hip ridge above them by
+    // the rise over half the 6.37 m eave span, 0.4 x 3.185 = 1.274.
+    EXPECT_NEAR(r.Build.EaveHeight, 9.15, 1e-6);
+    EXPECT_NEAR(r.Build.MaxHeight, 9.15 + 1.274, 1e-6);
+    const TKeisanWallComp& w = r.WallComp;
+    const double required[] = {0.50 * 49.686, 0.39 * 49.686, 0.24 * 49.686};  // 24.843, 19.37754, 11.92464
+    const double quarterRequired[] = {0.50 * 12.4215, 0.39 * 12.4215, 0.24 * 12.4215};
+    for (int s = 1; s <= 3; ++s) {
+        SCOPED_TRACE(testing::Message() << "storey " << s);
+        EXPECT_NEAR(r.Build.GetFloorArea(s), 49.686, 1e-6);
+        EXPECT_NEAR(w.GetSeismicReqWall(s), required[s - 1], 1e-3);
+        EXPECT_NEAR(w.GetExistWallX(s), 40.04, 1e-6);
+        EXPECT_NEAR(w.GetExistWallY(s), 69.16, 1e-6);
+        const TKeisanBalanceXY& bx = *r.Balance.GetBalanceX(s);
+        const TKeisanBalanceXY& by = *r.Balance.GetBalanceY(s);
+        for (const TKeisanBalancePlusMnus* side : {bx.PlusSide.get(), bx.MinusSide.get()}) {
+            EXPECT_NEAR(side->Area, 12.4215, 1e-6);
+            EXPECT_NEAR(side->ReqWall, quarterRequired[s - 1], 1e-3);
+            EXPECT_NEAR(side->ExistWall46, 20.02, 1e-6);
+        }
+        for (const TKeisanBalancePlusMnus* side : {by.PlusSide.get(), by.MinusSide.get()}) {
+            EXPECT_NEAR(side->Area, 12.4215, 1e-6);
+            EXPECT_NEAR(side->ReqWall, quarterRequired[s - 1], 1e-3);
+            EXPECT_NEAR(side->ExistWall46, 34.58, 1e-6);
+        }
+    }
+    ClearCalcPhases();
+    TestResults().Clear();
+}
+
+// The lines of Text from the first starting with From up to the next
+// starting with To.
+std::vector<std::string> LinesBetween(const std::string& Text, const std::string& From, const std::string& To) {
+    std::vector<std::string> out;
+    std::istringstream lines(Text);
+    std::string line;
+    bool in = false;
+    while (std::getline(lines, line)) {
+        if (!in && line.rfind(From, 0) == 0) {
+            in = true;
+            continue;
+        }
+        if (in && line.rfind(To, 0) == 0) break;
+        if (in) out.push_back(line);
+    }
+    return out;
+}
+
+// The same house saved, opened, given its joints and calculated from the
+// window's menu on 計算ルート 1, and its 構造計算書 printed. One set of
+// walls in chapter 6: the walls of each storey and direction in 6.4, their
+// sum in 6.5 and their quarter strips' share in 6.7 are the same walls at
+// the same multipliers (3.8 braced, 3.4 plywood; see the fixture), and each
+// 6.8 mark follows its figure: 充足率 ○ above 1, 壁率比 ○ from 0.5, the
+// check OK when both strips are ○ or the ratio is.
+//
+// A ratio is taken of the required wall as it is kept, to the millimetre
+// as printed.
+// 6.4: each storey's X walls 40.040 in all, its Y walls 69.160.
+// 6.5, by hand: 存在壁量 X 40.040, Y 69.160 on each storey; 地震必要壁量
+// 3F 0.24 x 49.686 = 11.925, 2F 0.39 x 49.686 = 19.378, 1F 0.50 x 49.686
+// = 24.843; 充足率 3F 40.04 / 11.925 = 3.358 and 69.16 / 11.925 = 5.800,
+// 2F 40.04 / 19.378 = 2.066 and 69.16 / 19.378 = 3.569, 1F 40.04 / 24.843
+// = 1.612 and 69.16 / 24.843 = 2.784.
+// 6.7: every X strip 20.020, every Y strip 34.580 (both columns).
+// 6.8: 必要壁量 3F 0.24 x 12.4215 = 2.981, 2F 0.39 x 12.4215 = 4.844, 1F
+// 0.50 x 12.4215 = 6.211; 充足率 X 20.02 / 2.981 = 6.716, / 4.844 =
+// 4.133, / 6.211 = 3.223; Y 34.58 / 2.981 = 11.600, / 4.844 = 7.139,
+// / 6.211 = 5.568; the strips alike, so 壁率比 1.000.
+TEST_F(DesignersDayThreeStoreys, ItsAllowableReportCountsOneSetOfWallsInChapter6) {
+    ASSERT_NO_FATAL_FAILURE(SaveTheThreeStoreyHouse());
+    TOpenSample open;
+    OpenTheShippedSample(open, "Opened", gDataPath);
+    ASSERT_FALSE(HasFatalFailure());
+    JointsThenRouteOneFromTheMenu(open);
+    ASSERT_NE(open.Window->Core().Results().Calculated, 0) << PathToUtf8(ScriptedDialogs().LastText());
+    const std::string text = PinnedReport(*open.Window, 1, gTmpPath + "allowable.pdf");
+    const auto has = [](const std::vector<std::string>& Lines, const std::string& Start) {
+        return std::any_of(Lines.begin(), Lines.end(), [&](const std::string& l) { return l.rfind(Start, 0) == 0; });
+    };
+    const std::vector<std::string> walls = LinesBetween(text, "6.4 ", "6.5 ");
+    const std::vector<std::string> check = LinesBetween(text, "6.5 ", "6.6 ");
+    const std::vector<std::string> quarters = LinesBetween(text, "6.7 ", "6.8 ");
+    const std::vector<std::string> marks = LinesBetween(text, "6.8 ", "7 ");
+    struct TStorey {
+        const char* X;  // 6.5's X row: 階 方向 存在壁量 地震必要壁量 地震充足率 判定
+        const char* Y;
+        const char* XMarks;  // 6.8's figures and marks of an X strip, then a Y strip
+        const char* YMarks;
+    };
+    const TStorey storeys[] = {
+        {"3 X 40.040 11.925 3.358 OK", "Y 69.160 5.800 OK", "20.020 2.981 6.716 ○", "34.580 2.981 11.600 ○"},
+        {"2 X 40.040 19.378 2.066 OK", "Y 69.160 3.569 OK", "20.020 4.844 4.133 ○", "34.580 4.844 7.139 ○"},
+        {"1 X 40.040 24.843 1.612 OK", "Y 69.160 2.784 OK", "20.020 6.211 3.223 ○", "34.580 6.211 5.568 ○"},
+    };
+    for (const TStorey& s : storeys) {
+        EXPECT_TRUE(has(check, s.X)) << s.X << "\n" << text;
+        EXPECT_TRUE(has(check, s.Y)) << s.Y;
+    }
+    // Every table the report gives the 2F, it gives the 3F: each caption
+    // of a 2F table has its 3F fellow.
+    {
+        std::istringstream lines(text);
+        std::set<std::string> captions;
+        for (std::string l; std::getline(lines, l);) captions.insert(l);
+        const std::string second = PathToUtf8("2階"), third = PathToUtf8("3階");
+        int tables = 0;
+        for (const std::string& c : captions) {
+            // A caption: the storey and its table's words, no figure.
+            if (c.rfind(second, 0) != 0 ||
+                std::any_of(c.begin() + 1, c.end(), [](char C) { return C >= '0' && C <= '9'; }))
+                continue;
+            ++tables;
+            EXPECT_TRUE(captions.count(third + c.substr(second.size()))) << PathToUtf8(c);
+        }
+        EXPECT_GT(tables, 0);
+    }
+    EXPECT_EQ(std::count(walls.begin(), walls.end(), "40.040"), 3) << JoinedLines(walls);
+    EXPECT_EQ(std::count(walls.begin(), walls.end(), "69.160"), 3);
+    // Six storey-directions of two strips each, every one at its hand figure.
+    int x = 0, y = 0;
+    for (const std::string& l : quarters) {
+        x += l.size() >= 13 && l.compare(l.size() - 13, 13, "20.020 20.020") == 0;
+        y += l.size() >= 13 && l.compare(l.size() - 13, 13, "34.580 34.580") == 0;
+    }
+    EXPECT_EQ(x, 6) << JoinedLines(quarters);
+    EXPECT_EQ(y, 6) << JoinedLines(quarters);
+    // 6.8: each storey's strips with their marks, the first of each
+    // direction with the ratio 1.000 ○ and OK.
+    for (const TStorey& s : storeys)
+        for (const char* m : {s.XMarks, s.YMarks}) {
+            int rows = 0, checked = 0;
+            const std::string want = PathToUtf8(m);
+            for (const std::string& l : marks) {
+                const size_t at = l.find(want);
+                if (at == std::string::npos) continue;
+                ++rows;
+                checked += l.compare(at + want.size(), std::string::npos, PathToUtf8(" 1.000 ○ OK")) == 0;
+            }
+            EXPECT_EQ(rows, 2) << m << "\n" << JoinedLines(marks);
+            EXPECT_EQ(checked, 1) << m;
+        }
+}
+
+}  // namespace
+
+}  // namespace designer_day
