@@ -40,9 +40,11 @@
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/ui/error_list_window.h"
 #include "geometry/ui/paint_box_widget.h"
+#include "calc/driver/keisan_driver.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_walls.h"
 #include "calc/views/keisan_warning_list.h"
+#include "calc/results/records/keisan_member_joints.h"
 #include "model/outlines/roof_plane_height.h"
 #include "core/settings/nc_settings.h"
 #include "machining/kako_build.h"
@@ -53,6 +55,7 @@
 #include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/element_record_fields.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "platform/ui/qt_canvas.h"
@@ -100,6 +103,14 @@ class StandInRafters : public OpeningKinds {};
 class WallSideSaid : public OpeningKinds {};
 class GableWallHeadTie : public OpeningKinds {};
 class MovedPostWalls : public OpeningKinds {};
+class BraceWallShortOfThePost : public OpeningKinds {
+protected:
+    void SetUp() override {
+        OpeningKinds::SetUp();
+        // The allowable route of a roofed house asks for a roofing product.
+        EnterTestRoofingProduct();
+    }
+};
 
 // Every window answered: the project list opens the sample, a message box
 // its first はい or OK.
@@ -110,6 +121,8 @@ struct TUser {
     std::deque<std::function<void(QWidget*)>> Pages;
     // What the designer does in 建物情報.
     std::function<void(QWidget*)> BuildingInfo;
+    // What the designer does in 計算環境.
+    std::function<void(QWidget*)> CalcSettings;
     TWhenShown Watch{[this](QWidget* W) { return Answer(W); }};
     bool Answer(QWidget* W) {
         if (auto* list = dynamic_cast<TPF100*>(W)) {
@@ -118,6 +131,10 @@ struct TUser {
         }
         if (W->objectName() == QLatin1String("PF105") && BuildingInfo) {
             BuildingInfo(W);
+            return true;
+        }
+        if (W->objectName() == QLatin1String("KF006") && CalcSettings) {
+            CalcSettings(W);
             return true;
         }
         if (W->objectName() == QLatin1String("PF301") || W->objectName() == QLatin1String("TF301")) {
@@ -219,6 +236,13 @@ std::function<void(QWidget*)> TypeOnPage(const char* Edit, const QString& Text) 
         e->insert(Text);
         emit e->editingFinished();
     };
+// Types Text into the page's field, as the designer does.
+void TypeInto(QWidget* Page, const char* Field, const QString& Text) {
+    auto* e = Page->findChild<QLineEdit*>(QString::fromLatin1(Field));
+    ASSERT_TRUE(e && e->isEnabled()) << Field;
+    e->selectAll();
+    e->insert(Text);
+    emit e->editingFinished();
 }
 
 // A wall of GW1 (studs at the 455 pitch) between two points of the plan,
@@ -281,12 +305,9 @@ struct TWall {
     long Top;
 };
 
-// On the sample's 1F: the shipped opening maker chosen (the sample names
-// none), wall A of GW1 on Y 0 between the columns at X 0 and 1,820 under
-// the 2F beam, and in the lean-to a post at X 5,460 Y 2,730 and wall B of
-// GW1 from it to the post at X 7,280, as the test below tells.
-void EnterTheTwoWalls(TPF900& Window, TUser& User, std::vector<TWall>& Walls) {
-    BuildingModel& m = Window.Core().Building();
+// The shipped opening maker chosen (the sample names none) and the
+// sample's 1F wall on Y 0 between the posts at X 0 and 1,820 deleted.
+void ClearTheWallOnY0(TPF900& Window) {
     QAction* maker = MenuAction(Window, {QStringLiteral("設定"), QStringLiteral("開口メーカー変更")});
     ASSERT_TRUE(maker && maker->isEnabled());
     maker->trigger();
@@ -296,6 +317,25 @@ void EnterTheTwoWalls(TPF900& Window, TUser& User, std::vector<TWall>& Walls) {
     Window.btnEnter->click();
     Settled();
     PressEscape(Window);
+}
+
+// 許容応力度計算 chosen on 建物情報's calculation page, as the designer does.
+void ChooseTheAllowableRoute(QWidget* Page) {
+    auto* route = Page->findChild<QComboBox*>(QStringLiteral("cmbKeisan_KeisanRute"));
+    ASSERT_TRUE(route);
+    const int at = route->findText(QStringLiteral("許容応力度計算"), Qt::MatchContains);
+    ASSERT_GE(at, 0);
+    route->setCurrentIndex(at);
+    emit route->activated(at);
+}
+
+// On the sample's 1F: the shipped opening maker chosen (the sample names
+// none), wall A of GW1 on Y 0 between the columns at X 0 and 1,820 under
+// the 2F beam, and in the lean-to a post at X 5,460 Y 2,730 and wall B of
+// GW1 from it to the post at X 7,280, as the test below tells.
+void EnterTheTwoWalls(TPF900& Window, TUser& User, std::vector<TWall>& Walls) {
+    BuildingModel& m = Window.Core().Building();
+    ASSERT_NO_FATAL_FAILURE(ClearTheWallOnY0(Window));
     ASSERT_NO_FATAL_FAILURE(EnterStudWall(Window, User, {0, 0}, {1820, 0}, {910, -300}));
     const Integer wallA = m.Walls[m.Walls.Count()].ID;
     ASSERT_TRUE(Start(Window, QStringLiteral("柱"), QStringLiteral("入力")));
@@ -728,15 +768,7 @@ TEST_F(SweepInABracedWall, TheBraceItCutsGoesAndTheDesignerIsTold) {
     TUser user;
     ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
     BuildingModel& m = window.Core().Building();
-    QAction* maker = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("開口メーカー変更")});
-    ASSERT_TRUE(maker && maker->isEnabled());
-    maker->trigger();
-    ASSERT_TRUE(Settled());
-    ASSERT_TRUE(Start(window, QStringLiteral("壁"), QStringLiteral("削除")));
-    ClickMm(window, 910, 0);
-    window.btnEnter->click();
-    Settled();
-    PressEscape(window);
+    ASSERT_NO_FATAL_FAILURE(ClearTheWallOnY0(window));
     ASSERT_NO_FATAL_FAILURE(EnterStudWall(window, user, {0, 0}, {1820, 0}, {910, -300}, [](QWidget* W) {
         auto* slash = W->findChild<QRadioButton*>(QStringLiteral("rdoWallInp_FS"));
         ASSERT_TRUE(slash);
@@ -1489,6 +1521,165 @@ TEST_F(WallSideSaid, TheThirdClickOfAWallSaysWhichFaceGoesWhere) {
     EXPECT_FALSE(status().contains(QStringLiteral("：")));
     for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
     window.Core().SetModified(false);
+// The sample's 1F wall on Y 0 under the 2F beam, entered again between the
+// 120 corner post and the 105 post on X 1,820: 105 thick, 構造用合板 7.5 mm
+// N50@150 on one face and せっこうボード 12 mm on the other, one ＼ brace
+// 45 × 90 whose head is at the west end under the beam's end; its west end
+// then taken 0 to 60 mm short of the corner post's east face (60 mm from
+// the post's centre); 「筋かい端部の金物が横架材に緊結」 turned off in
+// 計算環境 and the house run on the allowable route.
+// The wall quantity, the beam end's brace-wall search and the outline's
+// walls take a wall end within half the wall's thickness (105 / 2 =
+// 52.5 mm) of a post onto the post's centre. So to 52 mm short the wall
+// runs 1,820 mm centre to centre and is the beam end's brace wall:
+//   multiplier = brace 2.0 (令46条 表1, 45 × 90 single) + 構造用合板 2.5 +
+//   せっこうボード 0.9 (告示1100) = 5.4, the same both ways;
+//   Pa = 1.96 N/mm × 5.4 × 1,820 mm = 19,262.88 N;
+//   TN3 = Pa × Cμ = 19,262.88 N (the end's joint takes no reverse shear,
+//   Cμ 1); TN = max(TN1 3,000, TN2, TN3) = 19,262.88 N (TN2, the chord
+//   force of the diaphragm's moment, is under 100 N at its corner).
+// 53 and 60 mm short the wall reaches no post at its west end: the 1F
+// outline's corner there is held by no south wall, and the run stops
+// naming the corner post.
+TEST_F(BraceWallShortOfThePost, TheBeamEndsTensionIsTheWallsWhileTheWallReachesThePost) {
+    struct TCase {
+        double Short;  // mm short of the post's face
+        bool Found;
+    } const cases[] = {{0, true}, {10, true}, {26, true}, {27, true}, {40, true}, {52, true},
+                       {53, false}, {60, false}};
+    constexpr double kPa = 1.96 * (2.0 + 2.5 + 0.9) * 1820;  // 19,262.88 N
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Short << " mm short of the post's face");
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
+        BuildingModel& m = window.Core().Building();
+        // 建物情報: the allowable route, the codes it leaves open at their first entries.
+        user.BuildingInfo = [](QWidget* W) {
+            ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRoute(W));
+            for (QComboBox* b : W->findChildren<QComboBox*>())
+                if (b->objectName().startsWith(QStringLiteral("cmbKeisan_")) && b->isEnabled() &&
+                    b->currentIndex() < 0 && b->count() > 0) {
+                    b->setCurrentIndex(0);
+                    emit b->activated(0);
+                }
+            if (auto* ok = W->findChild<QAbstractButton*>(QStringLiteral("btnOk"))) ok->click();
+        };
+        QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
+        ASSERT_TRUE(info && info->isEnabled());
+        info->trigger();
+        ASSERT_TRUE(Settled());
+        // 内容を理解した上で変更する opens the switches to change.
+        user.CalcSettings = [](QWidget* W) {
+            auto* open = W->findChild<QCheckBox*>(QStringLiteral("chkKeisan_Enable"));
+            ASSERT_TRUE(open);
+            if (!open->isChecked()) open->click();
+            auto* fixed = W->findChild<QCheckBox*>(QStringLiteral("chkSujiMetalBeam"));
+            ASSERT_TRUE(fixed);
+            if (fixed->isChecked()) fixed->click();
+            EXPECT_FALSE(fixed->isChecked());
+            if (auto* ok = W->findChild<QAbstractButton*>(QStringLiteral("Btnok"))) ok->click();
+        };
+        QAction* env = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("計算環境")});
+        ASSERT_TRUE(env && env->isEnabled());
+        env->trigger();
+        ASSERT_TRUE(Settled());
+        EXPECT_FALSE(CalcKeisanEnv().SujiMetalBeam);
+
+        ASSERT_NO_FATAL_FAILURE(ClearTheWallOnY0(window));
+        // 壁 → 入力 from the corner post to the post on X 1,820 ends the wall at
+        // the posts' faces; a click snaps to the grid's divisions, so the
+        // west end is then taken back by the distance typed in 壁 → 端部伸縮.
+        const double west = 60 + c.Short;
+        ASSERT_NO_FATAL_FAILURE(EnterStudWall(window, user, {0, 0}, {1820, 0}, {910, -300}, [](QWidget* W) {
+            // 手入力: the page's own values, a 105 wall.
+            auto* code = W->findChild<QComboBox*>(QStringLiteral("cmbWallInp_Code"));
+            ASSERT_TRUE(code && code->count() > 0);
+            code->setCurrentIndex(0);
+            TypeInto(W, "edtWallInp_Atu", QStringLiteral("105"));
+            // Its faces: 構造用合板 7.5 mm N50@150 outside, せっこうボード 12 mm inside.
+            ChooseLine(W, "cmbWallInp_FrMen", QStringLiteral("構造用合板（大壁 7.5mm以上 N50@150）"));
+            ChooseLine(W, "cmbWallInp_BkMen", QStringLiteral("せっこうボード（大壁 12mm以上 GNF40@150）"));
+            // ＼: the brace's head at the west end, under the beam's end.
+            auto* back = W->findChild<QRadioButton*>(QStringLiteral("rdoWallInp_FE"));
+            ASSERT_TRUE(back);
+            back->click();
+            for (const char* b : {"cmbWallInp_SZai", "cmbWallInp_STou"})
+                if (auto* box = W->findChild<QComboBox*>(QString::fromLatin1(b)); box && box->currentIndex() < 0)
+                    box->setCurrentIndex(0);
+            ChooseLine(W, "cmbWallInp_SW", QStringLiteral("45"));
+            ChooseLine(W, "cmbWallInp_SH", QStringLiteral("90"));
+        }));
+        if (c.Short > 0) {
+            user.Pages.push_back([&c](QWidget* W) {
+                TypeInto(W, "edtGneMov", QString::number(-c.Short));
+            });
+            ASSERT_TRUE(Start(window, QStringLiteral("壁"), QStringLiteral("端部伸縮")));
+            for (const TPoint2D& p : {TPoint2D{150, 0}, TPoint2D{60, 0}}) ClickMm(window, p.X, p.Y);
+            PressEscape(window);
+        }
+        int32_t wall = 0;
+        for (int32_t i = 1; i <= m.Walls.Count() && wall == 0; ++i) {
+            const TWallRec r = m.Walls[i];
+            const double y1 = r.P1.Y, y2 = r.P2.Y, x1 = r.P1.X, x2 = r.P2.X;
+            if (r.FloorLo == 1 && std::fabs(y1) < 1 && std::fabs(y2) < 1 && std::max(x1, x2) < 1820 * kMm) wall = i;
+        }
+        ASSERT_GE(wall, 1);
+        {
+            const TWallRec r = m.Walls[wall];
+            const double a = r.P1.X, b = r.P2.X;  // copies: the record is packed
+            EXPECT_NEAR(std::min(a, b) / kMm, west, 1e-9);
+            EXPECT_NEAR(std::max(a, b) / kMm, 1820 - 52.5, 1e-9);  // at the 105 post's face
+            EXPECT_NEAR(r.P1.Y / kMm, 0, 1e-9);
+            EXPECT_NEAR(r.P2.Y / kMm, 0, 1e-9);
+        }
+
+        user.Said.clear();
+        QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+        ASSERT_TRUE(calc && calc->isEnabled());
+        calc->trigger();
+        ASSERT_TRUE(Settled());
+        const TKeisanMain& k = window.Core().Results();
+        if (!c.Found) {
+            // The outline's walls reach a post by the same half thickness:
+            // the 1F outline's corner at the post is held by no south wall,
+            // so the run stops and names the corner post, 柱[1] at X 0, Y 0.
+            EXPECT_EQ(k.Calculated, 0);
+            const TColmRec corner = m.Columns[1];
+            EXPECT_NEAR(corner.Pos.X, 0, 1e-9);
+            EXPECT_NEAR(corner.Pos.Y, 0, 1e-9);
+            const std::string said = ::testing::PrintToString(user.Said);
+            EXPECT_TRUE(std::any_of(user.Said.begin(), user.Said.end(), [](const std::string& t) {
+                return t.find(Utf8(QStringLiteral("1階  柱[1]  床面積が取得できない"))) != std::string::npos;
+            })) << said;
+            window.Core().SetModified(false);
+            continue;
+        }
+        ASSERT_NE(k.Calculated, 0) << ::testing::PrintToString(user.Said);
+        // The 2F beam on Y 0 at the corner post.
+        const TBeamJointData* end = nullptr;
+        for (int32_t i = 0; i < k.BeamJoints.Count() && !end; ++i) {
+            const TBeamJoint& j = *k.BeamJoints.GetItem(i);
+            const int32_t b = j.OfsIndex - OfsAddress(kBaseBeam, 0);
+            if (OfsBaseOf(j.OfsIndex) != kBaseBeam || b < 1 || b > m.Beams.Count()) continue;
+            const TBeamRec r = m.Beams[b];
+            if (r.Floor != 2 || std::fabs(r.Line.P1.Y) > 1 || std::fabs(r.Line.P2.Y) > 1) continue;
+            const double e0 = r.Line.P1.X, e1 = r.Line.P2.X;
+            for (int e = 0; e < 2 && !end; ++e) {
+                const TBeamJointData& d = *j.GetEndData(e);
+                if (d.EndConnect != 0 && std::fabs(e == 0 ? e0 : e1) <= 60 * kMm) end = &d;
+            }
+        }
+        ASSERT_NE(end, nullptr) << "no end-grain check of the 2F beam at the corner post";
+        EXPECT_EQ(end->BraceWall, OfsAddress(kBaseWall, wall));
+        EXPECT_DOUBLE_EQ(end->ReductionCmu, 1.0);
+        for (int n = 0; n < 2; ++n) {
+            EXPECT_NEAR(end->GetRequiredTN3(n), kPa, 0.01) << n;
+            EXPECT_NEAR(end->GetRequiredTN(n), kPa, 0.01) << n;
+        }
+        window.Core().SetModified(false);
+    }
 }
 
 }  // namespace

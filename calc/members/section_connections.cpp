@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -24,6 +25,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "model/outlines/load_flows.h"
+#include "model/outlines/member_outlines.h"
 #include "model/outlines/post_faces.h"
 
 namespace {
@@ -280,9 +282,10 @@ bool OnEdge(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double Reac
 // the post, while the gap is less than the side's distance from the
 // centre: the member was cut at the face of a post that stood where its
 // line still ends inside the footprint, and the post since moved by less
-// than that (a designer's millimetre off the axis is the same frame).
+// than that (a designer's millimetre off the axis is the same frame). A
+// wall ends short of a post by the wall's own reach instead (ShortOf off).
 int SideHit(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Centre, const TPoint2D& S, const TPoint2D& E,
-            double Reach) {
+            double Reach, bool ShortOf = true) {
     if (OnEdge(A, B, S, Reach)) return 0;
     if (OnEdge(A, B, E, Reach)) return 1;
     auto within = [&](const TPoint2D& P) { return WithinEdge(A, B, P, Reach); };
@@ -294,8 +297,22 @@ int SideHit(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Centre, const 
         return within(P) && (Gap < 0) != (sc < 0) && ShortOfPostSide(Gap, sc, kEps) &&
                (Other < 0) == (Gap < 0) && std::fabs(Other) > std::fabs(Gap) + kEps;
     };
-    if (shortOf(S, ss, se)) return 0;
-    if (shortOf(E, se, ss)) return 1;
+    if (ShortOf && shortOf(S, ss, se)) return 0;
+    if (ShortOf && shortOf(E, se, ss)) return 1;
+    return -1;
+}
+
+// Which end of a wall S-E ends short of a post's ring, as the wall quantity
+// and the outline take a wall end on to a post: the ring within half the
+// wall's thickness (Reach) beyond the end along the wall; the ring's side
+// in Side.
+int WallEndShortOfRing(const TPlanRing& Ring, const TPoint2D& S, const TPoint2D& E, double Reach, int& Side) {
+    std::array<TPoint2D, 5> closed{};
+    for (size_t k = 0; k < 4 && k < Ring.size(); ++k) closed[k] = Ring[k];
+    closed[4] = closed[0];
+    double gap = 0;
+    if ((Side = RingSideWithinReachBeyondEnd(E, S, closed, Reach, gap)) >= 0) return 0;
+    if ((Side = RingSideWithinReachBeyondEnd(S, E, closed, Reach, gap)) >= 0) return 1;
     return -1;
 }
 
@@ -304,22 +321,30 @@ int SideHit(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Centre, const 
 // lies square to the plan is asked first, as at 0 degrees, then its own
 // turned edges: a member meets a post by its own direction, not by the
 // post's angle.
-int PostSideHit(const TBuzaiInfoRec& Post, const TPoint2D& S, const TPoint2D& E, double Reach, int& Side) {
+int PostSideHit(const TBuzaiInfoRec& Post, const TPoint2D& S, const TPoint2D& E, double Reach, int& Side,
+                bool Wall = false) {
     const TPlanRing square = PostSquareRing(Post.P1, Post.W, Post.H, Post.Angle);
     for (int s = 0; s < 4; ++s) {
-        const int end = SideHit(square[static_cast<size_t>(s)], square[static_cast<size_t>((s + 1) % 4)], Post.P1, S, E, Reach);
+        const int end = SideHit(square[static_cast<size_t>(s)], square[static_cast<size_t>((s + 1) % 4)], Post.P1, S,
+                                E, Reach, !Wall);
         if (end < 0) continue;
         Side = s;
         return end;
     }
     const TPlanRing Ring = PostRing(Post.P1, Post.W, Post.H, Post.Angle);
     for (int s = 0; s < 4; ++s) {
-        const int end = SideHit(Ring[static_cast<size_t>(s)], Ring[static_cast<size_t>((s + 1) % 4)], Post.P1, S, E, Reach);
+        const int end =
+            SideHit(Ring[static_cast<size_t>(s)], Ring[static_cast<size_t>((s + 1) % 4)], Post.P1, S, E, Reach, !Wall);
         if (end < 0) continue;
         Side = static_cast<int>(PostFaceOfEdge(s, Post.Angle));
         return end;
     }
-    return -1;
+    if (!Wall) return -1;
+    if (const int end = WallEndShortOfRing(square, S, E, Reach, Side); end >= 0) return end;
+    int edge = 0;
+    const int end = WallEndShortOfRing(Ring, S, E, Reach, edge);
+    if (end >= 0) Side = static_cast<int>(PostFaceOfEdge(edge, Post.Angle));
+    return end;
 }
 
 uint8_t JointCodeOf(const BuildingModel& Building, Integer JointNo) {
@@ -388,7 +413,7 @@ void VerticalConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
         // member butting against a side of the post.
         if (!StrictOverlap(p.Bottom, p.EndTop, foot, head)) return;
         int side = 0;
-        const int end = PostSideHit(o, p.M.S, p.M.E, q.W / 2, side);
+        const int end = PostSideHit(o, p.M.S, p.M.E, q.W / 2, side, p.Wall);
         if (end >= 0)
             AddPoint(D, ofs, end == 0 ? fStart : fEnd, static_cast<uint8_t>(fSide0 + side), dIn,
                      std::min(L, (p.EndTop - foot) / 100));

@@ -1011,12 +1011,7 @@ class SectionModelBeamCutShortOfAPost : public SectionModel, public ::testing::W
 
 TEST_P(SectionModelBeamCutShortOfAPost, RestsOnItsSideWithinTheFacesDistanceFromItsCentre) {
     const TCutShort c = GetParam();
-    const int32_t col = Column(0, 0, 1, 3);
-    TColmRec p = M->Columns[col];
-    p.MatCode1 = cTimber, p.JointNo1 = p.JointNo2 = -1;
-    p.Width = p.Depth = mm(c.Post);
-    M->Columns[col] = p;
-    List.push_back(OfsAddress(kBaseColumn, col));
+    AddThroughPost(c.Post);
     AddBeam(c.Post / 2 + c.Cut, 0, 1820, 0);
     ASSERT_TRUE(ExtractAll());
     const TDSantei& beam = Member(1);
@@ -1039,6 +1034,45 @@ INSTANTIATE_TEST_SUITE_P(
                       TCutShort{105, 0, true}, TCutShort{105, 52, true}, TCutShort{105, 52.4, true},
                       TCutShort{105, 52.5, false}, TCutShort{105, 53, false}, TCutShort{105, 59, false},
                       TCutShort{105, 60, false}, TCutShort{105, 61, false}));
+
+// A wall ends at a post as the wall quantity and the storey outline take
+// it there: within half its thickness (105 / 2 = 52.5 mm) of the post's
+// side along the wall, whatever the post's width. A post through two
+// storeys at the origin, the 1F wall along X from Cut mm east of its east
+// face to 1,820: to 52 mm the post holds the wall's start on its east side
+// (wall face 5, post face 8); from 53 mm, on a 120 post as on a 105, it
+// holds none (a beam's reach, the side's distance from the centre, would
+// take a wall on the 120 post to 59.9 mm).
+struct TWallShort {
+    double Post, Cut;
+    bool Held;
+};
+
+class SectionModelWallShortOfAPost : public SectionModel, public ::testing::WithParamInterface<TWallShort> {};
+
+TEST_P(SectionModelWallShortOfAPost, HoldsItWithinHalfTheWallsThickness) {
+    const TWallShort c = GetParam();
+    AddThroughPost(c.Post);
+    const int32_t wall = Wall(c.Post / 2 + c.Cut, 0, 1820, 0, 1);
+    List.push_back(OfsAddress(kBaseWall, wall));
+    ASSERT_TRUE(ExtractAll());
+    const TDSantei& post = Member(0);
+    const int32_t w = post.Connects.IndexOfId(List[1]);
+    if (!c.Held) {
+        EXPECT_LT(w, 0);
+        return;
+    }
+    ASSERT_GE(w, 0);
+    EXPECT_EQ(post.Connects.GetItem(w)->TargetFace, 5);
+    EXPECT_EQ(post.Connects.GetItem(w)->OwnFace, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, SectionModelWallShortOfAPost,
+    ::testing::Values(TWallShort{120, 0, true}, TWallShort{120, 10, true}, TWallShort{120, 26, true},
+                      TWallShort{120, 27, true}, TWallShort{120, 52, true}, TWallShort{120, 53, false},
+                      TWallShort{120, 59, false}, TWallShort{120, 60, false}, TWallShort{105, 0, true},
+                      TWallShort{105, 52, true}, TWallShort{105, 53, false}, TWallShort{105, 60, false}));
 
 namespace {
 

@@ -79,6 +79,16 @@ protected:
         List.push_back(OfsAddress(kBaseColumn, i));
         return i;
     }
+    // A square post through two storeys at the origin.
+    int32_t AddThroughPost(double Width) {
+        const int32_t i = Column(0, 0, 1, 3);
+        TColmRec c = M->Columns[i];
+        c.MatCode1 = cTimber, c.JointNo1 = c.JointNo2 = -1;
+        c.Width = c.Depth = mm(Width);
+        M->Columns[i] = c;
+        List.push_back(OfsAddress(kBaseColumn, i));
+        return i;
+    }
     int32_t AddBeam(double x1, double y1, double x2, double y2, double width = 105) {
         const int32_t i = Beam(x1, y1, x2, y2, 2, 240, width);
         TBeamRec b = M->Beams[i];

@@ -65,21 +65,25 @@ void GridLineY(TSegment2D& Seg, Double Y) {
     Seg.P2 = {gGridExtent.XLast + gGridLegs.Right, Y};
 }
 
-bool RingWithinReachBeyondEnd(const TPoint2D& Start, const TPoint2D& End, std::span<const TPoint2D> Ring,
-                              Double Reach, Double& Gap) {
+int RingSideWithinReachBeyondEnd(const TPoint2D& Start, const TPoint2D& End, std::span<const TPoint2D> Ring,
+                                  Double Reach, Double& Gap) {
     const double len = Pt_Dist(Start.X, Start.Y, End.X, End.Y);
-    if (Ring.size() < 5 || !(len > 0) || !(Reach > 0)) return false;
-    if (Poly_PointInside(End, Ring.data(), 4) != 0) return false;
+    if (Ring.size() < 5 || !(len > 0) || !(Reach > 0)) return -1;
+    if (Poly_PointInside(End, Ring.data(), 4) != 0) return -1;
     const TPoint2D far{End.X + (End.X - Start.X) / len * Reach, End.Y + (End.Y - Start.Y) / len * Reach};
-    bool found = false;
+    int side = -1;
     for (size_t k = 0; k < 4; ++k) {
         TPoint2D x;
         if (Seg_Cross(End, far, Ring[k], Ring[k + 1], x) != 3) continue;
         const double d = Pt_Dist(End.X, End.Y, x.X, x.Y);
-        if (!found || d < Gap) Gap = d;
-        found = true;
+        if (side < 0 || d < Gap) Gap = d, side = static_cast<int>(k);
     }
-    return found;
+    return side;
+}
+
+bool RingWithinReachBeyondEnd(const TPoint2D& Start, const TPoint2D& End, std::span<const TPoint2D> Ring,
+                              Double Reach, Double& Gap) {
+    return RingSideWithinReachBeyondEnd(Start, End, Ring, Reach, Gap) >= 0;
 }
 
 bool EndShortOfPostSide(const TPoint2D& Start, const TPoint2D& End, std::span<const TPoint2D> Ring,

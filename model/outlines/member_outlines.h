@@ -46,6 +46,10 @@ void PointMemberOutline(const TPoint2D& Centre, std::span<TPoint2D> Out, Double 
 // corner). False when the line misses the ring there or End is inside it.
 bool RingWithinReachBeyondEnd(const TPoint2D& Start, const TPoint2D& End, std::span<const TPoint2D> Ring,
                               Double Reach, Double& Gap);
+// The same, telling which side of the ring (k, from Ring[k] to Ring[k + 1])
+// the line meets first; -1 for none. A wall's end meets a post so.
+int RingSideWithinReachBeyondEnd(const TPoint2D& Start, const TPoint2D& End, std::span<const TPoint2D> Ring,
+                                 Double Reach, Double& Gap);
 
 // How far beyond End, on the line from Start through End, the first side of
 // a post's closed five-point ring about Centre lies, when End is short of
