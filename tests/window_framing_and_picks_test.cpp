@@ -227,15 +227,6 @@ void ChooseLine(QWidget* Page, const char* Combo, const QString& Text) {
     c->setCurrentIndex(at);
 }
 
-// What the designer does on a page: the edit's whole text typed over.
-std::function<void(QWidget*)> TypeOnPage(const char* Edit, const QString& Text) {
-    return [Edit, Text](QWidget* W) {
-        auto* e = W->findChild<QLineEdit*>(QString::fromLatin1(Edit));
-        ASSERT_TRUE(e) << Edit;
-        e->selectAll();
-        e->insert(Text);
-        emit e->editingFinished();
-    };
 // Types Text into the page's field, as the designer does.
 void TypeInto(QWidget* Page, const char* Field, const QString& Text) {
     auto* e = Page->findChild<QLineEdit*>(QString::fromLatin1(Field));
@@ -243,6 +234,11 @@ void TypeInto(QWidget* Page, const char* Field, const QString& Text) {
     e->selectAll();
     e->insert(Text);
     emit e->editingFinished();
+}
+
+// The same, as an answer for the page when it opens.
+std::function<void(QWidget*)> TypeOnPage(const char* Edit, const QString& Text) {
+    return [Edit, Text](QWidget* W) { TypeInto(W, Edit, Text); };
 }
 
 // A wall of GW1 (studs at the 455 pitch) between two points of the plan,
@@ -1360,16 +1356,6 @@ TEST_F(SillLessFeet, TheClosingListNamesTheFeetNothingHolds) {
     window.Core().SetModified(false);
 }
 
-// 許容応力度計算 chosen on 建物情報's calculation page, as the designer does.
-void ChooseTheAllowableRoute(QWidget* BuildingInfo) {
-    auto* route = BuildingInfo->findChild<QComboBox*>(QStringLiteral("cmbKeisan_KeisanRute"));
-    ASSERT_TRUE(route);
-    const int at = route->findText(QStringLiteral("許容応力度計算"), Qt::MatchContains);
-    ASSERT_GE(at, 0);
-    route->setCurrentIndex(at);
-    emit route->activated(at);
-}
-
 // 設定 → 建物情報 on the sample (壁量計算): choosing 許容応力度計算 on its
 // calculation page shows more of that page, which scrolls; the dialog keeps
 // the size and place it opened with, inside the screen.
@@ -1521,6 +1507,8 @@ TEST_F(WallSideSaid, TheThirdClickOfAWallSaysWhichFaceGoesWhere) {
     EXPECT_FALSE(status().contains(QStringLiteral("：")));
     for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
     window.Core().SetModified(false);
+}
+
 // The sample's 1F wall on Y 0 under the 2F beam, entered again between the
 // 120 corner post and the 105 post on X 1,820: 105 thick, 構造用合板 7.5 mm
 // N50@150 on one face and せっこうボード 12 mm on the other, one ＼ brace
