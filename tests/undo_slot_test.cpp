@@ -147,6 +147,12 @@ protected:
     static std::string ModelNow() {
         return UndoMainImage(Model(), {}) + UndoStreamImage(Model()) + UndoSoffitImage(Model());
     }
+    // The results as the undo steps keep them: their flags and every member.
+    static std::string ResultsNow(const TKeisanMain& R) {
+        std::string r = ResultFlagsImage(R);
+        for (int s = 1; s <= cKeisanMemberCount; ++s) r += R.SaveSectionToBytes(s);
+        return r;
+    }
 };
 
 std::vector<std::string> FilesOf(const std::string& Folder, const std::string& Prefix, const std::string& Suffix) {
@@ -478,11 +484,7 @@ TEST_F(UndoSlot, TheCalculationsStepGivesBackEveryStateWhole) {
     ASSERT_TRUE(Open(window));
     const TKeisanMain& results = window.Core().Results();
     using TState = std::pair<std::string, std::string>;
-    const auto now = [&results] {
-        std::string r = ResultFlagsImage(results);
-        for (int s = 1; s <= cKeisanMemberCount; ++s) r += results.SaveSectionToBytes(s);
-        return TState{ModelNow(), r};
-    };
+    const auto now = [&results] { return TState{ModelNow(), ResultsNow(results)}; };
     const auto resetJoints = [&window] {
         ScriptedDialogs().Reset();
         ScriptedDialogs().SetDefaultAnswer(mrYes);
@@ -556,9 +558,7 @@ TEST_F(UndoSlot, ACalculationWhoseUndoImagesCannotBeWrittenChangesNothing) {
             r += std::to_string(w.Code) + " " + std::to_string(w.ElementId) + " " + std::to_string(w.LocateId) + " " +
                  std::to_string(w.Storey) + " " + w.Prefix + " " + w.Detail + " " + std::to_string(w.Highlight) + "\n";
         }
-        std::string members = ResultFlagsImage(results);
-        for (int m = 1; m <= cKeisanMemberCount; ++m) members += results.SaveSectionToBytes(m);
-        return std::tuple{ModelNow(), members, r};
+        return std::tuple{ModelNow(), ResultsNow(results), r};
     };
     // The heaviest roof and the highest seismic grade on the calculation
     // page: the sample's walls fall short, and the run's list says so.
