@@ -719,6 +719,7 @@ const char* const cGrowthRuns[][2] = {
     {"BM_JointReset", "joint re-set, later"},
     {"BM_MachiningEveryMember", "machining"},
     {"BM_TallyTakeOff", "tally"},
+    {"BM_TallyCommand", "tally, command"},
     {"BM_HagoitaBoltsAuto", "hagoita bolts, auto"},
     {"BM_AnchorBoltsAuto", "anchor bolts, auto"},
     {"BM_ErrorCheckFullSearch", "error check, full"},
