@@ -42,7 +42,7 @@
 //
 // With --results=FOLDER it writes the result files of the 14 x 10 house
 // instead (Keisan.dat of both routes, bare and furnished, the NC files, the
-// tally CSV, the joint records, the picks, and the joint bolts, anchor bolts
+// tally CSV and the lines 集計 leaves, the joint records, the picks, and the joint bolts, anchor bolts
 // and error list of the automatic commands with the error search's side
 // lists, and the names 割付番号[自動] gives), so two builds can be compared byte for byte;
 // --results-size=0 to 5 picks another of the houses (4: 40,276 members, 5:
@@ -480,10 +480,7 @@ BENCHMARK(BM_NcOutputCommand)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecon
 
 // 集計 as its command runs the take-off: the stock dialog answered OK with
 // the hardware, the progress window on screen, sorting, cutting, the stock
-// and hardware take-offs and the data file saved. Not in the growth check:
-// the lines' sort and the stocks' sort are exchange sorts of every line,
-// and the cutting reads every piece of a stock master again for each
-// stock, square in the house.
+// and hardware take-offs and the data file saved.
 void BM_TallyCommand(benchmark::State& State) {
     TScaleHouse h(SizeOf(State));
     ResetGridHouseJoints(h);
@@ -722,6 +719,7 @@ const char* const cGrowthRuns[][2] = {
     {"BM_JointReset", "joint re-set, later"},
     {"BM_MachiningEveryMember", "machining"},
     {"BM_TallyTakeOff", "tally"},
+    {"BM_TallyCommand", "tally, command"},
     {"BM_HagoitaBoltsAuto", "hagoita bolts, auto"},
     {"BM_AnchorBoltsAuto", "anchor bolts, auto"},
     {"BM_ErrorCheckFullSearch", "error check, full"},
@@ -875,6 +873,7 @@ void WriteMemberResults(const std::string& Out, TBays Size) {
     }
     PrepareGridHouseTally(h.House);
     WriteTallyResult(Model(), Out);
+    WriteTallyCommandResult(Model(), Out);
     FreeTallyLists();
 
     ShowPickedKinds(h.House);

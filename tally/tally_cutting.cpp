@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "core/masters/master_catalogue.h"
 #include "geometry/tolerance.h"
@@ -9,6 +11,7 @@
 #include "model/access/member_info.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
+#include "tally/exchange_sort_order.h"
 #include "tally/stock_selection.h"
 #include "tally/tally_records.h"
 #include "tally/tally_settings.h"
@@ -22,12 +25,52 @@ bool CutCategory(Byte c) { return c == 0 || c == 1 || c == 2 || c == 8; }
 // Lines that cutting packs: not yet grouped, timber categories, no braces.
 bool Cuttable(const TPreData& r) { return r.WorkFlag == 0 && CutCategory(r.Category) && r.MemberType != 29; }
 
+// The lines from From on in the order the tally's exchange sort by Before
+// gave them: the printed order of equal keys is kept.
 template <class Before>
-void ExchangeSort(TList_PreData& list, int from, Before before) {
-    for (int i = from; i < list.Count(); ++i)
-        for (int j = i + 1; j < list.Count(); ++j)
-            if (before(*list.GetItem(j), *list.GetItem(i))) list.Exchange(i, j);
+void SortAsExchangeSort(TList_PreData& list, int from, Before before) {
+    std::vector<const TPreData*> items;
+    items.reserve(static_cast<size_t>(std::max(0, list.Count() - from)));
+    for (int i = from; i < list.Count(); ++i) items.push_back(list.GetItem(i));
+    list.Reorder(from, ExchangeSortOrder(items, [&](const TPreData* a, const TPreData* b) { return before(*a, *b); }));
 }
+
+// The pieces of a stock master not yet cut, by their length: the first
+// after a place that a length fits, found without reading the others.
+class TFreePieces {
+public:
+    explicit TFreePieces(const std::vector<double>& Lengths) : fSize(1) {
+        while (fSize < Lengths.size()) fSize *= 2;
+        fLeast.assign(2 * fSize, cNone);
+        for (size_t i = 0; i < Lengths.size(); ++i) fLeast[fSize + i] = Lengths[i];
+        for (size_t i = fSize - 1; i >= 1; --i) fLeast[i] = std::min(fLeast[2 * i], fLeast[2 * i + 1]);
+    }
+    void Take(size_t Piece) {
+        size_t i = fSize + Piece;
+        fLeast[i] = cNone;
+        for (i /= 2; i >= 1; i /= 2) fLeast[i] = std::min(fLeast[2 * i], fLeast[2 * i + 1]);
+    }
+    // The first free piece from From on whose length Fits (true up to some
+    // length, false past it); npos when none.
+    template <class Fit>
+    size_t FirstFitting(size_t From, Fit fits) const {
+        return From >= fSize ? npos : Find(1, 0, fSize, From, fits);
+    }
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
+private:
+    static constexpr double cNone = std::numeric_limits<double>::infinity();
+    template <class Fit>
+    size_t Find(size_t Node, size_t Lo, size_t Hi, size_t From, Fit& fits) const {
+        if (Hi <= From || fLeast[Node] == cNone || !fits(fLeast[Node])) return npos;
+        if (Hi - Lo == 1) return Lo;
+        const size_t mid = (Lo + Hi) / 2;
+        const size_t left = Find(2 * Node, Lo, mid, From, fits);
+        return left != npos ? left : Find(2 * Node + 1, mid, Hi, From, fits);
+    }
+    size_t fSize;
+    std::vector<double> fLeast;
+};
 
 struct TPlan {
     double Stock = 0;
@@ -127,7 +170,7 @@ void AssignStockLengths(const BuildingModel& Building) {
 
 void SortPreData() {
     if (!gPreDataList) return;
-    ExchangeSort(*gPreDataList, 0, [](const TPreData& j, const TPreData& i) {
+    SortAsExchangeSort(*gPreDataList, 0, [](const TPreData& j, const TPreData& i) {
         if (j.Category != i.Category) return j.Category < i.Category;
         if (j.MemberType != i.MemberType) return j.MemberType < i.MemberType;
         if (j.Floor != i.Floor) return j.Floor < i.Floor;
@@ -214,7 +257,11 @@ void MakeKidori(int ReportKind, int PriceUser, int Range, TProgressWindow& Progr
             }
         }
         std::vector<bool> taken(pieces.size(), false);
-        auto rounded = [&](size_t i) { return static_cast<double>(list.GetItem(pieces[i])->RoundedLength); };
+        std::vector<double> lengths(pieces.size());
+        for (size_t i = 0; i < pieces.size(); ++i)
+            lengths[i] = static_cast<double>(list.GetItem(pieces[i])->RoundedLength);
+        auto rounded = [&](size_t i) { return lengths[i]; };
+        TFreePieces free(lengths);
 
         for (size_t a = 0; a < pieces.size(); ++a) {
             if (taken[a]) continue;
@@ -230,6 +277,7 @@ void MakeKidori(int ReportKind, int PriceUser, int Range, TProgressWindow& Progr
                 s.RemnantLength = 0;
                 PutPiece(s, 0, first);
                 taken[a] = true;
+                free.Take(a);
             } else {
                 TPlan best;
                 bool have = false;
@@ -238,12 +286,14 @@ void MakeKidori(int ReportKind, int PriceUser, int Range, TProgressWindow& Progr
                     plan.Stock = c;
                     plan.Pieces.push_back(static_cast<int>(a));
                     double used = endCut + rounded(a);
-                    for (size_t b = a + 1; b < pieces.size(); ++b) {
-                        if (taken[b] || static_cast<int>(plan.Pieces.size()) >= cMaxPiecesPerStock) continue;
-                        if (GreaterEqEps(c, used + kerf + rounded(b), cEps)) {
-                            plan.Pieces.push_back(static_cast<int>(b));
-                            used += kerf + rounded(b);
-                        }
+                    // Each free piece after the first in turn, taken when it
+                    // fits what is left.
+                    const auto fits = [&](double Length) { return GreaterEqEps(c, used + kerf + Length, cEps); };
+                    for (size_t b = free.FirstFitting(a + 1, fits);
+                         b != TFreePieces::npos && static_cast<int>(plan.Pieces.size()) < cMaxPiecesPerStock;
+                         b = free.FirstFitting(b + 1, fits)) {
+                        plan.Pieces.push_back(static_cast<int>(b));
+                        used += kerf + rounded(b);
                     }
                     plan.Waste = std::fabs(c - used);
                     // On equal waste the longer stock (earlier) stays.
@@ -268,6 +318,7 @@ void MakeKidori(int ReportKind, int PriceUser, int Range, TProgressWindow& Progr
                     s.TotalLength += rounded(b);
                     PutPiece(s, static_cast<int>(i), *list.GetItem(pieces[b]));
                     taken[b] = true;
+                    free.Take(b);
                 }
                 s.RemnantLength = s.StockLength - s.TotalLength - allowance;
                 // No saw cut after the last piece when nothing usable is left.
@@ -282,7 +333,7 @@ void MakeKidori(int ReportKind, int PriceUser, int Range, TProgressWindow& Progr
             list.AddCopy(s);
         }
     }
-    ExchangeSort(list, n, [](const TPreData& j, const TPreData& i) {
+    SortAsExchangeSort(list, n, [](const TPreData& j, const TPreData& i) {
         if (j.Category != i.Category) return j.Category < i.Category;
         if (j.MemberType != i.MemberType) return j.MemberType < i.MemberType;
         if (j.Floor != i.Floor) return j.Floor < i.Floor;

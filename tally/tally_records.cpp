@@ -83,6 +83,14 @@ void TList_PreData::Exchange(int I, int J) {
     std::swap(fItems[static_cast<size_t>(I)], fItems[static_cast<size_t>(J)]);
 }
 
+void TList_PreData::Reorder(int From, const std::vector<size_t>& Order) {
+    const size_t from = static_cast<size_t>(From);
+    std::vector<std::unique_ptr<TPreData>> to;
+    to.reserve(Order.size());
+    for (size_t k : Order) to.push_back(std::move(fItems.at(from + k)));
+    std::move(to.begin(), to.end(), fItems.begin() + static_cast<std::ptrdiff_t>(from));
+}
+
 // ------------------------------------------------------------------- TTeiDat
 
 std::string TTeiDat::ToText() const {

@@ -107,6 +107,8 @@ public:
     int AddCopy(const TPreData& Rec);
     void Delete(int Index);
     void Exchange(int I, int J);
+    // The lines from From on put in Order (positions counted from From).
+    void Reorder(int From, const std::vector<size_t>& Order);
     void Clear() { fItems.clear(); }
 
 private:

@@ -32,6 +32,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,7 @@
 #include "calc/driver/keisan_driver.h"
 #include "calc/results/main/keisan_generation.h"
 #include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/feature_switches.h"
@@ -53,6 +55,8 @@
 #include "platform/streams.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
+#include "tests/support/allowable_route.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/houses/grid_house_runs.h"
 #include "tests/support/kept_program_globals.h"
@@ -142,6 +146,12 @@ protected:
     // The model as an undo step holds it, and the results' file image.
     static std::string ModelNow() {
         return UndoMainImage(Model(), {}) + UndoStreamImage(Model()) + UndoSoffitImage(Model());
+    }
+    // The results as the undo steps keep them: their flags and every member.
+    static std::string ResultsNow(const TKeisanMain& R) {
+        std::string r = ResultFlagsImage(R);
+        for (int s = 1; s <= cKeisanMemberCount; ++s) r += R.SaveSectionToBytes(s);
+        return r;
     }
 };
 
@@ -474,11 +484,7 @@ TEST_F(UndoSlot, TheCalculationsStepGivesBackEveryStateWhole) {
     ASSERT_TRUE(Open(window));
     const TKeisanMain& results = window.Core().Results();
     using TState = std::pair<std::string, std::string>;
-    const auto now = [&results] {
-        std::string r = ResultFlagsImage(results);
-        for (int s = 1; s <= cKeisanMemberCount; ++s) r += results.SaveSectionToBytes(s);
-        return TState{ModelNow(), r};
-    };
+    const auto now = [&results] { return TState{ModelNow(), ResultsNow(results)}; };
     const auto resetJoints = [&window] {
         ScriptedDialogs().Reset();
         ScriptedDialogs().SetDefaultAnswer(mrYes);
@@ -530,6 +536,65 @@ TEST_F(UndoSlot, TheCalculationsStepGivesBackEveryStateWhole) {
     ASSERT_TRUE(Press(window.btnUndo));
     EXPECT_TRUE(now() == saved) << "元に戻す after the save";
     EXPECT_FALSE(window.btnUndo->isEnabled());
+    window.Core().SetModified(false);
+    EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+}
+
+// 構造計算[計算] again when the images the last step keeps of the results
+// cannot be written (the disk full): refused before anything changes, the
+// plan, the results and the warning list as they were, and no step of its
+// own; once there is room, 元に戻す and やり直し give both states whole.
+TEST_F(UndoSlot, ACalculationWhoseUndoImagesCannotBeWrittenChangesNothing) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    ASSERT_TRUE(Open(window));
+    const TKeisanMain& results = window.Core().Results();
+    const TList_KeisanWarning& warnings = window.Core().Warnings();
+    const auto now = [&] {
+        std::string r;
+        for (int32_t i = 0; i < warnings.Count(); ++i) {
+            const TKeisanWarning& w = *warnings.GetItem(i);
+            r += std::to_string(w.Code) + " " + std::to_string(w.ElementId) + " " + std::to_string(w.LocateId) + " " +
+                 std::to_string(w.Storey) + " " + w.Prefix + " " + w.Detail + " " + std::to_string(w.Highlight) + "\n";
+        }
+        return std::tuple{ModelNow(), ResultsNow(results), r};
+    };
+    // The heaviest roof and the highest seismic grade on the calculation
+    // page: the sample's walls fall short, and the run's list says so.
+    FillCalculationPage(cCalcKindWall, [](TCalcPageModel& P) {
+        P.RoofType.ItemIndex = static_cast<int>(P.RoofType.Items.size()) - 1;
+        if (P.TouKyuSin.Visible) P.TouKyuSin.ItemIndex = static_cast<int>(P.TouKyuSin.Items.size()) - 1;
+    });
+    const auto opened = now();
+    Calculate(window);
+    ASSERT_NE(results.Calculated, 0);
+    ASSERT_GT(warnings.Count(), 0) << "the sample's run warns: the list has something to lose";
+    const auto calculated = now();
+    ASSERT_FALSE(std::get<1>(calculated) == std::get<1>(opened));
+    {
+        // Room for a part file's header and no member of the sample's results.
+        const TFileSizeLimit full(64);
+        Calculate(window);
+    }
+    EXPECT_EQ(ScriptedDialogs().Count(), 1);
+    EXPECT_NE(ScriptedDialogs().LastText().find("元に戻すデータを書き込めません"), std::string::npos)
+        << PathToUtf8(ScriptedDialogs().LastText());
+    EXPECT_TRUE(now() == calculated) << "the refused run changed the plan, the results or the warnings";
+
+    // The warnings are the last run's: no step gives them back.
+    const auto planAndResults = [&now] {
+        const auto state = now();
+        return std::pair{std::get<0>(state), std::get<1>(state)};
+    };
+    ScriptedDialogs().Reset();
+    ASSERT_TRUE(Press(window.btnUndo));
+    EXPECT_TRUE(planAndResults() == std::pair(std::get<0>(opened), std::get<1>(opened))) << "元に戻す: as opened";
+    EXPECT_FALSE(window.btnUndo->isEnabled()) << "the refused run made no step";
+    ASSERT_TRUE(Press(window.btnRedo));
+    EXPECT_TRUE(planAndResults() == std::pair(std::get<0>(calculated), std::get<1>(calculated)))
+        << "やり直し: the run's";
+    EXPECT_EQ(ScriptedDialogs().Count(), 0) << PathToUtf8(ScriptedDialogs().LastText());
     window.Core().SetModified(false);
     EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
 }

@@ -9,6 +9,7 @@
 #include "calc/driver/keisan_driver.h"
 #include "calc/entries/keisan_services.h"
 #include "calc/members/section_members.h"
+#include "calc/results/main/keisan_generation.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "calc/views/keisan_warning_list.h"
@@ -55,6 +56,15 @@ void OfferColumnHardware(TSubMenuClick& M) {
 
 void Calculate(TSubMenuClick& M, TOpeType) {
     TPlanEditorCore& core = M.Core();
+    // The images the last undo step keeps of the results are written before
+    // the run changes anything: when they cannot be, the plan, the results
+    // and the warnings stay as they are.
+    try {
+        TResultsChangeWatch::TellAll(core.Results(), 0);
+    } catch (const Exception& E) {
+        MessageDlg(E.Message(), mtError, {mbOK});
+        return;
+    }
     // The load-flow arrows are the last run's, made again from this one;
     // flows that fix a direction are the designer's and the run applies
     // them, so the list is then kept as it is.

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "core/text/numeric_helpers.h"
 #include "model/tables/building_model.h"
+#include "tally/exchange_sort_order.h"
 #include "tally/tally_cutting.h"
+#include "tally/tally_records.h"
 #include "tally/tally_settings.h"
 #include "tally/tests/tally_fixture.h"
 
@@ -219,6 +225,74 @@ TEST_F(TallySettingsTest, TypeSetsHoldEveryTypeUnlessAKeyClearsIt) {
     EXPECT_TRUE(TallyTypeSetContains(1, 0));
     EXPECT_FALSE(TallyTypeSetContains(1, 102));
     EXPECT_TRUE(TallyTypeSetContains(0, 102));
+}
+
+
+// The exchange sort the tally's order comes from, as it was written: for
+// each i, each j after it, the two swapped when j comes before i.
+template <class T, class Before>
+void OldExchangeSort(std::vector<T>& V, Before before) {
+    for (size_t i = 0; i < V.size(); ++i)
+        for (size_t j = i + 1; j < V.size(); ++j)
+            if (before(V[j], V[i])) std::swap(V[i], V[j]);
+}
+
+// By hand: keys 2, 2, 1 (items a, b, c). Pass 1 carries a past b (not
+// less), meets c (less) and drops a in c's place: c, b, a; pass 2 leaves b
+// before a. Equal keys come out turned over, not as a stable sort leaves
+// them. Keys 3, 1, 2, 1 (a, b, c, d): pass 1 swaps a and b: b, a, c, d;
+// pass 2 swaps a and c, then c and d: b, d, a, c; pass 3 swaps a and c:
+// b, d, c, a.
+TEST(ExchangeSortOrder, GivesTheOldSortsOrderOfEqualKeys) {
+    const auto less = [](int a, int b) { return a < b; };
+    EXPECT_EQ(ExchangeSortOrder(std::vector<int>{2, 2, 1}, less), (std::vector<size_t>{2, 1, 0}));
+    EXPECT_EQ(ExchangeSortOrder(std::vector<int>{3, 1, 2, 1}, less), (std::vector<size_t>{1, 3, 2, 0}));
+    EXPECT_EQ(ExchangeSortOrder(std::vector<int>{}, less), std::vector<size_t>{});
+    // Random sets, small and large, with few keys (many equal) and many.
+    std::mt19937 random(257);
+    for (int trial = 0; trial < 3000; ++trial) {
+        const size_t n = trial < 2000 ? random() % 12 : random() % 400;
+        const int keys = 1 + static_cast<int>(random() % (trial % 3 == 0 ? 3 : trial % 3 == 1 ? 8 : 200));
+        std::vector<std::pair<int, size_t>> items(n);
+        for (size_t i = 0; i < n; ++i) items[i] = {static_cast<int>(random() % static_cast<unsigned>(keys)), i};
+        const auto before = [](const std::pair<int, size_t>& a, const std::pair<int, size_t>& b) {
+            return a.first < b.first;
+        };
+        std::vector<std::pair<int, size_t>> old = items;
+        OldExchangeSort(old, before);
+        std::vector<size_t> want;
+        for (const auto& [key, at] : old) want.push_back(at);
+        ASSERT_EQ(ExchangeSortOrder(items, before), want) << "trial " << trial << ", " << n << " items";
+    }
+}
+
+// SortPreData on random lines of few categories, types, storeys and
+// lengths: the lines in the old sort's order, told apart by their length.
+TEST_F(CuttingTest, TheLinesSortAsTheOldExchangeSortDid) {
+    std::mt19937 random(4);
+    for (int trial = 0; trial < 200; ++trial) {
+        gPreDataList->Clear();
+        std::vector<TPreData> lines;
+        const int n = static_cast<int>(random() % 300);
+        for (int i = 0; i < n; ++i) {
+            TPreData r = Line(0, 1000 * static_cast<Integer>(1 + random() % 3), 1, static_cast<Byte>(1 + random() % 2));
+            r.Category = static_cast<Byte>(random() % 2 == 0 ? 0 : 8);
+            r.MemberType = static_cast<Byte>(random() % 2);
+            r.Length = i;  // the line's own mark
+            gPreDataList->AddCopy(r);
+            lines.push_back(r);
+        }
+        OldExchangeSort(lines, [](const TPreData& j, const TPreData& i) {
+            if (j.Category != i.Category) return j.Category < i.Category;
+            if (j.MemberType != i.MemberType) return j.MemberType < i.MemberType;
+            if (j.Floor != i.Floor) return j.Floor < i.Floor;
+            return j.RoundedLength > i.RoundedLength;
+        });
+        SortPreData();
+        ASSERT_EQ(gPreDataList->Count(), n);
+        for (int i = 0; i < n; ++i)
+            ASSERT_EQ(Rec(i).Length, lines[static_cast<size_t>(i)].Length) << "trial " << trial << ", line " << i;
+    }
 }
 
 }  // namespace

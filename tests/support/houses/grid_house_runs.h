@@ -39,7 +39,9 @@
 #include "platform/string_list.h"
 #include "tally/member_takeoff.h"
 #include "tally/tally_csv.h"
+#include "tally/tally_data_file.h"
 #include "tally/tally_records.h"
+#include "tally/tally_result_view.h"
 #include "tests/support/houses/grid_house.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "tests/support/scratch_folder.h"
@@ -164,4 +166,12 @@ inline void WriteTallyResult(const BuildingModel& Building, const std::string& O
     std::string text;
     for (int i = 0; i < csv.Count(); ++i) text += csv[i] + "\r\n";
     WriteResultFile(Out + "/tally.csv", text);
+}
+
+// Every line as 集計 leaves it (sorted, cut into stocks, the stock and
+// hardware take-offs added), as its data file holds them.
+inline void WriteTallyCommandResult(const BuildingModel& Building, const std::string& Out) {
+    gPreDataList->Clear();
+    RunTallyTakeOff(Building, true, NullProgressWindow());
+    WriteResultFile(Out + "/tally_command.dat", TallyDataBytes());
 }
