@@ -117,6 +117,7 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
     // The writer's own settings dialog comes with its prepare step, before
     // any member is built.
     PrepareNcOutputByKind(run, kind, Set);
+    SettleNcOutputByKind(run, kind, Target);
 
     TProgressScope scope(Progress, "NCデータ作成中", members.Count);
     const TSettingsFilesHeld held;
