@@ -421,6 +421,52 @@ TEST_F(BuildingNcOutput, ARunKilledAnywhereLeavesTheLastOutputOrTheNewOneWhole) 
     }
 }
 
+// A run killed once its copy is swapped in leaves the last output under
+// the copy's name (NC~new0): the next run says so, naming it, and keeps it,
+// each time it runs while it is there; a folder there that holds what the
+// output folder holds (NC~new1, a copy of it) goes without a word, and a
+// name that only looks like one (NC~new1234, NCX~new0) is none of the run's.
+TEST_F(BuildingNcOutput, AFolderAStoppedRunLeftIsNamedAndKeptUnlessItCopiesTheOutput) {
+    Beam("B1", 2, 0);
+    WriteBuildingNcOutput(Model(), *set, env, target, progress);
+    Beam("B2", 2, 91000);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        gStopAtSwapStep = 2;
+        SetTreeSwapStepHookForTest(StopAtSwapStep);
+        WriteBuildingNcOutput(Model(), *set, env, target, progress);
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const std::string left = target + "~new0";
+    ASSERT_EQ(Files(left), std::vector<std::string>{"B_B1.txt"});
+    const std::vector<std::string> now = {"B_B1.txt", "B_B2.txt"};
+    ASSERT_EQ(Files(target), now);
+    ASSERT_TRUE(CopyFolderTree(target, target + "~new1"));
+    for (const char* other : {"~new1234", "X~new0"}) ASSERT_TRUE(ForceDirectories(target + other));
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        const TBuildingNcResult r = WriteBuildingNcOutput(Model(), *set, env, target, progress);
+        EXPECT_EQ(r.LeftoverFolders, std::vector<std::string>{left});
+        const std::string text = BuildingNcResultText(r);
+        EXPECT_NE(text.find("NC出力が途中で止まったときのフォルダ"), std::string::npos) << text;
+        EXPECT_NE(text.find("\n" + left + "\n"), std::string::npos) << text;
+        EXPECT_EQ(Files(left), std::vector<std::string>{"B_B1.txt"});
+        EXPECT_FALSE(DirectoryExists(target + "~new1"));
+        for (const char* other : {"~new1234", "X~new0"}) EXPECT_TRUE(DirectoryExists(target + other)) << other;
+        EXPECT_EQ(Files(target), now);
+    }
+    // Gone: nothing more is said.
+    ASSERT_TRUE(DeletePermanently(left, folder.Path() + "Project"));
+    const TBuildingNcResult r = WriteBuildingNcOutput(Model(), *set, env, target, progress);
+    EXPECT_TRUE(r.LeftoverFolders.empty());
+    EXPECT_EQ(BuildingNcResultText(r).find("途中で止まった"), std::string::npos);
+}
+
 TEST_F(BuildingNcOutput, AWriterThatAnswersItsFileStillFillsTheFolder) {
     Beam("B1", 2, 0);
     TFileWriter::answerFile = true;
