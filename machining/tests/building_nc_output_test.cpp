@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <memory>
 
 #include <sys/wait.h>
@@ -380,6 +381,24 @@ void StopAtSwapStep(int Step) {
     if (Step == gStopAtSwapStep) _exit(0);
 }
 
+// Run in a child process killed after its file KillAfter or at its swap
+// step SwapStep (-1, 0: none), as a kill stops it.
+void RunKilled(const std::function<void()>& Run, int KillAfter, int SwapStep) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TFileWriter::killAfter = KillAfter;
+        gStopAtSwapStep = SwapStep;
+        SetTreeSwapStepHookForTest(StopAtSwapStep);
+        Run();
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 // A run killed between two of its files, or at each step of putting the
 // folder in place (in a child process): the output folder holds the last
 // run's files or the new run's, all of them, never a mix; the next run
@@ -400,19 +419,8 @@ TEST_F(BuildingNcOutput, ARunKilledAnywhereLeavesTheLastOutputOrTheNewOneWhole) 
     for (const auto& stop : stops) {
         SCOPED_TRACE("killed after file " + std::to_string(stop.killAfter) + ", swap step " +
                      std::to_string(stop.swapStep));
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            TFileWriter::killAfter = stop.killAfter;
-            gStopAtSwapStep = stop.swapStep;
-            SetTreeSwapStepHookForTest(StopAtSwapStep);
-            WriteBuildingNcOutput(Model(), *set, env, target, progress);
-            _exit(3);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        ASSERT_NO_FATAL_FAILURE(RunKilled([&] { WriteBuildingNcOutput(Model(), *set, env, target, progress); },
+                                          stop.killAfter, stop.swapStep));
         EXPECT_EQ(Files(target), stop.expected);
         WriteBuildingNcOutput(Model(), *set, env, target, progress);
         EXPECT_EQ(Files(target), next);
@@ -430,18 +438,7 @@ TEST_F(BuildingNcOutput, AFolderAStoppedRunLeftIsNamedAndKeptUnlessItCopiesTheOu
     Beam("B1", 2, 0);
     WriteBuildingNcOutput(Model(), *set, env, target, progress);
     Beam("B2", 2, 91000);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        gStopAtSwapStep = 2;
-        SetTreeSwapStepHookForTest(StopAtSwapStep);
-        WriteBuildingNcOutput(Model(), *set, env, target, progress);
-        _exit(3);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_NO_FATAL_FAILURE(RunKilled([&] { WriteBuildingNcOutput(Model(), *set, env, target, progress); }, -1, 2));
     const std::string left = target + "~new0";
     ASSERT_EQ(Files(left), std::vector<std::string>{"B_B1.txt"});
     const std::vector<std::string> now = {"B_B1.txt", "B_B2.txt"};
