@@ -1,5 +1,6 @@
 #include "machining/building_nc_output.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -40,6 +41,40 @@ TProcessKindSet AllProcessKinds() {
     TProcessKindSet k;
     for (int i = 0; i < 48; ++i) k.Include(i);
     return k;
+}
+
+// The folders a stopped swap leaves beside the target (its name, the copy
+// tag and a number). One that holds what the target holds is a copy of it
+// and goes; any other holds output the target lacks and is kept, named.
+std::vector<std::string> SettleLeftoverCopies(const std::string& Target) {
+    std::vector<std::string> kept;
+    const std::string parent = ExtractFileDir(Target), name = ExtractFileName(Target);
+    if (parent.empty() || name.empty()) return kept;
+    std::vector<std::string> found;
+    TSearchRec sr;
+    if (FindFirst(IncludeTrailingPathDelimiter(parent) + "*.*", faDirectory, sr) == 0) {
+        do {
+            const std::string& n = sr.Name;
+            if (!(sr.Attr & faDirectory) || n.size() <= name.size() || n.compare(0, name.size(), name) != 0) continue;
+            const std::string rest = n.substr(name.size());
+            if (rest.size() <= 7 && rest[0] == '~' && IsVerifiedCopyAsideName(rest)) found.push_back(n);
+        } while (FindNext(sr) == 0);
+    }
+    FindClose(sr);
+    std::sort(found.begin(), found.end());
+    for (const std::string& n : found) {
+        const std::string path = IncludeTrailingPathDelimiter(parent) + n;
+        bool removed = false;
+        if (FolderTreesEqual(path, Target)) {
+            try {
+                removed = DeletePermanently(path, parent);
+            } catch (const EInOutError&) {
+                removed = false;
+            }
+        }
+        if (!removed) kept.push_back(path);
+    }
+    return kept;
 }
 
 // The staging folder beside the target; a dot name keeps it out of the
@@ -117,6 +152,8 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
     // The writer's own settings dialog comes with its prepare step, before
     // any member is built.
     PrepareNcOutputByKind(run, kind, Set);
+    SettleNcOutputByKind(run, kind, Target);
+    result.LeftoverFolders = SettleLeftoverCopies(ExcludeTrailingPathDelimiter(Target));
 
     TProgressScope scope(Progress, "NCデータ作成中", members.Count);
     const TSettingsFilesHeld held;
@@ -251,6 +288,11 @@ std::string BuildingNcResultText(const TBuildingNcResult& Result) {
         text += "\n\n次の部材端の金物はこのNC機種の加工コードがないため、金物の加工を出力していません。"
                 "工場に伝えてください。" +
                 NoteLines(Result.Uncoded);
+    }
+    if (!Result.LeftoverFolders.empty()) {
+        text += "\n\n前にNC出力が途中で止まったときのフォルダが、出力先の横に残っています。消さずに置いてあります。";
+        for (const std::string& f : Result.LeftoverFolders) text += "\n" + f;
+        text += "\n中身を確かめ、要らないものは削除してください。";
     }
     for (const std::string& list : Result.MissingLists) {
         text += "\n\n" + list + " が設定されていないため、加工データは出力されていません。";

@@ -46,6 +46,9 @@ struct TBuildingNcResult {
     // (the master folder's NCMaker.ini: no dialog edits them).
     std::vector<std::string> MissingLists;
     std::string MissingListsFile;
+    // Folders a stopped run's swap left beside the output, kept: they hold
+    // what the output folder does not.
+    std::vector<std::string> LeftoverFolders;
 };
 
 // Building: the model whose members are output. Target: the output folder (created or replaced). Raises EAbort when the

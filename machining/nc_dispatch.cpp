@@ -129,6 +129,12 @@ void CommitNcOutputByKind(TNcOutputRun& Run, uint8_t Kind) {
         if (INcWriter* w = Run.Writer(f)) w->CommitNcOutput();
 }
 
+void SettleNcOutputByKind(TNcOutputRun& Run, uint8_t Kind, const std::string& Folder) {
+    if (!NcKindRow(Kind)) return;
+    for (const std::string& f : NcWriterFormsOfKind(Kind, Run.MetalMakerType()))
+        if (INcWriter* w = Run.Writer(f)) w->SettleNcOutput(Folder);
+}
+
 bool RunNcChecker(int NcKind, const std::string& Parameters, std::string& Missing, const TNcCheckerHost* Host) {
     Missing.clear();
     TKolvantaIni ini;

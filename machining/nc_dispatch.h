@@ -48,6 +48,11 @@ public:
     // the output (in the project folder) is written only now, so a run that
     // fails leaves it as it was.
     virtual void CommitNcOutput() {}
+    // Before a whole-building run, with its output folder as the last run
+    // left it: a side file that run wrote ahead of its folder swap and was
+    // stopped before committing is finished when the folder holds that run's
+    // output, dropped when it does not.
+    virtual void SettleNcOutput(const std::string& Folder) { (void)Folder; }
     // The number the next collect step gives its member where a format
     // numbers members: the member's own in a whole-building run, 0 in the
     // one-member check. The dispatch sets it before each collect step.
@@ -112,6 +117,8 @@ int WrittenMemberCountByKind(TNcOutputRun& Run, uint8_t Kind);
 void WriteNcFilesByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, std::string& Path, uint8_t Flag);
 // After the output of the run is saved; kinds outside 1..20 call nothing.
 void CommitNcOutputByKind(TNcOutputRun& Run, uint8_t Kind);
+// After the prepare step, before anything is written; as above.
+void SettleNcOutputByKind(TNcOutputRun& Run, uint8_t Kind, const std::string& Folder);
 
 // The maker's checking program while it runs: the owner is disabled before
 // the start and enabled after the wait; Idle runs about once a second.

@@ -643,6 +643,13 @@ bool ReplaceTreeByVerifiedCopy(std::string_view source, std::string_view target,
         return false;
     }
     if (gTreeSwapStepHook) gTreeSwapStepHook(1);
+    // A tree we may not write into is one we could not clear away once
+    // swapped out: it stays where it is, as the move aside below refuses it.
+    if (DirectoryExists(dst) && ::faccessat(AT_FDCWD, PathToUtf8(dst).c_str(), W_OK, AT_EACCESS) != 0) {
+        const int err = errno;
+        RemoveOurs(fresh, parent);
+        return fail("フォルダ " + dst + " を脇へ移せません", err);
+    }
     // One rename swaps the copy in and the old tree out: a stop on either
     // side of it leaves the target whole, old or new.
     if (Exists(dst) && ExchangePaths(fresh, dst)) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <memory>
 
 #include <sys/wait.h>
@@ -380,6 +381,24 @@ void StopAtSwapStep(int Step) {
     if (Step == gStopAtSwapStep) _exit(0);
 }
 
+// Run in a child process killed after its file KillAfter or at its swap
+// step SwapStep (-1, 0: none), as a kill stops it.
+void RunKilled(const std::function<void()>& Run, int KillAfter, int SwapStep) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TFileWriter::killAfter = KillAfter;
+        gStopAtSwapStep = SwapStep;
+        SetTreeSwapStepHookForTest(StopAtSwapStep);
+        Run();
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 // A run killed between two of its files, or at each step of putting the
 // folder in place (in a child process): the output folder holds the last
 // run's files or the new run's, all of them, never a mix; the next run
@@ -400,25 +419,49 @@ TEST_F(BuildingNcOutput, ARunKilledAnywhereLeavesTheLastOutputOrTheNewOneWhole) 
     for (const auto& stop : stops) {
         SCOPED_TRACE("killed after file " + std::to_string(stop.killAfter) + ", swap step " +
                      std::to_string(stop.swapStep));
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            TFileWriter::killAfter = stop.killAfter;
-            gStopAtSwapStep = stop.swapStep;
-            SetTreeSwapStepHookForTest(StopAtSwapStep);
-            WriteBuildingNcOutput(Model(), *set, env, target, progress);
-            _exit(3);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        ASSERT_NO_FATAL_FAILURE(RunKilled([&] { WriteBuildingNcOutput(Model(), *set, env, target, progress); },
+                                          stop.killAfter, stop.swapStep));
         EXPECT_EQ(Files(target), stop.expected);
         WriteBuildingNcOutput(Model(), *set, env, target, progress);
         EXPECT_EQ(Files(target), next);
         // The last run again, for the next stop.
         ASSERT_TRUE(DeleteFile(target + "/B_B3.txt"));
     }
+}
+
+// A run killed once its copy is swapped in leaves the last output under
+// the copy's name (NC~new0): the next run says so, naming it, and keeps it,
+// each time it runs while it is there; a folder there that holds what the
+// output folder holds (NC~new1, a copy of it) goes without a word, and a
+// name that only looks like one (NC~new1234, NCX~new0) is none of the run's.
+TEST_F(BuildingNcOutput, AFolderAStoppedRunLeftIsNamedAndKeptUnlessItCopiesTheOutput) {
+    Beam("B1", 2, 0);
+    WriteBuildingNcOutput(Model(), *set, env, target, progress);
+    Beam("B2", 2, 91000);
+    ASSERT_NO_FATAL_FAILURE(RunKilled([&] { WriteBuildingNcOutput(Model(), *set, env, target, progress); }, -1, 2));
+    const std::string left = target + "~new0";
+    ASSERT_EQ(Files(left), std::vector<std::string>{"B_B1.txt"});
+    const std::vector<std::string> now = {"B_B1.txt", "B_B2.txt"};
+    ASSERT_EQ(Files(target), now);
+    ASSERT_TRUE(CopyFolderTree(target, target + "~new1"));
+    for (const char* other : {"~new1234", "X~new0"}) ASSERT_TRUE(ForceDirectories(target + other));
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        const TBuildingNcResult r = WriteBuildingNcOutput(Model(), *set, env, target, progress);
+        EXPECT_EQ(r.LeftoverFolders, std::vector<std::string>{left});
+        const std::string text = BuildingNcResultText(r);
+        EXPECT_NE(text.find("NC出力が途中で止まったときのフォルダ"), std::string::npos) << text;
+        EXPECT_NE(text.find("\n" + left + "\n"), std::string::npos) << text;
+        EXPECT_EQ(Files(left), std::vector<std::string>{"B_B1.txt"});
+        EXPECT_FALSE(DirectoryExists(target + "~new1"));
+        for (const char* other : {"~new1234", "X~new0"}) EXPECT_TRUE(DirectoryExists(target + other)) << other;
+        EXPECT_EQ(Files(target), now);
+    }
+    // Gone: nothing more is said.
+    ASSERT_TRUE(DeletePermanently(left, folder.Path() + "Project"));
+    const TBuildingNcResult r = WriteBuildingNcOutput(Model(), *set, env, target, progress);
+    EXPECT_TRUE(r.LeftoverFolders.empty());
+    EXPECT_EQ(BuildingNcResultText(r).find("途中で止まった"), std::string::npos);
 }
 
 TEST_F(BuildingNcOutput, AWriterThatAnswersItsFileStillFillsTheFolder) {

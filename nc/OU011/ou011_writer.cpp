@@ -139,11 +139,28 @@ void TOU011Writer::SaveDataFile() const {
     NcSaveLines(fLines, IncludeTrailingPathDelimiter(fWorkFolder) + cDataFileName);
 }
 
+namespace {
+
+std::string KidDuePath() { return IncludeTrailingPathDelimiter(gDataDir) + cKidDueFileName; }
+
+}  // namespace
+
+TOU011Writer::~TOU011Writer() {
+    if (fKidDue && !gDataDir.empty() && FileExists(KidDuePath())) DeleteFile(KidDuePath());
+}
+
 void TOU011Writer::CommitNcOutput() {
     // The project's count file changes only with a run whose output is saved.
     if (!fKidDue) return;
     fKidDue = false;
     WriteKidFile();
+}
+
+std::string TOU011Writer::KidBytes() const {
+    std::string bytes(4, '\0');
+    const uint32_t v = static_cast<uint32_t>(fCount);
+    for (int i = 0; i < 4; ++i) bytes[static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    return bytes;
 }
 
 void TOU011Writer::WriteKidFile() {
@@ -152,10 +169,24 @@ void TOU011Writer::WriteKidFile() {
         if (fNotes.empty()) fNotes.push_back(cNoProjectKidMessage);
         return;
     }
-    char bytes[4];
-    const uint32_t v = static_cast<uint32_t>(fCount);
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    SaveFileBytes(IncludeTrailingPathDelimiter(gDataDir) + cKidFileName, std::string_view(bytes, 4));
+    SaveFileBytes(IncludeTrailingPathDelimiter(gDataDir) + cKidFileName, KidBytes());
+    if (FileExists(KidDuePath())) DeleteFile(KidDuePath());
+}
+
+// The count with the data file it goes with: a stop after the folder swap
+// is told from one before it by the data file the folder then holds.
+void TOU011Writer::WriteKidDueFile() const {
+    if (gDataDir.empty()) return;
+    SaveFileBytes(KidDuePath(), KidBytes() + LoadFileBytes(IncludeTrailingPathDelimiter(fWorkFolder) + cDataFileName));
+}
+
+void TOU011Writer::SettleNcOutput(const std::string& Folder) {
+    if (gDataDir.empty() || !FileExists(KidDuePath())) return;
+    const std::string due = LoadFileBytes(KidDuePath());
+    const std::string data = IncludeTrailingPathDelimiter(Folder) + cDataFileName;
+    if (due.size() >= 4 && FileExists(data) && LoadFileBytes(data) == std::string_view(due).substr(4))
+        SaveFileBytes(IncludeTrailingPathDelimiter(gDataDir) + cKidFileName, due.substr(0, 4));
+    DeleteFile(KidDuePath());
 }
 
 bool TOU011Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKakoData& Kako, void*) {
@@ -274,6 +305,7 @@ void TOU011Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
     fRecords.Clear();
     fPrepared = false;
     fKidDue = true;
+    WriteKidDueFile();
     // The data file lies in the work folder: the caller takes it from there.
     Path = IncludeTrailingPathDelimiter(fWorkFolder);
 }

@@ -18,6 +18,9 @@ namespace nc_ou011 {
 
 constexpr const char* cWorkFolderName = "~QMTHOUSE_NC";
 constexpr const char* cDataFileName = "NCDAT.DAM";
+// The count and the data file of a run not yet committed, beside the count
+// file: written before the output folder is swapped in.
+constexpr const char* cKidDueFileName = "NCKID.DAT~due";
 constexpr const char* cKidFileName = "NCKID.DAT";
 constexpr const char* cNoTempRootMessage = "一時フォルダが設定されていないため、NCデータを作成できません。";
 constexpr const char* cNoProjectKidMessage = "物件が開かれていないため、NCKID.DAT は書き出しませんでした。";
@@ -62,6 +65,8 @@ class TOU011Writer : public INcWriter {
 public:
     // Building: the model whose members the run writes.
     explicit TOU011Writer(const BuildingModel& Building) : fBuilding(Building) {}
+    // A run that ends uncommitted takes back its due count.
+    ~TOU011Writer() override;
     void PrepareNcOutput(TNCSet& Set) override;
     bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
                           void* Extra) override;
@@ -70,6 +75,8 @@ public:
     int WrittenMemberCount() const override { return fWrittenMembers; }
     // Writes "NCKID.DAT", once the run's output is saved.
     void CommitNcOutput() override;
+    // The due count of a run stopped between its folder swap and its commit.
+    void SettleNcOutput(const std::string& Folder) override;
 
     // The record kinds of AddRecord, by the line each makes.
     enum TRecordKind : int {
@@ -114,6 +121,8 @@ private:
     void SaveDataFile() const;
     void AddHoleRecords(const std::vector<THoleEntry>& Entries, double Pos);
     void WriteKidFile();
+    void WriteKidDueFile() const;
+    std::string KidBytes() const;
 
     bool fPrepared = false;
     int fWrittenMembers = 0;

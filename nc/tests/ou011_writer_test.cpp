@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 
 #include "core/masters/general_masters.h"
@@ -118,6 +120,62 @@ TEST_F(OU011Writer, ARunNotSavedLeavesTheCountFileAsItWas) {
     TOU011Writer w{Model()};
     Run(w, {});
     EXPECT_EQ(LoadFileBytes(kid), std::string(4, '\0'));
+}
+
+// A run killed after its files are staged, on either side of its folder
+// swap (in a child process, as a kill stops it: no destructor, no commit):
+// the next run gives the count file the killed run's count when the output
+// folder holds that run's data file, and leaves the last count when it
+// holds the last output; either way the due file goes, and a second settle
+// changes nothing.
+TEST_F(OU011Writer, ACountLeftByARunKilledAtItsSwapGoesWithTheOutputTheFolderHolds) {
+    const std::string kid = Project() + "/NCKID.DAT";
+    const std::string due = Project() + "/" + nc_ou011::cKidDueFileName;
+    const std::string previous("\x07\x00\x00\x00", 4);
+    const std::string target = folder.Path() + "NC";
+    const struct {
+        bool swapped;
+        std::string expected;
+    } stops[] = {{false, previous}, {true, std::string(4, '\0')}};
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.swapped ? "killed after the swap" : "killed before the swap");
+        SaveFileBytes(kid, previous);
+        ForceDirectories(target);
+        SaveFileBytes(target + "/NCDAT.DAM", "*last run\r\n");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TOU011Writer w{Model()};
+            w.PrepareNcOutput(*set);
+            std::string path;
+            w.WriteNcFiles(*set, path, 1);
+            if (stop.swapped) SaveFileBytes(target + "/NCDAT.DAM", LoadFileBytes(path + "NCDAT.DAM"));
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_TRUE(FileExists(due));
+        EXPECT_EQ(LoadFileBytes(kid), previous);
+        for (int time = 0; time < 2; ++time) {
+            TOU011Writer w{Model()};
+            w.PrepareNcOutput(*set);
+            w.SettleNcOutput(target);
+            EXPECT_EQ(LoadFileBytes(kid), stop.expected) << time;
+            EXPECT_FALSE(FileExists(due)) << time;
+        }
+    }
+    // A run that fails before its swap takes its due file back.
+    SaveFileBytes(kid, previous);
+    {
+        TOU011Writer w{Model()};
+        w.PrepareNcOutput(*set);
+        std::string path;
+        w.WriteNcFiles(*set, path, 1);
+        EXPECT_TRUE(FileExists(due));
+    }
+    EXPECT_FALSE(FileExists(due));
+    EXPECT_EQ(LoadFileBytes(kid), previous);
 }
 
 TEST_F(OU011Writer, KerfComesFromTheProjectSettings) {

@@ -323,6 +323,7 @@ TEST(MemberSelections, CategoriesAndTheSelectionsByThem) {
     TSillRec sill{};
     sill.Line = TSegment2D{{0, 0}, {1000, 0}};
     const int32_t sillAt = OfsAddress(kBaseSill, model->Sills.Append(sill));
+    // An end picked (bit 3) by a command still running: the sill is still a sill.
     sill.Flags = 8;
     const int32_t flaggedAt = OfsAddress(kBaseSill, model->Sills.Append(sill));
 
@@ -331,7 +332,7 @@ TEST(MemberSelections, CategoriesAndTheSelectionsByThem) {
         int Category;
     };
     const TCase cases[] = {{joist(500), 10},  {joist(2500), 0}, {joist(4500), 0}, {beamAt, 3},
-                           {purlinAt, 5},     {sillAt, 1},      {flaggedAt, 0},   {OfsAddress(kBaseColumn, 1), 0}};
+                           {purlinAt, 5},     {sillAt, 1},      {flaggedAt, 1},   {OfsAddress(kBaseColumn, 1), 0}};
     for (const TCase& c : cases) EXPECT_EQ(MemberCategory(Model(), c.Address, rooms, faces), c.Category) << c.Address;
 
     TList_DSantei members;

@@ -567,8 +567,9 @@ int MemberCategory(const BuildingModel& Building, int32_t MemberAddress, const T
         case kBaseTaru: break;
         default: return 0;
     }
+    // The end-pick bits of the flags word are a command's passing marks, not
+    // part of what the member is.
     const TBuzaiInfoRec m = MemberAt(Building, MemberAddress);
-    if (m.Flags & 8) return 0;
     // The categories listed in the header, by kind.
     switch (base) {
         case kBaseSill: return 1;
