@@ -1016,7 +1016,8 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
 
 
 // Every input row of the operation table, walked on the shipped sample on
-// the first layer its entry is enabled on (２階 first): a click for each
+// the layers its entry is enabled on (２階 first) until it places or says
+// why: a click for each
 // prompt of its status line at the sample's own grid points (a bay-wide
 // square from the origin, a side 300 mm off the line), 入力確定 when it
 // waits for it, its page taken as offered. It places something (there is a step to undo)
@@ -1025,52 +1026,35 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
 // the row run again with the first clicks must draw the same plan as the
 // first time: no point of the try that was broken off is left behind. A
 // row the sample cannot judge so is listed with the reason (one that still
-// asks after the bay's clicks wants a sill, a roof face or line, a slanted
-// axis or a joint the sample's grid points do not give); a new row is
-// tried or named.
+// asks after the bay's clicks wants a sill, a roof line or face, a board
+// region, a slanted axis, a beam joint, a brace's corner or a point its
+// page's base decides, which the bay's grid points do not give); a new
+// row is tried or named.
 struct TRowNotTried {
     const char* Row;
     const char* Why;
 };
 const std::vector<TRowNotTried> kInputRowsNotTried = {
-    {"アンカー 配置", "after the bay's clicks it still asks 「土台を指示」"},
-    {"ケラバ横垂木自動配置 ケラバ横垂木自動配置", "after the bay's clicks it still asks 「基準屋根を選択」"},
+    {"アンカー 配置", "after the bay's clicks it still asks 「土台を指示」 on every layer"},
     {"合掌頂部ボルト 入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"垂木 オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"垂木 入力", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」"},
-    {"垂木 入力:横", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」"},
-    {"垂木 面:基準入力", "after the bay's clicks it still asks 「屋根面を指示して、[入力確定]」"},
     {"垂木繋ぎ オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"垂木繋ぎ 面:基準入力", "after the bay's clicks it still asks 「屋根面を指示して、[入力確定]」"},
     {"天井下地材 吊木入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 吊木受材入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 野縁入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 野縁受材入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"天井点検口 入力", "after the bay's clicks it still asks 「点検口位置を指示[右クリックで基点変更]」"},
-    {"寸法 入力(屋根)", "after the bay's clicks it still asks 「基準にする屋根を選択」"},
-    {"寸法 連続入力", "after the bay's clicks it still asks 「基準点を指示して[入力確定]」"},
-    {"小屋束 斜め仮芯入力", "after the bay's clicks it still asks 「斜め仮芯を選択」"},
-    {"屋根面 切取[個別]　入力", "after the bay's clicks it still asks 「屋根面を指示」"},
-    {"屋根面 切取[全体]　入力", "after the bay's clicks it still asks 「切取領域の次点を入力」"},
-    {"屋根面 合成　入力", "after the bay's clicks it still asks 「屋根面を指示」"},
-    {"柱 入力(パネル表示)", "after the bay's clicks it still asks 「柱を配置する位置を指示」"},
-    {"柱 斜め仮芯入力", "after the bay's clicks it still asks 「斜め仮芯を選択」"},
-    {"梁 入力(パネル表示)", "after the bay's clicks it still asks 「梁の終点を指示[Ctrl: 部材点検索][Shift: 角度入力][Ctrl+Shift: 角度入力しながら部材との交点検索]」"},
-    {"火打ち 入力(パネル表示)", "after the bay's clicks it still asks 「火打ち配置可能位置を指示」"},
+    {"天井点検口 入力", "after the bay's clicks it still asks 「点検口位置を指示[右クリックで基点変更]」 on every layer"},
+    {"寸法 連続入力", "after the bay's clicks it still asks 「基準点を指示して[入力確定]」 on every layer"},
+    {"小屋束 斜め仮芯入力", "after the bay's clicks it still asks 「斜め仮芯を選択」 on every layer"},
+    {"柱 斜め仮芯入力", "after the bay's clicks it still asks 「斜め仮芯を選択」 on every layer"},
+    {"火打ち 入力(パネル表示)", "after the bay's clicks it still asks 「火打ち配置可能位置を指示」 on every layer"},
     {"火打ち 座堀入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"登り梁 入力", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」"},
-    {"登り梁 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」"},
-    {"登り梁 面:基準入力", "after the bay's clicks it still asks 「屋根面を指示して、[入力確定]」"},
-    {"短冊金物 入力", "after the bay's clicks it still asks 「短冊金物を配置する、横材継になる箇所を指示」"},
-    {"破風下地板 入力", "after the bay's clicks it still asks 「基準にする屋根線を指示して[入力確定]」"},
-    {"谷木 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」"},
-    {"野地合板 基準入力", "after the bay's clicks it still asks 「屋根面を指示して、[入力確定]」"},
-    {"野地合板 選択基準入力", "after the bay's clicks it still asks 「屋根面を指示して、[入力確定]」"},
-    {"野地領域 切取　入力", "after the bay's clicks it still asks 「野地領域を指示」"},
-    {"野地領域 合成　入力", "after the bay's clicks it still asks 「野地領域を指示」"},
-    {"隅木 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」"},
-    {"鼻隠し 入力", "after the bay's clicks it still asks 「基準にする屋根線を指示して[入力確定]」"},
-    {"ｹﾗﾊﾞ加工領域 入力", "after the bay's clicks it still asks 「ｹﾗﾊﾞ加工領域の基準とする屋根面を指示」"},
+    {"短冊金物 入力", "after the bay's clicks it still asks 「短冊金物を配置する、横材継になる箇所を指示」 on every layer"},
+    {"破風下地板 入力", "after the bay's clicks it still asks 「基準にする屋根線を指示して[入力確定]」 on every layer"},
+    {"野地合板 選択基準入力", "after the bay's clicks it still asks 「屋根面を指示して、[入力確定]」 on every layer"},
+    {"野地領域 切取　入力", "after the bay's clicks it still asks 「野地領域を指示」 on every layer"},
+    {"野地領域 合成　入力", "after the bay's clicks it still asks 「野地領域を指示」 on every layer"},
+    {"鼻隠し 入力", "after the bay's clicks it still asks 「基準にする屋根線を指示して[入力確定]」 on every layer"},
 };
 
 TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry) {
@@ -1095,25 +1079,6 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
         const auto [object, caption] = MenuPlaceOf(d);
         const std::string name = Utf8(object + QLatin1Char(' ') + caption);
         SCOPED_TRACE(name);
-        bool shown = false;
-        QString on;
-        for (const QString& layer : layers) {
-            ASSERT_TRUE(OnStorey(window, layer));
-            QAction* entry = RowEntry(window, object, caption);
-            shown = shown || entry;
-            if (entry && entry->isEnabled()) {
-                on = layer;
-                break;
-            }
-        }
-        if (!shown) {
-            untried[name] = "not in the menu";
-            continue;
-        }
-        if (on.isEmpty()) {
-            untried[name] = "greyed on every layer of the sample: what it enters on is not there";
-            continue;
-        }
         QString asks;  // the status line's prompt after the clicks
         const auto prompt = [&] { return window.sbrMsg[1]->text(); };
         // The row run with its clicks, or, when none are given, with a click
@@ -1140,16 +1105,40 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
             PressEscape(window);
             return Settled();
         };
+        // On each layer its entry is enabled on, ２階 first, until it places or says why.
+        bool shown = false, places = false, says = false;
+        QString on;
         std::vector<TPoint2D> clicks;
-        answers.Said.clear();
-        ASSERT_TRUE(run(clicks, false, true));
-        const bool places = window.btnUndo->isEnabled(), says = said();
-        const QImage first = PlanShot(*window.pntBrd);
-        const auto firstSaid = answers.Said;
-        UndoAll(window);
+        QImage first;
+        std::vector<std::string> firstSaid;
+        for (const QString& layer : layers) {
+            ASSERT_TRUE(OnStorey(window, layer));
+            QAction* entry = RowEntry(window, object, caption);
+            shown = shown || entry;
+            if (!entry || !entry->isEnabled()) continue;
+            on = layer;
+            clicks.clear();
+            answers.Said.clear();
+            ASSERT_TRUE(run(clicks, false, true));
+            places = window.btnUndo->isEnabled();
+            says = said();
+            first = PlanShot(*window.pntBrd);
+            firstSaid = answers.Said;
+            UndoAll(window);
+            if (places || says) break;
+        }
+        if (!shown) {
+            untried[name] = "not in the menu";
+            continue;
+        }
+        if (on.isEmpty()) {
+            untried[name] = "greyed on every layer of the sample: what it enters on is not there";
+            continue;
+        }
         if (!places && !says) {
             untried[name] = asks.isEmpty() ? std::string("places nothing and says nothing at the bay's grid points")
-                                           : Utf8(QStringLiteral("after the bay's clicks it still asks 「") + asks + QStringLiteral("」"));
+                                           : Utf8(QStringLiteral("after the bay's clicks it still asks 「") + asks +
+                                                  QStringLiteral("」 on every layer"));
             window.Core().SetModified(false);
             continue;
         }
