@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,7 +90,8 @@ struct TAnswers {
             AcceptBox(box);
             return true;
         }
-        if (W->objectName() == QLatin1String("PF301") || W->objectName() == QLatin1String("PF399")) {
+        if (W->objectName() == QLatin1String("PF301") || W->objectName() == QLatin1String("PF399") ||
+            W->objectName() == QLatin1String("TF301")) {
             Said.push_back("page " + Utf8(W->windowTitle()));
             for (const auto& [name, text] : Typed)
                 if (auto* e = W->findChild<QLineEdit*>(QString::fromLatin1(name))) {
@@ -105,6 +107,12 @@ struct TAnswers {
                 if (page && page->isVisible())
                     if (auto* d = qobject_cast<QDialog*>(page.data())) d->reject();
             });
+            return true;
+        }
+        // A name asked for: the one offered.
+        if (auto* ask = qobject_cast<QInputDialog*>(W)) {
+            Said.push_back("page " + Utf8(ask->windowTitle()));
+            ask->accept();
             return true;
         }
         // The candidate menu of a click on several members: the first one.
@@ -1036,24 +1044,33 @@ struct TRowNotTried {
 };
 const std::vector<TRowNotTried> kInputRowsNotTried = {
     {"アンカー 配置", "after the bay's clicks it still asks 「土台を指示」 on every layer"},
+    {"ケラバ横垂木自動配置 ケラバ横垂木自動配置", "after the bay's clicks it still asks 「基準屋根を選択」 on every layer"},
     {"合掌頂部ボルト 入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"垂木 オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"垂木繋ぎ オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
+    {"垂木繋ぎ 面:基準入力", "after the bay's clicks it still asks 「屋根面を指示して、[入力確定]」 on every layer"},
     {"天井下地材 吊木入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 吊木受材入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 野縁入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 野縁受材入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井点検口 入力", "after the bay's clicks it still asks 「点検口位置を指示[右クリックで基点変更]」 on every layer"},
     {"寸法 連続入力", "after the bay's clicks it still asks 「基準点を指示して[入力確定]」 on every layer"},
+    {"小屋束 入力(パネル表示)", "after the bay's clicks it still asks 「小屋束を配置する点を指示」 on every layer"},
     {"小屋束 斜め仮芯入力", "after the bay's clicks it still asks 「斜め仮芯を選択」 on every layer"},
+    {"屋根面 桁屋根入力", "after the bay's clicks it still asks 「屋根面形状を入力」 on every layer"},
     {"柱 斜め仮芯入力", "after the bay's clicks it still asks 「斜め仮芯を選択」 on every layer"},
+    {"棟木 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
+    {"母屋 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
     {"火打ち 入力(パネル表示)", "after the bay's clicks it still asks 「火打ち配置可能位置を指示」 on every layer"},
     {"火打ち 座堀入力", "greyed on every layer of the sample: what it enters on is not there"},
+    {"登り梁 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
     {"短冊金物 入力", "after the bay's clicks it still asks 「短冊金物を配置する、横材継になる箇所を指示」 on every layer"},
     {"破風下地板 入力", "after the bay's clicks it still asks 「基準にする屋根線を指示して[入力確定]」 on every layer"},
+    {"谷木 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
     {"野地合板 選択基準入力", "after the bay's clicks it still asks 「屋根面を指示して、[入力確定]」 on every layer"},
     {"野地領域 切取　入力", "after the bay's clicks it still asks 「野地領域を指示」 on every layer"},
     {"野地領域 合成　入力", "after the bay's clicks it still asks 「野地領域を指示」 on every layer"},
+    {"隅木 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
     {"鼻隠し 入力", "after the bay's clicks it still asks 「基準にする屋根線を指示して[入力確定]」 on every layer"},
 };
 
@@ -1067,7 +1084,7 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
     const std::vector<QString> layers = LayersFrom(window, QStringLiteral("２階"));
     auto said = [&] {
         for (const std::string& s : answers.Said)
-            if (s.rfind("page ", 0) != 0 && s != "menu") return true;
+            if (s.rfind("page ", 0) != 0 && s != "menu" && s.rfind("unexpected ", 0) != 0) return true;
         return false;
     };
     std::map<std::string, std::string> untried;
@@ -1143,6 +1160,12 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
             continue;
         }
         places ? ++placed : ++refused;
+        if (!places)
+            for (const std::string& m : firstSaid)
+                if (m.rfind("page ", 0) != 0 && m != "menu" && m.rfind("unexpected ", 0) != 0) {
+                    std::printf("refused: %s on %s: %s\n", name.c_str(), Utf8(on).c_str(), Utf8(ToQString(m.c_str())).c_str());
+                    break;
+                }
         // A try elsewhere broken off before its last click (a row that
         // places at each click has placed there).
         std::vector<TPoint2D> elsewhere;
