@@ -428,6 +428,13 @@ void OpenTheSample(TPF900& Window, const QString& Storey = {}, const QString& Pa
     ASSERT_TRUE(Settled());
 }
 
+// The sample opened on ２階 with every item shown, the whole plan in the window.
+void OpenTheWholeSample(TPF900& Window) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(Window, QStringLiteral("２階"), QStringLiteral("全表示")));
+    Window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
+    ASSERT_TRUE(Settled());
+}
+
 TEST_P(PlanFamilies, IsPlacedSeenPickedDeletedAndBroughtBack) {
     const TFamily f = Families()[GetParam()];
     SCOPED_TRACE(f.Name);
@@ -779,10 +786,11 @@ TEST_F(SampleMembers, ACancelledPickDeletesNothingOnTheOtherStorey) {
 // confirms, and something goes, so the box did pick. A row the sample
 // cannot try so is listed below with the reason; a new row is tried or
 // named.
-const struct {
+struct TRowNotTried {
     const char* Row;  // its menu object and caption
     const char* Why;
-} kRowsNotTried[] = {
+};
+const TRowNotTried kRowsNotTried[] = {
     {"アンカー 削除", "greyed on every layer of the sample: none of its family there"},
     {"ダボ穴 削除", "its box picks nothing of the sample on any layer"},
     {"仮グリッド 削除", "its box picks nothing of the sample on any layer"},
@@ -922,13 +930,22 @@ QAction* RowEntry(TPF900& Window, const QString& Object, const QString& Caption)
     return e || Object != Caption ? e : LeafEntry(Window.menuBar()->actions(), Caption);
 }
 
+// Each row not tried is listed, and each listed row was not tried.
+template <class List>
+void ExpectListedAsNotTried(const std::map<std::string, std::string>& Untried, const List& Listed) {
+    std::map<std::string, std::string> listed;
+    for (const auto& r : Listed) listed[Utf8(ToQString(r.Row))] = r.Why;
+    for (const auto& [name, why] : Untried)
+        EXPECT_TRUE(listed.count(name)) << name << " was not tried (" << why << ") and is not listed";
+    for (const auto& [name, why] : listed)
+        EXPECT_TRUE(Untried.count(name)) << name << " is listed as not tried but was tried";
+}
+
 TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TAnswers answers;
-    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階"), QStringLiteral("全表示")));
-    window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
-    ASSERT_TRUE(Settled());
+    ASSERT_NO_FATAL_FAILURE(OpenTheWholeSample(window));
     auto storey = [&](const QString& S) { return OnStorey(window, S); };
     auto undoAll = [&] { UndoAll(window); };
     // A box from 300 mm outside the plan's origin corner to 300 mm past its far one.
@@ -1011,12 +1028,7 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
         window.Core().SetModified(false);
         if (!untried.count(name)) ++tried;
     }
-    std::map<std::string, std::string> listed;
-    for (const auto& r : kRowsNotTried) listed[Utf8(ToQString(r.Row))] = r.Why;
-    for (const auto& [name, why] : untried)
-        EXPECT_TRUE(listed.count(name)) << name << " was not tried (" << why << ") and is not listed";
-    for (const auto& [name, why] : listed)
-        EXPECT_TRUE(untried.count(name)) << name << " is listed as not tried but was tried";
+    ExpectListedAsNotTried(untried, kRowsNotTried);
     EXPECT_GT(tried, 0);
     std::printf("rows tried: %d, not tried: %zu\n", tried, untried.size());
     for (const auto& [name, why] : untried) std::printf("    {\"%s\", \"%s\"},\n", name.c_str(), why.c_str());
@@ -1038,10 +1050,6 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
 // region, a slanted axis, a beam joint, a brace's corner or a point its
 // page's base decides, which the bay's grid points do not give); a new
 // row is tried or named.
-struct TRowNotTried {
-    const char* Row;
-    const char* Why;
-};
 const std::vector<TRowNotTried> kInputRowsNotTried = {
     {"アンカー 配置", "after the bay's clicks it still asks 「土台を指示」 on every layer"},
     {"ケラバ横垂木自動配置 ケラバ横垂木自動配置", "after the bay's clicks it still asks 「基準屋根を選択」 on every layer"},
@@ -1078,9 +1086,7 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
     TStartedWindow started;
     TPF900& window = started.Window;
     TAnswers answers;
-    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階"), QStringLiteral("全表示")));
-    window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
-    ASSERT_TRUE(Settled());
+    ASSERT_NO_FATAL_FAILURE(OpenTheWholeSample(window));
     const std::vector<QString> layers = LayersFrom(window, QStringLiteral("２階"));
     auto said = [&] {
         for (const std::string& s : answers.Said)
@@ -1183,12 +1189,7 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
         UndoAll(window);
         window.Core().SetModified(false);
     }
-    std::map<std::string, std::string> listed;
-    for (const auto& r : kInputRowsNotTried) listed[Utf8(ToQString(r.Row))] = r.Why;
-    for (const auto& [name, why] : untried)
-        EXPECT_TRUE(listed.count(name)) << name << " was not tried (" << why << ") and is not listed";
-    for (const auto& [name, why] : listed)
-        EXPECT_TRUE(untried.count(name)) << name << " is listed as not tried but was tried";
+    ExpectListedAsNotTried(untried, kInputRowsNotTried);
     EXPECT_GT(placed, 0);
     std::printf("input rows: %d, placed: %d, refused with a message: %d, not tried: %zu\n", rows, placed, refused,
                 untried.size());
