@@ -1036,8 +1036,8 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
 
 
 // Every input row of the operation table, walked on the shipped sample on
-// the layers its entry is enabled on (２階 first) until it places or says
-// why: a click for each
+// the layers its entry is enabled on (２階 first) until it places, else
+// judged on the first that said why: a click for each
 // prompt of its status line at the sample's own grid points (a bay-wide
 // square from the origin, a side 300 mm off the line), 入力確定 when it
 // waits for it, its page taken as offered. It places something (there is a step to undo)
@@ -1134,21 +1134,32 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
         std::vector<TPoint2D> clicks;
         QImage first;
         std::vector<std::string> firstSaid;
-        for (const QString& layer : layers) {
-            ASSERT_TRUE(OnStorey(window, layer));
-            QAction* entry = RowEntry(window, object, caption);
-            shown = shown || entry;
-            if (!entry || !entry->isEnabled()) continue;
-            on = layer;
+        auto tryOn = [&](const QString& Layer) {
+            on = Layer;
             clicks.clear();
             answers.Said.clear();
-            ASSERT_TRUE(run(clicks, false, true));
+            const bool ran = run(clicks, false, true);
             places = window.btnUndo->isEnabled();
             says = said();
             first = PlanShot(*window.pntBrd);
             firstSaid = answers.Said;
             UndoAll(window);
-            if (places || says) break;
+            return ran;
+        };
+        QString refusedOn;  // the first layer it said why on
+        for (const QString& layer : layers) {
+            ASSERT_TRUE(OnStorey(window, layer));
+            QAction* entry = RowEntry(window, object, caption);
+            shown = shown || entry;
+            if (!entry || !entry->isEnabled()) continue;
+            ASSERT_TRUE(tryOn(layer));
+            if (places) break;
+            if (says && refusedOn.isEmpty()) refusedOn = layer;
+        }
+        // Refused on every layer: judged where it first said why.
+        if (!places && !refusedOn.isEmpty()) {
+            ASSERT_TRUE(OnStorey(window, refusedOn));
+            ASSERT_TRUE(tryOn(refusedOn));
         }
         if (!shown) {
             untried[name] = "not in the menu";
@@ -1169,7 +1180,7 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
         if (!places)
             for (const std::string& m : firstSaid)
                 if (m.rfind("page ", 0) != 0 && m != "menu" && m.rfind("unexpected ", 0) != 0) {
-                    std::printf("refused: %s on %s: %s\n", name.c_str(), Utf8(on).c_str(), Utf8(ToQString(m.c_str())).c_str());
+                    std::printf("refused: %s on %s: %s\n", name.c_str(), Utf8(on).c_str(), m.c_str());
                     break;
                 }
         // A try elsewhere broken off before its last click (a row that
