@@ -17,7 +17,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
+#include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -53,6 +55,7 @@
 #include "project/ui/project_list_window.h"
 #include "tests/support/accepting_user.h"
 #include "tests/support/hang_watchdog.h"
+#include "tests/support/input_rows.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/plan_click.h"
 #include "tests/support/project_list_choice.h"
@@ -90,7 +93,8 @@ struct TAnswers {
             AcceptBox(box);
             return true;
         }
-        if (W->objectName() == QLatin1String("PF301") || W->objectName() == QLatin1String("PF399")) {
+        if (W->objectName() == QLatin1String("PF301") || W->objectName() == QLatin1String("PF399") ||
+            W->objectName() == QLatin1String("TF301")) {
             Said.push_back("page " + Utf8(W->windowTitle()));
             for (const auto& [name, text] : Typed)
                 if (auto* e = W->findChild<QLineEdit*>(QString::fromLatin1(name))) {
@@ -106,6 +110,12 @@ struct TAnswers {
                 if (page && page->isVisible())
                     if (auto* d = qobject_cast<QDialog*>(page.data())) d->reject();
             });
+            return true;
+        }
+        // A name asked for: the one offered.
+        if (auto* ask = qobject_cast<QInputDialog*>(W)) {
+            Said.push_back("page " + Utf8(ask->windowTitle()));
+            ask->accept();
             return true;
         }
         // The candidate menu of a click on several members: the first one.
@@ -418,6 +428,13 @@ void OpenTheSample(TPF900& Window, const QString& Storey = {}, const QString& Pa
     ASSERT_NO_FATAL_FAILURE(OpenFromMenuSettled(Window, kSample));
     if (!Storey.isEmpty()) Window.cmbLayer->setCurrentIndex(Window.cmbLayer->findText(Storey));
     if (!Pattern.isEmpty()) Window.cmbName->setCurrentIndex(Window.cmbName->findText(Pattern));
+    ASSERT_TRUE(Settled());
+}
+
+// The sample opened on ２階 with every item shown, the whole plan in the window.
+void OpenTheWholeSample(TPF900& Window) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(Window, QStringLiteral("２階"), QStringLiteral("全表示")));
+    Window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
     ASSERT_TRUE(Settled());
 }
 
@@ -828,10 +845,11 @@ void PlaceOneOfEachFamily(TPF900& Window, TAnswers& Answers) {
 // confirms, and something goes, so the box did pick. A row the sample
 // cannot try so is listed below with the reason; a new row is tried or
 // named.
-const struct {
+struct TRowNotTried {
     const char* Row;  // its menu object and caption
     const char* Why;
-} kRowsNotTried[] = {
+};
+const TRowNotTried kRowsNotTried[] = {
     {"ダボ穴 削除", "its box picks nothing of the sample on any layer"},
     {"ダンパー 削除", "greyed on every layer of the sample: none of its family there"},
     {"ベタ基礎 削除", "greyed on every layer of the sample: none of its family there"},
@@ -916,40 +934,63 @@ const struct {
     {"ﾎｰﾙﾀﾞｳﾝ 削除", "greyed on every layer of the sample: none of its family there"},
 };
 
-// The row's menu place: given in it, or its title split at the bracket.
-std::pair<QString, QString> MenuPlaceOf(const TOperationDescriptor& D) {
-    const QString title = D.Title.Text ? ToQString(D.Title.Text) : QString();
-    const qsizetype open = title.indexOf(QLatin1Char('['));
-    QString object = title, caption = title;
-    if (open >= 0 && title.endsWith(QLatin1Char(']'))) {
-        object = title.left(open);
-        caption = title.mid(open + 1, title.size() - open - 2);
+// The plan's layer chosen in the toolbar.
+bool OnStorey(TPF900& Window, const QString& S) {
+    Window.cmbLayer->setCurrentIndex(Window.cmbLayer->findText(S));
+    return Settled();
+}
+
+// 元に戻す until there is nothing left to undo.
+void UndoAll(TPF900& Window) {
+    while (Window.btnUndo->isEnabled()) {
+        Window.btnUndo->click();
+        if (!Settled()) return;
     }
-    if (D.Menu.Object) object = ToQString(D.Menu.Object);
-    if (D.Menu.Caption) caption = ToQString(D.Menu.Caption);
-    return {object, caption};
+}
+
+// The layers of the toolbar, First first.
+std::vector<QString> LayersFrom(TPF900& Window, const QString& First) {
+    std::vector<QString> layers = {First};
+    for (int i = 0; i < Window.cmbLayer->count(); ++i)
+        if (Window.cmbLayer->itemText(i) != First) layers.push_back(Window.cmbLayer->itemText(i));
+    return layers;
+}
+
+// A row's menu entry; a command alone in its object stands as the object's own entry.
+QAction* LeafEntry(const QList<QAction*>& Level, const QString& Text) {
+    for (QAction* a : Level) {
+        if (!a->menu() && a->text() == Text) return a;
+        if (a->menu())
+            if (QAction* found = LeafEntry(a->menu()->actions(), Text)) return found;
+    }
+    return nullptr;
+}
+QAction* RowEntry(TPF900& Window, const QString& Object, const QString& Caption) {
+    QAction* e = EntryOf(Window.menuBar()->actions(), Object, Caption);
+    return e || Object != Caption ? e : LeafEntry(Window.menuBar()->actions(), Caption);
+}
+
+// Each row not tried is listed, and each listed row was not tried.
+template <class List>
+void ExpectListedAsNotTried(const std::map<std::string, std::string>& Untried, const List& Listed) {
+    std::map<std::string, std::string> listed;
+    for (const auto& r : Listed) listed[Utf8(ToQString(r.Row))] = r.Why;
+    for (const auto& [name, why] : Untried)
+        EXPECT_TRUE(listed.count(name)) << name << " was not tried (" << why << ") and is not listed";
+    for (const auto& [name, why] : listed)
+        EXPECT_TRUE(Untried.count(name)) << name << " is listed as not tried but was tried";
 }
 
 TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TAnswers answers;
-    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階"), QStringLiteral("全表示")));
-    window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
-    ASSERT_TRUE(Settled());
+    ASSERT_NO_FATAL_FAILURE(OpenTheWholeSample(window));
     ASSERT_NO_FATAL_FAILURE(PlaceOneOfEachFamily(window, answers));
     window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
     ASSERT_TRUE(Settled());
-    auto storey = [&](const QString& S) {
-        window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(S));
-        return Settled();
-    };
-    auto undoAll = [&] {
-        while (window.btnUndo->isEnabled()) {
-            window.btnUndo->click();
-            if (!Settled()) return;
-        }
-    };
+    auto storey = [&](const QString& S) { return OnStorey(window, S); };
+    auto undoAll = [&] { UndoAll(window); };
     // A box from 300 mm outside the plan's origin corner to 300 mm past its far one.
     auto dragAll = [&](QAction* Entry) {
         Entry->trigger();
@@ -958,23 +999,8 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
         DragPlan(window, {-300 * kMm, -300 * kMm}, {5760 * kMm, 5760 * kMm});
         (void)Settled();
     };
-    // A command alone in its object stands as the object's own entry.
-    std::function<QAction*(const QList<QAction*>&, const QString&)> leaf = [&](const QList<QAction*>& Level,
-                                                                                 const QString& Text) -> QAction* {
-        for (QAction* a : Level) {
-            if (!a->menu() && a->text() == Text) return a;
-            if (a->menu())
-                if (QAction* found = leaf(a->menu()->actions(), Text)) return found;
-        }
-        return nullptr;
-    };
-    auto EntryAt = [&](const QString& Object, const QString& Caption) {
-        QAction* e = EntryOf(window.menuBar()->actions(), Object, Caption);
-        return e || Object != Caption ? e : leaf(window.menuBar()->actions(), Caption);
-    };
-    std::vector<QString> layers = {QStringLiteral("２階")};
-    for (int i = 0; i < window.cmbLayer->count(); ++i)
-        if (window.cmbLayer->itemText(i) != layers[0]) layers.push_back(window.cmbLayer->itemText(i));
+    auto EntryAt = [&](const QString& Object, const QString& Caption) { return RowEntry(window, Object, Caption); };
+    const std::vector<QString> layers = LayersFrom(window, QStringLiteral("２階"));
     std::map<std::string, std::string> untried;
     int tried = 0;
     for (int i = 0; i < cOpeTypeCount; ++i) {
@@ -1045,14 +1071,182 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
         window.Core().SetModified(false);
         if (!untried.count(name)) ++tried;
     }
-    std::map<std::string, std::string> listed;
-    for (const auto& r : kRowsNotTried) listed[Utf8(ToQString(r.Row))] = r.Why;
-    for (const auto& [name, why] : untried)
-        EXPECT_TRUE(listed.count(name)) << name << " was not tried (" << why << ") and is not listed";
-    for (const auto& [name, why] : listed)
-        EXPECT_TRUE(untried.count(name)) << name << " is listed as not tried but was tried";
+    ExpectListedAsNotTried(untried, kRowsNotTried);
     EXPECT_GT(tried, 0);
     std::printf("rows tried: %d, not tried: %zu\n", tried, untried.size());
+    for (const auto& [name, why] : untried) std::printf("    {\"%s\", \"%s\"},\n", name.c_str(), why.c_str());
+}
+
+
+// Every input row of the operation table, walked on the shipped sample on
+// the layers its entry is enabled on (２階 first) until it places, else
+// judged on the first that said why: a click for each
+// prompt of its status line at the sample's own grid points (a bay-wide
+// square from the origin, a side 300 mm off the line), 入力確定 when it
+// waits for it, its page taken as offered. It places something (there is a step to undo)
+// or a message box says why. Then a try at other points (the square from
+// 3,640 mm, 3,640 mm) is broken off by Escape before its last click, and
+// the row run again with the first clicks must draw the same plan as the
+// first time: no point of the try that was broken off is left behind. A
+// row the sample cannot judge so is listed with the reason (one that still
+// asks after the bay's clicks wants a sill, a roof line or face, a board
+// region, a slanted axis, a beam joint, a brace's corner or a point its
+// page's base decides, which the bay's grid points do not give); a new
+// row is tried or named.
+const std::vector<TRowNotTried> kInputRowsNotTried = {
+    {"アンカー 配置", "after the bay's clicks it still asks 「土台を指示」 on every layer"},
+    {"ケラバ横垂木自動配置 ケラバ横垂木自動配置", "after the bay's clicks it still asks 「基準屋根を選択」 on every layer"},
+    {"合掌頂部ボルト 入力", "greyed on every layer of the sample: what it enters on is not there"},
+    {"垂木 オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
+    {"垂木繋ぎ オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
+    {"垂木繋ぎ 面:基準入力", "after the bay's clicks it still asks 「屋根面を指示して、[入力確定]」 on every layer"},
+    {"天井下地材 吊木入力", "greyed on every layer of the sample: what it enters on is not there"},
+    {"天井下地材 吊木受材入力", "greyed on every layer of the sample: what it enters on is not there"},
+    {"天井下地材 野縁入力", "greyed on every layer of the sample: what it enters on is not there"},
+    {"天井下地材 野縁受材入力", "greyed on every layer of the sample: what it enters on is not there"},
+    {"天井点検口 入力", "after the bay's clicks it still asks 「点検口位置を指示[右クリックで基点変更]」 on every layer"},
+    {"寸法 連続入力", "after the bay's clicks it still asks 「基準点を指示して[入力確定]」 on every layer"},
+    {"小屋束 入力(パネル表示)", "after the bay's clicks it still asks 「小屋束を配置する点を指示」 on every layer"},
+    {"小屋束 斜め仮芯入力", "after the bay's clicks it still asks 「斜め仮芯を選択」 on every layer"},
+    {"屋根面 桁屋根入力", "after the bay's clicks it still asks 「屋根面形状を入力」 on every layer"},
+    {"柱 斜め仮芯入力", "after the bay's clicks it still asks 「斜め仮芯を選択」 on every layer"},
+    {"棟木 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
+    {"母屋 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
+    {"火打ち 入力(パネル表示)", "after the bay's clicks it still asks 「火打ち配置可能位置を指示」 on every layer"},
+    {"火打ち 座堀入力", "greyed on every layer of the sample: what it enters on is not there"},
+    {"登り梁 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
+    {"短冊金物 入力", "after the bay's clicks it still asks 「短冊金物を配置する、横材継になる箇所を指示」 on every layer"},
+    {"破風下地板 入力", "after the bay's clicks it still asks 「基準にする屋根線を指示して[入力確定]」 on every layer"},
+    {"谷木 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
+    {"野地合板 選択基準入力", "after the bay's clicks it still asks 「屋根面を指示して、[入力確定]」 on every layer"},
+    {"野地領域 切取　入力", "after the bay's clicks it still asks 「野地領域を指示」 on every layer"},
+    {"野地領域 合成　入力", "after the bay's clicks it still asks 「野地領域を指示」 on every layer"},
+    {"隅木 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
+    {"鼻隠し 入力", "after the bay's clicks it still asks 「基準にする屋根線を指示して[入力確定]」 on every layer"},
+};
+
+TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    ASSERT_NO_FATAL_FAILURE(OpenTheWholeSample(window));
+    const std::vector<QString> layers = LayersFrom(window, QStringLiteral("２階"));
+    auto said = [&] {
+        for (const std::string& s : answers.Said)
+            if (s.rfind("page ", 0) != 0 && s != "menu" && s.rfind("unexpected ", 0) != 0) return true;
+        return false;
+    };
+    std::map<std::string, std::string> untried;
+    int rows = 0, placed = 0, refused = 0;
+    for (int i = 0; i < cOpeTypeCount; ++i) {
+        const TOperationDescriptor& d = OperationDescriptor(static_cast<TOpeType>(i));
+        if (!IsInputRow(d)) continue;
+        ++rows;
+        const auto [object, caption] = MenuPlaceOf(d);
+        const std::string name = Utf8(object + QLatin1Char(' ') + caption);
+        SCOPED_TRACE(name);
+        QString asks;  // the status line's prompt after the clicks
+        const auto prompt = [&] { return window.sbrMsg[1]->text(); };
+        // The row run with its clicks, or, when none are given, with a click
+        // for each prompt until it places or says something (eight at most);
+        // 入力確定 when it waits for it.
+        auto run = [&](std::vector<TPoint2D>& Clicks, bool Given, bool Finish) {
+            QAction* entry = RowEntry(window, object, caption);
+            if (!entry || !entry->isEnabled()) return false;
+            entry->trigger();
+            if (!Settled()) return false;
+            THangWatchdog dog(name + " click");
+            auto done = [&] { return window.btnUndo->isEnabled() || said(); };
+            for (size_t k = 0; Given ? k < Clicks.size() : k < 8 && !done(); ++k) {
+                if (!Given) Clicks.push_back(InputRowClick(prompt(), Clicks));
+                ClickPlanAt(window, Clicks[k].X * kMm, Clicks[k].Y * kMm);
+                if (!Settled()) return false;
+            }
+            if (Finish && !done() && window.btnEnter->isEnabled()) {
+                window.btnEnter->click();
+                if (!Settled()) return false;
+            }
+            asks = prompt();
+            PressEscape(window);
+            PressEscape(window);
+            return Settled();
+        };
+        // On each layer its entry is enabled on, ２階 first, until it places or says why.
+        bool shown = false, places = false, says = false;
+        QString on;
+        std::vector<TPoint2D> clicks;
+        QImage first;
+        std::vector<std::string> firstSaid;
+        auto tryOn = [&](const QString& Layer) {
+            on = Layer;
+            clicks.clear();
+            answers.Said.clear();
+            const bool ran = run(clicks, false, true);
+            places = window.btnUndo->isEnabled();
+            says = said();
+            first = PlanShot(*window.pntBrd);
+            firstSaid = answers.Said;
+            UndoAll(window);
+            return ran;
+        };
+        QString refusedOn;  // the first layer it said why on
+        for (const QString& layer : layers) {
+            ASSERT_TRUE(OnStorey(window, layer));
+            QAction* entry = RowEntry(window, object, caption);
+            shown = shown || entry;
+            if (!entry || !entry->isEnabled()) continue;
+            ASSERT_TRUE(tryOn(layer));
+            if (places) break;
+            if (says && refusedOn.isEmpty()) refusedOn = layer;
+        }
+        // Refused on every layer: judged where it first said why.
+        if (!places && !refusedOn.isEmpty()) {
+            ASSERT_TRUE(OnStorey(window, refusedOn));
+            ASSERT_TRUE(tryOn(refusedOn));
+        }
+        if (!shown) {
+            untried[name] = "not in the menu";
+            continue;
+        }
+        if (on.isEmpty()) {
+            untried[name] = "greyed on every layer of the sample: what it enters on is not there";
+            continue;
+        }
+        if (!places && !says) {
+            untried[name] = asks.isEmpty() ? std::string("places nothing and says nothing at the bay's grid points")
+                                           : Utf8(QStringLiteral("after the bay's clicks it still asks 「") + asks +
+                                                  QStringLiteral("」 on every layer"));
+            window.Core().SetModified(false);
+            continue;
+        }
+        places ? ++placed : ++refused;
+        if (!places)
+            for (const std::string& m : firstSaid)
+                if (m.rfind("page ", 0) != 0 && m != "menu" && m.rfind("unexpected ", 0) != 0) {
+                    std::printf("refused: %s on %s: %s\n", name.c_str(), Utf8(on).c_str(), m.c_str());
+                    break;
+                }
+        // A try elsewhere broken off before its last click (a row that
+        // places at each click has placed there).
+        std::vector<TPoint2D> elsewhere;
+        for (size_t k = 0; k + 1 < clicks.size(); ++k) elsewhere.push_back({clicks[k].X + 3640, clicks[k].Y + 3640});
+        ASSERT_TRUE(run(elsewhere, true, false));
+        UndoAll(window);
+        answers.Said.clear();
+        ASSERT_TRUE(run(clicks, true, true));
+        EXPECT_EQ(window.btnUndo->isEnabled(), places)
+            << name << " on " << Utf8(on) << ": after a broken-off try the same clicks "
+            << (places ? "placed nothing" : "placed something") << ::testing::PrintToString(answers.Said)
+            << " first " << ::testing::PrintToString(firstSaid);
+        EXPECT_TRUE(PlanShot(*window.pntBrd) == first)
+            << name << " on " << Utf8(on) << ": after a broken-off try the same clicks drew another plan";
+        UndoAll(window);
+        window.Core().SetModified(false);
+    }
+    ExpectListedAsNotTried(untried, kInputRowsNotTried);
+    EXPECT_GT(placed, 0);
+    std::printf("input rows: %d, placed: %d, refused with a message: %d, not tried: %zu\n", rows, placed, refused,
+                untried.size());
     for (const auto& [name, why] : untried) std::printf("    {\"%s\", \"%s\"},\n", name.c_str(), why.c_str());
 }
 

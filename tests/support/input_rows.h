@@ -1,0 +1,55 @@
+#pragma once
+
+// The input rows of the operation table and the clicks a designer gives
+// each on the shipped sample: the step prompts read for what they ask, the
+// places taken from the sample's own plan (its axes on X0 and Y0 from the
+// origin, 910 mm a bay).
+
+#include <QString>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "editor/operations/operation_table.h"
+#include "geometry/vector_math.h"
+#include "platform/ui/qt_text.h"
+
+// The row's menu place: given in it, or its title split at the bracket.
+inline std::pair<QString, QString> MenuPlaceOf(const TOperationDescriptor& D) {
+    const QString title = D.Title.Text ? ToQString(D.Title.Text) : QString();
+    const qsizetype open = title.indexOf(QLatin1Char('['));
+    QString object = title, caption = title;
+    if (open >= 0 && title.endsWith(QLatin1Char(']'))) {
+        object = title.left(open);
+        caption = title.mid(open + 1, title.size() - open - 2);
+    }
+    if (D.Menu.Object) object = ToQString(D.Menu.Object);
+    if (D.Menu.Caption) caption = ToQString(D.Menu.Caption);
+    return {object, caption};
+}
+
+// A row that enters or places something.
+inline bool IsInputRow(const TOperationDescriptor& D) {
+    if (!D.Family) return false;
+    const QString caption = MenuPlaceOf(D).second;
+    return caption.contains(QStringLiteral("入力")) || caption.contains(QStringLiteral("配置"));
+}
+
+// The next click (mm) for a step prompt, after the clicks given so far,
+// walked from Start round a bay-wide square: a step that asks for a side,
+// a position or a direction gets a point 300 mm off the line of the last
+// two, any other step the next corner. Start shifts the square so that a
+// second try clicks elsewhere.
+inline TPoint2D InputRowClick(const QString& Ask, const std::vector<TPoint2D>& Given, const TPoint2D& Start = {0, 0}) {
+    const bool side = Ask.contains(QStringLiteral("側")) || Ask.contains(QStringLiteral("位置を指示")) ||
+                      Ask.contains(QStringLiteral("方向"));
+    if (side && Given.size() >= 2) {
+        const TPoint2D a = Given[Given.size() - 2], b = Given.back();
+        const bool alongX = a.Y == b.Y;
+        return {(a.X + b.X) / 2 + (alongX ? 0 : 300), (a.Y + b.Y) / 2 + (alongX ? 300 : 0)};
+    }
+    const TPoint2D ring[] = {{0, 0}, {1820, 0}, {1820, 1820}, {0, 1820}};
+    const TPoint2D c = ring[Given.size() % 4];
+    return {Start.X + c.X, Start.Y + c.Y};
+}
