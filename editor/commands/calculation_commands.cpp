@@ -125,6 +125,24 @@ void CalculationReport(TSubMenuClick& M, TOpeType) {
     M.ToNone();
 }
 
+// 荷重方向[初期化]: the directions a plan file fixed are given back to the
+// calculation, which makes every arrow again at its next run. Arrows the
+// runs made are what a reset would give: nothing is done, and that is said.
+void ResetLoadFlows(TSubMenuClick& M, TOpeType) {
+    M.Core().SetOperation(cOpNone, 0);
+    const int32_t freed = FreeFixedLoadFlows(M.Core().Building());
+    if (freed == 0) {
+        MessageDlg("荷重方向はどれも構造計算で求めたままのため、初期化するものはありません。", mtInformation, {mbOK});
+        return;
+    }
+    // The run applied the fixed directions: its results are not those of
+    // the arrows the next run makes.
+    M.ModelChangedTail();
+    MessageDlg("固定された荷重方向 " + std::to_string(freed) +
+                   " 件を初期化しました。次の構造計算[計算]で荷重方向を求め直します。",
+               mtInformation, {mbOK});
+}
+
 }  // namespace
 
 void InstallCalculationCommands(TImmediateCommandTable& Table) {
@@ -132,5 +150,5 @@ void InstallCalculationCommands(TImmediateCommandTable& Table) {
     Table.Install({cOpKeisanCheck}, [](TSubMenuClick& M, TOpeType) { M.ShowResultWindows(-1); });
     Table.Install({cOpStressChartSet}, StressChartMembers);
     Table.Install({cOpHekryo_StaOut}, CalculationReport);
-    Table.Install({cOpLoadFlow_Reset}, [](TSubMenuClick& M, TOpeType) { M.Core().SetOperation(cOpNone, 0); });
+    Table.Install({cOpLoadFlow_Reset}, ResetLoadFlows);
 }
