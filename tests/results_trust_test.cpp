@@ -200,6 +200,10 @@ TLoadFlow FixedFlowOfTheBox() {
 // A flow whose direction is fixed (flag 11), as a plan file of the
 // designer's brings it, is applied by the run: the list is kept as it is,
 // the fixed flow with it, and no arrow of the run is added beside it.
+// 荷重方向[初期化] then frees it: one step, the results stale, and the next
+// run makes every arrow itself. Once none is fixed it says there is
+// nothing to reset and is no step, also on arrows the run made; 元に戻す
+// brings the fixed direction back.
 TEST_F(LoadFlowResults, AFixedDirectionOfThePlanFileIsKept) {
     SaveBox({FixedFlowOfTheBox()});
     TStartedWindow started;
@@ -216,35 +220,16 @@ TEST_F(LoadFlowResults, AFixedDirectionOfThePlanFileIsKept) {
     ASSERT_NE(window.Core().Results().Calculated, 0) << ScriptedDialogs().LastText();
     EXPECT_EQ(Flows(Model()), kept);
     EXPECT_TRUE(Offered(window, reset));
-    window.Core().SetModified(false);
-    EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
-}
 
-// 荷重方向[初期化] gives the one fixed direction of the plan file back to
-// the calculation: one step, the results stale, and the next run makes
-// every arrow itself. Once none is fixed it says there is nothing to
-// reset and is no step, also on arrows the run made; 元に戻す brings the
-// fixed direction back.
-TEST_F(LoadFlowResults, TheResetFreesTheFixedDirectionsAndSaysWhenNoneIs) {
-    SaveBox({FixedFlowOfTheBox()});
-    TStartedWindow started;
-    TPF900& window = started.Window;
-    TChainAnswers answers(kBox, {QStringLiteral("PF399"), QStringLiteral("PF301")});
-    ASSERT_TRUE(OpenFromMenu(window, answers, kBox));
-    AllowableRoute(window, answers);
-    Calculate(window);
-    ASSERT_NE(window.Core().Results().Calculated, 0) << ScriptedDialogs().LastText();
-    const std::vector<TFlow> kept = Flows(Model());
-    ASSERT_EQ(kept.size(), 1u);
-    ASSERT_EQ(kept[0].Flags, kFixedFlow);
+    // 荷重方向[初期化] gives the one fixed direction back to the calculation.
     TUndoSnapshots& undo = window.Project().Undo();
-    const auto reset = [&] {
+    const auto resetFlows = [&] {
         ScriptedDialogs().Reset();
         ScriptedDialogs().SetDefaultAnswer(mrOk);
         ChooseMenuEntry(window, "変更", "荷重方向[初期化]");
     };
     const int32_t before = undo.Position();
-    reset();
+    resetFlows();
     EXPECT_TRUE(Said("固定された荷重方向 1 件を初期化しました")) << ScriptedDialogs().LastText();
     std::vector<TFlow> freed = kept;
     freed[0].Flags = 0;
@@ -254,7 +239,7 @@ TEST_F(LoadFlowResults, TheResetFreesTheFixedDirectionsAndSaysWhenNoneIs) {
     EXPECT_NE(afterReset, before);
 
     // Twice: nothing fixed is left.
-    reset();
+    resetFlows();
     EXPECT_TRUE(Said("初期化するものはありません")) << ScriptedDialogs().LastText();
     EXPECT_EQ(undo.Position(), afterReset);
     EXPECT_EQ(Flows(Model()), freed);
@@ -273,7 +258,7 @@ TEST_F(LoadFlowResults, TheResetFreesTheFixedDirectionsAndSaysWhenNoneIs) {
     EXPECT_GT(made.size(), 1u);
     for (const TFlow& f : made) EXPECT_EQ(f.Flags & kFixedFlow, 0u);
     const int32_t afterRun = undo.Position();
-    reset();
+    resetFlows();
     EXPECT_TRUE(Said("初期化するものはありません")) << ScriptedDialogs().LastText();
     EXPECT_EQ(undo.Position(), afterRun);
     EXPECT_EQ(Flows(Model()), made);
