@@ -13,6 +13,8 @@
 #include "calc/results/parts/keisan_warnings.h"
 #include "calc/views/keisan_warning_list.h"
 #include "core/keisan/keisan_labels.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "core/shapes/point_helpers.h"
 #include "editor/commands/immediate_commands.h"
 #include "editor/commands/sub_menu_click.h"
@@ -21,6 +23,7 @@
 #include "model/outlines/load_flows.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/plan_core_lists.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 
@@ -110,8 +113,12 @@ void CalculationReport(TSubMenuClick& M, TOpeType) {
     // quantity kinds have their own report.
     const uint8_t mode = M.Core().Building().CalcKind == cCalcKindWall || M.Core().Building().CalcKind == cCalcKindWallSection ? 2 : 1;
     // The elevation, framing and facade pages need a framing mark in each
-    // plan direction: those added where none was are a step of their own.
-    if (EnsureSectionMarks(M.Core().Building(), cSectionFraming)) {
+    // plan direction, and read the marks in the grid layout's order: those
+    // added where none was and the order are a step of their own.
+    TDataWorkFile settings;
+    if (!gDataDir.empty()) settings.Read(gDataDir);
+    const bool added = EnsureSectionMarks(M.Core().Building(), cSectionFraming);
+    if (SortSectionMarks(*M.Core().Building().CoreLists.Danmen, settings) || added) {
         M.Core().SetModified(true);
         M.Core().RunTask(TEditorTask::MarkModifiedAndPushUndo);
     }
