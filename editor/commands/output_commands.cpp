@@ -85,7 +85,7 @@ void RunTallyCommand(int Selector, TSubMenuClick& Menu) {
     // The numbers and the member information the stock dialog refreshed
     // are one step, taken before the take-off: a later command's step
     // never carries them, and a run that changed nothing is none.
-    Menu.ModelChangedTailKeepingResults();
+    if (gEnvSettings.RenumberAllDrawings || chosen) Menu.ModelChangedTailKeepingResults();
     if (!chosen) return;
     std::unique_ptr<TProgressWindow> progress = NewCommandProgressWindow();
     try {
