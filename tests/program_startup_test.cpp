@@ -34,6 +34,8 @@
 #include "editor/commands/editor_project.h"
 #include "editor/commands/sub_menu_click.h"
 #include "editor/ui/plan_editor_window.h"
+#include "editor/view/member_locate.h"
+#include "core/shapes/drawing_styles.h"
 #include "geometry/tolerance.h"
 #include "geometry/ui/small_controls.h"
 #include "model/tables/level_heights.h"
@@ -235,6 +237,24 @@ TEST_F(ProgramStartup, EverySeamIsInstalledAndAProjectOpens) {
 
 // A designer raises the second storey from the menu's 建物情報: the stored
 // upper stud receiver of the first storey and the beams of the second follow.
+// The window lends the member labels its patterns' label list while it
+// stands; closed, it takes the list back, so a label asked for after it,
+// by the next window's start or anything else of the process, reads no
+// freed list.
+TEST_F(ProgramStartup, AClosedWindowTakesItsLabelListBack) {
+    TDrawSize values{};
+    int32_t layout = 0, style = 0;
+    std::string text;
+    {
+        TProgramWindow w;
+        EXPECT_TRUE(ExpandLabel(0, values, layout, style, text));
+    }
+    EXPECT_FALSE(ExpandLabel(0, values, layout, style, text));
+    // Opened again, the new window's list is the one read.
+    TProgramWindow again;
+    EXPECT_TRUE(ExpandLabel(0, values, layout, style, text));
+}
+
 TEST_F(ProgramStartup, BuildingInformationFromTheMenuMovesTheUpperStorey) {
     TProgramWindow program;
     TPF900& window = program.Window;

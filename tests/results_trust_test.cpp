@@ -184,21 +184,28 @@ TEST_F(LoadFlowResults, EachRunMakesTheArrowsAgainAndTheResetIsOfferedWithThem) 
     EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
 }
 
+// The box's first post onto its first beam, the direction "none" (2),
+// fixed (flag 11) as a plan file of the designer's brings it.
+TLoadFlow FixedFlowOfTheBox() {
+    TLoadFlow fixed;
+    fixed.Flags = static_cast<Integer>(kFixedFlow);
+    TTwoStoreyBoxHouse house;
+    fixed.Member = OfsAddress(kBaseColumn, house.M->Columns[1].ID);
+    fixed.Receiver = OfsAddress(kBaseBeam, house.M->Beams[1].ID);
+    fixed.FlowKind = 3;
+    fixed.Dir1 = fixed.Dir2 = 2;
+    return fixed;
+}
+
 // A flow whose direction is fixed (flag 11), as a plan file of the
 // designer's brings it, is applied by the run: the list is kept as it is,
 // the fixed flow with it, and no arrow of the run is added beside it.
+// 荷重方向[初期化] then frees it: one step, the results stale, and the next
+// run makes every arrow itself. Once none is fixed it says there is
+// nothing to reset and is no step, also on arrows the run made; 元に戻す
+// brings the fixed direction back.
 TEST_F(LoadFlowResults, AFixedDirectionOfThePlanFileIsKept) {
-    TLoadFlow fixed;
-    fixed.Flags = static_cast<Integer>(kFixedFlow);
-    {
-        TTwoStoreyBoxHouse house;
-        // The first post onto the first beam, the direction "none" (2).
-        fixed.Member = OfsAddress(kBaseColumn, house.M->Columns[1].ID);
-        fixed.Receiver = OfsAddress(kBaseBeam, house.M->Beams[1].ID);
-        fixed.FlowKind = 3;
-        fixed.Dir1 = fixed.Dir2 = 2;
-    }
-    SaveBox({fixed});
+    SaveBox({FixedFlowOfTheBox()});
     TStartedWindow started;
     TPF900& window = started.Window;
     TChainAnswers answers(kBox, {QStringLiteral("PF399"), QStringLiteral("PF301")});
@@ -213,6 +220,48 @@ TEST_F(LoadFlowResults, AFixedDirectionOfThePlanFileIsKept) {
     ASSERT_NE(window.Core().Results().Calculated, 0) << ScriptedDialogs().LastText();
     EXPECT_EQ(Flows(Model()), kept);
     EXPECT_TRUE(Offered(window, reset));
+
+    // 荷重方向[初期化] gives the one fixed direction back to the calculation.
+    TUndoSnapshots& undo = window.Project().Undo();
+    const auto resetFlows = [&] {
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrOk);
+        ChooseMenuEntry(window, "変更", "荷重方向[初期化]");
+    };
+    const int32_t before = undo.Position();
+    resetFlows();
+    EXPECT_TRUE(Said("固定された荷重方向 1 件を初期化しました")) << ScriptedDialogs().LastText();
+    std::vector<TFlow> freed = kept;
+    freed[0].Flags = 0;
+    EXPECT_EQ(Flows(Model()), freed);
+    EXPECT_NE(window.Core().Results().NeedsRecalc, 0);
+    const int32_t afterReset = undo.Position();
+    EXPECT_NE(afterReset, before);
+
+    // Twice: nothing fixed is left.
+    resetFlows();
+    EXPECT_TRUE(Said("初期化するものはありません")) << ScriptedDialogs().LastText();
+    EXPECT_EQ(undo.Position(), afterReset);
+    EXPECT_EQ(Flows(Model()), freed);
+
+    // Undone, the plan file's direction is fixed again; redone, free.
+    window.btnUndo->click();
+    TakePostedCommands();
+    EXPECT_EQ(Flows(Model()), kept);
+    window.btnRedo->click();
+    TakePostedCommands();
+    EXPECT_EQ(Flows(Model()), freed);
+
+    // The run makes every arrow itself, none fixed; a reset of those is none.
+    Calculate(window);
+    const std::vector<TFlow> made = Flows(Model());
+    EXPECT_GT(made.size(), 1u);
+    for (const TFlow& f : made) EXPECT_EQ(f.Flags & kFixedFlow, 0u);
+    const int32_t afterRun = undo.Position();
+    resetFlows();
+    EXPECT_TRUE(Said("初期化するものはありません")) << ScriptedDialogs().LastText();
+    EXPECT_EQ(undo.Position(), afterRun);
+    EXPECT_EQ(Flows(Model()), made);
     window.Core().SetModified(false);
     EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
 }

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/common/keisan_calc_regions.h"
 #include "calc/common/keisan_extract_context.h"
@@ -52,10 +56,53 @@ void LoadProjectSettings() {
         throw EServiceNotAvailable("構造計算用設定が読み込めないため、仕口を再計算できません。\n" + why);
 }
 
-void Finish(TKeisanMain& Root) {
-    Root.SetCalcDate(Now());
-    Root.SetAuxFlag(0);
+// The warnings as a sorted list of their texts: a recheck takes its own
+// out and adds them again at the end.
+std::vector<std::string> WarningsImage(const TList_KeisanWarning* Warnings) {
+    std::vector<std::string> v;
+    if (!Warnings) return v;
+    for (int32_t i = 0; i < Warnings->Count(); ++i) {
+        const TKeisanWarning& w = *Warnings->GetItem(i);
+        v.push_back(std::to_string(w.Code) + ',' + std::to_string(w.ElementId) + ',' + std::to_string(w.LocateId) +
+                    ',' + std::to_string(w.Storey) + ',' + std::to_string(w.Highlight) + ',' + w.Prefix + '\n' +
+                    w.Detail);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
 }
+
+// The sections and warnings a recheck works over as they stood before it.
+// The date is that of the results' last change: when the recheck ends, also
+// half way, it is stamped only when a section or a warning is not what it
+// was, so a second run over joints it changed nothing of leaves the date
+// and the report's currency as they were, and is no step.
+class TRecheckStamp {
+public:
+    TRecheckStamp(TKeisanMain& Root, const TList_KeisanWarning* Warnings, std::initializer_list<int> Sections)
+        : fRoot(Root), fWarnings(Warnings), fWarningsBefore(WarningsImage(Warnings)) {
+        for (const int s : Sections) fImages.emplace_back(s, Root.SaveSectionToBytes(s));
+    }
+    ~TRecheckStamp() {
+        try {
+            if (WarningsImage(fWarnings) == fWarningsBefore &&
+                std::none_of(fImages.begin(), fImages.end(),
+                             [this](const auto& I) { return fRoot.SaveSectionToBytes(I.first) != I.second; }))
+                return;
+        } catch (...) {
+            // An image that cannot be made is taken as a change.
+        }
+        fRoot.SetCalcDate(Now());
+        fRoot.SetAuxFlag(0);
+    }
+    TRecheckStamp(const TRecheckStamp&) = delete;
+    TRecheckStamp& operator=(const TRecheckStamp&) = delete;
+
+private:
+    TKeisanMain& fRoot;
+    const TList_KeisanWarning* fWarnings;
+    std::vector<std::string> fWarningsBefore;
+    std::vector<std::pair<int, std::string>> fImages;
+};
 
 }  // namespace
 
@@ -63,6 +110,7 @@ void RecalcNValueJoints(BuildingModel& Building, TKeisanMain& Root, TList_Keisan
     if (!Root.Calculated) return;
     // Only the N values are worked out again: the other members stay as
     // the run left them, and an undo step shares their images.
+    const TRecheckStamp stamp(Root, Warnings, {Root.SectionOf(&Root.NValues)});
     MarkResultSectionsChanged(Root, {Root.SectionOf(&Root.NValues)});
     LoadProjectSettings();
     TDataWorkFile work;
@@ -85,15 +133,16 @@ void RecalcNValueJoints(BuildingModel& Building, TKeisanMain& Root, TList_Keisan
                              regions.FloorOutline(s + 1), env, &index);
     }
     Root.NValues.Sort();
-    Finish(Root);
 }
 
 void RecalcColumnJoints(BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning* Warnings) {
     if (!Root.Calculated) return;
     // The column and beam-end joints and the sills are worked out again,
     // nothing else of the results.
-    MarkResultSectionsChanged(
-        Root, {Root.SectionOf(&Root.ColmJoints), Root.SectionOf(&Root.BeamJoints), Root.SectionOf(&Root.BaseInfos)});
+    const std::initializer_list<int> sections = {Root.SectionOf(&Root.ColmJoints), Root.SectionOf(&Root.BeamJoints),
+                                                 Root.SectionOf(&Root.BaseInfos)};
+    const TRecheckStamp stamp(Root, Warnings, sections);
+    MarkResultSectionsChanged(Root, sections);
     LoadProjectSettings();
     TDataWorkFile work;
     work.Read(gDataDir);
@@ -121,5 +170,4 @@ void RecalcColumnJoints(BuildingModel& Building, TKeisanMain& Root, TList_Keisan
     RunCalcPhase(TCalcPhaseId::ColumnBeamJoints, context);
     Root.BaseInfos.Clear();
     RunCalcPhase(TCalcPhaseId::Sills, context);
-    Finish(Root);
 }

@@ -95,3 +95,6 @@ std::vector<TLoadFlowMember> LoadFlowMembersOf(const TKeisanMain& Root);
 // Whether a flow of the model carries a direction the run applies as the
 // designer's (flag 11; only a plan file or an undo step brings them).
 bool HasFixedLoadFlows(const BuildingModel& Building);
+// Takes the designer's direction off every flow that fixes one: the next
+// run makes all of them again. The number of flows freed.
+int32_t FreeFixedLoadFlows(BuildingModel& Building);

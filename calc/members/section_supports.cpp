@@ -265,6 +265,18 @@ bool HasFixedLoadFlows(const BuildingModel& Building) {
     return false;
 }
 
+int32_t FreeFixedLoadFlows(BuildingModel& Building) {
+    TList_LoadFlow& flows = Building.Lists.LoadFlow;
+    int32_t freed = 0;
+    for (int32_t f = 0; f < flows.Count(); ++f) {
+        TLoadFlow& flow = flows.GetItem(f);
+        if ((static_cast<uint32_t>(flow.Flags) & cFixedFlowFlag) == 0) continue;
+        flow.Flags = static_cast<decltype(flow.Flags)>(static_cast<uint32_t>(flow.Flags) & ~cFixedFlowFlag);
+        ++freed;
+    }
+    return freed;
+}
+
 std::vector<TLoadFlowMember> LoadFlowMembersOf(const TKeisanMain& Root) {
     std::vector<TLoadFlowMember> out;
     const TList_DSantei& list = Root.SectionChecks;

@@ -627,6 +627,48 @@ TEST_F(PerfRoute, RecalcAfterHardwareReplacesOnlyTheNValues) {
     EXPECT_EQ(h.Root.SaveToBytes(), stale.SaveToBytes());
 }
 
+// The N values worked again over the joints they were worked from are the
+// same figures: the results keep their date and the report its currency,
+// so the command that asked is no step. One column's joints changed, the
+// figures change and are stamped; asked again, they stand.
+TEST_F(PerfRoute, ARecheckThatChangesNoFigureKeepsTheDate) {
+    TOneStoreyHouse h;
+    WriteSettings();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    h.Root.SetCalcDate(1.5);
+    h.Root.SetAuxFlag(1);
+    const std::string figures = h.Root.SaveToBytes();
+    for (int run = 0; run < 2; ++run) {
+        RecalcNValueJoints(Model(), h.Root, &h.Warnings);
+        EXPECT_EQ(h.Root.CalcDate, 1.5) << run;
+        EXPECT_EQ(h.Root.ReportCurrent, 1) << run;
+        EXPECT_EQ(h.Root.SaveToBytes(), figures) << run;
+    }
+
+    // (ぬ) 5.6 on both ends of the first column: its N value over the
+    // capacity, 1.6 / 5.6 = 0.2857, is a new figure.
+    TKanaRec k{};
+    k.JointNo = 1;
+    k.Code = 19;
+    h.M->Kana.Append(k);
+    TColmRec c = h.M->Columns[1];
+    c.JointNo1 = c.JointNo2 = 1;
+    h.M->Columns[1] = c;
+    TJointKindClassTable table(65, -1);
+    table[19] = 9;
+    SetJointKindClasses(table);
+    RecalcNValueJoints(Model(), h.Root, &h.Warnings);
+    EXPECT_NE(h.Root.CalcDate, 1.5);
+    EXPECT_EQ(h.Root.ReportCurrent, 0);
+    const TDateTime stamped = h.Root.CalcDate;
+    const std::string changed = h.Root.SaveToBytes();
+    EXPECT_NE(changed, figures);
+    h.Root.SetAuxFlag(1);
+    RecalcNValueJoints(Model(), h.Root, &h.Warnings);
+    EXPECT_EQ(h.Root.CalcDate, stamped);
+    EXPECT_EQ(h.Root.ReportCurrent, 1);
+}
+
 // Walls of 120 mm on the one-storey house: the X walls run over the column
 // centres, the Y walls stop at the X walls' faces (60 mm off the centre
 // line, 7.5 mm short of the 105 columns' faces), as the wall command stores

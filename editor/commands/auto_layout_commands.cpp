@@ -5,6 +5,8 @@
 // most take their input command after.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/entries/keisan_services.h"
 #include "calc/results/main/keisan_main.h"
@@ -38,6 +40,7 @@
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/service_seams.h"
+#include "project/nktn_data_file.h"
 #include "roof/commands/roof_auto_member_commands.h"
 #include "roof/geometry/soffit_ceilings.h"
 
@@ -256,8 +259,28 @@ void AutoCopings(TSubMenuClick& M, TOpeType Op) {
     M.ToNone();
 }
 
+// Soffits laid out again where they already stood as the faces give them:
+// the same boards under new identifiers. They keep their own, and the run
+// is no change.
+bool SameSoffitsAgain(TList_Nktn& List, const std::string& Before) {
+    TList_Nktn old;
+    if (ReadSoffitFileBytes(Before, old) != 1 || old.Count() != List.Count()) return false;
+    std::vector<Integer> fresh;
+    for (int32_t i = 0; i < List.Count(); ++i) {
+        fresh.push_back(List.GetItem(i).ID);
+        List.GetItem(i).ID = old.GetItem(i).ID;
+    }
+    const Integer freshLast = std::exchange(List.LastId, old.LastId);
+    if (SoffitFileImage(List) == Before) return true;
+    for (int32_t i = 0; i < List.Count(); ++i) List.GetItem(i).ID = fresh[static_cast<size_t>(i)];
+    List.LastId = freshLast;
+    return false;
+}
+
 void AutoSoffitCeilings(TSubMenuClick& M, TOpeType) {
-    if (LayoutSoffitCeilings(M.Core().Building())) M.ModelChangedTail();
+    TList_Nktn& soffits = M.Core().Building().Lists.Nktn;
+    const std::string before = SoffitFileImage(soffits);
+    if (LayoutSoffitCeilings(M.Core().Building()) && !SameSoffitsAgain(soffits, before)) M.ModelChangedTail();
     M.ToNone();
 }
 
@@ -371,10 +394,9 @@ void AutoSections(TSubMenuClick& M, TOpeType Op) {
     }
     if (AutoSectionMarks(building, kind)) {
         // Section marks, as an edit of them on the plan, leave the results.
-        M.ModelChangedTailKeepingResults();
+        M.SectionMarksChangedTail();
         M.Core().SetOperation(follow, ElementKindOfOperation(follow));
         M.View().ShowOnButtonPanel(follow);
-        M.Core().Results().SetAuxFlag(0);
     }
 }
 

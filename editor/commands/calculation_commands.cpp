@@ -14,6 +14,8 @@
 #include "calc/results/parts/keisan_warnings.h"
 #include "calc/views/keisan_warning_list.h"
 #include "core/keisan/keisan_labels.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "core/shapes/point_helpers.h"
 #include "editor/commands/immediate_commands.h"
 #include "editor/commands/sub_menu_click.h"
@@ -22,6 +24,7 @@
 #include "model/outlines/load_flows.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/plan_core_lists.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 
@@ -120,8 +123,12 @@ void CalculationReport(TSubMenuClick& M, TOpeType) {
     // quantity kinds have their own report.
     const uint8_t mode = M.Core().Building().CalcKind == cCalcKindWall || M.Core().Building().CalcKind == cCalcKindWallSection ? 2 : 1;
     // The elevation, framing and facade pages need a framing mark in each
-    // plan direction: those added where none was are a step of their own.
-    if (EnsureSectionMarks(M.Core().Building(), cSectionFraming)) {
+    // plan direction, and read the marks in the grid layout's order: those
+    // added where none was and the order are a step of their own.
+    TDataWorkFile settings;
+    if (!gDataDir.empty()) settings.Read(gDataDir);
+    const bool added = EnsureSectionMarks(M.Core().Building(), cSectionFraming);
+    if (SortSectionMarks(*M.Core().Building().CoreLists.Danmen, settings) || added) {
         M.Core().SetModified(true);
         M.Core().RunTask(TEditorTask::MarkModifiedAndPushUndo);
     }
@@ -135,6 +142,24 @@ void CalculationReport(TSubMenuClick& M, TOpeType) {
     M.ToNone();
 }
 
+// 荷重方向[初期化]: the directions a plan file fixed are given back to the
+// calculation, which makes every arrow again at its next run. Arrows the
+// runs made are what a reset would give: nothing is done, and that is said.
+void ResetLoadFlows(TSubMenuClick& M, TOpeType) {
+    M.Core().SetOperation(cOpNone, 0);
+    const int32_t freed = FreeFixedLoadFlows(M.Core().Building());
+    if (freed == 0) {
+        MessageDlg("荷重方向はどれも構造計算で求めたままのため、初期化するものはありません。", mtInformation, {mbOK});
+        return;
+    }
+    // The run applied the fixed directions: its results are not those of
+    // the arrows the next run makes.
+    M.ModelChangedTail();
+    MessageDlg("固定された荷重方向 " + std::to_string(freed) +
+                   " 件を初期化しました。次の構造計算[計算]で荷重方向を求め直します。",
+               mtInformation, {mbOK});
+}
+
 }  // namespace
 
 void InstallCalculationCommands(TImmediateCommandTable& Table) {
@@ -142,5 +167,5 @@ void InstallCalculationCommands(TImmediateCommandTable& Table) {
     Table.Install({cOpKeisanCheck}, [](TSubMenuClick& M, TOpeType) { M.ShowResultWindows(-1); });
     Table.Install({cOpStressChartSet}, StressChartMembers);
     Table.Install({cOpHekryo_StaOut}, CalculationReport);
-    Table.Install({cOpLoadFlow_Reset}, [](TSubMenuClick& M, TOpeType) { M.Core().SetOperation(cOpNone, 0); });
+    Table.Install({cOpLoadFlow_Reset}, ResetLoadFlows);
 }

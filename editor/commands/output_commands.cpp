@@ -77,12 +77,16 @@ void RunTallyCommand(int Selector, TSubMenuClick& Menu) {
     if (gEnvSettings.RenumberAllDrawings) {
         NumberMembersWithoutNumber(Menu.Core().Building());
         if (Menu.Project && Menu.Project->Services.BuildMachiningLabels) Menu.Project->Services.BuildMachiningLabels();
-        Menu.ModelChangedTailKeepingResults();
     }
     TTallyRunScope scope(Selector);
     // The stock lengths are chosen before the progress window appears.
     bool withHardware = true;
-    if (!AskTallyStock(w.TallyStockDialog, withHardware)) return;
+    const bool chosen = AskTallyStock(w.TallyStockDialog, withHardware);
+    // The numbers and the member information the stock dialog refreshed
+    // are one step, taken before the take-off: a later command's step
+    // never carries them, and a run that changed nothing is none.
+    if (gEnvSettings.RenumberAllDrawings || chosen) Menu.ModelChangedTailKeepingResults();
+    if (!chosen) return;
     std::unique_ptr<TProgressWindow> progress = NewCommandProgressWindow();
     try {
         RunTallyTakeOff(Model(), withHardware, *progress);

@@ -51,8 +51,7 @@ void DeleteSections(TSubMenuClick& M, TOpeType Op) {
     v.Kind = Op == cOpDan_Del ? cSectionFraming : Op == cOpDanM_Del ? cSectionBoards : cSectionInsulation;
     // The plan is drawn again when the operation restarts.
     if (panel->ReadDanDel(call, v) && DeleteMarked_TDanmen(Model())) {
-        M.ModelChangedTailKeepingResults();
-        M.Core().Results().SetAuxFlag(0);
+        M.SectionMarksChangedTail();
     }
     M.ToNone();
 }

@@ -199,6 +199,12 @@ void TSubMenuClick::ModelChangedTail(uint8_t RoofMode, uint8_t WallFramingMode, 
 
 void TSubMenuClick::ModelChangedTailKeepingResults() { ChangedTail(0, 0, 0, false); }
 
+void TSubMenuClick::SectionMarksChangedTail() {
+    // Before the step, which keeps the cleared mark with the change.
+    fCore.Results().SetAuxFlag(0);
+    ChangedTail(0, 0, 0, false);
+}
+
 void TSubMenuClick::ChangedTail(uint8_t RoofMode, uint8_t WallFramingMode, uint8_t OpeningMode, bool Stale) {
     const std::string missing =
         RefreshDerivedMembers(fCore.CurrentElementKind(), RoofMode, WallFramingMode, OpeningMode);

@@ -117,6 +117,10 @@ public:
     // frames, section marks) or that worked them over itself (the joint
     // re-set runs the joint checks again): the results stay as they are.
     void ModelChangedTailKeepingResults();
+    // The tail of a change of the section marks: the results stand, the
+    // report made from them (its elevation pages) no longer does. The
+    // report's mark is cleared in the change's step.
+    void SectionMarksChangedTail();
     // Ends the operation, takes the follow-up input and shows it.
     void SwitchToFollowUp(TOpeType Chosen, TOpeType FollowUp);
 

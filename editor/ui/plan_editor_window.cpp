@@ -376,6 +376,7 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
 
 TPF900::~TPF900() {
     SetMemberTextSources({});  // they read this window's patterns
+    InstallLabelList(nullptr);  // this window's patterns' labels
     ReleaseSectionWindowLink();
     fSubMenu.reset();
     if (fProject) {

@@ -8,6 +8,7 @@
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"
 #include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "core/settings/section_view_settings.h"
 #include "core/text/text_helpers.h"
 #include "geometry/tolerance.h"
@@ -204,4 +205,14 @@ bool EnsureSectionMarks(BuildingModel& Building, Byte Kind) {
 
 bool SectionMarkOfKind(const TDanmen& Mark, Byte Kind) {
     return Mark.Side == Kind || (Kind == cSectionFraming && Mark.Side > cSectionInsulation);
+}
+
+bool SortSectionMarks(TList_TDanmen& Marks, const TDataWorkFile& Settings) {
+    Marks.DescX = Settings.Naming.XAllocation != 0;
+    Marks.DescY = Settings.Naming.YAllocation != 0;
+    const std::vector<int> order = Marks.SortedOrder();
+    bool moved = false;
+    for (size_t i = 0; i < order.size(); ++i) moved = moved || order[i] != static_cast<int>(i);
+    if (moved) Marks.SortViews();
+    return moved;
 }

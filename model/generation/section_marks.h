@@ -15,6 +15,8 @@ constexpr Byte cSectionInsulation = 2;  // 断熱
 
 class BuildingModel;
 class TDanmen;
+class TDataWorkFile;
+class TList_TDanmen;
 // True when the mark is of the kind, a mark outside 0..2 counting as framing.
 bool SectionMarkOfKind(const TDanmen& Mark, Byte Kind);
 
@@ -48,3 +50,7 @@ bool AutoSectionMarks(BuildingModel& Building, Byte Kind);
 // Adds one mark of the kind in a direction that has none, at the smallest
 // position (framing collects all sources). True when the count changed.
 bool EnsureSectionMarks(BuildingModel& Building, Byte Kind);
+// Orders a building's section marks by the grid-layout directions of its
+// settings ("X方向割付", "Y方向割付"), as the section figures choose them.
+// True when the order changed.
+bool SortSectionMarks(TList_TDanmen& Marks, const TDataWorkFile& Settings);

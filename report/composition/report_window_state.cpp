@@ -13,8 +13,3 @@ void ShowProgressStep(std::string_view Message, TReportProgress& Progress) {
     Progress.Window->SetPosition(++Progress.Position);
 }
 
-void SortSectionMarks(TList_TDanmen& Marks, const TDataWorkFile& Settings) {
-    Marks.DescX = Settings.Naming.XAllocation != 0;
-    Marks.DescY = Settings.Naming.YAllocation != 0;
-    Marks.SortViews();
-}

@@ -16,6 +16,7 @@
 
 #include "core/keisan/keisan_env.h"
 #include "core/settings/project_settings.h"
+#include "model/generation/section_marks.h"
 #include "platform/canvas.h"
 #include "platform/progress.h"
 #include "platform/streams.h"
@@ -118,10 +119,6 @@ private:
     std::unique_ptr<TCanvas> fPageCanvas;
     std::unique_ptr<TCanvas> fFigureCanvas;
 };
-
-// Orders a building's section marks by the grid-layout directions of its
-// settings ("X方向割付", "Y方向割付"), as the section figures choose them.
-void SortSectionMarks(TList_TDanmen& Marks, const TDataWorkFile& Settings);
 
 // Sets the message of the progress window and moves its bar one step on.
 void ShowProgressStep(std::string_view Message, TReportProgress& Progress);
