@@ -485,19 +485,15 @@ TEST_F(UndoSlot, TheCalculationsStepGivesBackEveryStateWhole) {
     const TKeisanMain& results = window.Core().Results();
     using TState = std::pair<std::string, std::string>;
     const auto now = [&results] { return TState{ModelNow(), ResultsNow(results)}; };
-    const auto resetJoints = [&window] {
-        ScriptedDialogs().Reset();
-        ScriptedDialogs().SetDefaultAnswer(mrYes);
-        ChooseMenuEntry(window, "自動配置", "仕口[全自動]");
-    };
     const TState opened = now();
     Calculate(window);
     ASSERT_NE(results.Calculated, 0);
     const TState calculated = now();
     ASSERT_NE(calculated.second, opened.second);
-    // The re-set works the run's joints over: the run's images are written
-    // as they were before it.
-    resetJoints();
+    // A second run works the first run's results over (its date at least;
+    // a 仕口[全自動] that changes no figure is no step): the first run's
+    // images are written as they were before it.
+    Calculate(window);
     const TState reset = now();
     ASSERT_NE(reset.second, calculated.second);
 
@@ -509,7 +505,7 @@ TEST_F(UndoSlot, TheCalculationsStepGivesBackEveryStateWhole) {
     ASSERT_TRUE(Press(window.btnRedo));
     EXPECT_TRUE(now() == calculated) << "やり直し: the run's results";
     ASSERT_TRUE(Press(window.btnRedo));
-    EXPECT_TRUE(now() == reset) << "やり直し: the re-set's results";
+    EXPECT_TRUE(now() == reset) << "やり直し: the second run's results";
     EXPECT_EQ(ScriptedDialogs().Count(), 0) << PathToUtf8(ScriptedDialogs().LastText());
 
     // Twice in a row: the second run clears the first's results, which its
@@ -531,7 +527,7 @@ TEST_F(UndoSlot, TheCalculationsStepGivesBackEveryStateWhole) {
     EXPECT_FALSE(window.Core().Modified());
     const TState saved = now();
     EXPECT_EQ(LoadFileBytes(IncludeTrailingPathDelimiter(gDataDir) + cKeisanFileName), results.SaveToBytes());
-    resetJoints();
+    Calculate(window);
     ASSERT_NE(now().second, saved.second);
     ASSERT_TRUE(Press(window.btnUndo));
     EXPECT_TRUE(now() == saved) << "元に戻す after the save";
