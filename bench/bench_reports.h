@@ -13,16 +13,7 @@
 #include "calc/driver/keisan_driver.h"
 #include "calc/results/main/keisan_main.h"
 #include "report/output/report_figures.h"
-#include "report/tags/allowable_stress_quantities.h"
-#include "report/tags/assumed_load_quantities.h"
-#include "report/tags/foundation_quantities.h"
-#include "report/tags/horizontal_force_quantities.h"
-#include "report/tags/horizontal_force_tags.h"
-#include "report/tags/material_quantities.h"
-#include "report/tags/member_check_quantities.h"
-#include "report/tags/outline_quantities.h"
-#include "report/tags/summary_tags.h"
-#include "report/tags/wall_check_quantities.h"
+#include "report/tags/report_chapters.h"
 #include "report/template/report_build.h"
 #include "report/ui/report_window.h"
 #include "tests/support/houses/grid_house_runs.h"
@@ -30,16 +21,7 @@
 
 // The report kinds, chapters and figures as the program installs them.
 inline void InstallReports() {
-    InstallMaterialChapterQuantities();
-    InstallOutlineChapterQuantities();
-    InstallAssumedLoadChapterQuantities();
-    InstallWallCheckChapterQuantities();
-    InstallMemberCheckChapterQuantities();
-    InstallFoundationChapterQuantities();
-    InstallAllowableStressChapterQuantities();
-    InstallHorizontalForceChapterQuantities();
-    InstallAllowableStressTable2();
-    InstallSummaryExpander();
+    InstallReportChapters();
     InstallReportFigures();
     gKyoyouStatementDir = NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Kyoyou_Statement";
     gGaiyouStatementDir = NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Gaiyou_Statement";

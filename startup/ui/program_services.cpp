@@ -127,6 +127,7 @@
 #include "report/tags/material_quantities.h"
 #include "report/tags/member_check_quantities.h"
 #include "report/tags/outline_quantities.h"
+#include "report/tags/report_chapters.h"
 #include "report/output/report_archives.h"
 #include "report/output/report_figures.h"
 #include "report/tags/summary_tags.h"
@@ -350,17 +351,7 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
     InstallJointPlacementErrors();
 
     // ---- report kinds and chapters
-    InstallMaterialChapterQuantities();
-    InstallOutlineChapterQuantities();
-    InstallAssumedLoadChapterQuantities();
-    InstallWallCheckChapterQuantities();
-    InstallMemberCheckChapterQuantities();
-    InstallFoundationChapterQuantities();
-    InstallAllowableStressChapterQuantities();
-    InstallHorizontalForceChapterQuantities();
-    InstallAllowableStressTable2();
-    InstallWallQuantityExpander();
-    InstallSummaryExpander();
+    InstallReportChapters();
 
     // ---- command families
     TCommandHandlerTable& handlers = f->Handlers;
