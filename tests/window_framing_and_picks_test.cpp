@@ -1573,6 +1573,9 @@ TEST_F(BraceWallShortOfThePost, TheBeamEndsTensionIsTheWallsWhileTheWallReachesT
         ASSERT_TRUE(env && env->isEnabled());
         env->trigger();
         ASSERT_TRUE(Settled());
+        // Read the switch back as the calculation reads it: from the project's
+        // saved settings, not from whatever an earlier run left in memory.
+        ASSERT_EQ(LoadCalcKeisanEnv(), "");
         EXPECT_FALSE(CalcKeisanEnv().SujiMetalBeam);
 
         ASSERT_NO_FATAL_FAILURE(ClearTheWallOnY0(window));
