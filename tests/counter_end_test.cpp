@@ -26,6 +26,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/fix_id.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs_testing.h"
@@ -245,6 +246,80 @@ TEST_F(CounterEnd, ACommandMeetingTheEndHalfWayLeavesThePlanAsItWas) {
         ASSERT_NO_FATAL_FAILURE(ShowStorey(window, c.storey));
         EXPECT_TRUE(PlanImage() == saved);
         EXPECT_EQ(Model().FixID.GetCounter(kind), last);
+        EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+        window.Core().SetModified(false);
+    }
+}
+
+// 床ばり荷重 → 入力 on ２階: a square from (910, 910) to (2,730, 2,730)
+// clicked corner by corner and closed at its first corner.
+void FloorBeamLoadSquare(TPF900& Window) {
+    QAction* entry = EntryOf(Window.menuBar()->actions(), QStringLiteral("床ばり荷重"), QStringLiteral("入力"));
+    ASSERT_TRUE(entry && entry->isEnabled());
+    entry->trigger();
+    ASSERT_TRUE(Settled());
+    for (const TPoint2D& c : {TPoint2D{910, 910}, TPoint2D{2730, 910}, TPoint2D{2730, 2730}, TPoint2D{910, 2730},
+                              TPoint2D{910, 910}}) {
+        ClickPlanAt(Window, c.X * 100, c.Y * 100);
+        ASSERT_TRUE(Settled());
+    }
+    PressEscape(Window);
+    PressEscape(Window);
+}
+
+std::vector<Integer> LoadIds() {
+    std::vector<Integer> ids;
+    const TList_FlplBeamLoad& loads = Model().Lists.FlplBeamLoad;
+    for (int32_t i = 0; i < loads.Count(); ++i) ids.push_back(loads.GetItem(i).ID);
+    return ids;
+}
+
+// A list's counter lives in the plan file: the sample's floor-beam load
+// counter as a long life leaves it, written by the program's own save. At
+// 999,998 the input adds the load numbered 999,999 (its address
+// 44,000,000 + 999,999 the last of its base), which the open takes; at
+// 999,999 it refuses, naming the list, adds nothing and leaves nothing to
+// undo, and the plan, saved from the menu, opens whole.
+TEST_F(CounterEnd, AFloorBeamLoadCounterAtItsEndRefusesAndThePlanOpensAgain) {
+    const struct {
+        Integer counter;
+        bool refused;
+    } cases[] = {{999998, false}, {999999, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        // The load's page (PF301) answered as offered.
+        TChainAnswers answers(kSample, {QStringLiteral("PF399"), QStringLiteral("PF301")});
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        Model().Lists.FlplBeamLoad.LastId = c.counter;
+        ASSERT_TRUE(SaveProjectData(true, true, true)) << AllSaid();
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        ASSERT_EQ(Model().Lists.FlplBeamLoad.LastId, c.counter);
+        ASSERT_NO_FATAL_FAILURE(ShowStorey(window, QStringLiteral("２階")));
+        const std::vector<Integer> before = LoadIds();
+
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrOk);
+        ASSERT_NO_FATAL_FAILURE(FloorBeamLoadSquare(window));
+        std::vector<Integer> after = before;
+        if (c.refused) {
+            EXPECT_TRUE(Said("床ばり荷重の識別番号が上限の 999999 に達しているため、これ以上追加できません。")) << AllSaid();
+            EXPECT_TRUE(Said(kAsBefore)) << AllSaid();
+            EXPECT_FALSE(window.Core().Modified());
+            EXPECT_FALSE(window.Project().Undo().CanUndo());
+        } else {
+            EXPECT_FALSE(Said("識別番号")) << AllSaid();
+            after.push_back(999999);
+            EXPECT_TRUE(window.Project().Undo().CanUndo());
+        }
+        EXPECT_EQ(LoadIds(), after) << AllSaid();
+        EXPECT_EQ(Model().Lists.FlplBeamLoad.LastId, 999999);
+
+        ASSERT_NO_FATAL_FAILURE(Save(window));
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        EXPECT_EQ(LoadIds(), after);
+        EXPECT_EQ(Model().Lists.FlplBeamLoad.LastId, 999999);
         EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
         window.Core().SetModified(false);
     }
