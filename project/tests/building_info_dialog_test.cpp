@@ -108,6 +108,21 @@ protected:
         for (size_t i = 0; i < cl.size(); ++i) m.edtCL[i + 1].Text = cl[i];
     }
 
+    // A new project's dialog with no file yet: the storeys, the heights and,
+    // when given, the module entered, then OK.
+    bool OkOnANewProject(TBuildingInfoDialogModel& m, int floors, const std::vector<std::string>& bl,
+                         const std::vector<std::string>& fl = {}, const std::vector<std::string>& cl = {},
+                         const std::string* module = nullptr) const {
+        TDialogTestFolders::Remove(Folder() + "/BUILD.DAT");
+        TDialogTestFolders::Remove(Folder() + "/DataWork.ini");
+        ScriptedDialogs().Reset();
+        m.Begin(true, 0, kName);
+        Floors(m, floors);
+        Heights(m, bl, fl, cl);
+        if (module) m.cmbModule.EditText = *module;
+        return m.Ok();
+    }
+
     const std::string kName = "邸A";
     TDialogTestFolders fFolders;
     TFakeServices fServices;
@@ -159,15 +174,8 @@ TEST_F(BuildingInfoDialog, OkChecksRefuseZeroRisesAndModuleAndWriteNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TDialogTestFolders::Remove(Folder() + "/BUILD.DAT");
-        TDialogTestFolders::Remove(Folder() + "/DataWork.ini");
-        ScriptedDialogs().Reset();
         TBuildingInfoDialogModel m;
-        m.Begin(true, 0, kName);
-        Floors(m, c.floors);
-        Heights(m, c.bl);
-        m.cmbModule.EditText = c.module;
-        const bool ok = m.Ok();
+        const bool ok = OkOnANewProject(m, c.floors, c.bl, {}, {}, &c.module);
         EXPECT_EQ(ok, c.message.empty());
         EXPECT_EQ(ScriptedDialogs().LastText(), c.message);
         EXPECT_EQ(m.MissingControl, c.field) << "the field refused takes the focus";
@@ -218,14 +226,8 @@ TEST_F(BuildingInfoDialog, OkRefusesHeightsNoBuildingCanHave) {
     for (const char* d : {"240", "450"}) depths.Rows.Get(depths.AddRow(d))->Usage[1] = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TDialogTestFolders::Remove(Folder() + "/BUILD.DAT");
-        TDialogTestFolders::Remove(Folder() + "/DataWork.ini");
-        ScriptedDialogs().Reset();
         TBuildingInfoDialogModel m;
-        m.Begin(true, 0, kName);
-        Floors(m, c.floors);
-        Heights(m, c.bl, c.fl);
-        const bool ok = m.Ok();
+        const bool ok = OkOnANewProject(m, c.floors, c.bl, c.fl);
         EXPECT_EQ(ok, c.field.empty());
         EXPECT_EQ(m.MissingControl, c.field);
         EXPECT_NE(ScriptedDialogs().LastText().find(c.message), std::string::npos) << ScriptedDialogs().LastText();
@@ -256,15 +258,8 @@ TEST_F(BuildingInfoDialog, OkTakesNoValueBuildDatsOpenRefuses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TDialogTestFolders::Remove(Folder() + "/BUILD.DAT");
-        TDialogTestFolders::Remove(Folder() + "/DataWork.ini");
-        ScriptedDialogs().Reset();
         TBuildingInfoDialogModel m;
-        m.Begin(true, 0, kName);
-        Floors(m, 2);
-        Heights(m, {"400", "2900", "2800"}, {"600", "3000"}, {c.ceiling1, "2400"});
-        m.cmbModule.EditText = c.module;
-        const bool ok = m.Ok();
+        const bool ok = OkOnANewProject(m, 2, {"400", "2900", "2800"}, {"600", "3000"}, {c.ceiling1, "2400"}, &c.module);
         EXPECT_EQ(ok, c.field.empty()) << ScriptedDialogs().LastText();
         EXPECT_EQ(m.MissingControl, c.field);
         EXPECT_EQ(Exists("BUILD.DAT"), ok);
