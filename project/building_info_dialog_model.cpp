@@ -313,6 +313,12 @@ bool TBuildingInfoDialogModel::Ok() {
         MissingControl = refused.Field;
         return false;
     }
+    // What BUILD.DAT's open refuses is refused here, before anything is written.
+    if (const TBuildInfoRefusal refused = BuildingInfoRefusal(edited); !refused.Why.empty()) {
+        MessageDlg(UnreadableBuildingInfoText(refused), mtError, {mbOK});
+        MissingControl = refused.Field;
+        return false;
+    }
 
     const std::string folder = ProjectFolder();
     if (folder.empty()) {

@@ -20,9 +20,10 @@ namespace {
 
 struct TBroken {
     std::string why;
+    std::string field = {};  // the building information dialog's control
 };
 
-[[noreturn]] void Broken(std::string why) { throw TBroken{std::move(why)}; }
+[[noreturn]] void Broken(std::string why, std::string field = {}) { throw TBroken{std::move(why), std::move(field)}; }
 
 std::string FilePathIn(std::string_view folder) { return IncludeTrailingPathDelimiter(folder) + cBuildInfoFileName; }
 
@@ -32,17 +33,19 @@ std::string FilePathIn(std::string_view folder) { return IncludeTrailingPathDeli
 constexpr Double cMaxBuildLength = 1000000;
 
 void CheckUsable(const TBuildInfoRec& r) {
-    if (r.FloorCount < 1 || r.FloorCount > cMaxFloorCount) Broken("階数が1～5の範囲にありません");
-    if (!(r.Module > 0)) Broken("モジュールが0以下です");
-    if (!(r.Module <= cMaxBuildLength)) Broken("モジュールが10000mmを超えています");
+    if (r.FloorCount < 1 || r.FloorCount > cMaxFloorCount) Broken("階数が1～5の範囲にありません", "edtFloor");
+    if (!(r.Module > 0)) Broken("モジュールが0以下です", "cmbModule");
+    if (!(r.Module <= cMaxBuildLength)) Broken("モジュールが10000mmを超えています", "cmbModule");
     // Named as the building information dialog labels them.
     for (size_t i = 1; i <= 6; ++i) {
         const std::string n = std::to_string(i);
-        if (i <= 5 && !(std::fabs(r.FL[i]) <= cMaxBuildLength)) Broken(n + "FLが±10000mmの範囲にありません");
+        if (i <= 5 && !(std::fabs(r.FL[i]) <= cMaxBuildLength)) Broken(n + "FLが±10000mmの範囲にありません", "edtFL" + n);
         if (!(std::fabs(r.BL[i]) <= cMaxBuildLength))
             Broken((i == 1 ? std::string("土台天") : i == r.FloorCount + 1u ? std::string("R階梁天") : n + "階梁天") +
-                   "が±10000mmの範囲にありません");
-        if (i <= 5 && !(std::fabs(r.CL[i]) <= cMaxBuildLength)) Broken(n + "階天井高が±10000mmの範囲にありません");
+                       "が±10000mmの範囲にありません",
+                   "edtBL" + n);
+        if (i <= 5 && !(std::fabs(r.CL[i]) <= cMaxBuildLength))
+            Broken(n + "階天井高が±10000mmの範囲にありません", "edtCL" + n);
     }
 }
 
@@ -90,7 +93,9 @@ void ParseTextForm(std::string_view b, TBuildInfoRec& r) {
 
 }  // namespace
 
-bool ParseBuildingInfo(std::string_view Bytes, TBuildInfoRec& Rec, std::string* Why) {
+namespace {
+
+bool Parse(std::string_view Bytes, TBuildInfoRec& Rec, TBroken* Why) {
     TBuildInfoRec r = Rec;
     try {
         if (Bytes.size() == cBuildInfoOldFormSize)
@@ -99,11 +104,31 @@ bool ParseBuildingInfo(std::string_view Bytes, TBuildInfoRec& Rec, std::string* 
             ParseTextForm(Bytes, r);
         CheckUsable(r);
     } catch (const TBroken& e) {
-        if (Why) *Why = e.why;
+        if (Why) *Why = e;
         return false;
     }
     Rec = r;
     return true;
+}
+
+}  // namespace
+
+bool ParseBuildingInfo(std::string_view Bytes, TBuildInfoRec& Rec, std::string* Why) {
+    TBroken why;
+    const bool read = Parse(Bytes, Rec, &why);
+    if (!read && Why) *Why = why.why;
+    return read;
+}
+
+TBuildInfoRefusal BuildingInfoRefusal(const TBuildInfoRec& Rec) {
+    TBuildInfoRec read;
+    TBroken why;
+    if (Parse(BuildingInfoText(Rec), read, &why)) return {};
+    return {why.field, why.why};
+}
+
+std::string UnreadableBuildingInfoText(const TBuildInfoRefusal& Refused) {
+    return "建物情報に、次に開くときに読み込めない値があります（" + Refused.Why + "）。";
 }
 
 std::string BuildingInfoText(const TBuildInfoRec& Rec) {

@@ -29,6 +29,18 @@ bool ParseBuildingInfo(std::string_view Bytes, TBuildInfoRec& Rec, std::string* 
 // The seven lines of the text form, each ended by CR LF.
 std::string BuildingInfoText(const TBuildInfoRec& Rec);
 
+// What the open would refuse of Rec once written (a module, height or
+// storey count past what the file may hold): the reason in the reader's
+// words and the building information dialog's control for it; empty when
+// the written file reads back.
+struct TBuildInfoRefusal {
+    std::string Field;
+    std::string Why;
+};
+TBuildInfoRefusal BuildingInfoRefusal(const TBuildInfoRec& Rec);
+// The words for it: "建物情報に、次に開くときに読み込めない値があります（…）。"
+std::string UnreadableBuildingInfoText(const TBuildInfoRefusal& Refused);
+
 // Reads Folder + "/BUILD.DAT" into Rec. A file that cannot be read, is
 // broken or is larger than cBuildInfoMaxFileSize is reported with ErrorText,
 // the file's path and what was wrong in an error box and changes nothing.
@@ -39,7 +51,8 @@ TBuildInfoRead ReadBuildingInfoFile(std::string_view Folder, TBuildInfoRec& Rec,
 bool BuildingInfoFileDamaged(std::string_view Folder);
 
 // Writes the text form over Folder + "/BUILD.DAT" (safe replace). Raises the
-// platform's file errors; an empty folder raises EInOutError.
+// platform's file errors; an empty folder raises EInOutError. The building
+// information dialog asks BuildingInfoRefusal first.
 void WriteBuildingInfoFile(std::string_view Folder, const TBuildInfoRec& Rec);
 
 // The project loader's routines on OpenBuildInfo().

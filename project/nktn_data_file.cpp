@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
+#include "project/plan_data_values.h"
 
 const char* const cNktnDataFileName = "Nktn.prs";
 
@@ -112,6 +113,14 @@ Integer ReadSoffitFileBytes(const std::string& Bytes, TList_Nktn& List, Integer*
     } catch (const EByteRangeError&) {
         return -1;
     }
+    // A soffit is addressed by its identifier: one past the base's numbers,
+    // or one another soffit holds, names another element.
+    struct TRead {
+        const std::vector<std::unique_ptr<TNktn>>& Items;
+        int32_t Count() const { return int32_t(Items.size()); }
+        const TNktn& GetItem(int32_t i) const { return *Items[size_t(i)]; }
+    };
+    if (!ListIdentifierRefusal(TNktn::cAddressedAs, TRead{items}).empty()) return -1;
     List.Clear();
     for (auto& it : items) List.Add(std::move(it));
     List.LastId = lastId;

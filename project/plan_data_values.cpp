@@ -238,10 +238,15 @@ std::string TableRefusal(const std::string& What, const TRecordTable<T, P>& t) {
 // Items are numbered from 1 as the tables are.
 template <class L>
 std::string ListRefusal(const std::string& What, const L& l) {
-    return FirstDrawingValueRefusal(What, int32_t(l.Count()), [&](int32_t n, TDrawingValues& v) {
+    std::string why = FirstDrawingValueRefusal(What, int32_t(l.Count()), [&](int32_t n, TDrawingValues& v) {
         if constexpr (std::is_pointer_v<decltype(l.GetItem(n - 1))>) Values(*l.GetItem(n - 1), v);
         else Values(l.GetItem(n - 1), v);
     });
+    // Figures are numbered afresh as the open reads them.
+    using Item = std::remove_cvref_t<decltype(l.GetItem(0))>;
+    if constexpr (requires { Item::cAddressedAs; } && !std::is_same_v<Item, TDXFData>)
+        if (why.empty()) why = ListIdentifierRefusal(What, l);
+    return why;
 }
 
 }  // namespace
@@ -317,5 +322,6 @@ std::string PlanDataValueRefusal(const BuildingModel& M, const TPlanCoreLists& L
 std::string SavedValueRefusal(const BuildingModel& M, bool Plan, bool Roof) {
     std::string why = Plan ? PlanDataValueRefusal(M, M.CoreLists) : std::string();
     if (why.empty() && Roof) why = RoofDataValueRefusal(M.RoofTables(), M.Lists.InclineCeilling);
+    if (why.empty() && Roof) why = ListIdentifierRefusal(TNktn::cAddressedAs, M.Lists.Nktn);
     return why;
 }

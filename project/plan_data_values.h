@@ -54,3 +54,15 @@ std::string TableIdentifierRefusal(const std::string& What, const Table& T) {
     }
     return {};
 }
+
+// Of a list whose items are addressed by their identifier (Item::cAddressedAs),
+// as of a table: items numbered from 1.
+template <class List>
+std::string ListIdentifierRefusal(const std::string& What, const List& L) {
+    struct TFromOne {
+        const List& l;
+        int32_t Count() const { return l.Count(); }
+        const auto& operator[](int32_t i) const { return l.GetItem(i - 1); }
+    };
+    return TableIdentifierRefusal(What, TFromOne{L});
+}

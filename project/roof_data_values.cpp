@@ -92,6 +92,7 @@ std::string RoofDataValueRefusal(const TRoofTableSet& T, const TList_InclineCeil
         const TInclineCeilling& c = Incline.GetItem(i - 1);
         for (int32_t k = 0; k < c.Points.Count(); ++k) v.Point(c.Points.Item(k));
     });
+    if (why.empty()) why = ListIdentifierRefusal("勾配天井", Incline);
     ForEachRoofTable(T, [&](const auto& table, int n) {
         if (!why.empty()) return;
         why = FirstDrawingValueRefusal(TableName(n), table.Count(),

@@ -26,6 +26,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/fix_id.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs_testing.h"
@@ -101,46 +102,6 @@ void AutoOutline(TPF900& Window) {
 }
 
 }  // namespace
-
-// The sample's rooms on 1階 make one outline ring: 外周[自動割付] adds one
-// 外周. A counter at 999,998 hands out 999,999, which the open takes; at
-// 999,999 the command refuses and adds nothing, and the plan, saved, opens.
-TEST_F(CounterEnd, TheOutlineCounterAtItsEndRefusesAndThePlanOpensAgain) {
-    const struct {
-        Integer counter;
-        bool refused;
-    } cases[] = {{999998, false}, {999999, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.counter);
-        TStartedWindow started;
-        TPF900& window = started.Window;
-        TChainAnswers answers(kSample);
-        SetCounterFile("外周", c.counter);
-        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
-        ASSERT_EQ(Model().FixID.GetCounter(kOutline), c.counter);
-        const std::vector<Integer> before = Ids(Model().Perimeters);
-
-        AutoOutline(window);
-        std::vector<Integer> after = before;
-        if (c.refused) {
-            EXPECT_TRUE(Said("外周の識別番号が上限の 999999 に達しているため、これ以上追加できません。")) << AllSaid();
-            EXPECT_TRUE(Said(kAsBefore)) << AllSaid();
-            EXPECT_EQ(Model().FixID.GetCounter(kOutline), 999999);
-        } else {
-            EXPECT_FALSE(Said("識別番号")) << AllSaid();
-            after.push_back(999999);
-            EXPECT_EQ(Model().FixID.GetCounter(kOutline), 999999);
-        }
-        EXPECT_EQ(Ids(Model().Perimeters), after) << AllSaid();
-
-        ASSERT_NO_FATAL_FAILURE(Save(window));
-        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
-        EXPECT_EQ(Ids(Model().Perimeters), after);
-        EXPECT_EQ(Model().FixID.GetCounter(kOutline), 999999);
-        EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
-        window.Core().SetModified(false);
-    }
-}
 
 // The whole plan as the undo slots keep it: every table, list and counter.
 std::string PlanImage() { return UndoMainImage(Model(), TUndoEditorState{}) + UndoStreamImage(Model()); }
@@ -247,6 +208,102 @@ TEST_F(CounterEnd, ACommandMeetingTheEndHalfWayLeavesThePlanAsItWas) {
         EXPECT_EQ(Model().FixID.GetCounter(kind), last);
         EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
         window.Core().SetModified(false);
+    }
+}
+
+// 床ばり荷重 → 入力: a square from (910, 910) to (2,730, 2,730) clicked
+// corner by corner and closed at its first corner.
+void FloorBeamLoadSquare(TPF900& Window) {
+    QAction* entry = EntryOf(Window.menuBar()->actions(), QStringLiteral("床ばり荷重"), QStringLiteral("入力"));
+    ASSERT_TRUE(entry && entry->isEnabled());
+    entry->trigger();
+    ASSERT_TRUE(Settled());
+    for (const TPoint2D& c : {TPoint2D{910, 910}, TPoint2D{2730, 910}, TPoint2D{2730, 2730}, TPoint2D{910, 2730},
+                              TPoint2D{910, 910}}) {
+        ClickPlanAt(Window, c.X * 100, c.Y * 100);
+        ASSERT_TRUE(Settled());
+    }
+    PressEscape(Window);
+    PressEscape(Window);
+}
+
+std::vector<Integer> LoadIds() {
+    std::vector<Integer> ids;
+    const TList_FlplBeamLoad& loads = Model().Lists.FlplBeamLoad;
+    for (int32_t i = 0; i < loads.Count(); ++i) ids.push_back(loads.GetItem(i).ID);
+    return ids;
+}
+
+// A counter of each kind a command meets through the menu, set as a long
+// life leaves it: 外周's in FixID.ini, edited as a text editor does; the
+// floor-beam loads' in the plan file, written by the program's own save.
+// The sample's rooms on 1階 make one outline ring: 外周[自動割付] adds one
+// 外周; 床ばり荷重[入力] on ２階 adds one load (its address 44,000,000 plus
+// its number, so its numbers end at 999,999 as an element's do). A counter
+// at 999,998 hands out 999,999, which the open takes; at 999,999 the
+// command refuses, naming the kind, adds nothing and leaves nothing to
+// undo; the plan, saved from the menu, opens whole with the counter at
+// 999,999.
+TEST_F(CounterEnd, ACounterAtItsEndRefusesAndThePlanOpensAgain) {
+    const struct {
+        const char* name;
+        std::function<void(Integer)> set;
+        std::function<Integer()> counter;
+        std::function<std::vector<Integer>()> ids;
+        std::function<void(TPF900&)> run;
+        QString storey;  // none: as the open leaves it
+    } kinds[] = {
+        {"外周", [](Integer v) { SetCounterFile("外周", v); }, [] { return Model().FixID.GetCounter(kOutline); },
+         [] { return Ids(Model().Perimeters); }, AutoOutline, {}},
+        {"床ばり荷重",
+         [](Integer v) {
+             Model().Lists.FlplBeamLoad.LastId = v;
+             ASSERT_TRUE(SaveProjectData(true, true, true)) << AllSaid();
+         },
+         [] { return Model().Lists.FlplBeamLoad.LastId; }, LoadIds, FloorBeamLoadSquare, QStringLiteral("２階")},
+    };
+    for (const auto& k : kinds) {
+        for (const Integer counter : {999998, 999999}) {
+            SCOPED_TRACE(std::string(k.name) + " " + std::to_string(counter));
+            const bool refused = counter == 999999;
+            TStartedWindow started;
+            TPF900& window = started.Window;
+            // The load's page (PF301) answered as offered.
+            TChainAnswers answers(kSample, {QStringLiteral("PF399"), QStringLiteral("PF301")});
+            ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+            ASSERT_NO_FATAL_FAILURE(k.set(counter));
+            ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+            ASSERT_EQ(k.counter(), counter);
+            if (!k.storey.isEmpty()) {
+                ASSERT_NO_FATAL_FAILURE(ShowStorey(window, k.storey));
+            }
+            const std::vector<Integer> before = k.ids();
+
+            ScriptedDialogs().Reset();
+            ScriptedDialogs().SetDefaultAnswer(mrOk);
+            ASSERT_NO_FATAL_FAILURE(k.run(window));
+            std::vector<Integer> after = before;
+            if (refused) {
+                EXPECT_TRUE(Said(std::string(k.name) + "の識別番号が上限の 999999 に達しているため、これ以上追加できません。"))
+                    << AllSaid();
+                EXPECT_TRUE(Said(kAsBefore)) << AllSaid();
+                EXPECT_FALSE(window.Core().Modified());
+                EXPECT_FALSE(window.Project().Undo().CanUndo());
+            } else {
+                EXPECT_FALSE(Said("識別番号")) << AllSaid();
+                after.push_back(999999);
+                EXPECT_TRUE(window.Project().Undo().CanUndo());
+            }
+            EXPECT_EQ(k.ids(), after) << AllSaid();
+            EXPECT_EQ(k.counter(), 999999);
+
+            ASSERT_NO_FATAL_FAILURE(Save(window));
+            ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+            EXPECT_EQ(k.ids(), after);
+            EXPECT_EQ(k.counter(), 999999);
+            EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+            window.Core().SetModified(false);
+        }
     }
 }
 

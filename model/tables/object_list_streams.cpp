@@ -759,6 +759,9 @@ void TList_DXFData::LoadFromStream(bool legacyForm, bool oldItemVersion, bool pr
         n = ReadCount(s, 4);
         LastId = s.ReadInt32();
     }
+    // The figures take new numbers as they are read; where the counter has
+    // too few left they take 1 up, which no other figure holds.
+    if (LastId > cLastId - n) LastId = 0;
     TFieldReader r(s, ver);
     for (Integer i = 0; i < n; ++i) {
         auto d = std::make_unique<TDXFData>();

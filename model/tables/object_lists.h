@@ -10,6 +10,7 @@
 #include "core/shapes/cad_records.h"
 #include "geometry/face_list.h"
 #include "geometry/vector_math.h"
+#include "model/tables/fix_id.h"
 #include "platform/exceptions.h"
 #include "platform/text_field.h"
 #include "platform/types.h"
@@ -44,8 +45,18 @@ public:
 
     // Last identifier handed out (lists with a counter).
     Integer LastId = 0;
+    // An item named by its list's address base plus its identifier
+    // (Item::cAddressedAs names the list) takes no number of the next base;
+    // the others run to the last 32-bit number. A counter at its end refuses
+    // as an element counter does, so the command that asked is taken back.
+    static constexpr Integer cLastId = requires { Item::cAddressedAs; } ? cLastElementID : INT32_MAX;
     Integer NextId() {
-        if (LastId == INT32_MAX) throw EIntOverflow("Integer overflow");
+        if (LastId >= cLastId) {
+            std::string what;
+            if constexpr (requires { Item::cAddressedAs; }) what = std::string(Item::cAddressedAs) + "の";
+            throw EIdentifierCounterFull(what + "識別番号が上限の " + std::to_string(cLastId) +
+                                         " に達しているため、これ以上追加できません。");
+        }
         return ++LastId;
     }
     Integer LargestId() const {
@@ -99,6 +110,7 @@ private:
 // window's reference figure belongs to the drawing layer; without one the
 // absolute position is the relative one.
 struct TDXFData {
+    static constexpr const char* cAddressedAs = "図形データ";
     Integer ID = -1;
     Integer Flags = 0;
     Integer PatternSet = 0;
@@ -159,6 +171,7 @@ enum TPieceKind : Byte {
 
 // Insulation piece.
 struct TDanNet {
+    static constexpr const char* cAddressedAs = "断熱材";
     Integer ID = 0;
     Integer Flags = 0;
     Byte PieceKind = 0;
@@ -178,6 +191,7 @@ struct TDanNet {
 
 // Board piece.
 struct TGohan {
+    static constexpr const char* cAddressedAs = "面材";
     Integer ID = 0;
     Integer Flags = 0;
     Byte PieceKind = 0;
@@ -297,6 +311,7 @@ struct TKariLine {
 
 // Foundation.
 struct TKiso {
+    static constexpr const char* cAddressedAs = "基礎";
     Integer ID = 0;
     Integer Flags = 0;
     std::string Symbol;
@@ -322,6 +337,7 @@ struct TKiso {
 
 // Floor-beam load area.
 struct TFlplBeamLoad {
+    static constexpr const char* cAddressedAs = "床ばり荷重";
     Integer ID = 0;
     Integer Flags = 0;
     Byte Byte1 = 0;
@@ -366,6 +382,7 @@ struct TBuzaiMemo {
 // Soffit ceilings (Nktn.prs) and incline ceilings (in RoofData.prs); the
 // lists and their file forms: soffit_ceilings.cpp.
 struct TNktn {
+    static constexpr const char* cAddressedAs = "軒裏天井";
     TList_Face3D Faces;  // kept exactly: faces of any size, point tags included
     Integer ID = 0;
     Integer Flags = 0;
@@ -383,6 +400,7 @@ struct TNktn {
     void Clear();
 };
 struct TInclineCeilling {
+    static constexpr const char* cAddressedAs = "勾配天井";
     TList_Point3D Points;  // outline as entered, z = 0
     Integer ID = 0;
     Integer Flags = 0;

@@ -5,6 +5,7 @@
 
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/fix_id.h"
 #include "model/tables/roof_records.h"
 
 namespace {
@@ -18,11 +19,6 @@ int32_t AppendRoof(BuildingModel& building, Table& t, int kind, Rec r) {
 
 void CheckPoints(size_t n, size_t max) {
     if (n > max) throw ERangeError("Range check error");
-}
-
-Integer Narrow(Integer v, Integer max) {
-    if (v < 1 || v > max) throw ERangeError("屋根の番号が上限(" + std::to_string(max) + ")を超えました。");
-    return v;
 }
 
 }  // namespace
@@ -143,42 +139,49 @@ int32_t AddRopl(BuildingModel& Building, const TRoplRec& v, std::span<const TPoi
 namespace {
 // A counter past what the field holds hands out the lowest number no record
 // uses, so an old project keeps working without two records sharing one.
+// Every number taken refuses as a counter at its end does: the command that
+// asked is taken back whole.
 template <class InUse>
-Integer LowestFree(Integer max, InUse inUse) {
+Integer LowestFree(Byte kind, Integer max, InUse inUse) {
     std::vector<bool> used(size_t(max) + 1, false);
     inUse(used);
     for (Integer v = 1; v <= max; ++v)
         if (!used[size_t(v)]) return v;
-    return Narrow(max + 1, max);
+    throw EIdentifierCounterFull(ElementKindName(kind) + "の番号は上限の " + std::to_string(max) +
+                                 " まですべて使われているため、これ以上追加できません。");
 }
+// A counter at the plan's last identifier hands out no more; the field's free
+// numbers still serve.
 template <class InUse>
 Integer NewNarrowId(BuildingModel& building, Byte kind, Integer max, InUse inUse) {
+    if (building.FixID.GetCounter(static_cast<Byte>(TFixID::KindSlot(kind))) >= cLastElementID)
+        return LowestFree(kind, max, inUse);
     const Integer v = building.FixID.NewID(kind);
-    return v >= 1 && v <= max ? v : LowestFree(max, inUse);
+    return v >= 1 && v <= max ? v : LowestFree(kind, max, inUse);
 }
 }  // namespace
 
 Byte NewRoofBodyId(BuildingModel& Building) {
-    return static_cast<Byte>(NewNarrowId(Building, 11, 255, [&](std::vector<bool>& used) {
+    return static_cast<Byte>(NewNarrowId(Building, kKindRoofBody, 255, [&](std::vector<bool>& used) {
         for (int32_t i = 1; i <= Building.RoofBodies.Count(); ++i) used[Building.RoofBodies[i].ID] = true;
         for (int32_t i = 1; i <= Building.Keta.Count(); ++i) used[Building.Keta[i].RoofBodyID] = true;
     }));
 }
 Byte NewKetaId(BuildingModel& building) {
     const BuildingModel& m = building;
-    return static_cast<Byte>(NewNarrowId(building, 10, 255, [&](std::vector<bool>& used) {
+    return static_cast<Byte>(NewNarrowId(building, kKindKeta, 255, [&](std::vector<bool>& used) {
         for (int32_t i = 1; i <= m.Keta.Count(); ++i) used[m.Keta[i].ID] = true;
     }));
 }
 Word NewRoofFaceNo(BuildingModel& building) {
     const BuildingModel& m = building;
-    return static_cast<Word>(NewNarrowId(building, 12, 65535, [&](std::vector<bool>& used) {
+    return static_cast<Word>(NewNarrowId(building, kKindRoofFace, 65535, [&](std::vector<bool>& used) {
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) used[m.RoofFaces[i].FaceNo] = true;
     }));
 }
 Word LowestFreeRoofFaceNo(const BuildingModel& building) {
     const BuildingModel& m = building;
-    return static_cast<Word>(LowestFree(65535, [&](std::vector<bool>& used) {
+    return static_cast<Word>(LowestFree(kKindRoofFace, 65535, [&](std::vector<bool>& used) {
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) used[m.RoofFaces[i].FaceNo] = true;
     }));
 }

@@ -24,8 +24,9 @@ int32_t AddRopl(BuildingModel& Building, const TRoplRec& v, std::span<const TPoi
                 std::span<const Byte> edgeKinds);
 
 // New identifiers narrowed to their fields. Once the counter has passed what
-// the field holds, the lowest number no record uses (roof-body IDs: no roof
-// body and no eave line); ERangeError only when every number is taken.
+// the field holds, or reached the plan's last identifier, the lowest number
+// no record uses (roof-body IDs: no roof body and no eave line);
+// EIdentifierCounterFull only when every number is taken.
 Byte NewRoofBodyId(BuildingModel& Building);
 Byte NewKetaId(BuildingModel& building);
 Word NewRoofFaceNo(BuildingModel& building);

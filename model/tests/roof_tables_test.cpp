@@ -104,13 +104,25 @@ TEST(RoofTables, IdentifiersPastTheirFieldTakeTheLowestFreeNumber) {
     // The counter at the plan's last identifier: still the lowest free.
     m->FixID.SetCounter(kKindPanelFrame, cLastElementID - 1);
     EXPECT_EQ(+NewPanelFrameId(Model()), 6);
-    // Every number taken: the append refuses rather than share one.
+    // At it (999,999 handed out) the counter gives no more, and the field's
+    // lowest free number still serves, twice, the counter left where it is.
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(+NewPanelFrameId(Model()), 6) << time;
+        EXPECT_EQ(m->FixID.GetCounter(kKindPanelFrame), cLastElementID) << time;
+    }
+    m->FixID.SetCounter(kKindKeta, cLastElementID);
+    EXPECT_EQ(+NewKetaId(Model()), 2);
+    // Every number taken: the append refuses as a counter at its end does
+    // (the refusal a command is taken back on) rather than share one.
     for (int v = 1; v <= 255; ++v) {
         TKetaRec k{};
         k.ID = static_cast<Byte>(v);
         AddKeta(Model(), k, "桁");
     }
-    EXPECT_THROW(NewKetaId(Model()), ERangeError);
+    for (Integer counter : {255, 1000, cLastElementID}) {
+        m->FixID.SetCounter(kKindKeta, counter);
+        EXPECT_THROW(NewKetaId(Model()), EIdentifierCounterFull) << counter;
+    }
 }
 
 TEST(RoofTables, FindsAndPanelMarks) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,21 @@ protected:
         for (size_t i = 0; i < cl.size(); ++i) m.edtCL[i + 1].Text = cl[i];
     }
 
+    // A new project's dialog with no file yet: the storeys, the heights and,
+    // when given, the module entered, then OK.
+    bool OkOnANewProject(TBuildingInfoDialogModel& m, int floors, const std::vector<std::string>& bl,
+                         const std::vector<std::string>& fl = {}, const std::vector<std::string>& cl = {},
+                         const std::string* module = nullptr) const {
+        TDialogTestFolders::Remove(Folder() + "/BUILD.DAT");
+        TDialogTestFolders::Remove(Folder() + "/DataWork.ini");
+        ScriptedDialogs().Reset();
+        m.Begin(true, 0, kName);
+        Floors(m, floors);
+        Heights(m, bl, fl, cl);
+        if (module) m.cmbModule.EditText = *module;
+        return m.Ok();
+    }
+
     const std::string kName = "邸A";
     TDialogTestFolders fFolders;
     TFakeServices fServices;
@@ -158,15 +174,8 @@ TEST_F(BuildingInfoDialog, OkChecksRefuseZeroRisesAndModuleAndWriteNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TDialogTestFolders::Remove(Folder() + "/BUILD.DAT");
-        TDialogTestFolders::Remove(Folder() + "/DataWork.ini");
-        ScriptedDialogs().Reset();
         TBuildingInfoDialogModel m;
-        m.Begin(true, 0, kName);
-        Floors(m, c.floors);
-        Heights(m, c.bl);
-        m.cmbModule.EditText = c.module;
-        const bool ok = m.Ok();
+        const bool ok = OkOnANewProject(m, c.floors, c.bl, {}, {}, &c.module);
         EXPECT_EQ(ok, c.message.empty());
         EXPECT_EQ(ScriptedDialogs().LastText(), c.message);
         EXPECT_EQ(m.MissingControl, c.field) << "the field refused takes the focus";
@@ -217,19 +226,87 @@ TEST_F(BuildingInfoDialog, OkRefusesHeightsNoBuildingCanHave) {
     for (const char* d : {"240", "450"}) depths.Rows.Get(depths.AddRow(d))->Usage[1] = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TDialogTestFolders::Remove(Folder() + "/BUILD.DAT");
-        TDialogTestFolders::Remove(Folder() + "/DataWork.ini");
-        ScriptedDialogs().Reset();
         TBuildingInfoDialogModel m;
-        m.Begin(true, 0, kName);
-        Floors(m, c.floors);
-        Heights(m, c.bl, c.fl);
-        const bool ok = m.Ok();
+        const bool ok = OkOnANewProject(m, c.floors, c.bl, c.fl);
         EXPECT_EQ(ok, c.field.empty());
         EXPECT_EQ(m.MissingControl, c.field);
         EXPECT_NE(ScriptedDialogs().LastText().find(c.message), std::string::npos) << ScriptedDialogs().LastText();
         EXPECT_EQ(Exists("BUILD.DAT"), ok);
         EXPECT_EQ(Exists("DataWork.ini"), ok);
+    }
+}
+
+// What the dialog takes is what BUILD.DAT's open takes: a module up to
+// 10,000 mm (1,000,000 hundredths) and heights within ±10,000 mm are
+// written and read back; a hundredth past them, or a module below 0, is
+// refused in the open's words, the field named and nothing written.
+TEST_F(BuildingInfoDialog, OkTakesNoValueBuildDatsOpenRefuses) {
+    const std::string unreadable = "建物情報に、次に開くときに読み込めない値があります（";
+    struct Case {
+        const char* what;
+        std::string module, ceiling1;
+        std::string field;  // "" = accepted
+        std::string why;
+        Double module100 = 0, ceiling100 = 0;  // read back, in hundredths of a millimetre
+    } cases[] = {
+        {"module 10000", "10000", "2400", "", "", 1000000, 240000},
+        {"module 10000.01", "10000.01", "2400", "cmbModule", "モジュールが10000mmを超えています"},
+        {"module -910", "-910", "2400", "cmbModule", "モジュールが0以下です"},
+        {"1F ceiling 10000", "910", "10000", "", "", 91000, 1000000},
+        {"1F ceiling 10000.01", "910", "10000.01", "edtCL1", "1階天井高が±10000mmの範囲にありません"},
+        {"1F ceiling -10000.01", "910", "-10000.01", "edtCL1", "1階天井高が±10000mmの範囲にありません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TBuildingInfoDialogModel m;
+        const bool ok = OkOnANewProject(m, 2, {"400", "2900", "2800"}, {"600", "3000"}, {c.ceiling1, "2400"}, &c.module);
+        EXPECT_EQ(ok, c.field.empty()) << ScriptedDialogs().LastText();
+        EXPECT_EQ(m.MissingControl, c.field);
+        EXPECT_EQ(Exists("BUILD.DAT"), ok);
+        EXPECT_EQ(Exists("DataWork.ini"), ok);
+        if (!ok) {
+            EXPECT_EQ(ScriptedDialogs().LastText(), unreadable + c.why + "）。");
+            continue;
+        }
+        TBuildInfoRec read;
+        ASSERT_TRUE(ParseBuildingInfo(BuildDat(), read));
+        EXPECT_EQ(read.Module, c.module100);
+        EXPECT_EQ(read.CL[1], c.ceiling100);
+    }
+}
+
+// The refusal the dialog asks is the open's own: what the written file's
+// reader refuses, each field at a hundredth past its bound, and nothing at
+// the bound.
+TEST_F(BuildingInfoDialog, TheRefusalIsWhatTheWrittenFilesOpenRefuses) {
+    TBuildInfoRec r{};
+    r.Module = 91000;
+    r.FloorCount = 2;
+    const struct {
+        const char* what;
+        std::function<void(TBuildInfoRec&)> set;
+        std::string field, why;
+    } cases[] = {
+        {"as it is", [](TBuildInfoRec&) {}, "", ""},
+        {"no storey", [](TBuildInfoRec& x) { x.FloorCount = 0; }, "edtFloor", "階数が1～5の範囲にありません"},
+        {"six storeys", [](TBuildInfoRec& x) { x.FloorCount = 6; }, "edtFloor", "階数が1～5の範囲にありません"},
+        {"module 0", [](TBuildInfoRec& x) { x.Module = 0; }, "cmbModule", "モジュールが0以下です"},
+        {"R階梁天 10 m", [](TBuildInfoRec& x) { x.BL[3] = 1000000; }, "", ""},
+        {"R階梁天 past 10 m", [](TBuildInfoRec& x) { x.BL[3] = 1000001; }, "edtBL3", "R階梁天が±10000mmの範囲にありません"},
+        {"5FL -10 m", [](TBuildInfoRec& x) { x.FL[5] = -1000000; }, "", ""},
+        {"5FL past -10 m", [](TBuildInfoRec& x) { x.FL[5] = -1000001; }, "edtFL5", "5FLが±10000mmの範囲にありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TBuildInfoRec x = r;
+        c.set(x);
+        const TBuildInfoRefusal refused = BuildingInfoRefusal(x);
+        EXPECT_EQ(refused.Why, c.why);
+        EXPECT_EQ(refused.Field, c.field);
+        std::string why;
+        TBuildInfoRec read;
+        EXPECT_EQ(ParseBuildingInfo(BuildingInfoText(x), read, &why), c.why.empty());
+        EXPECT_EQ(why, c.why);
     }
 }
 

@@ -11,12 +11,17 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 #include "core/shapes/cad_records.h"
+#include "model/access/element_table_visitor.h"
 #include "model/tables/building_model.h"
+#include "model/tables/fix_id.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/roof_tables.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_table_list.h"
@@ -489,3 +494,160 @@ TEST_F(DamagedProjectOpen, AFileSizeLimitAtTheSaveNamesTheFile) {
 }
 
 }  // namespace
+
+// Every counter the program hands numbers from, one short of its end: the
+// number it gives is saved and opens again; at its end it refuses with the
+// refusal a command is taken back on (EIdentifierCounterFull) and stays, at
+// the save and after the open. The element counters of FixID.ini, every
+// kind; the object lists with a counter: those addressed by their base plus
+// the identifier (walked by their bases) end at 999,999, where the next
+// base starts, and the others at 2,147,483,647; the roof numbers, narrowed
+// to their fields, give the field's lowest free number once their counter
+// is at its end (keta 1 stands and its roof body is 0, so keta 2, roof body
+// 1 and then 2, face 1, panel 1).
+TEST_F(DamagedProjectOpen, EveryCounterAtItsEndGivesANumberTheOpenTakesOrRefuses) {
+    for (Byte kind : {kKindKeta, kKindRoofBody, kKindRoofFace, kKindPanelFrame})
+        Model().FixID.SetCounter(static_cast<Byte>(TFixID::KindSlot(kind)), cLastElementID);
+    TKetaRec keta{};
+    keta.ID = NewKetaId(Model());
+    keta.RoofBodyID = NewRoofBodyId(Model());
+    AddKeta(Model(), keta, "桁");
+    TRoofBodyRec body{};
+    body.ID = NewRoofBodyId(Model());
+    Model().RoofBodies.Append(body);
+    TRoofFaceRec face{};
+    face.FaceNo = NewRoofFaceNo(Model());
+    const std::vector<TPoint2D> outline = {{0, 0}, {100000, 0}, {100000, 100000}};
+    AddRoofFace(Model(), face, outline);
+    TRoplRec panel{};
+    panel.Kind = '3';
+    panel.PanelNo = NewPanelFrameId(Model());
+    AddRopl(Model(), panel, {}, {});
+    auto expectRoofNumbers = [&] {
+        EXPECT_GE(FindKeta(Model(), 2), 1);
+        EXPECT_EQ(+Model().Keta[FindKeta(Model(), 2)].RoofBodyID, 1);
+        EXPECT_GE(FindRoofBody(Model(), 2), 1);
+        EXPECT_EQ(Model().RoofFaces.Count(), 1);
+        EXPECT_EQ(+Model().RoofFaces[1].FaceNo, 1);
+        ASSERT_EQ(Model().Ropl.Count(), 1);
+        EXPECT_EQ(+Model().Ropl[1].PanelNo, 1);
+    };
+    expectRoofNumbers();
+
+    TFixID& ids = Model().FixID;
+    for (int k = 0; k < kElementKindCount; ++k) {
+        const Byte kind = static_cast<Byte>(k);
+        ids.SetCounter(static_cast<Byte>(TFixID::KindSlot(k)), cLastElementID - 1);
+        EXPECT_EQ(ids.NewID(kind), 999999) << k;
+        EXPECT_THROW(ids.NewID(kind), EIdentifierCounterFull) << k;
+    }
+    // Each list with a counter: a name for the trace, and whether its
+    // numbers are addresses; its check before the save and after the open.
+    std::vector<std::function<void(bool Opened)>> lists;
+    auto walk = [&](auto& list, const std::string& name, bool addressed) {
+        using Item = std::remove_cvref_t<decltype(list.GetItem(0))>;
+        EXPECT_EQ(list.cLastId, addressed ? Integer{999999} : Integer{2147483647}) << name;
+        lists.push_back([&list, name](bool Opened) {
+            SCOPED_TRACE(name);
+            const Integer last = list.cLastId;
+            if (!Opened) {
+                list.LastId = last - 1;
+                auto item = std::make_unique<Item>();
+                item->ID = list.NextId();
+                EXPECT_EQ(item->ID, last);
+                list.TModelObjectList<Item>::Add(std::move(item));
+            }
+            ASSERT_EQ(list.Count(), 1);
+            if (Opened && std::is_same_v<Item, TDXFData>) {
+                // The open numbers figures as it reads them: from 1, the
+                // counter having none left.
+                EXPECT_EQ(list.GetItem(0).ID, 1);
+                EXPECT_EQ(list.LastId, 1);
+                return;
+            }
+            EXPECT_EQ(list.GetItem(0).ID, last);
+            EXPECT_EQ(list.LastId, last);
+            EXPECT_THROW(list.NextId(), EIdentifierCounterFull);
+            EXPECT_EQ(list.LastId, last);
+            EXPECT_EQ(list.Count(), 1);
+        });
+    };
+    int bases = 0;
+    for (int base = 0; base < kOfsBaseCount; ++base)
+        if (IsIdListBase(base))
+            bases += VisitElementList(Model(), base, [&](auto& l) { walk(l, std::to_string(base), true); });
+    EXPECT_EQ(bases, 7);
+    TModelObjects& o = Model().Lists;
+    walk(o.HojoData, "記入図形", false);
+    walk(o.KariLine, "断面図の仮線", false);
+    walk(o.TsuukiSo, "通気層の線", false);
+    for (auto& l : lists) l(false);
+
+
+    ASSERT_TRUE(SaveProjectData(true, true, true)) << ScriptedDialogs().LastText();
+    ScriptedDialogs().Reset();
+    TStringList remap;
+    LoadProjectData(remap);
+    EXPECT_FALSE(ProjectLoadState().SaveBlocked) << ScriptedDialogs().LastText();
+    EXPECT_EQ(ScriptedDialogs().Count(), 0) << ScriptedDialogs().LastText();
+    for (auto& l : lists) l(true);
+    expectRoofNumbers();
+    for (int k = 0; k < kElementKindCount; ++k) {
+        EXPECT_EQ(Model().FixID.GetCounter(static_cast<Byte>(TFixID::KindSlot(k))), cLastElementID) << k;
+        EXPECT_THROW(Model().FixID.NewID(static_cast<Byte>(k)), EIdentifierCounterFull) << k;
+    }
+    EXPECT_EQ(+NewKetaId(Model()), 3);
+}
+
+// An item of a list addressed by its identifier holding one past 999,999
+// (an address of the next base; -1,000,000 the same below), or the number
+// another item holds: the save refuses it in its open's words and writes
+// nothing; a plan file holding it, written by the plan writer alone, is
+// refused by the open in the same words. The plan's lists, the roof's
+// incline ceilings and the soffits.
+TEST_F(DamagedProjectOpen, AListItemNumberedPastItsBaseOrTwiceIsRefused) {
+    const std::string damaged = "平面データファイルが壊れているため読み込めません";
+    int walked = 0;
+    for (int base = 0; base < kOfsBaseCount; ++base) {
+        // Figures are numbered afresh as the open reads them.
+        if (!IsIdListBase(base) || base == kBaseDXFData) continue;
+        for (const Integer second : {1000000, 5, -1000000}) {
+            SCOPED_TRACE(std::to_string(base) + " " + std::to_string(second));
+            TScopedModel scratch;
+            FreshProject();
+            ASSERT_TRUE(SaveProjectData(true, true, true)) << ScriptedDialogs().LastText();
+            const std::string plan = LoadFileBytes(Path(cPlanDataFileName));
+            const std::string roof = LoadFileBytes(Path(cRoofDataFileName));
+            const std::string soffits = LoadFileBytes(Path(cNktnDataFileName));
+            std::string said;
+            VisitElementList(Model(), base, [&](auto& l) {
+                using Item = std::remove_cvref_t<decltype(l.GetItem(0))>;
+                for (const Integer id : {Integer{5}, second}) {
+                    auto item = std::make_unique<Item>();
+                    item->ID = id;
+                    l.TModelObjectList<Item>::Add(std::move(item));
+                }
+                said = std::string(Item::cAddressedAs) + "の2件目の識別番号 " + std::to_string(second) +
+                       (second == 5 ? " は1件目と同じです" : " は図面にない値です");
+            });
+            ++walked;
+            ScriptedDialogs().Reset();
+            EXPECT_FALSE(SaveProjectData(true, true, true));
+            EXPECT_TRUE(Said(cUnopenableValueSaveText)) << ScriptedDialogs().LastText();
+            EXPECT_TRUE(Said(said)) << ScriptedDialogs().LastText();
+            EXPECT_EQ(LoadFileBytes(Path(cPlanDataFileName)), plan);
+            EXPECT_EQ(LoadFileBytes(Path(cRoofDataFileName)), roof);
+            EXPECT_EQ(LoadFileBytes(Path(cNktnDataFileName)), soffits);
+            if (base == kBaseNktn || base == kBaseInclineCeilling) continue;
+            ASSERT_EQ(WritePlanData(), 1);
+            ScriptedDialogs().Reset();
+            TStringList remap;
+            LoadProjectData(remap);
+            EXPECT_TRUE(Said(damaged)) << ScriptedDialogs().LastText();
+            EXPECT_TRUE(Said(said)) << ScriptedDialogs().LastText();
+            EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+            ClearProjectLoadState();
+        }
+    }
+    EXPECT_EQ(walked, 18);
+}

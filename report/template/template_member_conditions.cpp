@@ -152,7 +152,7 @@ bool EnteredRafterFace(const TKeisanMain& Results, const BuildingModel& m, int A
 bool EnteredJoistRoom(const TKeisanMain& Results, const BuildingModel& m, int Asked) {
     const TList_KeisanRoom& rooms = Results.Rooms;
     for (int32_t r = 1; r <= m.Rooms.Count(); ++r) {
-        if (m.Rooms[r].Mark != 0 || !FloorMatches(Asked, m.Rooms[r].Floor)) continue;
+        if (!FloorMatches(Asked, m.Rooms[r].Floor)) continue;
         const int32_t k = rooms.IndexOfId(r);
         if (k >= 0 && rooms.GetItem(k)->JoistCheck != 0) return true;
     }

@@ -564,6 +564,41 @@ TEST_F(TConditionFixture, MemberChecksByKindAndStorey) {
     EXPECT_TRUE(Eval("$耐風梁確認$"));
 }
 
+// A room a pick has marked (its mark byte 1, as 部屋 → 削除 leaves it until
+// the command ends) holds what it held: the joist over it is checked with
+// real data or with the room's entered values by the room's own switch,
+// in the report's conditions and in its stress-diagram selection alike.
+TEST_F(TConditionFixture, AJoistsRoomIsItsRoomWhetherOrNotAPickMarkedIt) {
+    const struct {
+        Byte mark;
+        Byte joistCheck;
+    } cases[] = {{0, 0}, {1, 0}, {0, 255}, {1, 255}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mark) + " " + std::to_string(c.joistCheck));
+        TKeisanRoom& room = Room();
+        room.JoistCheck = c.joistCheck;
+        M.Rooms[M.Rooms.Count()].Mark = c.mark;
+        Check(Joist({91000, 91000}, {91000, 273000}));
+        const bool real = c.joistCheck == 0;
+        ExpectAll(*this, {
+                             {"$2階＿根太確認$", true},
+                             {"$2階＿根太確認＿実データを使用$", real},
+                             {"$2階＿根太確認＿この情報を使用$", !real},
+                         });
+        std::array<bool, 9> on{};
+        on.fill(true);
+        // Class 8: a joist with real data.
+        ASSERT_EQ(SelectStressDiagramMembers(K.SectionChecks, *Run, on), real ? 1 : 0);
+        if (real) {
+            EXPECT_EQ(Run->SelectedClass[0], 8);
+        }
+        K.SectionChecks.Clear();
+        K.Rooms.Clear();
+        M.Rooms.Clear();
+        M.Joists.Clear();
+    }
+}
+
 TEST_F(TConditionFixture, StressDiagramFamiliesCountSelectedMembersOnly) {
     Check(Beam(2, {0, 0}, {0, 182000}));
     Check(Beam(3, {0, 0}, {0, 182000}), false);  // no section: no diagram

@@ -488,7 +488,8 @@ bool JoistOverRoomUnheld(const BuildingModel& Building, const TBuzaiInfoRec& J, 
             if (!RoomInCalc(Building, r, Rooms)) return false;
         } else {
             const int32_t k = Rooms.IndexOfId(r);
-            if (room.Mark != 0 || k < 0 || Rooms.GetItem(k)->JoistCheck != 0) return false;
+            // The room's mark byte is a pick's: no part of what the room holds.
+            if (k < 0 || Rooms.GetItem(k)->JoistCheck != 0) return false;
         }
         TPoint2D outline[41];
         const int n = std::min<int>(room.PointCount, 40);
