@@ -91,10 +91,22 @@ void TCollinearGrid::File(int32_t Item) {
     // once in each cell it reaches. Cells it has left still list it; a query
     // tests its box as it is now.
     const int x0 = CellX(t.Lo.X), x1 = CellX(t.Hi.X), y0 = CellY(t.Lo.Y), y1 = CellY(t.Hi.Y);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            if (x < t.X0 || x > t.X1 || y < t.Y0 || y > t.Y1)
+    const auto file = [&](int Xa, int Xb, int Ya, int Yb) {
+        for (int y = Ya; y <= Yb; ++y)
+            for (int x = Xa; x <= Xb; ++x)
                 fCells[static_cast<size_t>(y) * static_cast<size_t>(fNx) + static_cast<size_t>(x)].push_back(Item);
+    };
+    if (t.X0 > t.X1) {
+        file(x0, x1, y0, y1);
+    } else {
+        // The rows beyond the old ones whole, the old rows beyond the old
+        // columns: a run that grows by one cell files one.
+        file(x0, x1, y0, std::min(y1, t.Y0 - 1));
+        file(x0, x1, std::max(y0, t.Y1 + 1), y1);
+        const int ya = std::max(y0, t.Y0), yb = std::min(y1, t.Y1);
+        file(x0, std::min(x1, t.X0 - 1), ya, yb);
+        file(std::max(x0, t.X1 + 1), x1, ya, yb);
+    }
     t.X0 = x0, t.X1 = x1, t.Y0 = y0, t.Y1 = y1;
     // An end that is not a number lies on no line (its box may still be
     // finite, std::min keeping the first value).
