@@ -1,5 +1,7 @@
 #include "geometry/collinear_grid.h"
 
+#include "geometry/box_grid.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,15 +11,6 @@ namespace {
 constexpr double cFar = 1e15;
 
 bool Finite(const TPoint2D& P) { return std::isfinite(P.X) && std::isfinite(P.Y); }
-
-// Boxes the grid lays out; the others are answered by every query.
-bool Regular(const TPoint2D& Lo, const TPoint2D& Hi) {
-    return Finite(Lo) && Finite(Hi) && Lo.X <= Hi.X && Lo.Y <= Hi.Y && std::fabs(Lo.X) < cFar &&
-           std::fabs(Lo.Y) < cFar && std::fabs(Hi.X) < cFar && std::fabs(Hi.Y) < cFar;
-}
-
-// About this many cells along the longer side at most.
-constexpr int cMaxCells = 512;
 
 // As std::min and std::max (a first value that is not a number is kept),
 // by value: the points are packed, their fields not aligned for a reference.
@@ -52,26 +45,14 @@ int64_t TCollinearGrid::Band(double V) const {
 }
 
 void TCollinearGrid::Build() {
-    bool any = false;
-    TPoint2D lo{}, hi{};
-    double meanSide = 0;
-    int boxes = 0;
-    for (const TItem& t : fItems) {
-        if (!Regular(t.Lo, t.Hi)) continue;
-        lo = any ? TPoint2D{Least(lo.X, t.Lo.X), Least(lo.Y, t.Lo.Y)} : t.Lo;
-        hi = any ? TPoint2D{Most(hi.X, t.Hi.X), Most(hi.Y, t.Hi.Y)} : t.Hi;
-        meanSide += Most(t.Hi.X - t.Lo.X, t.Hi.Y - t.Lo.Y);
-        ++boxes;
-        any = true;
-    }
-    fOrigin = lo;
-    const double w = any ? hi.X - lo.X : 0, h = any ? hi.Y - lo.Y : 0;
-    // Cells about the size of a segment's box, never so many that the grid
-    // outgrows the segments.
-    fCell = std::max({boxes > 0 ? meanSide / boxes : 1.0, std::max(w, h) / cMaxCells, 1.0,
-                      std::sqrt(w * h / (2.0 * std::max(boxes, 1)))});
-    fNx = static_cast<int>(std::floor(w / fCell)) + 1;
-    fNy = static_cast<int>(std::floor(h / fCell)) + 1;
+    const TCellLayout cells = LayOutCells(static_cast<int32_t>(fItems.size()), [this](int32_t I, TPoint2D& Lo, TPoint2D& Hi) {
+        Lo = fItems[static_cast<size_t>(I)].Lo;
+        Hi = fItems[static_cast<size_t>(I)].Hi;
+    });
+    fOrigin = cells.Origin;
+    fCell = cells.Cell;
+    fNx = cells.Nx;
+    fNy = cells.Ny;
     fCells.assign(static_cast<size_t>(fNx) * static_cast<size_t>(fNy), {});
     for (int32_t i = 0; i < static_cast<int32_t>(fItems.size()); ++i) File(i);
     fSeen.assign(fItems.size(), 0);
@@ -80,7 +61,7 @@ void TCollinearGrid::Build() {
 
 void TCollinearGrid::File(int32_t Item) {
     TItem& t = fItems[static_cast<size_t>(Item)];
-    if (!Regular(t.Lo, t.Hi)) {
+    if (!RegularBox(t.Lo, t.Hi)) {
         t.Everywhere = true;
         fEverywhere.insert(Item);
         return;
