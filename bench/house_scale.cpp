@@ -7,7 +7,7 @@
 // material tally take-off and member picks beside a uniform-grid yardstick,
 // 羽子板ﾎﾞﾙﾄ[自動], アンカー[自動] (on the house laid on sills and strip
 // foundations), エラーチェック's 全検索, 柱段[自動], 割付番号[自動],
-// 外周[自動割付], 立面図[全生成] and NC出力 through the commands' own
+// 外周[自動割付], 立面図[全生成], 基礎[自動] and NC出力 through the commands' own
 // routines, 集計 as its command runs the take-off, the opening of both
 // reports, and a plain pass over the member records as the yardstick of
 // them all.
@@ -508,10 +508,9 @@ void BM_WallReportOpen(benchmark::State& State) {
 BENCHMARK(BM_WallReportOpen)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 基礎[自動] under every sill, its page answered with a foundation of 150 mm:
-// every strip foundation replaced by those the sills make. Not in the
-// growth check: folding the collinear sills lays its grid out again after
-// every 256 hulls grown, a square term that brings k to 1.2-1.45 past
-// 20,000 members. (梁[自動] is not timed: it pairs every two columns.)
+// every strip foundation replaced by those the sills make, each grid line's
+// sills folded into one. (梁[自動] is not timed: it pairs every two
+// columns.)
 void BM_StripFoundationsAuto(benchmark::State& State) {
     TScaleHouse h(SizeOf(State));
     LaySills(h.House);
@@ -723,6 +722,7 @@ const char* const cGrowthRuns[][2] = {
     {"BM_HagoitaBoltsAuto", "hagoita bolts, auto"},
     {"BM_AnchorBoltsAuto", "anchor bolts, auto"},
     {"BM_ErrorCheckFullSearch", "error check, full"},
+    {"BM_StripFoundationsAuto", "foundations, auto"},
     {"BM_ColumnSidesAuto", "column sides, auto"},
     {"BM_LayoutNumbersAuto", "layout numbers, auto"},
     {"BM_OutlineAuto", "outline, auto"},

@@ -7,13 +7,7 @@ namespace {
 
 bool Finite(const TPoint2D& P) { return std::isfinite(P.X) && std::isfinite(P.Y); }
 
-// Boxes the grid lays out; the others (not finite, far beyond any plan,
-// inverted) are answered by every query.
-bool Regular(const TPoint2D& Lo, const TPoint2D& Hi) {
-    constexpr double cFar = 1e15;
-    return Finite(Lo) && Finite(Hi) && Lo.X <= Hi.X && Lo.Y <= Hi.Y && std::fabs(Lo.X) < cFar &&
-           std::fabs(Lo.Y) < cFar && std::fabs(Hi.X) < cFar && std::fabs(Hi.Y) < cFar;
-}
+bool Regular(const TPoint2D& Lo, const TPoint2D& Hi) { return RegularBox(Lo, Hi); }
 
 // About this many cells along the longer side at most.
 constexpr int cMaxCells = 512;
@@ -21,6 +15,37 @@ constexpr int cMaxCells = 512;
 constexpr int32_t cScanItems = 16;
 
 }  // namespace
+
+bool RegularBox(const TPoint2D& Lo, const TPoint2D& Hi) {
+    constexpr double cFar = 1e15;
+    return Finite(Lo) && Finite(Hi) && Lo.X <= Hi.X && Lo.Y <= Hi.Y && std::fabs(Lo.X) < cFar &&
+           std::fabs(Lo.Y) < cFar && std::fabs(Hi.X) < cFar && std::fabs(Hi.Y) < cFar;
+}
+
+TCellLayout LayOutCells(int32_t Count, const std::function<void(int32_t, TPoint2D&, TPoint2D&)>& Box) {
+    bool any = false;
+    TPoint2D lo{}, hi{};
+    double meanSide = 0;
+    int boxes = 0;
+    for (int32_t i = 0; i < Count; ++i) {
+        TPoint2D l, h;
+        Box(i, l, h);
+        if (!RegularBox(l, h)) continue;
+        lo = any ? TPoint2D{std::min(lo.X, l.X), std::min(lo.Y, l.Y)} : l;
+        hi = any ? TPoint2D{std::max(hi.X, h.X), std::max(hi.Y, h.Y)} : h;
+        meanSide += std::max(h.X - l.X, h.Y - l.Y);
+        ++boxes;
+        any = true;
+    }
+    TCellLayout out;
+    out.Origin = lo;
+    const double w = any ? hi.X - lo.X : 0, h = any ? hi.Y - lo.Y : 0;
+    out.Cell = std::max({boxes > 0 ? meanSide / boxes : 1.0, std::max(w, h) / cMaxCells, 1.0,
+                         std::sqrt(w * h / (2.0 * std::max(boxes, 1)))});
+    out.Nx = static_cast<int>(std::floor(w / out.Cell)) + 1;
+    out.Ny = static_cast<int>(std::floor(h / out.Cell)) + 1;
+    return out;
+}
 
 void TBoxGrid::Clear() {
     fLo.clear();
@@ -56,29 +81,16 @@ void TBoxGrid::Build() {
     fBuilt = Count();
     fScan = fBuilt <= cScanItems;
     if (fScan) return;
-    bool any = false;
-    TPoint2D lo{}, hi{};
-    double meanSide = 0;
-    int boxes = 0;
-    for (int32_t i = 0; i < Count(); ++i) {
-        if (!Regular(fLo[i], fHi[i])) {
-            fEverywhere.push_back(i);
-            continue;
-        }
-        lo = any ? TPoint2D{std::min(lo.X, fLo[i].X), std::min(lo.Y, fLo[i].Y)} : fLo[i];
-        hi = any ? TPoint2D{std::max(hi.X, fHi[i].X), std::max(hi.Y, fHi[i].Y)} : fHi[i];
-        meanSide += std::max(fHi[i].X - fLo[i].X, fHi[i].Y - fLo[i].Y);
-        ++boxes;
-        any = true;
-    }
-    fOrigin = lo;
-    const double w = any ? hi.X - lo.X : 0, h = any ? hi.Y - lo.Y : 0;
-    // Cells about the size of a box, never so many that the grid outgrows
-    // the items (points and short boxes would ask for far more).
-    fCell = std::max({boxes > 0 ? meanSide / boxes : 1.0, std::max(w, h) / cMaxCells, 1.0,
-                      std::sqrt(w * h / (2.0 * std::max(boxes, 1)))});
-    fNx = static_cast<int>(std::floor(w / fCell)) + 1;
-    fNy = static_cast<int>(std::floor(h / fCell)) + 1;
+    for (int32_t i = 0; i < Count(); ++i)
+        if (!Regular(fLo[i], fHi[i])) fEverywhere.push_back(i);
+    const TCellLayout cells0 = LayOutCells(Count(), [this](int32_t I, TPoint2D& Lo, TPoint2D& Hi) {
+        Lo = fLo[static_cast<size_t>(I)];
+        Hi = fHi[static_cast<size_t>(I)];
+    });
+    fOrigin = cells0.Origin;
+    fCell = cells0.Cell;
+    fNx = cells0.Nx;
+    fNy = cells0.Ny;
     const size_t cells = static_cast<size_t>(fNx) * static_cast<size_t>(fNy);
     fStart.assign(cells + 1, 0);
     const auto eachCell = [&](int32_t i, auto&& Visit) {

@@ -8,9 +8,25 @@
 // decide which items a query reads.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "geometry/vector_math.h"
+
+// Boxes a grid lays out in cells: finite, not inverted and not far beyond
+// any plan. The others are answered by every query.
+bool RegularBox(const TPoint2D& Lo, const TPoint2D& Hi);
+
+// The cells a grid lays over the regular ones of Count boxes (Box gives
+// each): about the size of a box, at most about 512 along the longer side,
+// never so many that the grid outgrows the boxes (points and short boxes
+// would ask for far more).
+struct TCellLayout {
+    TPoint2D Origin{};
+    double Cell = 1;
+    int Nx = 1, Ny = 1;
+};
+TCellLayout LayOutCells(int32_t Count, const std::function<void(int32_t, TPoint2D&, TPoint2D&)>& Box);
 
 class TBoxGrid {
 public:

@@ -8,6 +8,7 @@
 
 #include "core/shapes/point_helpers.h"
 #include "geometry/box_grid.h"
+#include "geometry/collinear_grid.h"
 #include "geometry/tolerance.h"
 #include "geometry/vector_math.h"
 #include "model/generation/beam_placement.h"
@@ -141,31 +142,26 @@ Double LargestHalf(int32_t Count, F Value) {
 }
 
 // Later candidates that join an earlier one are folded into it. A segment
-// joins only one that comes within 0.2 mm of its line along its run, so
-// each asks the grid of the segments' boxes (kept up with the hulls) for
-// the few it can join.
+// joins only one whose ends lie within 0.2 mm of its line and whose box
+// comes within 1 mm of its own, so each asks the grid of the segments
+// (kept up with the hulls as they grow) for the few it can join; those
+// after it are never asked again.
 void DropOverlapped(std::vector<TSeg>& Segs) {
-    constexpr double cReach = 100;      // 1 mm
-    constexpr int32_t cMovesKept = 256;  // grown hulls the grid follows before it is laid out again
-    TBoxGrid grid;
-    int32_t moves = 0;
-    const auto layOut = [&]() {
-        grid.Clear();
-        grid.Reserve(static_cast<int32_t>(Segs.size()));
-        for (const TSeg& s : Segs) {
-            TPoint2D lo, hi;
-            SegmentBox(s, 0, lo, hi);
-            grid.Add(lo, hi);
-        }
-        grid.Build();
-        moves = 0;
-    };
-    layOut();
+    constexpr double cReach = 100;  // 1 mm
+    // A join takes ends 10 off the line, the far one 20 when parallel, each
+    // rounded to a whole unit.
+    constexpr double cLean = 32;
+    TCollinearGrid grid(cLean);
+    grid.Reserve(static_cast<int32_t>(Segs.size()));
+    for (const TSeg& s : Segs) grid.Add(s.P1, s.P2);
+    grid.Build();
     std::vector<int32_t> near;
     for (int a = static_cast<int>(Segs.size()); a >= 2; --a) {
+        grid.Remove(a - 1);
+        const TSeg& s = Segs[static_cast<size_t>(a - 1)];
         TPoint2D lo, hi;
-        SegmentBox(Segs[static_cast<size_t>(a - 1)], cReach, lo, hi);
-        grid.Query(lo, hi, near);
+        SegmentBox(s, cReach, lo, hi);
+        grid.QueryAlong(s.P1, s.P2, lo, hi, near);
         for (auto it = near.rbegin(); it != near.rend(); ++it) {
             const int b = *it + 1;
             if (b >= a) continue;
@@ -175,8 +171,7 @@ void DropOverlapped(std::vector<TSeg>& Segs) {
             Segs[static_cast<size_t>(b - 1)].P2 = hull.P2;
             Segs[static_cast<size_t>(a - 1)] = Segs.back();
             Segs.pop_back();
-            SegmentBox(Segs[static_cast<size_t>(b - 1)], 0, lo, hi);
-            if (++moves > cMovesKept || !grid.Move(b - 1, lo, hi)) layOut();
+            grid.Move(b - 1, hull.P1, hull.P2);
             break;
         }
     }

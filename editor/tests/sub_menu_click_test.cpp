@@ -13,8 +13,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
@@ -270,6 +273,52 @@ TEST_F(SubMenuClickTest, AutoFoundationsTakeAnEndNearASquareSillOntoItsLine) {
         EXPECT_NEAR(near[3].P1.Y, 5000, 1e-6) << c.Off;
         EXPECT_NEAR(near[3].P2.Y, 91000, 1e-6) << c.Off;
         EXPECT_EQ(f.Count(), 304) << c.Off;
+    }
+}
+
+// 基礎[自動] folds the sills of one line into one foundation, among 300
+// short sills far away (which make the plan's cells about 50 mm wide): on
+// y = 0 a sill lying inside a longer one entered after it, the longer one
+// (0 to 364 mm) and one touching its end (to 455 mm) make one foundation
+// from 0 to 455 mm; one 91 mm beyond stays apart (546 to 637 mm). Two
+// touching sills on a 45° line make one from (0, 500) to (182, 682) mm, and
+// two on x = 800 mm, the second drawn back to the first, one from y 0 to
+// 182 mm. Run twice, the same foundations.
+TEST_F(SubMenuClickTest, AutoFoundationsFoldTheSillsOfOneLine) {
+    AddSill({100000, 0}, {200000, 0});
+    AddSill({0, 0}, {364000, 0});
+    AddSill({364000, 0}, {455000, 0});
+    AddSill({546000, 0}, {637000, 0});
+    AddSill({0, 500000}, {91000, 591000});
+    AddSill({91000, 591000}, {182000, 682000});
+    AddSill({800000, 0}, {800000, 91000});
+    AddSill({800000, 182000}, {800000, 91000});
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 15; ++j) {
+            const double x = 2000000 + i * 91000.0, y = 2000000 + j * 91000.0;
+            AddSill({x, y}, {x + 50000, y});
+        }
+    using TRun = std::array<double, 4>;
+    const std::vector<TRun> want = {
+        {0, 0, 455000, 0}, {0, 500000, 182000, 682000}, {546000, 0, 637000, 0}, {800000, 0, 800000, 182000}};
+    for (int run = 1; run <= 2; ++run) {
+        TStripFoundationValues v;
+        v.Thickness = 12000;
+        H.Panel.Queue(v);
+        Choose(cOpFund_Auto);
+        const auto& f = Model().NunoKiso;
+        std::vector<TRun> near;
+        for (int32_t i = 1; i <= f.Count(); ++i) {
+            TSegment2D l = f[i].Line;
+            if (l.P1.X >= 1000000) continue;
+            if (std::make_pair(l.P2.X, l.P2.Y) < std::make_pair(l.P1.X, l.P1.Y)) std::swap(l.P1, l.P2);
+            near.push_back({l.P1.X, l.P1.Y, l.P2.X, l.P2.Y});
+        }
+        std::sort(near.begin(), near.end());
+        ASSERT_EQ(near.size(), want.size()) << run;
+        for (size_t k = 0; k < want.size(); ++k)
+            for (size_t c = 0; c < 4; ++c) EXPECT_NEAR(near[k][c], want[k][c], 1e-4) << run << " " << k << " " << c;
+        EXPECT_EQ(f.Count(), 304) << run;
     }
 }
 
