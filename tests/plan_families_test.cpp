@@ -888,8 +888,6 @@ const TRowNotTried kRowsNotTried[] = {
     {"断熱外周 削除", "its box picks nothing of the sample on any layer"},
     {"柱シャクリ 削除", "greyed on every layer of the sample: none of its family there"},
     {"補強柱 削除", "greyed on every layer of the sample: none of its family there"},
-    {"野地合板 一括削除", "greyed on every layer of the sample: none of its family there"},
-    {"野地合板 単体削除", "greyed on every layer of the sample: none of its family there"},
     {"野地領域 削除", "its box picks nothing of the sample on any layer"},
     {"面材 削除", "greyed on every layer of the sample: none of its family there"},
     {"鼻隠し 削除", "greyed on every layer of the sample: none of its family there"},
@@ -1022,6 +1020,8 @@ void RunWholeHouseEntries(TPF900& Window, TAnswers& Answers) {
         const QString object = ToQString(w.Object), caption = ToQString(w.Caption);
         const std::string name = Utf8(object + QLatin1Char(' ') + caption);
         SCOPED_TRACE(name);
+        bool made = false;
+        Answers.Said.clear();
         for (const QString& layer : LayersFrom(Window, QStringLiteral("２階"))) {
             ASSERT_TRUE(OnStorey(Window, layer));
             QAction* entry = MenuAction(Window, {object, caption});
@@ -1030,8 +1030,10 @@ void RunWholeHouseEntries(TPF900& Window, TAnswers& Answers) {
             const int32_t before = undo.Position();
             std::vector<TPoint2D> clicks = w.Clicks;
             ASSERT_TRUE(RunWithPromptClicks(Window, Answers, entry, name, clicks, true, !clicks.empty()));
-            if (undo.Position() != before) break;
+            made = undo.Position() != before;
+            if (made) break;
         }
+        if (!made) std::printf("%s made nothing: %s\n", name.c_str(), ::testing::PrintToString(Answers.Said).c_str());
     }
     ScriptedDialogs().SetDefaultAnswer(mrNone);
     Answers.Said.clear();
@@ -1055,8 +1057,8 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
     ASSERT_NO_FATAL_FAILURE(OpenTheWholeSample(window));
     TPoint2D platePick;
     ASSERT_NO_FATAL_FAILURE(PlaceOneOfEachFamily(window, answers, &platePick));
-    ASSERT_NO_FATAL_FAILURE(RunWholeHouseEntries(window, answers));
     ASSERT_NO_FATAL_FAILURE(PlaceWhatEachInputRowPlaces(window, answers));
+    ASSERT_NO_FATAL_FAILURE(RunWholeHouseEntries(window, answers));
     ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain(window, answers));
     window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
     ASSERT_TRUE(Settled());
