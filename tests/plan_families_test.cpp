@@ -890,7 +890,6 @@ const TRowNotTried kRowsNotTried[] = {
     {"補強柱 削除", "greyed on every layer of the sample: none of its family there"},
     {"野地領域 削除", "its box picks nothing of the sample on any layer"},
     {"面材 削除", "greyed on every layer of the sample: none of its family there"},
-    {"鼻隠し 削除", "greyed on every layer of the sample: none of its family there"},
     {"ｹﾗﾊﾞｶｯﾄ 削除", "greyed on every layer of the sample: none of its family there"},
 };
 
@@ -999,8 +998,9 @@ void PlaceWhatEachInputRowPlaces(TPF900& Window, TAnswers& Answers) {
 // The whole-house entries that make what the roof, foundation, soffit and
 // perimeter rows pick from, each run on the layers it is offered on until
 // it makes a step: the sample's hip roof on Ｒ階 takes its ridge, hips,
-// valleys and stops, its soffits, and sheathing over its south face
-// (clicked, 入力確定); the 1F sill its strip foundation.
+// valleys and stops, its soffits, sheathing over its south face and a
+// fascia on its south eave (each clicked, 入力確定); the 1F sill its strip
+// foundation.
 struct TWholeHouseEntry {
     const char* Object;  // 自動配置, or the object's submenu
     const char* Caption;
@@ -1010,7 +1010,7 @@ const TWholeHouseEntry kWholeHouseEntries[] = {
     {"自動配置", "棟木[自動]"},     {"自動配置", "隅木[自動]"},       {"自動配置", "谷木[自動]"},
     {"自動配置", "転止[自動]"},     {"自動配置", "軒裏天井[再生成]"}, {"自動配置", "布基礎[自動]"},
     {"自動配置", "ダンパー[自動]"}, {"自動配置", "外周[自動割付]"},   {"自動配置", "断熱自動"},
-    {"野地合板", "自動割付", {{2730, 300}}},
+    {"野地合板", "自動割付", {{2730, 300}}}, {"鼻隠し", "入力", {{2730, -455}}},
 };
 
 void RunWholeHouseEntries(TPF900& Window, TAnswers& Answers) {
