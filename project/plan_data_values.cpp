@@ -18,9 +18,9 @@ namespace {
 void Values(const TAxisPosRec& r, TDrawingValues& v) { v.Length(r.Coord); }
 void Values(const TAxisLineRec& r, TDrawingValues& v) {
     v.Length(r.Coord);
-    v.Length(r.Length);
-    v.Point(r.P1);
-    v.Point(r.P2);
+    v.AxisLength(r.Length);
+    v.AxisEnd(r.P1);
+    v.AxisEnd(r.P2);
 }
 void Values(const TColmRec& r, TDrawingValues& v) {
     for (Double d : {r.Length, r.Width, r.Depth, r.Z1b, r.Z2b, r.Z1, r.Z2}) v.Length(d);

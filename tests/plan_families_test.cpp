@@ -42,7 +42,9 @@
 #include "core/paths/program_paths.h"
 #include "dialogs/ui/grid_axis_dialog.h"
 #include "core/settings/environment_globals.h"
+#include "editor/commands/editor_project.h"
 #include "editor/operations/operation_table.h"
+#include "editor/plan/undo_snapshots.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/building_model.h"
@@ -785,9 +787,8 @@ TEST_F(SampleMembers, ACancelledPickDeletesNothingOnTheOtherStorey) {
 // enters it (what it needs first before it, a counterbore its change
 // enters after it) on ２階 and on １階 wherever the entry is offered there,
 // and a strip plate across a splice of the longest
-// 2F beam; then 上書保存 and the project opened again, so that 元に戻す
-// goes back to the plan so made and no further.
-void PlaceOneOfEachFamily(TPF900& Window, TAnswers& Answers) {
+// 2F beam; PlatePick is where a click picks that plate.
+void PlaceOneOfEachFamily(TPF900& Window, TAnswers& Answers, TPoint2D* PlatePick = nullptr) {
     const BuildingModel& m = Model();
     auto offered = [&](const QString& Object, const QString& Entry) {
         QAction* e = EntryOf(Window.menuBar()->actions(), Object, Entry);
@@ -829,6 +830,12 @@ void PlaceOneOfEachFamily(TPF900& Window, TAnswers& Answers) {
     ASSERT_NO_FATAL_FAILURE(splice_plate::SplitTheLongestBeam(Window, splice));
     ASSERT_NO_FATAL_FAILURE(splice_plate::PlateTheSplice(Window, splice, splice.Far1));
     EXPECT_EQ(m.Tanzaku.Count(), 1) << ::testing::PrintToString(Answers.Said);
+    if (PlatePick) *PlatePick = splice_plate::Along(splice.Mid, splice.Far1, 100 * kMm);
+}
+
+// 上書保存 and the project opened again on ２階, so that 元に戻す goes back
+// to the plan as saved and no further.
+void SaveAndOpenAgain(TPF900& Window, TAnswers& Answers) {
     ASSERT_NO_FATAL_FAILURE(SaveFromMenu(Window));
     ScriptedDialogs().SetDefaultAnswer(mrNone);
     ASSERT_FALSE(Window.Core().Modified()) << ::testing::PrintToString(Answers.Said);
@@ -838,100 +845,52 @@ void PlaceOneOfEachFamily(TPF900& Window, TAnswers& Answers) {
 
 // Every delete and 一括変更 entry of the operation table, walked row by row
 // on the shipped sample with one member of each family above placed on
-// both storeys (PlaceOneOfEachFamily): the entry's box dragged over the whole of ２階 and
+// both storeys (PlaceOneOfEachFamily), the whole-house entries run
+// (RunWholeHouseEntries) and what every input row places kept
+// (PlaceWhatEachInputRowPlaces): the entry's box dragged over the whole of
+// ２階 (or a click on the item, for a row that picks by a click only) and
 // Escape pressed, then the same entry on １階 confirmed over an empty spot
 // (600 mm outside the plan's origin corner). Nothing was changed: there is
-// no step to undo. A delete entry then picks with the same box and
-// confirms, and something goes, so the box did pick. A row the sample
-// cannot try so is listed below with the reason; a new row is tried or
-// named.
+// no step to undo. A family held on another layer only is picked there and
+// confirmed on １階, or on the first layer that offers the entry. A delete
+// entry then picks with the same box and confirms, and something goes, so
+// the box did pick. A row the sample cannot try so is listed below with
+// the reason; a new row is tried or named.
 struct TRowNotTried {
     const char* Row;  // its menu object and caption
     const char* Why;
 };
 const TRowNotTried kRowsNotTried[] = {
-    {"ダボ穴 削除", "its box picks nothing of the sample on any layer"},
     {"ダンパー 削除", "greyed on every layer of the sample: none of its family there"},
     {"ベタ基礎 削除", "greyed on every layer of the sample: none of its family there"},
-    {"ボード受材 削除", "greyed on every layer of the sample: none of its family there"},
-    {"ラスシャクリ 削除", "greyed on every layer of the sample: none of its family there"},
     {"一括変更 大引き一括変更", "greyed on every layer of the sample: none of its family there"},
     {"一括変更 妻壁一括変更", "greyed on every layer of the sample: none of its family there"},
-    {"一括変更 小屋束一括変更", "greyed on every layer of the sample: none of its family there"},
-    {"一括変更 棟木一括変更", "greyed on every layer of the sample: none of its family there"},
-    {"一括変更 母屋一括変更", "greyed on every layer of the sample: none of its family there"},
-    {"一括変更 登り梁一括変更", "greyed on every layer of the sample: none of its family there"},
-    {"一括変更 谷木一括変更", "greyed on every layer of the sample: none of its family there"},
-    {"一括変更 間柱一括変更", "greyed on every layer of the sample: none of its family there"},
-    {"一括変更 間柱受材一括変更", "greyed on every layer of the sample: none of its family there"},
-    {"一括変更 隅木一括変更", "greyed on every layer of the sample: none of its family there"},
     {"一括変更 雑壁一括変更", "greyed on every layer of the sample: none of its family there"},
     {"一括変更 頭つなぎ一括変更", "greyed on every layer of the sample: none of its family there"},
     {"仮グリッド 削除", "its box picks nothing of the sample on any layer"},
-    {"仮芯 削除", "greyed on every layer of the sample: none of its family there"},
-    {"入り隅調整材 削除", "greyed on every layer of the sample: none of its family there"},
     {"別計算床区画削除 別計算床区画削除", "greyed on every layer of the sample: none of its family there"},
-    {"勾配天井領域 削除", "greyed on every layer of the sample: none of its family there"},
-    {"合掌頂部ボルト 削除", "greyed on every layer of the sample: none of its family there"},
     {"図形処理 削除", "greyed on every layer of the sample: none of its family there"},
     {"地中梁 削除", "greyed on every layer of the sample: none of its family there"},
-    {"垂木 削除", "greyed on every layer of the sample: none of its family there"},
-    {"垂木繋ぎ 削除", "greyed on every layer of the sample: none of its family there"},
     {"基礎 削除", "greyed on every layer of the sample: none of its family there"},
     {"基礎ブロック 削除", "greyed on every layer of the sample: none of its family there"},
     {"基礎束 削除", "greyed on every layer of the sample: none of its family there"},
-    {"壁下地 削除", "its box picks nothing of the sample on any layer"},
     {"壁断熱 削除", "greyed on every layer of the sample: none of its family there"},
     {"壁面材 削除", "greyed on every layer of the sample: none of its family there"},
-    {"外周 削除", "greyed on every layer of the sample: none of its family there"},
+    {"外周 削除", "its box picks nothing of the sample on any layer"},
     {"大引き 削除", "greyed on every layer of the sample: none of its family there"},
     {"天井下地材 エリア削除", "greyed on every layer of the sample: none of its family there"},
     {"天井下地材 単品削除", "greyed on every layer of the sample: none of its family there"},
     {"天井下地材 吊木エリア削除", "greyed on every layer of the sample: none of its family there"},
     {"天井下地材 野縁エリア削除", "greyed on every layer of the sample: none of its family there"},
-    {"天井根太領域 削除", "greyed on every layer of the sample: none of its family there"},
     {"天井点検口 削除", "greyed on every layer of the sample: none of its family there"},
-    {"寸法 削除", "greyed on every layer of the sample: none of its family there"},
-    {"小屋束 削除", "greyed on every layer of the sample: none of its family there"},
-    {"屋根面 削除", "its box picks nothing of the sample on any layer"},
-    {"布基礎 削除", "greyed on every layer of the sample: none of its family there"},
     {"床スペーサー 削除", "its box picks nothing of the sample on any layer"},
-    {"抱かせ梁ﾎﾞﾙﾄ 削除", "greyed on every layer of the sample: none of its family there"},
     {"断熱 削除", "greyed on every layer of the sample: none of its family there"},
-    {"断熱外周 削除", "greyed on every layer of the sample: none of its family there"},
+    {"断熱外周 削除", "its box picks nothing of the sample on any layer"},
     {"柱シャクリ 削除", "greyed on every layer of the sample: none of its family there"},
-    {"根太領域 削除", "greyed on every layer of the sample: none of its family there"},
-    {"桁 削除", "its box picks nothing of the sample on any layer"},
-    {"棟木 削除", "greyed on every layer of the sample: none of its family there"},
-    {"母屋 削除", "greyed on every layer of the sample: none of its family there"},
-    {"火打構面領域 削除", "greyed on every layer of the sample: none of its family there"},
-    {"登り梁 削除", "greyed on every layer of the sample: none of its family there"},
-    {"短冊金物 削除", "its box picks nothing of the sample on any layer"},
-    {"破風下地板 削除", "greyed on every layer of the sample: none of its family there"},
-    {"笠木 削除", "greyed on every layer of the sample: none of its family there"},
-    {"羽子板ﾎﾞﾙﾄ 削除", "its box picks nothing of the sample on any layer"},
-    {"胴縁 削除", "greyed on every layer of the sample: none of its family there"},
     {"補強柱 削除", "greyed on every layer of the sample: none of its family there"},
-    {"記入円 削除", "greyed on every layer of the sample: none of its family there"},
-    {"記入文字 削除", "greyed on every layer of the sample: none of its family there"},
-    {"記入矩形 削除", "greyed on every layer of the sample: none of its family there"},
-    {"記入線 削除", "greyed on every layer of the sample: none of its family there"},
-    {"記入連続線 削除", "greyed on every layer of the sample: none of its family there"},
-    {"谷木 削除", "greyed on every layer of the sample: none of its family there"},
-    {"軒裏天井 削除", "greyed on every layer of the sample: none of its family there"},
-    {"転止 削除", "greyed on every layer of the sample: none of its family there"},
-    {"野地合板 一括削除", "greyed on every layer of the sample: none of its family there"},
-    {"野地合板 単体削除", "greyed on every layer of the sample: none of its family there"},
     {"野地領域 削除", "its box picks nothing of the sample on any layer"},
-    {"開口フレーム 削除", "greyed on every layer of the sample: none of its family there"},
-    {"間柱 削除", "greyed on every layer of the sample: none of its family there"},
-    {"間柱受材 削除", "greyed on every layer of the sample: none of its family there"},
-    {"隅木 削除", "greyed on every layer of the sample: none of its family there"},
     {"面材 削除", "greyed on every layer of the sample: none of its family there"},
-    {"鼻隠し 削除", "greyed on every layer of the sample: none of its family there"},
-    {"ｹﾗﾊﾞ加工領域 削除", "greyed on every layer of the sample: none of its family there"},
     {"ｹﾗﾊﾞｶｯﾄ 削除", "greyed on every layer of the sample: none of its family there"},
-    {"ﾎｰﾙﾀﾞｳﾝ 削除", "greyed on every layer of the sample: none of its family there"},
 };
 
 // The plan's layer chosen in the toolbar.
@@ -970,6 +929,116 @@ QAction* RowEntry(TPF900& Window, const QString& Object, const QString& Caption)
     return e || Object != Caption ? e : LeafEntry(Window.menuBar()->actions(), Caption);
 }
 
+// Whether a message box said something: a page, a candidate menu or a window no step expected is not.
+bool SaidWhy(const TAnswers& Answers) {
+    for (const std::string& s : Answers.Said)
+        if (s.rfind("page ", 0) != 0 && s != "menu" && s.rfind("unexpected ", 0) != 0) return true;
+    return false;
+}
+
+// The entry run with the clicks given (mm), or, when none are given, with
+// a click for each prompt of its status line round the bay from the origin
+// until it makes a step or a box says why (eight at most); 入力確定 when
+// Finish and it still waits for it; then Esc twice. The prompt after the
+// clicks goes to Asks. False when the window did not settle.
+bool RunWithPromptClicks(TPF900& Window, TAnswers& Answers, QAction* Entry, const std::string& Name,
+                         std::vector<TPoint2D>& Clicks, bool Given, bool Finish, QString* Asks = nullptr) {
+    TUndoSnapshots& undo = Window.Project().Undo();
+    const int32_t before = undo.Position();
+    Entry->trigger();
+    if (!Settled()) return false;
+    THangWatchdog dog(Name + " click");
+    const auto prompt = [&] { return Window.sbrMsg[1]->text(); };
+    auto done = [&] { return undo.Position() != before || SaidWhy(Answers); };
+    for (size_t k = 0; Given ? k < Clicks.size() : k < 8 && !done(); ++k) {
+        if (!Given) Clicks.push_back(InputRowClick(prompt(), Clicks));
+        ClickPlanAt(Window, Clicks[k].X * kMm, Clicks[k].Y * kMm);
+        if (!Settled()) return false;
+    }
+    if (Finish && !done() && Window.btnEnter->isEnabled()) {
+        Window.btnEnter->click();
+        if (!Settled()) return false;
+    }
+    if (Asks) *Asks = prompt();
+    PressEscape(Window);
+    PressEscape(Window);
+    return Settled();
+}
+
+// Every input row of the operation table run as the input rows' walk runs
+// it, on ２階 and on １階 where it is offered there, else on the first other
+// layer it places on; what it places is kept, so that the delete and change
+// rows find their families on the plan.
+void PlaceWhatEachInputRowPlaces(TPF900& Window, TAnswers& Answers) {
+    TUndoSnapshots& undo = Window.Project().Undo();
+    std::vector<QString> layers = {QStringLiteral("２階"), QStringLiteral("１階")};
+    for (const QString& l : LayersFrom(Window, QStringLiteral("２階")))
+        if (std::find(layers.begin(), layers.end(), l) == layers.end()) layers.push_back(l);
+    for (int i = 0; i < cOpeTypeCount; ++i) {
+        const TOperationDescriptor& d = OperationDescriptor(static_cast<TOpeType>(i));
+        if (!IsInputRow(d)) continue;
+        const auto [object, caption] = MenuPlaceOf(d);
+        const std::string name = Utf8(object + QLatin1Char(' ') + caption);
+        SCOPED_TRACE(name);
+        bool placed = false;
+        for (size_t k = 0; k < layers.size() && !(placed && k >= 2); ++k) {
+            ASSERT_TRUE(OnStorey(Window, layers[k]));
+            QAction* entry = RowEntry(Window, object, caption);
+            if (!entry || !entry->isEnabled()) continue;
+            const int32_t before = undo.Position();
+            Answers.Said.clear();
+            std::vector<TPoint2D> clicks;
+            ASSERT_TRUE(RunWithPromptClicks(Window, Answers, entry, name, clicks, false, true));
+            placed = placed || undo.Position() != before;
+        }
+    }
+    Answers.Said.clear();
+}
+
+// The whole-house entries that make what the roof, foundation, soffit and
+// perimeter rows pick from, each run on the layers it is offered on until
+// it makes a step: the sample's hip roof on Ｒ階 takes its ridge, hips,
+// valleys and stops, its soffits, sheathing over its south face and a
+// fascia on its south eave (each clicked, 入力確定); the 1F sill its strip
+// foundation.
+struct TWholeHouseEntry {
+    const char* Object;  // 自動配置, or the object's submenu
+    const char* Caption;
+    std::vector<TPoint2D> Clicks = {};  // mm; then 入力確定
+};
+const TWholeHouseEntry kWholeHouseEntries[] = {
+    {"自動配置", "棟木[自動]"},     {"自動配置", "隅木[自動]"},       {"自動配置", "谷木[自動]"},
+    {"自動配置", "転止[自動]"},     {"自動配置", "軒裏天井[再生成]"}, {"自動配置", "布基礎[自動]"},
+    {"自動配置", "ダンパー[自動]"}, {"自動配置", "外周[自動割付]"},   {"自動配置", "断熱自動"},
+    {"野地合板", "自動割付", {{2730, 300}}}, {"鼻隠し", "入力", {{2730, -455}}},
+};
+
+void RunWholeHouseEntries(TPF900& Window, TAnswers& Answers) {
+    TUndoSnapshots& undo = Window.Project().Undo();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    for (const TWholeHouseEntry& w : kWholeHouseEntries) {
+        const QString object = ToQString(w.Object), caption = ToQString(w.Caption);
+        const std::string name = Utf8(object + QLatin1Char(' ') + caption);
+        SCOPED_TRACE(name);
+        bool made = false;
+        Answers.Said.clear();
+        for (const QString& layer : LayersFrom(Window, QStringLiteral("２階"))) {
+            ASSERT_TRUE(OnStorey(Window, layer));
+            QAction* entry = MenuAction(Window, {object, caption});
+            if (!entry) entry = RowEntry(Window, object, caption);
+            if (!entry || !entry->isEnabled()) continue;
+            const int32_t before = undo.Position();
+            std::vector<TPoint2D> clicks = w.Clicks;
+            ASSERT_TRUE(RunWithPromptClicks(Window, Answers, entry, name, clicks, true, !clicks.empty()));
+            made = undo.Position() != before;
+            if (made) break;
+        }
+        if (!made) std::printf("%s made nothing: %s\n", name.c_str(), ::testing::PrintToString(Answers.Said).c_str());
+    }
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    Answers.Said.clear();
+}
+
 // Each row not tried is listed, and each listed row was not tried.
 template <class List>
 void ExpectListedAsNotTried(const std::map<std::string, std::string>& Untried, const List& Listed) {
@@ -986,17 +1055,30 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
     TPF900& window = started.Window;
     TAnswers answers;
     ASSERT_NO_FATAL_FAILURE(OpenTheWholeSample(window));
-    ASSERT_NO_FATAL_FAILURE(PlaceOneOfEachFamily(window, answers));
+    TPoint2D platePick;
+    ASSERT_NO_FATAL_FAILURE(PlaceOneOfEachFamily(window, answers, &platePick));
+    ASSERT_NO_FATAL_FAILURE(PlaceWhatEachInputRowPlaces(window, answers));
+    ASSERT_NO_FATAL_FAILURE(RunWholeHouseEntries(window, answers));
+    ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain(window, answers));
     window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
     ASSERT_TRUE(Settled());
     auto storey = [&](const QString& S) { return OnStorey(window, S); };
     auto undoAll = [&] { UndoAll(window); };
-    // A box from 300 mm outside the plan's origin corner to 300 mm past its far one.
-    auto dragAll = [&](QAction* Entry) {
+    // Rows that pick by a click on the item alone, and the item's point.
+    const std::map<std::string, TPoint2D> clickPicks = {
+        {Utf8(QStringLiteral("短冊金物 削除")), platePick},
+    };
+    // The row's pick: a click on its item where it picks so, else a box
+    // from 900 mm outside the plan's origin corner to 940 mm past its far
+    // one (the sample's roof reaches 455 mm past the walls).
+    auto dragAll = [&](QAction* Entry, const std::string& Row) {
         Entry->trigger();
         if (!Settled()) return;
-        THangWatchdog dog("box over the plan");
-        DragPlan(window, {-300 * kMm, -300 * kMm}, {5760 * kMm, 5760 * kMm});
+        THangWatchdog dog("pick over the plan");
+        if (const auto at = clickPicks.find(Row); at != clickPicks.end())
+            ClickPlanAt(window, at->second.X, at->second.Y);
+        else
+            DragPlan(window, {-900 * kMm, -900 * kMm}, {6400 * kMm, 6400 * kMm});
         (void)Settled();
     };
     auto EntryAt = [&](const QString& Object, const QString& Caption) { return RowEntry(window, Object, Caption); };
@@ -1020,7 +1102,25 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
             shown = shown || entry;
             if (!entry || !entry->isEnabled()) continue;
             enabled = true;
-            const QString other = on == QStringLiteral("１階") ? QStringLiteral("２階") : QStringLiteral("１階");
+            // The confirm on １階 (on ２階 from １階), else on the first other
+            // layer that offers the entry, else on the same.
+            QString other = on;
+            {
+                std::vector<QString> others = {on == QStringLiteral("１階") ? QStringLiteral("２階")
+                                                                            : QStringLiteral("１階")};
+                for (const QString& l : layers)
+                    if (l != on && l != others.front()) others.push_back(l);
+                for (const QString& l : others) {
+                    ASSERT_TRUE(storey(l));
+                    if (QAction* e = EntryAt(object, caption); e && e->isEnabled()) {
+                        other = l;
+                        break;
+                    }
+                }
+                ASSERT_TRUE(storey(on));
+                entry = EntryAt(object, caption);
+                ASSERT_TRUE(entry && entry->isEnabled());
+            }
             auto confirmOnOther = [&] {
                 if (!storey(other)) return;
                 if (QAction* again = EntryAt(object, caption); again && again->isEnabled()) {
@@ -1035,7 +1135,7 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
                 }
                 (void)storey(on);
             };
-            dragAll(entry);
+            dragAll(entry, name);
             PressEscape(window);
             PressEscape(window);
             answers.Said.clear();
@@ -1057,7 +1157,7 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
             }
             // The box does pick: the same pick confirmed deletes.
             ASSERT_TRUE(storey(on));
-            dragAll(entry);
+            dragAll(entry, name);
             window.btnEnter->click();
             ASSERT_TRUE(Settled());
             PressEscape(window);
@@ -1131,11 +1231,7 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
     TAnswers answers;
     ASSERT_NO_FATAL_FAILURE(OpenTheWholeSample(window));
     const std::vector<QString> layers = LayersFrom(window, QStringLiteral("２階"));
-    auto said = [&] {
-        for (const std::string& s : answers.Said)
-            if (s.rfind("page ", 0) != 0 && s != "menu" && s.rfind("unexpected ", 0) != 0) return true;
-        return false;
-    };
+    auto said = [&] { return SaidWhy(answers); };
     std::map<std::string, std::string> untried;
     int rows = 0, placed = 0, refused = 0;
     for (int i = 0; i < cOpeTypeCount; ++i) {
@@ -1146,30 +1242,10 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
         const std::string name = Utf8(object + QLatin1Char(' ') + caption);
         SCOPED_TRACE(name);
         QString asks;  // the status line's prompt after the clicks
-        const auto prompt = [&] { return window.sbrMsg[1]->text(); };
-        // The row run with its clicks, or, when none are given, with a click
-        // for each prompt until it places or says something (eight at most);
-        // 入力確定 when it waits for it.
         auto run = [&](std::vector<TPoint2D>& Clicks, bool Given, bool Finish) {
             QAction* entry = RowEntry(window, object, caption);
             if (!entry || !entry->isEnabled()) return false;
-            entry->trigger();
-            if (!Settled()) return false;
-            THangWatchdog dog(name + " click");
-            auto done = [&] { return window.btnUndo->isEnabled() || said(); };
-            for (size_t k = 0; Given ? k < Clicks.size() : k < 8 && !done(); ++k) {
-                if (!Given) Clicks.push_back(InputRowClick(prompt(), Clicks));
-                ClickPlanAt(window, Clicks[k].X * kMm, Clicks[k].Y * kMm);
-                if (!Settled()) return false;
-            }
-            if (Finish && !done() && window.btnEnter->isEnabled()) {
-                window.btnEnter->click();
-                if (!Settled()) return false;
-            }
-            asks = prompt();
-            PressEscape(window);
-            PressEscape(window);
-            return Settled();
+            return RunWithPromptClicks(window, answers, entry, name, Clicks, Given, Finish, &asks);
         };
         // On each layer its entry is enabled on, ２階 first, until it places or says why.
         bool shown = false, places = false, says = false;

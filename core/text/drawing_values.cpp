@@ -17,6 +17,7 @@ std::string ValueText(double V) {
 
 bool DrawingLengthFits(double V) { return std::fabs(V) <= cMaxDrawingLength; }
 bool DrawingAngleFits(double V) { return std::fabs(V) <= cMaxDrawingAngle; }
+bool AxisEndFits(double V) { return DrawingLengthFits(V) || std::fabs(V) == cFarAxisEnd; }
 
 void TDrawingValues::Take(double V, bool Fits, const char* Kind) {
     if (Fits || Bad()) return;
@@ -41,6 +42,13 @@ void TDrawingValues::Segment(const TSegment2D& S) {
     Point(S.P1);
     Point(S.P2);
 }
+
+void TDrawingValues::AxisEnd(const TPoint2D& P) {
+    Take(P.X, AxisEndFits(P.X), "座標・寸法");
+    Take(P.Y, AxisEndFits(P.Y), "座標・寸法");
+}
+
+void TDrawingValues::AxisLength(double V) { Take(V, DrawingLengthFits(V) || std::fabs(V) <= 2 * cFarAxisEnd, "座標・寸法"); }
 
 void TDrawingValues::Line(const TLine3D& L) {
     Point(L.P1);

@@ -16,9 +16,14 @@
 // damaged file.
 constexpr double cMaxDrawingLength = 1e9;
 constexpr double cMaxDrawingAngle = 1e6;
+// A temporary axis drawn through the whole plan runs from -2,147,483,647
+// to +2,147,483,647 along its direction, as its input writes it.
+constexpr double cFarAxisEnd = 2147483647.0;
 
 bool DrawingLengthFits(double V);
 bool DrawingAngleFits(double V);
+// A coordinate of an axis line's end: a drawing's, or the far end exactly.
+bool AxisEndFits(double V);
 
 // Collects the values of one record or item and keeps the first that no
 // drawing holds, said as the reader's message gives it ("角度 1e+20").
@@ -29,6 +34,9 @@ public:
     void Point(const TPoint2D& P);
     void Point(const TPoint3D& P);
     void Segment(const TSegment2D& S);
+    // An axis line's end, and its length, up to two far ends apart.
+    void AxisEnd(const TPoint2D& P);
+    void AxisLength(double V);
     void Line(const TLine3D& L);
     // Points From..To of a record array (get(i)), To cut at its size.
     template <class A>

@@ -12,6 +12,7 @@
 #include "model/picking/selection_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/plan_core_lists.h"
 #include "model/tables/strip_plates.h"
 #include "platform/exceptions.h"
 
@@ -63,6 +64,10 @@ void ClearEverySelectionMark(BuildingModel& m) {
     ClearListMarks(m.Lists.AdjstLine);
     ClearListMarks(m.Lists.AdjstFace);
     ClearListMarks(m.Lists.InclineCeilling);
+    // A soffit's pick, and the flag a dropped roof face leaves on its soffits,
+    // are one bit: the next 軒裏天井[削除] would take either for its own pick.
+    ClearListMarks(m.Lists.Nktn);
+    m.CoreLists.Dimensions->ClearMarks();
     for (int i = 0; i < m.Tanzaku.Count(); ++i) m.Tanzaku.GetItem(i).ClearMark();
 }
 

@@ -11,8 +11,9 @@ class BuildingModel;
 // other states); flag tables those with bit value 2 set.
 
 // Clears the selection marks of every table and list of the model, the
-// joint, bolt, brace and strip-plate records among them: what a command
-// left marked (a pick it was cancelled on) is no pick of the next one.
+// joint, bolt, brace, strip-plate, soffit and dimension-line records among
+// them: what a command left marked (a pick it was cancelled on) is no pick
+// of the next one.
 void ClearEverySelectionMark(BuildingModel& Building);
 
 bool DeleteMarked_Dampers(BuildingModel& Building);

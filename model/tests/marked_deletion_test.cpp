@@ -12,6 +12,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/model_table_list.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/plan_core_lists.h"
 #include "model/tables/strip_plates.h"
 #include "model/tables/scoped_model_testing.h"
 #include "model/tests/two_bay_fixture.h"
@@ -244,7 +245,10 @@ TEST(MarkedDeletion, ClearingEverySelectionMarkLeavesNoTableMarked) {
     markOne(lists.AdjstPos), markOne(lists.AdjstLine), markOne(lists.AdjstFace), markOne(lists.InclineCeilling);
     markOne(lists.DXFData), markOne(lists.DanNet), markOne(lists.Gohan), markOne(lists.HojoData);
     markOne(lists.Kiso), markOne(lists.FlplBeamLoad), markOne(lists.KouzouBlockLine), markOne(lists.KouzouBlock);
-    markOne(lists.TsuukiSo);
+    markOne(lists.TsuukiSo), markOne(lists.Nktn);
+    TList_Dimensions& dims = *m->CoreLists.Dimensions;
+    dims.Add(TDimensionInit{});
+    dims.GetItem(0)->Mark = 1;
     const std::array<Integer, 3> masters{1, 0, 0};
     const std::array<Double, 3> heights{};
     const std::array<Byte, 3> bytes{};
@@ -284,6 +288,8 @@ TEST(MarkedDeletion, ClearingEverySelectionMarkLeavesNoTableMarked) {
     EXPECT_FALSE(leftMarked(lists.KouzouBlockLine));
     EXPECT_FALSE(leftMarked(lists.KouzouBlock));
     EXPECT_FALSE(leftMarked(lists.TsuukiSo));
+    EXPECT_FALSE(leftMarked(lists.Nktn)) << "軒裏天井";
+    EXPECT_EQ(dims.GetItem(0)->Mark, 0) << "寸法";
     EXPECT_FALSE(m->Tanzaku.GetItem(0).IsMarked()) << "短冊金物";
     EXPECT_EQ(+m->Beams[1].Flags, kFlagDisplayed) << "梁の端";
     EXPECT_EQ(m->Sills[1].Flags & ends, 0u) << "土台の端";

@@ -338,6 +338,18 @@ TEST_F(ProjectFolders, ASaveStoppedBetweenItsFilesIsFinishedOrUndoneAtTheOpen) {
     OpensAs(cSaveUndoneAtOpenMessage, 1, last);
 }
 
+// A temporary axis on X 910 from -End to +End, as 仮芯[無限線入力] writes one.
+void AddFarAxis(BuildingModel& m, double End) {
+    TAxisLineRec l{};
+    l.Kind = 1;
+    l.Direction = 2;
+    l.Coord = 91000;
+    l.P1 = {91000, -End};
+    l.P2 = {91000, End};
+    l.Length = 2 * End;
+    m.AxisLines.Append(l);
+}
+
 // Each kind of value the open checks, at the last the open takes and just
 // past it, written by the save: a value the open takes is saved and opens
 // as it was; one it refuses is not written at all (the files stay the last
@@ -351,6 +363,7 @@ TEST_F(ProjectFolders, ASaveWritesNoValueItsOpenRefuses) {
         const char* what;
         std::function<void(BuildingModel&)> set;
         const char* refusal;  // nullptr: saved and opened
+        std::function<void(const BuildingModel&)> opened = {};  // what the opened plan holds
     } cases[] = {
         {"a length of 10 km", [](BuildingModel& m) { m.Columns[1].Pos.X = 1e9; }, nullptr},
         {"a length of -10 km", [](BuildingModel& m) { m.Columns[1].Pos.Y = -1e9; }, nullptr},
@@ -372,6 +385,25 @@ TEST_F(ProjectFolders, ASaveWritesNoValueItsOpenRefuses) {
          "柱の2件目の識別番号 7 は1件目と同じです"},
         {"a roof member's length past 10 km", [](BuildingModel& m) { m.Rosu[1].Width = 2e9; },
          "の1件目の座標・寸法 2e+09 は図面にない値です"},
+        // 仮芯[無限線入力]'s line, across the plan from -2,147,483,647 to
+        // +2,147,483,647: 4,294,967,294 long.
+        {"a temporary axis through the whole plan", [](BuildingModel& m) { AddFarAxis(m, 2147483647.0); }, nullptr,
+         [](const BuildingModel& m) {
+             ASSERT_EQ(m.AxisLines.Count(), 1);
+             EXPECT_EQ(+m.AxisLines[1].P1.Y, -2147483647.0);
+             EXPECT_EQ(+m.AxisLines[1].P2.Y, 2147483647.0);
+             EXPECT_EQ(+m.AxisLines[1].Length, 4294967294.0);
+         }},
+        {"a temporary axis ending 1/100 mm short of the far end",
+         [](BuildingModel& m) { AddFarAxis(m, 2147483646.0); }, "仮芯の1件目の座標・寸法 -2.14748e+09 は図面にない値です"},
+        {"a temporary axis 1/100 mm longer than the whole plan",
+         [](BuildingModel& m) {
+             AddFarAxis(m, 2147483647.0);
+             TAxisLineRec l = m.AxisLines[1];
+             l.Length = 4294967295.0;
+             m.AxisLines[1] = l;
+         },
+         "仮芯の1件目の座標・寸法 4.29497e+09 は図面にない値です"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -401,6 +433,7 @@ TEST_F(ProjectFolders, ASaveWritesNoValueItsOpenRefuses) {
         EXPECT_EQ(+opened->Columns[1].Pos.Y, y);
         EXPECT_EQ(+opened->Columns[1].Angle, angle);
         EXPECT_EQ(+opened->Columns[1].ID, id);
+        if (c.opened) c.opened(*opened);
     }
 }
 
