@@ -881,12 +881,10 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         const TPoint2D* theirEnds[2] = {&p.M.S, &p.M.E};
         const Integer theirJoints[2] = {q.JointNoS, q.JointNoE};
         bool found = false;
-        // An end whose face laps a side by less than a hair (the reach below)
-        // past the side's corner only touches the corner: a member running
-        // past another's end, its end flush with that one's side, stays the
-        // member that one's end meets when either is drawn a hair off.
+        // An end lapping a side by less than a hair past its corner only
+        // touches the corner, as the joint relations read it.
         const double reach = NarrowerQuarterReach(o.W, q.W);
-        const double theirSpan = HalfWidthReach(q.W) - reach, ownSpan = HalfWidthReach(o.W) - reach;
+        const double theirSpan = EndPastSideCornerReach(q.W, o.W), ownSpan = EndPastSideCornerReach(o.W, q.W);
         auto theirEndMeets = [&](int e, uint8_t ownFace) {
             const uint8_t code = JointCodeOf(Run.Building, theirJoints[e]);
             const uint8_t dir = bothSills ? dNone : (code == 3 || code == 33) ? dOut : dIn;

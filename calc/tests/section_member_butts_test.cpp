@@ -245,6 +245,50 @@ INSTANTIATE_TEST_SUITE_P(Offsets, ButtingAtAPostsCorner, ::testing::Values(0.0, 
                          });
 
 
+// A 105 beam along Y whose start faces the north side (y = 52.5) of a 105
+// girder along X from x = 0 to 1,820: Short mm short of that side, its
+// centre line Past mm west of the girder's west end (the side's corner).
+// By hand: the end meets the side while the gap is less than a quarter of
+// the narrower width, 105 / 4 = 26.25, and its centre line lies past the
+// corner by less than half its width less that quarter, 52.5 − 26.25 =
+// 26.25 (its end face then laps the side by more than 26.25 of its 105);
+// lapping less, it only touches the corner. Half the width (52.5) ± 1 lies
+// beyond both. The section check's contacts and the joint relations of
+// the members read it alike.
+struct TSideButt {
+    const char* Name;
+    double Short, Past;
+    bool Meets;
+};
+
+class ButtingABeamsSide : public SectionMemberButts, public ::testing::WithParamInterface<TSideButt> {};
+
+TEST_P(ButtingABeamsSide, TheContactsAndTheJointRelationsAgree) {
+    const TSideButt& c = GetParam();
+    const int32_t girder = Beam(0, 0, 1820, 0);
+    const int32_t beam = Beam(-c.Past, 52.5 + c.Short, -c.Past, 1820);
+    ASSERT_TRUE(ExtractAll());
+    const int32_t at = Root.SectionChecks.IndexOfId(beam);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(Root.SectionChecks.GetItem(at)->Connects.IndexOfId(girder) >= 0, c.Meets);
+    uint8_t beamCode = 9, girderCode = 9;
+    MemberJointRelation(Model(), beam, girder, beamCode, girderCode);
+    EXPECT_EQ(beamCode, c.Meets ? 5 : 0);  // its start face against the girder's side
+    EXPECT_EQ(girderCode != 0, c.Meets);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ButtingABeamsSide,
+    ::testing::Values(TSideButt{"OnTheSide", 0, 0, true}, TSideButt{"Short25p25mm", 25.25, 0, true},
+                      TSideButt{"ShortAQuarter", 26.25, 0, false}, TSideButt{"Short27p25mm", 27.25, 0, false},
+                      TSideButt{"Short51p5mm", 51.5, 0, false}, TSideButt{"Short53p5mm", 53.5, 0, false},
+                      TSideButt{"Past25p25mm", 0, 25.25, true}, TSideButt{"PastAQuarter", 0, 26.25, false},
+                      TSideButt{"Past27p25mm", 0, 27.25, false}, TSideButt{"Past51p5mm", 0, 51.5, false},
+                      TSideButt{"Past53p5mm", 0, 53.5, false}, TSideButt{"Short1mmPast25p25mm", 1, 25.25, true},
+                      TSideButt{"Short1mmPast27p25mm", 1, 27.25, false}),
+    [](const ::testing::TestParamInfo<TSideButt>& I) { return std::string(I.param.Name); });
+
+
 // Members drawn a hair short of where they meet, or a hair past it (Off mm,
 // short positive): each meets as it does when drawn exactly. 105 × 105
 // posts, 105 × 240 beams; the exact frame is built beside the offset one,
