@@ -191,7 +191,9 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
     };
     if (!Val_Range(8, a.Top, a.Bottom, b.Top, b.Bottom, 0)) return void(nearHeight());
     TPoint2D x;
-    const bool parallel = Seg_Cross(a.P1, a.P2, b.P1, b.P2, x) == -1;
+    // Drawn a hair off parallel, B lies along A as drawn square, as the
+    // section model reads it: its ends meet A's end faces, not its sides.
+    const bool parallel = Seg_Cross(a.P1, a.P2, b.P1, b.P2, x) == -1 || MembersLieAlong(a.P1, a.P2, a.W, b.P1, b.P2, b.W);
     for (int m : parallel ? std::array<int, 2>{1, 3} : std::array<int, 2>{0, 2}) {
         const TPoint2D& s = a.Outline[static_cast<size_t>(m)];
         const TPoint2D& e = a.Outline[static_cast<size_t>(m + 1)];

@@ -289,6 +289,71 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TSideButt>& I) { return std::string(I.param.Name); });
 
 
+// Two 105 beams end to end along X, the first from 0 to 1,820, the second
+// to 3,640 turned Deg degrees about its far end: its start lies 1,820 ×
+// sin Deg across the first's line (0.032, 0.318, 3.18 and 31.76 mm for
+// 0.001°, 0.01°, 0.1° and 1°) and 1,820 × (1 − cos Deg) short of its end
+// (at most 0.277 mm), on the first's end face: it lies along the first
+// (both its ends within half the narrower width, 52.5, of its line) and
+// meets it end to end, the first's end (6) at the second's start (5), as
+// drawn square. At 5° its start lies 158.6 mm across: it crosses the
+// first's line far from either end, and nothing meets. The section
+// check's contacts and the joint relations read it alike.
+class BeamsEndToEndTurned : public SectionMemberButts, public ::testing::WithParamInterface<double> {};
+
+TEST_P(BeamsEndToEndTurned, MeetAsDrawnSquareWhileTheyLieAlong) {
+    const double deg = GetParam(), rad = deg * 3.14159265358979323846 / 180;
+    const bool meets = deg < 2;
+    const int32_t first = Beam(0, 0, 1820, 0);
+    const int32_t second = Beam(3640 - 1820 * std::cos(rad), 1820 * std::sin(rad), 3640, 0);
+    ASSERT_TRUE(ExtractAll());
+    const int32_t at = Root.SectionChecks.IndexOfId(first);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(Root.SectionChecks.GetItem(at)->Connects.IndexOfId(second) >= 0, meets) << deg;
+    uint8_t firstCode = 9, secondCode = 9;
+    MemberJointRelation(Model(), first, second, firstCode, secondCode);
+    EXPECT_EQ(firstCode, meets ? 6 : 0) << deg;
+    EXPECT_EQ(secondCode, meets ? 5 : 0) << deg;
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, BeamsEndToEndTurned, ::testing::Values(0.0, 0.001, 0.01, 0.1, 1.0, 5.0),
+                         [](const ::testing::TestParamInfo<double>& I) {
+                             const long thousandths = std::lround(I.param * 1000);
+                             return "Turned" + std::to_string(thousandths / 1000) + "p" +
+                                    std::to_string(1000 + thousandths % 1000).substr(1) + "deg";
+                         });
+
+
+// Two 105 beams end to end along X, the second's start Gap mm beyond the
+// first's end at x = 1,820 (lapping it when negative): they meet end to end
+// while the gap or the lap is less than a quarter of the narrower width,
+// 105 / 4 = 26.25 mm, in the section check's contacts as in the joint
+// relations.
+class BeamsEndToEndApart : public SectionMemberButts, public ::testing::WithParamInterface<double> {};
+
+TEST_P(BeamsEndToEndApart, MeetWithinAQuarterOfTheNarrowerWidth) {
+    const double gap = GetParam();
+    const bool meets = std::fabs(gap) < 26.25;
+    const int32_t first = Beam(0, 0, 1820, 0);
+    const int32_t second = Beam(1820 + gap, 0, 3640, 0);
+    ASSERT_TRUE(ExtractAll());
+    const int32_t at = Root.SectionChecks.IndexOfId(first);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(Root.SectionChecks.GetItem(at)->Connects.IndexOfId(second) >= 0, meets) << gap;
+    uint8_t firstCode = 9, secondCode = 9;
+    MemberJointRelation(Model(), first, second, firstCode, secondCode);
+    EXPECT_EQ(firstCode, meets ? 6 : 0) << gap;
+    EXPECT_EQ(secondCode, meets ? 5 : 0) << gap;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, BeamsEndToEndApart, ::testing::Values(0.0, 1.0, 25.25, 26.25, 27.25, -1.0, -27.25),
+                         [](const ::testing::TestParamInfo<double>& I) {
+                             const long hundredths = std::lround(std::fabs(I.param) * 100);
+                             return std::string(I.param < 0 ? "Lapping" : "Apart") + std::to_string(hundredths / 100) +
+                                    "p" + std::to_string(100 + hundredths % 100).substr(1) + "mm";
+                         });
+
+
 // Members drawn a hair short of where they meet, or a hair past it (Off mm,
 // short positive): each meets as it does when drawn exactly. 105 × 105
 // posts, 105 × 240 beams; the exact frame is built beside the offset one,
