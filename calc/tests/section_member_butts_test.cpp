@@ -73,6 +73,23 @@ public:
         for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) BuildSectionInfo(Ctx, *Root.SectionChecks.GetItem(i));
         BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
     }
+    // The section check of A lists B among its contacts and the joint
+    // relations give A the code CodeA and B a code (CodeB, when not 0)
+    // while Meets; otherwise neither meets.
+    void ExpectReadAlike(int32_t A, int32_t B, bool Meets, uint8_t CodeA, uint8_t CodeB = 0) {
+        ASSERT_TRUE(ExtractAll());
+        const int32_t at = Root.SectionChecks.IndexOfId(A);
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(Root.SectionChecks.GetItem(at)->Connects.IndexOfId(B) >= 0, Meets) << "the section check's contacts";
+        uint8_t codeA = 9, codeB = 9;
+        MemberJointRelation(Model(), A, B, codeA, codeB);
+        EXPECT_EQ(codeA, Meets ? CodeA : 0) << "the joint relations";
+        if (Meets && CodeB == 0) {
+            EXPECT_NE(codeB, 0) << "the joint relations";
+        } else {
+            EXPECT_EQ(codeB, Meets ? CodeB : 0) << "the joint relations";
+        }
+    }
     void Expect(const std::string& Frame, const TMemberExpect& E) {
         const std::string name = Frame + ", " + E.What;
         const int32_t at = Root.SectionChecks.IndexOfId(E.OfsIndex);
@@ -267,14 +284,7 @@ TEST_P(ButtingABeamsSide, TheContactsAndTheJointRelationsAgree) {
     const TSideButt& c = GetParam();
     const int32_t girder = Beam(0, 0, 1820, 0);
     const int32_t beam = Beam(-c.Past, 52.5 + c.Short, -c.Past, 1820);
-    ASSERT_TRUE(ExtractAll());
-    const int32_t at = Root.SectionChecks.IndexOfId(beam);
-    ASSERT_GE(at, 0);
-    EXPECT_EQ(Root.SectionChecks.GetItem(at)->Connects.IndexOfId(girder) >= 0, c.Meets);
-    uint8_t beamCode = 9, girderCode = 9;
-    MemberJointRelation(Model(), beam, girder, beamCode, girderCode);
-    EXPECT_EQ(beamCode, c.Meets ? 5 : 0);  // its start face against the girder's side
-    EXPECT_EQ(girderCode != 0, c.Meets);
+    ExpectReadAlike(beam, girder, c.Meets, 5);  // its start face against the girder's side
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -306,14 +316,7 @@ TEST_P(BeamsEndToEndTurned, MeetAsDrawnSquareWhileTheyLieAlong) {
     const bool meets = deg < 2;
     const int32_t first = Beam(0, 0, 1820, 0);
     const int32_t second = Beam(3640 - 1820 * std::cos(rad), 1820 * std::sin(rad), 3640, 0);
-    ASSERT_TRUE(ExtractAll());
-    const int32_t at = Root.SectionChecks.IndexOfId(first);
-    ASSERT_GE(at, 0);
-    EXPECT_EQ(Root.SectionChecks.GetItem(at)->Connects.IndexOfId(second) >= 0, meets) << deg;
-    uint8_t firstCode = 9, secondCode = 9;
-    MemberJointRelation(Model(), first, second, firstCode, secondCode);
-    EXPECT_EQ(firstCode, meets ? 6 : 0) << deg;
-    EXPECT_EQ(secondCode, meets ? 5 : 0) << deg;
+    ExpectReadAlike(first, second, meets, 6, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, BeamsEndToEndTurned, ::testing::Values(0.0, 0.001, 0.01, 0.1, 1.0, 5.0),
@@ -336,14 +339,7 @@ TEST_P(BeamsEndToEndApart, MeetWithinAQuarterOfTheNarrowerWidth) {
     const bool meets = std::fabs(gap) < 26.25;
     const int32_t first = Beam(0, 0, 1820, 0);
     const int32_t second = Beam(1820 + gap, 0, 3640, 0);
-    ASSERT_TRUE(ExtractAll());
-    const int32_t at = Root.SectionChecks.IndexOfId(first);
-    ASSERT_GE(at, 0);
-    EXPECT_EQ(Root.SectionChecks.GetItem(at)->Connects.IndexOfId(second) >= 0, meets) << gap;
-    uint8_t firstCode = 9, secondCode = 9;
-    MemberJointRelation(Model(), first, second, firstCode, secondCode);
-    EXPECT_EQ(firstCode, meets ? 6 : 0) << gap;
-    EXPECT_EQ(secondCode, meets ? 5 : 0) << gap;
+    ExpectReadAlike(first, second, meets, 6, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, BeamsEndToEndApart, ::testing::Values(0.0, 1.0, 25.25, 26.25, 27.25, -1.0, -27.25),
