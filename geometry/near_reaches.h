@@ -24,6 +24,16 @@ inline double NarrowerQuarterReach(double WidthA, double WidthB) {
     return std::min(std::fabs(WidthA), std::fabs(WidthB)) / 4;
 }
 
+// A line member's end on another line member's side may lie past the side's
+// corner by half its own width less a quarter of the narrower width: an end
+// face lapping the side by less than that only touches its corner, so a
+// member running past another's end, its end flush with that one's side,
+// stays the one that one's end meets when either is drawn a hair off. The
+// end lies past the corner by less than this, never at it.
+inline double EndPastSideCornerReach(double EndWidth, double SideWidth) {
+    return HalfWidthReach(EndWidth) - NarrowerQuarterReach(EndWidth, SideWidth);
+}
+
 // A member or wall drawn a hair off square runs along the axis while its
 // ends lie across it by no more than half its thickness: it still sits in
 // the band it would fill drawn square.

@@ -172,7 +172,9 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
         CodeA = near.CodeA, CodeB = near.CodeB;
         return;
     }
-    const double halfB = HalfWidthReach(b.W);
+    // An end lapping a side by less than a hair past its corner only
+    // touches the corner, as the section model reads it.
+    const double pastB = EndPastSideCornerReach(b.W, a.W), pastA = EndPastSideCornerReach(a.W, b.W);
     const double reach = NarrowerQuarterReach(a.W, b.W);
     if (Eq(b.Top, a.Bottom) || Eq(b.Bottom, a.Top)) {
         if (Overlap(a, b)) {
@@ -189,16 +191,18 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
     };
     if (!Val_Range(8, a.Top, a.Bottom, b.Top, b.Bottom, 0)) return void(nearHeight());
     TPoint2D x;
-    const bool parallel = Seg_Cross(a.P1, a.P2, b.P1, b.P2, x) == -1;
+    // Drawn a hair off parallel, B lies along A as drawn square, as the
+    // section model reads it: its ends meet A's end faces, not its sides.
+    const bool parallel = Seg_Cross(a.P1, a.P2, b.P1, b.P2, x) == -1 || MembersLieAlong(a.P1, a.P2, a.W, b.P1, b.P2, b.W);
     for (int m : parallel ? std::array<int, 2>{1, 3} : std::array<int, 2>{0, 2}) {
         const TPoint2D& s = a.Outline[static_cast<size_t>(m)];
         const TPoint2D& e = a.Outline[static_cast<size_t>(m + 1)];
         double d = 0;
-        if (OnEdge(s, e, b.P1, halfB, d)) {
+        if (OnEdge(s, e, b.P1, pastB, d)) {
             if (Eq(d, 0)) return void((CodeB = 5, CodeA = LineSideCode(m)));
             near.Offer(d, reach, LineSideCode(m), 5);
         }
-        if (OnEdge(s, e, b.P2, halfB, d)) {
+        if (OnEdge(s, e, b.P2, pastB, d)) {
             if (Eq(d, 0)) return void((CodeB = 6, CodeA = LineSideCode(m)));
             near.Offer(d, reach, LineSideCode(m), 6);
         }
@@ -208,11 +212,11 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
             const TPoint2D& s = b.Outline[static_cast<size_t>(m)];
             const TPoint2D& e = b.Outline[static_cast<size_t>(m + 1)];
             double d = 0;
-            if (OnEdge(s, e, a.P1, halfA, d)) {
+            if (OnEdge(s, e, a.P1, pastA, d)) {
                 if (Eq(d, 0)) return void((CodeB = LineSideCode(m), CodeA = 5));
                 near.Offer(d, reach, 5, LineSideCode(m));
             }
-            if (OnEdge(s, e, a.P2, halfA, d)) {
+            if (OnEdge(s, e, a.P2, pastA, d)) {
                 if (Eq(d, 0)) return void((CodeB = LineSideCode(m), CodeA = 6));
                 near.Offer(d, reach, 6, LineSideCode(m));
             }

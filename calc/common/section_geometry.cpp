@@ -287,3 +287,12 @@ bool LinesCross(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, cons
 }
 
 double PlanDistance(const TPoint2D& A, const TPoint2D& B) { return std::hypot(B.X - A.X, B.Y - A.Y); }
+
+bool LiesAlongLine(const TPoint2D& S, const TPoint2D& E, const TPoint2D& A, const TPoint2D& B, double Reach) {
+    return LessEqEps(std::fabs(SideOfLine(S, E, A)), Reach, kEps) && LessEqEps(std::fabs(SideOfLine(S, E, B)), Reach, kEps);
+}
+
+bool MembersLieAlong(const TPoint2D& S, const TPoint2D& E, double WidthSE, const TPoint2D& A, const TPoint2D& B,
+                     double WidthAB) {
+    return LiesAlongLine(S, E, A, B, AlongAxisReach(std::min(std::fabs(WidthSE), std::fabs(WidthAB))));
+}

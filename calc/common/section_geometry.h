@@ -110,3 +110,14 @@ double SideOfLine(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P);
 // The crossing of two infinite lines; false for parallel lines.
 bool LinesCross(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const TPoint2D& B2, TPoint2D& X);
 double PlanDistance(const TPoint2D& A, const TPoint2D& B);
+
+// A line A-B drawn a hair off parallel to the line S-E lies along it, not
+// across it, while both its ends lie within Reach of that line.
+bool LiesAlongLine(const TPoint2D& S, const TPoint2D& E, const TPoint2D& A, const TPoint2D& B, double Reach);
+
+// A line member A-B (width WidthAB) lies along the line member S-E (width
+// WidthSE), not across it, while both its ends lie within half the
+// narrower width of that line: two members a hair off parallel meet end
+// to end or lie side by side as drawn square.
+bool MembersLieAlong(const TPoint2D& S, const TPoint2D& E, double WidthSE, const TPoint2D& A, const TPoint2D& B,
+                     double WidthAB);

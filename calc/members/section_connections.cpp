@@ -608,12 +608,6 @@ int FramingInto(const TOrientedMember& Own, const TOrientedMember& Partner, On o
 // The side of the line member (右 or 左) that faces P.
 uint8_t SideFacing(const TOrientedMember& M, const TPoint2D& P) { return SideOfLine(M.S, M.E, P) > 0 ? fLeft : fRight; }
 
-// A line A-B drawn a hair off parallel to the line S-E lies along it, not
-// across it, while both its ends lie within Reach of that line.
-bool LiesAlongLine(const TPoint2D& S, const TPoint2D& E, const TPoint2D& A, const TPoint2D& B, double Reach) {
-    return LessEqEps(std::fabs(SideOfLine(S, E, A)), Reach, kEps) && LessEqEps(std::fabs(SideOfLine(S, E, B)), Reach, kEps);
-}
-
 // The foot of P on the line A->B lies strictly between A and B.
 bool EndFootInside(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
     const double t = AlongLine(A, B, P);
@@ -824,8 +818,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         }
         // A wall or member a hair off parallel, within half the narrower
         // width of our line, rests along it as drawn square.
-        if (cross && LiesAlongLine(Own.S, Own.E, p.M.S, p.M.E, AlongAxisReach(std::min(std::fabs(o.W), std::fabs(q.W)))))
-            cross = false;
+        if (cross && MembersLieAlong(Own.S, Own.E, o.W, p.M.S, p.M.E, q.W)) cross = false;
         if (!p.Wall) {
             if (Eq(p.Bottom, T)) onTop.push_back(p.Outline);
             if (Eq(p.Top, B)) underBottom.push_back(p.Outline);
@@ -881,12 +874,10 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         const TPoint2D* theirEnds[2] = {&p.M.S, &p.M.E};
         const Integer theirJoints[2] = {q.JointNoS, q.JointNoE};
         bool found = false;
-        // An end whose face laps a side by less than a hair (the reach below)
-        // past the side's corner only touches the corner: a member running
-        // past another's end, its end flush with that one's side, stays the
-        // member that one's end meets when either is drawn a hair off.
+        // An end lapping a side by less than a hair past its corner only
+        // touches the corner, as the joint relations read it.
         const double reach = NarrowerQuarterReach(o.W, q.W);
-        const double theirSpan = HalfWidthReach(q.W) - reach, ownSpan = HalfWidthReach(o.W) - reach;
+        const double theirSpan = EndPastSideCornerReach(q.W, o.W), ownSpan = EndPastSideCornerReach(o.W, q.W);
         auto theirEndMeets = [&](int e, uint8_t ownFace) {
             const uint8_t code = JointCodeOf(Run.Building, theirJoints[e]);
             const uint8_t dir = bothSills ? dNone : (code == 3 || code == 33) ? dOut : dIn;
@@ -905,8 +896,9 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         // on it as one against its side does; the side is the one it comes from.
         for (int e = 0; e < 2 && !found && cross; ++e)
             if (EndWithinOutline(Own, *theirEnds[e])) theirEndMeets(e, SideFacing(Own, *theirEnds[1 - e]));
-        if (found || !cross) return;
-        // (b) this member's ends against the partner's sides.
+        if (found) return;
+        // (b) this member's ends against the partner's sides. Members along
+        // each other meet only end face to end face: the near ends below.
         const TPoint2D* ends[2] = {&Own.S, &Own.E};
         const Integer joints[2] = {o.JointNoS, o.JointNoE};
         auto ownEndMeets = [&](int e, uint8_t partnerFace) {
@@ -915,7 +907,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
             AddPoint(D, ofs, partnerFace, e == 0 ? fStart : fEnd, dir, e == 0 ? 0 : L);
             found = true;
         };
-        for (int e = 0; e < 2 && !found; ++e)
+        for (int e = 0; e < 2 && !found && cross; ++e)
             for (int k = 0; k < 2; ++k) {
                 const int edge = k == 0 ? 0 : 2;
                 const TPoint2D &a = p.Outline[static_cast<size_t>(edge)], &b = p.Outline[static_cast<size_t>(edge + 1)];
@@ -923,20 +915,21 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
                 ownEndMeets(e, k == 0 ? fRight : fLeft);
                 break;
             }
-        for (int e = 0; e < 2 && !found; ++e)
+        for (int e = 0; e < 2 && !found && cross; ++e)
             if (EndWithinOutline(p.M, *ends[e])) ownEndMeets(e, SideFacing(p.M, *ends[1 - e]));
         if (found) return;
         // An end at the other's end point, within its width, likewise.
-        const int framing = FramingInto(Own, p.M, [](const TOrientedMember& M, const TPoint2D& P, bool AtEnds) {
+        const int framing = !cross ? 0 : FramingInto(Own, p.M, [](const TOrientedMember& M, const TPoint2D& P, bool AtEnds) {
             return EndWithinOutline(M, P, AtEnds);
         });
         for (int e = 0; e < 2 && !found && framing == 1; ++e)
             if (EndWithinOutline(Own, *theirEnds[e], true)) theirEndMeets(e, SideFacing(Own, *theirEnds[1 - e]));
         for (int e = 0; e < 2 && !found && framing == 2; ++e)
             if (EndWithinOutline(p.M, *ends[e], true)) ownEndMeets(e, SideFacing(p.M, *ends[1 - e]));
-        // An end a designer drew a hair short of the side still meets it, as
-        // the joint relations read it: within a quarter of the narrower
-        // width, and only when nothing met exactly.
+        // An end a designer drew a hair short of the side (or of the end
+        // face of a member along this one) still meets it, as the joint
+        // relations read it: within a quarter of the narrower width, and
+        // only when nothing met exactly.
         // An end cut short of a post's face is measured from that face.
         // Of the ends that near, the nearest meets, as there: a hair turn
         // that brings the other's end within reach of this one's side past

@@ -73,6 +73,23 @@ public:
         for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) BuildSectionInfo(Ctx, *Root.SectionChecks.GetItem(i));
         BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
     }
+    // The section check of A lists B among its contacts and the joint
+    // relations give A the code CodeA and B a code (CodeB, when not 0)
+    // while Meets; otherwise neither meets.
+    void ExpectReadAlike(int32_t A, int32_t B, bool Meets, uint8_t CodeA, uint8_t CodeB = 0) {
+        ASSERT_TRUE(ExtractAll());
+        const int32_t at = Root.SectionChecks.IndexOfId(A);
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(Root.SectionChecks.GetItem(at)->Connects.IndexOfId(B) >= 0, Meets) << "the section check's contacts";
+        uint8_t codeA = 9, codeB = 9;
+        MemberJointRelation(Model(), A, B, codeA, codeB);
+        EXPECT_EQ(codeA, Meets ? CodeA : 0) << "the joint relations";
+        if (Meets && CodeB == 0) {
+            EXPECT_NE(codeB, 0) << "the joint relations";
+        } else {
+            EXPECT_EQ(codeB, Meets ? CodeB : 0) << "the joint relations";
+        }
+    }
     void Expect(const std::string& Frame, const TMemberExpect& E) {
         const std::string name = Frame + ", " + E.What;
         const int32_t at = Root.SectionChecks.IndexOfId(E.OfsIndex);
@@ -242,6 +259,94 @@ TEST_P(ButtingAtAPostsCorner, TheContactsAndTheJointRelationsAgree) {
 INSTANTIATE_TEST_SUITE_P(Offsets, ButtingAtAPostsCorner, ::testing::Values(0.0, 104.0, 105.0, 106.0),
                          [](const ::testing::TestParamInfo<double>& I) {
                              return "Off" + std::to_string(static_cast<int>(I.param));
+                         });
+
+
+// A 105 beam along Y whose start faces the north side (y = 52.5) of a 105
+// girder along X from x = 0 to 1,820: Short mm short of that side, its
+// centre line Past mm west of the girder's west end (the side's corner).
+// By hand: the end meets the side while the gap is less than a quarter of
+// the narrower width, 105 / 4 = 26.25, and its centre line lies past the
+// corner by less than half its width less that quarter, 52.5 − 26.25 =
+// 26.25 (its end face then laps the side by more than 26.25 of its 105);
+// lapping less, it only touches the corner. Half the width (52.5) ± 1 lies
+// beyond both. The section check's contacts and the joint relations of
+// the members read it alike.
+struct TSideButt {
+    const char* Name;
+    double Short, Past;
+    bool Meets;
+};
+
+class ButtingABeamsSide : public SectionMemberButts, public ::testing::WithParamInterface<TSideButt> {};
+
+TEST_P(ButtingABeamsSide, TheContactsAndTheJointRelationsAgree) {
+    const TSideButt& c = GetParam();
+    const int32_t girder = Beam(0, 0, 1820, 0);
+    const int32_t beam = Beam(-c.Past, 52.5 + c.Short, -c.Past, 1820);
+    ExpectReadAlike(beam, girder, c.Meets, 5);  // its start face against the girder's side
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ButtingABeamsSide,
+    ::testing::Values(TSideButt{"OnTheSide", 0, 0, true}, TSideButt{"Short25p25mm", 25.25, 0, true},
+                      TSideButt{"ShortAQuarter", 26.25, 0, false}, TSideButt{"Short27p25mm", 27.25, 0, false},
+                      TSideButt{"Short51p5mm", 51.5, 0, false}, TSideButt{"Short53p5mm", 53.5, 0, false},
+                      TSideButt{"Past25p25mm", 0, 25.25, true}, TSideButt{"PastAQuarter", 0, 26.25, false},
+                      TSideButt{"Past27p25mm", 0, 27.25, false}, TSideButt{"Past51p5mm", 0, 51.5, false},
+                      TSideButt{"Past53p5mm", 0, 53.5, false}, TSideButt{"Short1mmPast25p25mm", 1, 25.25, true},
+                      TSideButt{"Short1mmPast27p25mm", 1, 27.25, false}),
+    [](const ::testing::TestParamInfo<TSideButt>& I) { return std::string(I.param.Name); });
+
+
+// Two 105 beams end to end along X, the first from 0 to 1,820, the second
+// to 3,640 turned Deg degrees about its far end: its start lies 1,820 ×
+// sin Deg across the first's line (0.032, 0.318, 3.18 and 31.76 mm for
+// 0.001°, 0.01°, 0.1° and 1°) and 1,820 × (1 − cos Deg) short of its end
+// (at most 0.277 mm), on the first's end face: it lies along the first
+// (both its ends within half the narrower width, 52.5, of its line) and
+// meets it end to end, the first's end (6) at the second's start (5), as
+// drawn square. At 5° its start lies 158.6 mm across: it crosses the
+// first's line far from either end, and nothing meets. The section
+// check's contacts and the joint relations read it alike.
+class BeamsEndToEndTurned : public SectionMemberButts, public ::testing::WithParamInterface<double> {};
+
+TEST_P(BeamsEndToEndTurned, MeetAsDrawnSquareWhileTheyLieAlong) {
+    const double deg = GetParam(), rad = deg * 3.14159265358979323846 / 180;
+    const bool meets = deg < 2;
+    const int32_t first = Beam(0, 0, 1820, 0);
+    const int32_t second = Beam(3640 - 1820 * std::cos(rad), 1820 * std::sin(rad), 3640, 0);
+    ExpectReadAlike(first, second, meets, 6, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, BeamsEndToEndTurned, ::testing::Values(0.0, 0.001, 0.01, 0.1, 1.0, 5.0),
+                         [](const ::testing::TestParamInfo<double>& I) {
+                             const long thousandths = std::lround(I.param * 1000);
+                             return "Turned" + std::to_string(thousandths / 1000) + "p" +
+                                    std::to_string(1000 + thousandths % 1000).substr(1) + "deg";
+                         });
+
+
+// Two 105 beams end to end along X, the second's start Gap mm beyond the
+// first's end at x = 1,820 (lapping it when negative): they meet end to end
+// while the gap or the lap is less than a quarter of the narrower width,
+// 105 / 4 = 26.25 mm, in the section check's contacts as in the joint
+// relations.
+class BeamsEndToEndApart : public SectionMemberButts, public ::testing::WithParamInterface<double> {};
+
+TEST_P(BeamsEndToEndApart, MeetWithinAQuarterOfTheNarrowerWidth) {
+    const double gap = GetParam();
+    const bool meets = std::fabs(gap) < 26.25;
+    const int32_t first = Beam(0, 0, 1820, 0);
+    const int32_t second = Beam(1820 + gap, 0, 3640, 0);
+    ExpectReadAlike(first, second, meets, 6, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, BeamsEndToEndApart, ::testing::Values(0.0, 1.0, 25.25, 26.25, 27.25, -1.0, -27.25),
+                         [](const ::testing::TestParamInfo<double>& I) {
+                             const long hundredths = std::lround(std::fabs(I.param) * 100);
+                             return std::string(I.param < 0 ? "Lapping" : "Apart") + std::to_string(hundredths / 100) +
+                                    "p" + std::to_string(100 + hundredths % 100).substr(1) + "mm";
                          });
 
 

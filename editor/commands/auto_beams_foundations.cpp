@@ -18,6 +18,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/model_appends.h"
 #include "model/tables/table_resize.h"
 #include "platform/sysutils.h"
 
@@ -217,10 +218,6 @@ TEndColumn ColumnAtEnd(const TSeg& S, const TPoint2D& P, const TPoint2D& Other, 
 }
 
 }  // namespace
-
-bool ColumnReachesStorey(const TColmRec& C, Byte Storey) {
-    return (C.FloorLo < Storey && Storey < C.FloorHi) || (C.FloorHi == Storey && C.HeadFlag != 0);
-}
 
 bool AutoPlaceBeams(TPF301Reader& Panel, const TPanelCall& Call, Byte Storey, Integer& Beams,
                     TAutoBeamTally* Tally) {

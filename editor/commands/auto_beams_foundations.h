@@ -10,12 +10,6 @@
 #include "core/panels/panel_readers.h"
 #include "platform/types.h"
 
-struct TColmRec;
-
-// Lower storey < Storey < upper storey, or the column ends at Storey and
-// holds a beam there.
-bool ColumnReachesStorey(const TColmRec& C, Byte Storey);
-
 // What one run of the automatic beams found and did.
 struct TAutoBeamTally {
     int Columns = 0;     // columns of kind 0 or 1 that reach the storey

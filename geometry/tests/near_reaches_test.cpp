@@ -70,6 +70,18 @@ TEST(NearReaches, AnEndShortOfAPostsSideMeetsWhileTheGapIsShortOfTheSidesDistanc
         EXPECT_EQ(ShortOfPostSide(c.Gap, c.Side, 1e-4), c.Meets) << c.Gap << " short of a side " << c.Side << " off";
 }
 
+// An end on another line member's side, past the side's corner: half its
+// width less a quarter of the narrower. A 105 end at a 105 side 52.5 −
+// 26.25 = 26.25 mm; at a 120 side the same; a 45 joist at a 105 ledger
+// 22.5 − 11.25 = 11.25; a 105 beam at a 45 side 52.5 − 11.25 = 41.25.
+TEST(NearReaches, AnEndPastASidesCornerMeetsByHalfItsWidthLessAQuarterOfTheNarrower) {
+    EXPECT_NEAR(EndPastSideCornerReach(105, 105), 26.25, 1e-9);
+    EXPECT_NEAR(EndPastSideCornerReach(105, 120), 26.25, 1e-9);
+    EXPECT_NEAR(EndPastSideCornerReach(45, 105), 11.25, 1e-9);
+    EXPECT_NEAR(EndPastSideCornerReach(105, 45), 41.25, 1e-9);
+    EXPECT_NEAR(EndPastSideCornerReach(-105, 105), 26.25, 1e-9);
+}
+
 // A post off a 105 beam's line: on it below 52.5 mm, and while the line
 // passes through the square of a 120 post, below its half width of 60 mm;
 // a 105 post's square reaches no farther than the beam's half width.

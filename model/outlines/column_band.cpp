@@ -5,6 +5,10 @@
 #include "geometry/tolerance.h"
 #include "model/tables/model_appends.h"
 
+bool ColumnReachesStorey(const TColmRec& C, Byte Storey) {
+    return (C.FloorLo < Storey && Storey < C.FloorHi) || (C.FloorHi == Storey && C.HeadFlag != 0);
+}
+
 bool ColumnBandAtMemberEnds(const BuildingModel& Building, bool mode, Byte floor, const TPoint2D& s, const TPoint2D& e,
                             Double width, TPoint2D out[6]) {
     Integer angle10 = RadToDeg10(Pt_Angle(s.X, s.Y, e.X, e.Y));
@@ -21,8 +25,7 @@ bool ColumnBandAtMemberEnds(const BuildingModel& Building, bool mode, Byte floor
     double lo = 0, hi = 0, loS = 0, hiS = 0, loE = 0, hiE = 0;
     for (int32_t i = 1; i <= Building.Columns.Count(); ++i) {
         TColmRec c = Building.Columns[i];
-        bool onFloor = mode ? ((c.FloorLo < floor && floor < c.FloorHi) || (c.FloorHi == floor && c.HeadFlag != 0))
-                            : (c.FloorLo <= floor && floor < c.FloorHi);
+        const bool onFloor = mode ? ColumnReachesStorey(c, floor) : (c.FloorLo <= floor && floor < c.FloorHi);
         if (!onFloor) continue;
         double diag = std::floor(std::hypot(c.Width, c.Depth) + 0.5);
         double reach = (width + diag) / 2;

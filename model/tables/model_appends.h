@@ -64,6 +64,10 @@ void ClearAllSelections(BuildingModel& Building);
 // Drop axis positions and axis lines marked deleted; true when any table shrank.
 bool PurgeDeletedAxes(BuildingModel& Building);
 
+// The column carries beams at Storey's level: it runs through it (lower
+// storey < Storey < upper storey), or ends there with its head flag set.
+bool ColumnReachesStorey(const TColmRec& C, Byte Storey);
+
 // The band across a horizontal member covered by the columns standing at its
 // two ends; false when neither end has such a column. out[0..5] are the
 // points 1..6: start and end moved to the lower edge, the middle and the

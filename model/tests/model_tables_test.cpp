@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "model/access/element_address.h"
@@ -282,6 +283,37 @@ TEST(ModelClear, PurgeDeletedAxes) {
     EXPECT_EQ(+m->AxisPosX.Count(), 2);
     EXPECT_EQ(+m->AxisPosX.Capacity(), 2);
     EXPECT_DOUBLE_EQ(+m->AxisPosX[2].Coord, 5);
+}
+
+// A column carries beams at a storey's level while it runs through it, or
+// ends there with its head flag set; the automatic beams and the band
+// across a member's ends (mode true) take the same columns. By hand, a
+// column from storey 1 to 3: not at 1 (it starts there), at 2, at 3 only
+// with the flag, never at 4; one from 2 to 2 only at 2 with the flag.
+TEST(ColumnBand, TakesTheColumnsThatCarryBeamsAtTheStoreysLevel) {
+    struct TCase {
+        Byte Lo, Hi, Flag, Storey;
+        bool Reaches;
+    };
+    const TCase cases[] = {
+        {1, 3, 0, 1, false}, {1, 3, 0, 2, true}, {1, 3, 0, 3, false}, {1, 3, 1, 3, true},
+        {1, 3, 1, 4, false}, {1, 3, 1, 2, true}, {2, 2, 0, 2, false}, {2, 2, 1, 2, true},
+    };
+    for (const TCase& c : cases) {
+        TScopedModel m;
+        TColmRec col{};
+        col.Pos = TPoint2D{-6000, 0};
+        col.Width = col.Depth = 12000;
+        col.FloorLo = c.Lo, col.FloorHi = c.Hi;
+        col.HeadFlag = c.Flag;
+        AddColm(Model(), col, false);
+        const std::string what = std::to_string(c.Lo) + "-" + std::to_string(c.Hi) + " flag " +
+                                 std::to_string(c.Flag) + " at " + std::to_string(c.Storey);
+        EXPECT_EQ(ColumnReachesStorey(m->Columns[1], c.Storey), c.Reaches) << what;
+        TPoint2D out[6];
+        EXPECT_EQ(ColumnBandAtMemberEnds(Model(), true, c.Storey, {0, 0}, {100000, 0}, 12000, out), c.Reaches)
+            << what;
+    }
 }
 
 TEST(ColumnBand, OverlapOfTheEndColumns) {
