@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QToolButton>
 
 #include <set>
@@ -206,11 +208,12 @@ std::vector<std::vector<std::pair<double, double>>> RoomsOf(const BuildingModel&
 
 // The house opened in the window on ２階 with every item shown: a void
 // (吹抜け) entered through 部屋 → 凸形 over X 1,820 to 3,640 and Y 1,820 to
-// 5,460, 構造計算[計算], the void deleted (部屋 → 削除) and a square one
-// entered over Y 1,820 to 3,640, 構造計算[計算] again. The 3F plan draws the
+// 5,460, 構造計算[計算], the allowable report (its mark on the results),
+// the void deleted (部屋 → 削除) and a square one entered over Y 1,820 to
+// 3,640, 構造計算[計算] again. The 3F plan draws the
 // 2F's rooms below it, and the calculation keeps the floor loads it derives
-// from them. Undone step by step on the 3F plan back to the house as opened,
-// then redone: each 元に戻す and やり直し draws the 3F and the 2F as that
+// from them. Undone step by step on the 3F plan as far as the history
+// keeps, then redone: each 元に戻す and やり直し draws the 3F and the 2F as that
 // state drew them when it was first reached, and the 2F holds that state's
 // rooms.
 TEST_F(DesignersDayThreeStoreys, EachUndoAndRedoPastTheCalculationDrawsTheVoidBelowAsItsStateDid) {
@@ -232,6 +235,11 @@ TEST_F(DesignersDayThreeStoreys, EachUndoAndRedoPastTheCalculationDrawsTheVoidBe
         if (auto* box = qobject_cast<QMessageBox*>(W)) {
             said.push_back(box->text().toStdString());
             AcceptBox(box);
+            return true;
+        }
+        // The report closed as soon as it is shown.
+        if (auto* d = qobject_cast<QDialog*>(W); d && W->objectName() == QLatin1String("FKOZ10")) {
+            QTimer::singleShot(0, d, &QDialog::reject);
             return true;
         }
         return false;
@@ -305,6 +313,11 @@ TEST_F(DesignersDayThreeStoreys, EachUndoAndRedoPastTheCalculationDrawsTheVoidBe
     note();
     ASSERT_NO_FATAL_FAILURE(calculate());
     note();
+    // The report, which marks the results reported.
+    window.SubMenu().Click(cOpHekryo_StaOut);
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(window.Core().Results().ReportCurrent, 1);
+    note();
     ASSERT_TRUE(entry(QStringLiteral("部屋"), QStringLiteral("削除")));
     click(2730, 3640);
     window.btnEnter->click();
@@ -318,12 +331,14 @@ TEST_F(DesignersDayThreeStoreys, EachUndoAndRedoPastTheCalculationDrawsTheVoidBe
     note();
     ASSERT_NO_FATAL_FAILURE(calculate());
     note();
-    ASSERT_NE(states[5].Third, states[1].Third) << "the 3F draws the void below it";
+    ASSERT_NE(states[6].Third, states[1].Third) << "the 3F draws the void below it";
 
     // Undone and redone on the 3F plan, as the designer looks at it.
     ASSERT_TRUE(storey(third));
     const int last = static_cast<int>(states.size()) - 1;
-    for (int k = last - 1; k >= 0; --k) {
+    // As far back as the history keeps (やり直し回数).
+    const int oldest = std::max(0, last - gEnvSettings.UndoDepth());
+    for (int k = last - 1; k >= oldest; --k) {
         SCOPED_TRACE(testing::Message() << "元に戻す to state " << k);
         ASSERT_TRUE(window.btnUndo->isEnabled());
         window.btnUndo->click();
@@ -332,7 +347,7 @@ TEST_F(DesignersDayThreeStoreys, EachUndoAndRedoPastTheCalculationDrawsTheVoidBe
         EXPECT_EQ(RoomsOf(m, 2), states[k].Rooms);
     }
     EXPECT_FALSE(window.btnUndo->isEnabled());
-    for (int k = 1; k <= last; ++k) {
+    for (int k = oldest + 1; k <= last; ++k) {
         SCOPED_TRACE(testing::Message() << "やり直し to state " << k);
         ASSERT_TRUE(window.btnRedo->isEnabled());
         window.btnRedo->click();
@@ -341,7 +356,7 @@ TEST_F(DesignersDayThreeStoreys, EachUndoAndRedoPastTheCalculationDrawsTheVoidBe
         EXPECT_EQ(RoomsOf(m, 2), states[k].Rooms);
     }
     // The same on the 2F, each state's picture taken again there.
-    for (int k = last - 1; k >= 0; --k) {
+    for (int k = last - 1; k >= oldest; --k) {
         SCOPED_TRACE(testing::Message() << "元に戻す on the 2F to state " << k);
         window.btnUndo->click();
         ASSERT_TRUE(Settled());
