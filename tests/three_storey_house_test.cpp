@@ -338,23 +338,18 @@ TEST_F(DesignersDayThreeStoreys, EachUndoAndRedoPastTheCalculationDrawsTheVoidBe
     const int last = static_cast<int>(states.size()) - 1;
     // As far back as the history keeps (やり直し回数).
     const int oldest = std::max(0, last - gEnvSettings.UndoDepth());
-    for (int k = last - 1; k >= oldest; --k) {
-        SCOPED_TRACE(testing::Message() << "元に戻す to state " << k);
-        ASSERT_TRUE(window.btnUndo->isEnabled());
-        window.btnUndo->click();
+    // One 元に戻す or やり直し, to state K.
+    const auto step = [&](QToolButton* Button, int K) {
+        SCOPED_TRACE(testing::Message() << (Button == window.btnUndo ? "元に戻す" : "やり直し") << " to state " << K);
+        ASSERT_TRUE(Button->isEnabled());
+        Button->click();
         ASSERT_TRUE(Settled());
-        EXPECT_TRUE(drawn() == states[k].Third);
-        EXPECT_EQ(RoomsOf(m, 2), states[k].Rooms);
-    }
+        EXPECT_TRUE(drawn() == states[K].Third);
+        EXPECT_EQ(RoomsOf(m, 2), states[K].Rooms);
+    };
+    for (int k = last - 1; k >= oldest; --k) step(window.btnUndo, k);
     EXPECT_FALSE(window.btnUndo->isEnabled());
-    for (int k = oldest + 1; k <= last; ++k) {
-        SCOPED_TRACE(testing::Message() << "やり直し to state " << k);
-        ASSERT_TRUE(window.btnRedo->isEnabled());
-        window.btnRedo->click();
-        ASSERT_TRUE(Settled());
-        EXPECT_TRUE(drawn() == states[k].Third);
-        EXPECT_EQ(RoomsOf(m, 2), states[k].Rooms);
-    }
+    for (int k = oldest + 1; k <= last; ++k) step(window.btnRedo, k);
     // The same on the 2F, each state's picture taken again there.
     for (int k = last - 1; k >= oldest; --k) {
         SCOPED_TRACE(testing::Message() << "元に戻す on the 2F to state " << k);
