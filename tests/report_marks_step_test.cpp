@@ -1,8 +1,9 @@
 // 壁量計算書出力 from the menu on a house without section marks: the report's
 // elevation pages need a framing mark in each plan direction, and the two
-// it adds are a step of their own. 元に戻す takes them back to the plan
-// before the report, やり直し brings them again; a second report adds none
-// and pushes no step.
+// it adds are a step of their own with the results' mark that the report
+// is current. 元に戻す takes both back to the plan and results before the
+// report, やり直し brings them again; a second report adds none and
+// pushes no step.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/results/main/keisan_main.h"
 #include "editor/ui/plan_editor_window.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
@@ -64,6 +66,8 @@ TEST_F(ReportMarksStep, TheMarksTheReportAddsAreAStepOfTheirOwn) {
         EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
     }
     ASSERT_EQ(Marks(), 0);
+    const TKeisanMain& results = window.Core().Results();
+    ASSERT_EQ(results.ReportCurrent, 0);
 
     // The report closed as soon as it is shown.
     TWhenShown close([](QWidget* W) {
@@ -80,19 +84,32 @@ TEST_F(ReportMarksStep, TheMarksTheReportAddsAreAStepOfTheirOwn) {
     ASSERT_EQ(close.Answered(), 1);
     // One in X, one in Y: the box has walls both ways and no mark.
     EXPECT_EQ(Marks(), 2);
+    EXPECT_EQ(results.ReportCurrent, 1);
 
     ASSERT_TRUE(Press(window.btnUndo));
     EXPECT_EQ(Marks(), 0) << "元に戻す gives the plan before the report";
+    EXPECT_EQ(results.ReportCurrent, 0) << "and the results before it";
+    EXPECT_NE(results.Calculated, 0);
     ASSERT_TRUE(Press(window.btnRedo));
     EXPECT_EQ(Marks(), 2) << "やり直し brings the marks again";
+    EXPECT_EQ(results.ReportCurrent, 1);
 
     // A second report finds both directions marked: no step, so one
     // 元に戻す still takes the marks back.
     report();
     ASSERT_EQ(close.Answered(), 2);
     EXPECT_EQ(Marks(), 2);
+    EXPECT_EQ(results.ReportCurrent, 1);
     ASSERT_TRUE(Press(window.btnUndo));
     EXPECT_EQ(Marks(), 0);
+    EXPECT_EQ(results.ReportCurrent, 0);
+    // Twice: 元に戻す then goes back past the calculation.
+    ASSERT_TRUE(Press(window.btnUndo));
+    EXPECT_EQ(results.ReportCurrent, 0);
+    ASSERT_TRUE(Press(window.btnRedo));
+    ASSERT_TRUE(Press(window.btnRedo));
+    EXPECT_EQ(Marks(), 2);
+    EXPECT_EQ(results.ReportCurrent, 1);
     window.Core().SetModified(false);
 }
 

@@ -67,11 +67,9 @@ QString CaptionOf(const TOperationDescriptor& D) {
     return ToQString(std::string(D.Menu.Caption ? D.Menu.Caption : D.Title.Text ? D.Title.Text : ""));
 }
 
-}  // namespace
-
-TEST_F(SecondRunStep, EveryWholeHouseCommandRunAgainIsNoStep) {
-    TStartedWindow started;
-    TPF900& window = started.Window;
+// Each command run twice on the opened sample. SaveBetween: 上書保存 from
+// the menu after the first run, so the second finds the project saved.
+void EveryCommandRunTwice(TPF900& window, const std::string& Folder, bool SaveBetween) {
     // The parameter panel's pages (割付番号自動, 金物自動配置 …) with their OK.
     TChainAnswers answers(kSample, {QStringLiteral("PF399"), QStringLiteral("PF301")});
     ASSERT_TRUE(OpenFromMenu(window, answers, kSample));
@@ -79,7 +77,7 @@ TEST_F(SecondRunStep, EveryWholeHouseCommandRunAgainIsNoStep) {
     TOutputCommandWindows outputs = OutputCommandWindows();
     outputs.TallyStockDialog = PressTallyStockDialog;
     outputs.ShowTallyResults = [] {};
-    const std::string pdf = FromQString(fDir.path()) + "/plan.pdf";
+    const std::string pdf = Folder + "/plan.pdf";
     outputs.AskPdfFile = [&pdf](std::string& File) {
         File = pdf;
         return true;
@@ -87,6 +85,8 @@ TEST_F(SecondRunStep, EveryWholeHouseCommandRunAgainIsNoStep) {
     TScopedGlobal<TOutputCommandWindows> kept(OutputCommandWindows(), outputs);
     ScriptedDialogs().SetDefaultAnswer(mrYes);
     TUndoSnapshots& undo = window.Project().Undo();
+    QAction* save = MenuAction(window, {QStringLiteral("ファイル"), QStringLiteral("上書保存")});
+    ASSERT_TRUE(save);
     std::map<std::string, std::string> notRun;
     int run = 0;
     for (int i = 0; i < cOpeTypeCount; ++i) {
@@ -114,18 +114,41 @@ TEST_F(SecondRunStep, EveryWholeHouseCommandRunAgainIsNoStep) {
             return true;
         };
         ASSERT_TRUE(runOnce());
+        if (SaveBetween && window.Core().Modified()) {
+            save->trigger();
+            ASSERT_TRUE(Settled());
+            ASSERT_FALSE(window.Core().Modified()) << PathToUtf8(ScriptedDialogs().LastText());
+        }
         const int32_t first = undo.Position();
-        const bool couldUndo = window.btnUndo->isEnabled();
+        const bool couldUndo = window.btnUndo->isEnabled(), modified = window.Core().Modified();
         ASSERT_TRUE(runOnce()) << "the second run is not offered";
         ++run;
         EXPECT_EQ(undo.Position(), first) << name << ": the second run pushed a step";
         EXPECT_EQ(window.btnUndo->isEnabled(), couldUndo);
         EXPECT_FALSE(window.btnRedo->isEnabled());
+        // Nothing changed: nothing to save, and the close would not ask.
+        EXPECT_EQ(window.Core().Modified(), modified) << name << ": the second run marked the project changed";
+        if (SaveBetween) {
+            EXPECT_FALSE(save->isEnabled()) << name;
+        }
     }
     EXPECT_EQ(notRun, kRowsNotRun);
     EXPECT_GT(run, 20);
     EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
     window.Core().SetModified(false);
+}
+
+}  // namespace
+
+TEST_F(SecondRunStep, EveryWholeHouseCommandRunAgainIsNoStep) {
+    TStartedWindow started;
+    EveryCommandRunTwice(started.Window, FromQString(fDir.path()), false);
+}
+
+// The same after 上書保存: the second run leaves the project saved.
+TEST_F(SecondRunStep, EveryWholeHouseCommandRunAgainAfterASaveLeavesItSaved) {
+    TStartedWindow started;
+    EveryCommandRunTwice(started.Window, FromQString(fDir.path()), true);
 }
 
 // The report marks its results' report current; 立面図[全生成] then makes

@@ -3,10 +3,21 @@
 // above them, the roof last), calculated against the
 // figures worked by hand in the fixture (EnterTheThreeStoreyHouse).
 
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QTimer>
+#include <QToolButton>
+
 #include <set>
 
+#include "tests/support/accepting_user.h"
 #include "tests/support/designer_day.h"
 #include "tests/support/pinned_houses.h"
+#include "tests/support/plan_click.h"
+#include "tests/support/settled.h"
+#include "tests/support/when_shown.h"
+#include "tests/support/window_menu.h"
 
 namespace designer_day {
 
@@ -181,6 +192,176 @@ TEST_F(DesignersDayThreeStoreys, ItsAllowableReportCountsOneSetOfWallsInChapter6
             EXPECT_EQ(rows, 2) << m << "\n" << JoinedLines(marks);
             EXPECT_EQ(checked, 1) << m;
         }
+}
+
+// The outline of each room of the storey, corner by corner (mm).
+std::vector<std::vector<std::pair<double, double>>> RoomsOf(const BuildingModel& M, uint8_t Floor) {
+    std::vector<std::vector<std::pair<double, double>>> rooms;
+    for (Integer i = 1; i <= M.Rooms.Count(); ++i) {
+        const TRoomRec r = M.Rooms[i];
+        if (r.Floor != Floor) continue;
+        rooms.emplace_back();
+        for (int k = 0; k < r.PointCount; ++k) rooms.back().push_back({r.Outline[k].X / 100, r.Outline[k].Y / 100});
+    }
+    return rooms;
+}
+
+// The house opened in the window on ２階 with every item shown: a void
+// (吹抜け) entered through 部屋 → 凸形 over X 1,820 to 3,640 and Y 1,820 to
+// 5,460, 構造計算[計算], the allowable report (its mark on the results),
+// the void deleted (部屋 → 削除) and a square one entered over Y 1,820 to
+// 3,640, 構造計算[計算] again. The 3F plan draws the
+// 2F's rooms below it, and the calculation keeps the floor loads it derives
+// from them. Undone step by step on the 3F plan as far as the history
+// keeps, then redone: each 元に戻す and やり直し draws the 3F and the 2F as that
+// state drew them when it was first reached, and the 2F holds that state's
+// rooms.
+TEST_F(DesignersDayThreeStoreys, EachUndoAndRedoPastTheCalculationDrawsTheVoidBelowAsItsStateDid) {
+    ASSERT_NO_FATAL_FAILURE(SaveTheThreeStoreyHouse());
+    // The window makes its own parameter panel.
+    fReal.reset();
+    TOpenSample open;
+    OpenTheShippedSample(open, "Opened", gDataPath);
+    ASSERT_FALSE(HasFatalFailure());
+    TPF900& window = *open.Window;
+    const BuildingModel& m = window.Core().Building();
+    std::vector<std::string> said;
+    TWhenShown watch([&said](QWidget* W) {
+        if (W->objectName() == QLatin1String("PF301")) {
+            if (auto* c = W->findChild<QComboBox*>(QStringLiteral("cmbRoomInp_dtype")))
+                c->setCurrentIndex(c->findText(QStringLiteral("吹抜け")));
+            return true;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(W)) {
+            said.push_back(box->text().toStdString());
+            AcceptBox(box);
+            return true;
+        }
+        // The report closed as soon as it is shown.
+        if (auto* d = qobject_cast<QDialog*>(W); d && W->objectName() == QLatin1String("FKOZ10")) {
+            QTimer::singleShot(0, d, &QDialog::reject);
+            return true;
+        }
+        return false;
+    });
+    const auto storey = [&window](const QString& Name) {
+        window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(Name));
+        return Settled();
+    };
+    const QString second = QStringLiteral("２階"), third = QStringLiteral("３階");
+    ASSERT_TRUE(storey(second));
+    window.cmbName->setCurrentIndex(window.cmbName->findText(QStringLiteral("全表示")));
+    window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 646000, 1010000);
+    ASSERT_TRUE(Settled());
+    const auto drawn = [&window] {
+        window.pntBrd->Repaint();
+        QApplication::processEvents();
+        return window.pntBrd->grab().toImage();
+    };
+    struct TState {
+        QImage Third, Second;
+        std::vector<std::vector<std::pair<double, double>>> Rooms;
+    };
+    std::vector<TState> states;
+    // Each state drawn on the 3F and on the 2F, the window left on the 2F.
+    const auto note = [&] {
+        TState s;
+        ASSERT_TRUE(storey(third));
+        s.Third = drawn();
+        ASSERT_TRUE(storey(second));
+        s.Second = drawn();
+        s.Rooms = RoomsOf(m, 2);
+        states.push_back(std::move(s));
+    };
+    const auto entry = [&window](const QString& Object, const QString& Caption) {
+        QAction* a = EntryOf(window.menuBar()->actions(), Object, Caption);
+        if (!a || !a->isEnabled()) return false;
+        a->trigger();
+        return Settled();
+    };
+    const auto click = [&window](double X, double Y) {
+        ClickPlanAt(window, X * 100, Y * 100);
+        Settled();
+    };
+    // Its corners, closed on the first, then the label point inside.
+    const auto voidRoom = [&](std::vector<std::pair<double, double>> Corners, std::pair<double, double> Label) {
+        ASSERT_TRUE(entry(QStringLiteral("部屋"), QStringLiteral("凸形")));
+        window.btnEnter->click();
+        Settled();
+        Corners.push_back(Corners.front());
+        for (const auto& [x, y] : Corners) click(x, y);
+        click(Label.first, Label.second);
+        PressEscape(window);
+        PressEscape(window);
+    };
+    const auto calculate = [&] {
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrNo);
+        window.SubMenu().Click(cOpKeisanGo);
+        ASSERT_TRUE(Settled());
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+        ASSERT_NE(window.Core().Results().Calculated, 0) << PathToUtf8(ScriptedDialogs().LastText());
+    };
+    const std::vector<std::vector<std::pair<double, double>>> tall = {
+        {{1820, 1820}, {3640, 1820}, {3640, 5460}, {1820, 5460}}};
+    const std::vector<std::vector<std::pair<double, double>>> square = {
+        {{1820, 1820}, {3640, 1820}, {3640, 3640}, {1820, 3640}}};
+    note();
+    voidRoom(tall[0], {2730, 3640});
+    ASSERT_EQ(RoomsOf(m, 2), tall);
+    ASSERT_EQ(+m.Rooms[1].RoomKind, +kRoomVoid);
+    note();
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    note();
+    // The report, which marks the results reported.
+    window.SubMenu().Click(cOpHekryo_StaOut);
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(window.Core().Results().ReportCurrent, 1);
+    note();
+    ASSERT_TRUE(entry(QStringLiteral("部屋"), QStringLiteral("削除")));
+    click(2730, 3640);
+    window.btnEnter->click();
+    Settled();
+    PressEscape(window);
+    PressEscape(window);
+    ASSERT_EQ(m.Rooms.Count(), 0);
+    note();
+    voidRoom(square[0], {2730, 2730});
+    ASSERT_EQ(RoomsOf(m, 2), square);
+    note();
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    note();
+    ASSERT_NE(states[6].Third, states[1].Third) << "the 3F draws the void below it";
+
+    // Undone and redone on the 3F plan, as the designer looks at it.
+    ASSERT_TRUE(storey(third));
+    const int last = static_cast<int>(states.size()) - 1;
+    // As far back as the history keeps (やり直し回数).
+    const int oldest = std::max(0, last - gEnvSettings.UndoDepth());
+    // One 元に戻す or やり直し, to state K.
+    const auto step = [&](QToolButton* Button, int K) {
+        SCOPED_TRACE(testing::Message() << (Button == window.btnUndo ? "元に戻す" : "やり直し") << " to state " << K);
+        ASSERT_TRUE(Button->isEnabled());
+        Button->click();
+        ASSERT_TRUE(Settled());
+        EXPECT_TRUE(drawn() == states[K].Third);
+        EXPECT_EQ(RoomsOf(m, 2), states[K].Rooms);
+    };
+    for (int k = last - 1; k >= oldest; --k) step(window.btnUndo, k);
+    EXPECT_FALSE(window.btnUndo->isEnabled());
+    for (int k = oldest + 1; k <= last; ++k) step(window.btnRedo, k);
+    // The same on the 2F, each state's picture taken again there.
+    for (int k = last - 1; k >= oldest; --k) {
+        SCOPED_TRACE(testing::Message() << "元に戻す on the 2F to state " << k);
+        window.btnUndo->click();
+        ASSERT_TRUE(Settled());
+        ASSERT_TRUE(storey(third));
+        EXPECT_TRUE(drawn() == states[k].Third);
+        ASSERT_TRUE(storey(second));
+        EXPECT_TRUE(drawn() == states[k].Second);
+    }
+    for (const std::string& s : said) ADD_FAILURE() << "said: " << s;
+    window.Core().SetModified(false);
 }
 
 }  // namespace

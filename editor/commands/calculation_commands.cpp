@@ -121,23 +121,26 @@ void CalculationReport(TSubMenuClick& M, TOpeType) {
     }
     // The summary goes with the allowable-stress report; the wall
     // quantity kinds have their own report.
+    const uint8_t wasCurrent = M.Core().Results().ReportCurrent;
     const uint8_t mode = M.Core().Building().CalcKind == cCalcKindWall || M.Core().Building().CalcKind == cCalcKindWallSection ? 2 : 1;
     // The elevation, framing and facade pages need a framing mark in each
     // plan direction, and read the marks in the grid layout's order: those
-    // added where none was and the order are a step of their own.
+    // added where none was and the order go in the report's step.
     TDataWorkFile settings;
     if (!gDataDir.empty()) settings.Read(gDataDir);
     const bool added = EnsureSectionMarks(M.Core().Building(), cSectionFraming);
-    if (SortSectionMarks(*M.Core().Building().CoreLists.Danmen, settings) || added) {
-        M.Core().SetModified(true);
-        M.Core().RunTask(TEditorTask::MarkModifiedAndPushUndo);
-    }
+    const bool marks = SortSectionMarks(*M.Core().Building().CoreLists.Danmen, settings) || added;
     // The warning list would stand over the modal report; it comes back after.
     const bool warnings = IsWarningListShowing();
     if (warnings) HideWarningListForm(0);
-    // Rebuilt pages change the project.
-    if (M.Dialogs.ReportWindow(mode)) M.Core().SetModified(true);
+    const bool rebuilt = M.Dialogs.ReportWindow(mode);
     if (warnings) ShowWarningListForm();
+    // The marks and the results' report mark the report set are one step:
+    // 元に戻す after the report gives the plan and results before it.
+    if (marks || rebuilt || M.Core().Results().ReportCurrent != wasCurrent) {
+        M.Core().SetModified(true);
+        M.Core().RunTask(TEditorTask::MarkModifiedAndPushUndo);
+    }
     M.Core().RunTask(TEditorTask::RefreshCommandStates);
     M.ToNone();
 }

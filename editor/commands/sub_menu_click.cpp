@@ -210,8 +210,11 @@ void TSubMenuClick::ChangedTail(uint8_t RoofMode, uint8_t WallFramingMode, uint8
         RefreshDerivedMembers(fCore.CurrentElementKind(), RoofMode, WallFramingMode, OpeningMode);
     // Before the step, which keeps the mark with the change.
     if (Stale) fCore.RunTask(TEditorTask::MarkCalcResultsStale);
+    const bool wasModified = fCore.Modified();
     fCore.SetModified(true);
     fCore.RunTask(TEditorTask::MarkModifiedAndPushUndo);
+    // A command that changed nothing is no step, and no change to save.
+    if (Project && Project->Undo().LastPushFoundNoChange()) fCore.SetModified(wasModified);
     fCore.RunTask(TEditorTask::RefreshCommandStates);
     // A missing service is told after the tail, which ran to its end.
     if (!missing.empty()) {

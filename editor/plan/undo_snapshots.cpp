@@ -705,6 +705,7 @@ void TUndoSnapshots::Push() {
 }
 
 void TUndoSnapshots::PushSlot() {
+    fLastPushFoundNoChange = false;
     StartAgainWhenFolderGone();
     std::vector<TUndoPartFile> parts = PartImages();
     // A part kept by generation is imaged again only when it changed since
@@ -753,6 +754,7 @@ void TUndoSnapshots::PushSlot() {
     // over to its image is that image still.
     if (!fShown.empty() && image == fShown && !partChanged) {
         fShownGenerations = std::move(generations);
+        fLastPushFoundNoChange = true;
         return;
     }
     // The slot is complete on disk before the ring moves on: its own files

@@ -144,6 +144,9 @@ public:
     // the folder gone (and the slots in it), the folder is made again and
     // the history starts again from the current state.
     void Push();
+    // Whether the last Push found the state the current slot's, so made no
+    // step: the command before it changed nothing.
+    bool LastPushFoundNoChange() const { return fLastPushFoundNoChange; }
     // True when a slot was read back. A slot that cannot be read raises
     // EReadError with everything as it was; with the folder gone, the
     // folder is made again and the history starts again from now first.
@@ -173,6 +176,7 @@ private:
     // The last change's slot could not be written: the current slot is an
     // older state.
     bool fBehind = false;
+    bool fLastPushFoundNoChange = false;
     void PushSlot();
     std::string fFolder;
     mutable std::string fResolved;
