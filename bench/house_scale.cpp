@@ -544,37 +544,50 @@ TRoofSection RoofSection(double W, double H) {
     return s;
 }
 
-// 棟木[自動] (17) or 隅木[自動] (19) on the roof level, its page answered
-// with a 105 x 105 ridge or a 105 x 120 hip carried to the eaves; what it
+// A roof placement run after run, its page queued before each; what it
 // places is taken away after each run.
-void RoofMembersAuto(benchmark::State& State, uint8_t Kind) {
-    TScaleHouse h(SizeOf(State), cRoofBlock);
-    BuildingModel& m = *h.House.M;
-    TScriptedRoofPanel panel;
-    const int32_t before = m.Rosu.Count();
+template <class Page, class Place>
+void TimeRoofPlacement(benchmark::State& State, BuildingModel& M, Page&& QueuePage, Place&& Placed) {
+    const int32_t before = M.Rosu.Count();
     for (auto _ : State) {
         State.PauseTiming();
-        if (Kind == 17) {
-            TRidgeInputValues ridge;
-            ridge.Section = RoofSection(105, 105);
-            panel.Queue(ridge);
-        } else {
-            TRoofAutoMemberValues hip;
-            hip.Section = RoofSection(105, 120);
-            hip.EndFlag = 1;
-            panel.Queue(hip);
-        }
+        QueuePage();
         State.ResumeTiming();
-        bool confirmed = false;
-        if (!AutoPlaceRidgeHipValley(m, panel, TPanelCall{}, Kind, 3, confirmed)) {
+        if (!Placed()) {
             State.SkipWithError("the command placed nothing");
             break;
         }
         State.PauseTiming();
-        State.counters["placed"] = m.Rosu.Count() - before;
-        m.Rosu.SetCount(before);
+        State.counters["placed"] = M.Rosu.Count() - before;
+        M.Rosu.SetCount(before);
         State.ResumeTiming();
     }
+}
+
+// 棟木[自動] (17) or 隅木[自動] (19) on the roof level, its page answered
+// with a 105 x 105 ridge or a 105 x 120 hip carried to the eaves.
+void RoofMembersAuto(benchmark::State& State, uint8_t Kind) {
+    TScaleHouse h(SizeOf(State), cRoofBlock);
+    BuildingModel& m = *h.House.M;
+    TScriptedRoofPanel panel;
+    TimeRoofPlacement(
+        State, m,
+        [&] {
+            if (Kind == 17) {
+                TRidgeInputValues ridge;
+                ridge.Section = RoofSection(105, 105);
+                panel.Queue(ridge);
+            } else {
+                TRoofAutoMemberValues hip;
+                hip.Section = RoofSection(105, 120);
+                hip.EndFlag = 1;
+                panel.Queue(hip);
+            }
+        },
+        [&] {
+            bool confirmed = false;
+            return AutoPlaceRidgeHipValley(m, panel, TPanelCall{}, Kind, 3, confirmed);
+        });
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["roof faces"] = h.House.RoofFaces();
 }
@@ -593,25 +606,20 @@ void BM_KoroAuto(benchmark::State& State) {
     ridge.Section = RoofSection(105, 105);
     panel.Queue(ridge);
     bool confirmed = false;
-    if (!AutoPlaceRidgeHipValley(m, panel, TPanelCall{}, 17, 3, confirmed)) State.SkipWithError("no ridge was placed");
-    const int32_t before = m.Rosu.Count();
-    for (auto _ : State) {
-        State.PauseTiming();
-        TKoroAutValues koro;
-        koro.Section = RoofSection(90, 90);
-        koro.Vertical = koro.Horizontal = 1;
-        koro.VerticalLength = koro.HorizontalLength = 500;
-        panel.Queue(koro);
-        State.ResumeTiming();
-        if (!AutoPlaceKoro(m, panel, TPanelCall{}, 3, confirmed)) {
-            State.SkipWithError("the command placed nothing");
-            break;
-        }
-        State.PauseTiming();
-        State.counters["placed"] = m.Rosu.Count() - before;
-        m.Rosu.SetCount(before);
-        State.ResumeTiming();
+    if (!AutoPlaceRidgeHipValley(m, panel, TPanelCall{}, 17, 3, confirmed)) {
+        State.SkipWithError("no ridge was placed");
+        return;
     }
+    TimeRoofPlacement(
+        State, m,
+        [&] {
+            TKoroAutValues koro;
+            koro.Section = RoofSection(90, 90);
+            koro.Vertical = koro.Horizontal = 1;
+            koro.VerticalLength = koro.HorizontalLength = 500;
+            panel.Queue(koro);
+        },
+        [&] { return AutoPlaceKoro(m, panel, TPanelCall{}, 3, confirmed); });
     State.counters["members"] = h.House.StructuralMembers();
 }
 BENCHMARK(BM_KoroAuto)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
