@@ -94,6 +94,7 @@
 #include "model/tables/plan_core_lists.h"
 #include "model/numbering/plan_numbering.h"
 #include "model/numbering/roof_numbering.h"
+#include "roof/commands/roof_auto_member_commands.h"
 #include "model/outlines/grid_crossings.h"
 #include "model/picking/element_pick.h"
 #include "model/services/edit_services.h"
@@ -111,6 +112,7 @@
 #include "tests/support/houses/grid_house_runs.h"
 #include "tests/support/quiet_search_progress.h"
 #include "tests/support/scripted_panel.h"
+#include "tests/support/scripted_roof_panel.h"
 
 namespace {
 
@@ -128,7 +130,8 @@ constexpr int cLargest = 4, cHuge = 5;
 // files the shipped sample project holds, the joint settings among them, so
 // the runs read what they read on a real project.
 struct TScaleHouse : TGridHouseProject {
-    explicit TScaleHouse(TBays B) : TGridHouseProject(B.X, B.Y), fSFile(gIniSFile) {
+    explicit TScaleHouse(TBays B, TBays RoofBlock = {0, 0})
+        : TGridHouseProject(B.X, B.Y, true, RoofBlock.X, RoofBlock.Y), fSFile(gIniSFile) {
         CopySampleProjectSettings(Folder.Path());
         SetOpenProjectIniSFileForTest(Folder.Path() + "/仕口設定.ini");
     }
@@ -527,6 +530,99 @@ void BM_StripFoundationsAuto(benchmark::State& State) {
     State.counters["foundations"] = placed;
 }
 BENCHMARK(BM_StripFoundationsAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+
+// A big house roofed as a designer enters one: a hip roof over each block
+// of 8 x 10 bays (14.56 x 18.2 m), 8 roofs at 5,281 members, 28 at 20,641
+// and 60 at 40,276. The girder lines' numbers (10 to 255) hold no more, so
+// the roof benchmarks stop there.
+constexpr TBays cRoofBlock{8, 10};
+
+TRoofSection RoofSection(double W, double H) {
+    TRoofSection s;
+    s.Width = mm(W);
+    s.Height = mm(H);
+    return s;
+}
+
+// A roof placement run after run, its page queued before each; what it
+// places is taken away after each run.
+template <class Page, class Place>
+void TimeRoofPlacement(benchmark::State& State, BuildingModel& M, Page&& QueuePage, Place&& Placed) {
+    const int32_t before = M.Rosu.Count();
+    for (auto _ : State) {
+        State.PauseTiming();
+        QueuePage();
+        State.ResumeTiming();
+        if (!Placed()) {
+            State.SkipWithError("the command placed nothing");
+            break;
+        }
+        State.PauseTiming();
+        State.counters["placed"] = M.Rosu.Count() - before;
+        M.Rosu.SetCount(before);
+        State.ResumeTiming();
+    }
+}
+
+// 棟木[自動] (17) or 隅木[自動] (19) on the roof level, its page answered
+// with a 105 x 105 ridge or a 105 x 120 hip carried to the eaves.
+void RoofMembersAuto(benchmark::State& State, uint8_t Kind) {
+    TScaleHouse h(SizeOf(State), cRoofBlock);
+    BuildingModel& m = *h.House.M;
+    TScriptedRoofPanel panel;
+    TimeRoofPlacement(
+        State, m,
+        [&] {
+            if (Kind == 17) {
+                TRidgeInputValues ridge;
+                ridge.Section = RoofSection(105, 105);
+                panel.Queue(ridge);
+            } else {
+                TRoofAutoMemberValues hip;
+                hip.Section = RoofSection(105, 120);
+                hip.EndFlag = 1;
+                panel.Queue(hip);
+            }
+        },
+        [&] {
+            bool confirmed = false;
+            return AutoPlaceRidgeHipValley(m, panel, TPanelCall{}, Kind, 3, confirmed);
+        });
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["roof faces"] = h.House.RoofFaces();
+}
+void BM_RidgesAuto(benchmark::State& State) { RoofMembersAuto(State, 17); }
+BENCHMARK(BM_RidgesAuto)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+void BM_HipsAuto(benchmark::State& State) { RoofMembersAuto(State, 19); }
+BENCHMARK(BM_HipsAuto)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+
+// 転止[自動] along the ridges 棟木[自動] placed, the page asking for 90 x 90
+// 転止 500 mm long along the ridges of both directions.
+void BM_KoroAuto(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State), cRoofBlock);
+    BuildingModel& m = *h.House.M;
+    TScriptedRoofPanel panel;
+    TRidgeInputValues ridge;
+    ridge.Section = RoofSection(105, 105);
+    panel.Queue(ridge);
+    bool confirmed = false;
+    if (!AutoPlaceRidgeHipValley(m, panel, TPanelCall{}, 17, 3, confirmed)) {
+        State.SkipWithError("no ridge was placed");
+        return;
+    }
+    TimeRoofPlacement(
+        State, m,
+        [&] {
+            TKoroAutValues koro;
+            koro.Section = RoofSection(90, 90);
+            koro.Vertical = koro.Horizontal = 1;
+            koro.VerticalLength = koro.HorizontalLength = 500;
+            panel.Queue(koro);
+        },
+        [&] { return AutoPlaceKoro(m, panel, TPanelCall{}, 3, confirmed); });
+    State.counters["members"] = h.House.StructuralMembers();
+}
+BENCHMARK(BM_KoroAuto)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 // 柱段[自動] on a house with its 外周 whose members have no sides yet: a new
 // house for every run, as the command fills only the sides not decided.

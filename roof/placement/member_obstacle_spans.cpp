@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/text/numeric_helpers.h"
 #include "core/shapes/point_helpers.h"
@@ -13,6 +14,7 @@
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/member_plan_index.h"
 #include "model/tables/roof_records.h"
 #include "roof/geometry/post_snapshot.h"
 #include "roof/geometry/roof_face_heights.h"
@@ -180,7 +182,17 @@ void FramingPass(const BuildingModel& building, TMemberLine& l, Integer existing
 void BeamPass(const BuildingModel& building, TMemberLine& l) {
     const BuildingModel& m = building;
     const bool allowed = l.Kind == kKindNoboriBari || gRoofClearance.GetExtFlag(0) == 2;
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+    // A beam cuts the member only where their outlines meet, so the beams
+    // near the member's outline are all there is to read.
+    TPoint2D lo = l.Outline[0], hi = l.Outline[0];
+    for (const TPoint2D& p : l.Outline) {
+        lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y)};
+        hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y)};
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y)) lo.X = NAN;  // then every beam is read
+    }
+    std::vector<int32_t> near;
+    m.PlanIndex().Near(TPlanTable::Beams, lo, hi, near);
+    for (const int32_t i : near) {
         const TBeamRec b = m.Beams[i];
         const TPoint2D p1 = b.Line.P1, p2 = b.Line.P2;
         if (Parallel(l, p1, p2)) continue;

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/settings/roof_settings.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/joint_records.h"
 #include "model/access/joint_store.h"
@@ -911,6 +914,44 @@ TEST(PlaceRoofMembersOnFaces, WhichPostsCarryAndWhichCut) {
             t.Strut({150000, 150000}, 10500, 0, 200000);
             BuildPostSnapshot(Model(), 2);
             EXPECT_EQ(Members(k.Kind, {0, 0}, {300000, 300000}, 10500, 12000), k.Pieces);
+        }
+    }
+}
+
+// A hip 105 wide and 150 deep along y = 1,000 mm from x = 0 to 4,000 mm on
+// a face 400 mm above the level there, beams 105 x 240 along Y with their
+// tops at 400 mm (so both height ranges meet): a beam centred on x = 2,000
+// cuts it at its faces, 2,000 -/+ 52.5 = 1,947.5 and 2,052.5 mm; one whose
+// east face stands 1 mm before the hip's start, and forty beyond its end,
+// cross its line but not its outline and cut nothing.
+TEST(PlaceHip, OnlyTheBeamsItsOutlineMeetsCutIt) {
+    struct TCase {
+        const char* Name;
+        double BeamX;  // 0.01 mm; 0 for none
+        std::vector<std::pair<double, double>> Pieces;
+    };
+    const TCase cases[] = {
+        {"NoBeam", 0, {{0, 400000}}},
+        {"Across", 200000, {{0, 194750}, {205250, 400000}}},
+        {"OneMillimetreShortOfItsStart", -(5250 + 100), {{0, 400000}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPlacementModel t;
+        gRoofClearance.Jouken[0] = 2;  // beams cut hips
+        SlopedFace(0, 7);
+        for (int k = 0; k < 40; ++k) t.Beam({500000.0 + k * 10000, 0}, {500000.0 + k * 10000, 200000}, 10500, 40000, 24000);
+        if (c.BeamX != 0) t.Beam({c.BeamX, 0}, {c.BeamX, 200000}, 10500, 40000, 24000);
+        BuildPostSnapshot(Model(), 2);
+        const Integer n = PlaceRoofMembersOnFaces(Model(), kKindSumigi, {0, 100000}, {400000, 100000}, {0, 100000},
+                                                  {400000, 100000}, 1, 2, 3, 2, 10500, 15000, 0, 0, 0, -1.0, -1.0, 0, 0);
+        ASSERT_EQ(n, static_cast<Integer>(c.Pieces.size()));
+        ASSERT_EQ(t.M->Rosu.Count(), n);
+        for (int32_t i = 1; i <= n; ++i) {
+            const TRosuRec r = t.M->Rosu[i];
+            const TPoint2D a = r.P1, b = r.P2;
+            EXPECT_NEAR(std::min(a.X, b.X), c.Pieces[size_t(i - 1)].first, 1e-6) << i;
+            EXPECT_NEAR(std::max(a.X, b.X), c.Pieces[size_t(i - 1)].second, 1e-6) << i;
         }
     }
 }

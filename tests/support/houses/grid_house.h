@@ -5,9 +5,12 @@
 // upper floor, a room in every bay of both floors and a hip roof of 4/10
 // over the upper storey with its eaves 455 mm outside the outer walls. 7 x 5
 // bays hold 376 columns, beams and walls, 14 x 10 hold 1,381 and 28 x 20
-// hold 5,281.
+// hold 5,281. A big house may instead be roofed block by block: a hip roof
+// over each block of bays, its eaves 455 mm out on the house's outer sides
+// and meeting the next block's on the inner lines.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "model/tables/joint_records.h"
@@ -18,7 +21,8 @@ class TGridHouse : public TExtractHouse {
 public:
     static constexpr double cBay = 1820;
 
-    TGridHouse(int BaysX, int BaysY, bool Open = true) : TExtractHouse(Open), fBaysX(BaysX), fBaysY(BaysY) {
+    TGridHouse(int BaysX, int BaysY, bool Open = true, int RoofBlockX = 0, int RoofBlockY = 0)
+        : TExtractHouse(Open), fBaysX(BaysX), fBaysY(BaysY) {
         M->Info.FloorCount = 2;
         for (Byte floor : {Byte(1), Byte(2)}) {
             TGridRec g{};
@@ -64,7 +68,8 @@ public:
                 M->Joists.Append(jr);
                 for (Byte floor : {Byte(1), Byte(2)}) Room(i, j, floor);
             }
-        HipRoof();
+        if (RoofBlockX > 0 && RoofBlockY > 0) BlockRoofs(RoofBlockX, RoofBlockY);
+        else HipRoof();
     }
 
     // Columns, beams and walls: the members the calculation reads.
@@ -117,6 +122,22 @@ private:
         const TPoint2D c[] = {{-o, -o}, {x2, -o}, {x2, y2}, {-o, y2}};
         const Byte eaves[] = {kKetaEave, kKetaEave, kKetaEave, kKetaEave};
         SolvedRoofBody(*M, 3, 1, c, eaves);
+    }
+
+    // Girder lines are numbered 10 to 255, so a house holds at most 61 such
+    // roofs.
+    void BlockRoofs(int BlockX, int BlockY) {
+        const double o = mm(455), w = mm(Width()), d = mm(Depth());
+        Byte body = 0;
+        for (int j = 0; j < fBaysY; j += BlockY)
+            for (int i = 0; i < fBaysX; i += BlockX) {
+                const double x1 = mm(i * cBay), y1 = mm(j * cBay);
+                const double x2 = mm(std::min(i + BlockX, fBaysX) * cBay), y2 = mm(std::min(j + BlockY, fBaysY) * cBay);
+                const TPoint2D lo{x1 == 0 ? -o : x1, y1 == 0 ? -o : y1}, hi{x2 == w ? w + o : x2, y2 == d ? d + o : y2};
+                const TPoint2D c[] = {lo, {hi.X, lo.Y}, hi, {lo.X, hi.Y}};
+                const Byte eaves[] = {kKetaEave, kKetaEave, kKetaEave, kKetaEave};
+                SolvedRoofBody(*M, 3, ++body, c, eaves);
+            }
     }
 
     int fBaysX, fBaysY;
