@@ -1386,11 +1386,12 @@ TEST_F(BuildingInfoPlace, ChoosingTheAllowableRouteKeepsTheDialogsSizeAndPlace) 
 // set to 許容応力度計算 (every list the wall route left open at its first
 // line), then the gable of EnterTheGable on the sample's 2F, its
 // 屋根面 page as offered: この情報を使用, and the rafter section at the first
-// line of the size lists, 15 x 15, which the shipped stock carries no
-// rafter in (垂木 45 x 60, 45 x 90, 45 x 105). 構造計算[計算] from the menu
-// checks each of the two faces' rafters at that size and says, for each,
-// that it is a stand-in, naming the member and its size.
-TEST_F(StandInRafters, TheAllowableRouteSaysARafterIsCheckedAtAStandInSize) {
+// line of the size lists. The shipped stock carries rafters 45 x 60, 45 x 90
+// and 45 x 105 only, so the lists' first lines are 45 and 60, no longer the
+// 15 x 15 stand-in. 構造計算[計算] from the menu checks the two faces'
+// rafters at 45 x 60 and says of neither that it is a stand-in (a stand-in
+// kept in an older plan is still said: ExtractInputs).
+TEST_F(StandInRafters, TheRoofPageOffersAStockedRafterThatTheAllowableRouteChecksWithoutAStandInWord) {
     EnterTestRoofingProduct();
     TStartedWindow started;
     TPF900& window = started.Window;
@@ -1427,8 +1428,8 @@ TEST_F(StandInRafters, TheAllowableRouteSaysARafterIsCheckedAtAStandInSize) {
         if (f.Layer != 1) continue;  // the faces the calculation takes
         ++gable;
         EXPECT_NE(f.UseRafterInfo, 0);
-        EXPECT_NEAR(double(f.RafterWidth), 15 * kMm, 0.01);
-        EXPECT_NEAR(double(f.RafterDepth), 15 * kMm, 0.01);
+        EXPECT_NEAR(double(f.RafterWidth), 45 * kMm, 0.01);
+        EXPECT_NEAR(double(f.RafterDepth), 60 * kMm, 0.01);
     }
     ASSERT_EQ(gable, 2) << ::testing::PrintToString(user.Said);
 
@@ -1439,7 +1440,7 @@ TEST_F(StandInRafters, TheAllowableRouteSaysARafterIsCheckedAtAStandInSize) {
     std::vector<std::string> said;
     for (const TWarningRow& r : WarningListRows(m, window.Core().Warnings()))
         if (r.Columns[3].find("在庫にない断面（仮の寸法）で検定している") != std::string::npos) said.push_back(r.Columns[4]);
-    EXPECT_EQ(said, (std::vector<std::string>{"垂木 15×15", "垂木 15×15"})) << ::testing::PrintToString(user.Said);
+    EXPECT_EQ(said, std::vector<std::string>{}) << ::testing::PrintToString(user.Said);
     window.Core().SetModified(false);
 }
 
