@@ -886,8 +886,9 @@ TEST_F(CanopyOnTwoPosts, ThePageAsOfferedIsRefusedNamingTheValueAndTheNextTryUse
 
 // ダミー材 → 入力 on the sample's 1F between the posts at X 1,820 and 3,640
 // on Y 0. The shipped dummy master has no rows, so the page offers no name
-// and W = H = 0: a member of no size, which nobody would see, is refused
-// and the message names the values to give. With W and H 105 the next try
+// and W = H = 0, and says beside the empty name list that W and H are to
+// be typed: a member of no size, which nobody would see, is refused and
+// the message names the values to give. With W and H 105 the next try
 // takes its own three clicks: the member runs between the posts' faces,
 // 1,820 + 52.5 = 1,872.5 to 3,640 - 52.5 = 3,587.5, and the plan shows it
 // there.
@@ -899,9 +900,25 @@ TEST_F(DummyMemberSeen, OfNoSizeItIsRefusedNamingTheValuesAndOfASizeItIsDrawn) {
     BuildingModel& m = window.Core().Building();
     TQPaintBoxWidget& plan = *window.pntBrd;
     const QImage before = PlanShot(plan);
+    QString note, width, height;
+    int names = -1;
+    user.Pages.push_back([&](QWidget* W) {
+        auto* label = W->findChild<QLabel*>(QStringLiteral("lblDamyInp_NoName"));
+        auto* name = W->findChild<QComboBox*>(QStringLiteral("cmbDamyInp_Name"));
+        auto* w = W->findChild<QLineEdit*>(QStringLiteral("edtDamyInp_W"));
+        auto* h = W->findChild<QLineEdit*>(QStringLiteral("edtDamyInp_H"));
+        ASSERT_TRUE(label && name && w && h);
+        if (label->isVisibleTo(W)) note = label->text();
+        names = name->count();
+        width = w->text(), height = h->text();
+    });
     ASSERT_TRUE(Start(window, QStringLiteral("ダミー材"), QStringLiteral("入力")));
     user.Said.clear();
     for (const TPoint2D& p : {TPoint2D{1820, 0}, TPoint2D{3640, 0}, TPoint2D{2730, -200}}) ClickMm(window, p.X, p.Y);
+    EXPECT_EQ(names, 0);
+    EXPECT_EQ(note, QStringLiteral("マスタに名称なし：Ｗ・Ｈを入力"));
+    EXPECT_EQ(width, QStringLiteral("0"));
+    EXPECT_EQ(height, QStringLiteral("0"));
     EXPECT_EQ(m.DummyMembers.Count(), 0);
     EXPECT_NE(std::find(user.Said.begin(), user.Said.end(),
                         Utf8(QStringLiteral("ダミー材を配置できません。\n幅（W 0）と高さ（H 0）を0より大きくしてください。"))),
