@@ -886,8 +886,9 @@ TEST_F(CanopyOnTwoPosts, ThePageAsOfferedIsRefusedNamingTheValueAndTheNextTryUse
 
 // ダミー材 → 入力 on the sample's 1F between the posts at X 1,820 and 3,640
 // on Y 0. The shipped dummy master has no rows, so the page offers no name
-// and W = H = 0: a member of no size, which nobody would see, is refused
-// and the message names the values to give. With W and H 105 the next try
+// and W = H = 0, and says beside the empty name list that W and H are to
+// be typed: a member of no size, which nobody would see, is refused and
+// the message names the values to give. With W and H 105 the next try
 // takes its own three clicks: the member runs between the posts' faces,
 // 1,820 + 52.5 = 1,872.5 to 3,640 - 52.5 = 3,587.5, and the plan shows it
 // there.
@@ -899,9 +900,25 @@ TEST_F(DummyMemberSeen, OfNoSizeItIsRefusedNamingTheValuesAndOfASizeItIsDrawn) {
     BuildingModel& m = window.Core().Building();
     TQPaintBoxWidget& plan = *window.pntBrd;
     const QImage before = PlanShot(plan);
+    QString note, width, height;
+    int names = -1;
+    user.Pages.push_back([&](QWidget* W) {
+        auto* label = W->findChild<QLabel*>(QStringLiteral("lblDamyInp_NoName"));
+        auto* name = W->findChild<QComboBox*>(QStringLiteral("cmbDamyInp_Name"));
+        auto* w = W->findChild<QLineEdit*>(QStringLiteral("edtDamyInp_W"));
+        auto* h = W->findChild<QLineEdit*>(QStringLiteral("edtDamyInp_H"));
+        ASSERT_TRUE(label && name && w && h);
+        if (label->isVisibleTo(W)) note = label->text();
+        names = name->count();
+        width = w->text(), height = h->text();
+    });
     ASSERT_TRUE(Start(window, QStringLiteral("ダミー材"), QStringLiteral("入力")));
     user.Said.clear();
     for (const TPoint2D& p : {TPoint2D{1820, 0}, TPoint2D{3640, 0}, TPoint2D{2730, -200}}) ClickMm(window, p.X, p.Y);
+    EXPECT_EQ(names, 0);
+    EXPECT_EQ(note, QStringLiteral("マスタに名称なし：Ｗ・Ｈを入力"));
+    EXPECT_EQ(width, QStringLiteral("0"));
+    EXPECT_EQ(height, QStringLiteral("0"));
     EXPECT_EQ(m.DummyMembers.Count(), 0);
     EXPECT_NE(std::find(user.Said.begin(), user.Said.end(),
                         Utf8(QStringLiteral("ダミー材を配置できません。\n幅（W 0）と高さ（H 0）を0より大きくしてください。"))),
@@ -1386,11 +1403,12 @@ TEST_F(BuildingInfoPlace, ChoosingTheAllowableRouteKeepsTheDialogsSizeAndPlace) 
 // set to 許容応力度計算 (every list the wall route left open at its first
 // line), then the gable of EnterTheGable on the sample's 2F, its
 // 屋根面 page as offered: この情報を使用, and the rafter section at the first
-// line of the size lists, 15 x 15, which the shipped stock carries no
-// rafter in (垂木 45 x 60, 45 x 90, 45 x 105). 構造計算[計算] from the menu
-// checks each of the two faces' rafters at that size and says, for each,
-// that it is a stand-in, naming the member and its size.
-TEST_F(StandInRafters, TheAllowableRouteSaysARafterIsCheckedAtAStandInSize) {
+// line of the size lists. The shipped stock carries rafters 45 x 60, 45 x 90
+// and 45 x 105 only, so the lists' first lines are 45 and 60, no longer the
+// 15 x 15 stand-in. 構造計算[計算] from the menu checks the two faces'
+// rafters at 45 x 60 and says of neither that it is a stand-in (a stand-in
+// kept in an older plan is still said: ExtractInputs).
+TEST_F(StandInRafters, TheRoofPageOffersAStockedRafterThatTheAllowableRouteChecksWithoutAStandInWord) {
     EnterTestRoofingProduct();
     TStartedWindow started;
     TPF900& window = started.Window;
@@ -1427,8 +1445,8 @@ TEST_F(StandInRafters, TheAllowableRouteSaysARafterIsCheckedAtAStandInSize) {
         if (f.Layer != 1) continue;  // the faces the calculation takes
         ++gable;
         EXPECT_NE(f.UseRafterInfo, 0);
-        EXPECT_NEAR(double(f.RafterWidth), 15 * kMm, 0.01);
-        EXPECT_NEAR(double(f.RafterDepth), 15 * kMm, 0.01);
+        EXPECT_NEAR(double(f.RafterWidth), 45 * kMm, 0.01);
+        EXPECT_NEAR(double(f.RafterDepth), 60 * kMm, 0.01);
     }
     ASSERT_EQ(gable, 2) << ::testing::PrintToString(user.Said);
 
@@ -1439,7 +1457,7 @@ TEST_F(StandInRafters, TheAllowableRouteSaysARafterIsCheckedAtAStandInSize) {
     std::vector<std::string> said;
     for (const TWarningRow& r : WarningListRows(m, window.Core().Warnings()))
         if (r.Columns[3].find("在庫にない断面（仮の寸法）で検定している") != std::string::npos) said.push_back(r.Columns[4]);
-    EXPECT_EQ(said, (std::vector<std::string>{"垂木 15×15", "垂木 15×15"})) << ::testing::PrintToString(user.Said);
+    EXPECT_EQ(said, std::vector<std::string>{}) << ::testing::PrintToString(user.Said);
     window.Core().SetModified(false);
 }
 

@@ -176,7 +176,7 @@ def usage_for_dimension(value, sheet):
     # in, so that a page's first line is a section the member comes in and
     # not a stand-in such as 15 x 15 or a 90 x 90 sill.
     stocked = stocked_sections()
-    for name in ("土台", "根太", "鼻隠し", "破風下地板", "転止", "垂木繋ぎ"):
+    for name in ("土台", "根太", "垂木", "鼻隠し", "破風下地板", "転止", "垂木繋ぎ"):
         pos = POS[name]
         widths, heights = stocked[pos]
         if value not in (widths if sheet == 1 else heights):

@@ -319,6 +319,7 @@ bool TPF301::ReadDamyInp(const TPanelCall& Call, TDummyValues& V) {
     }
     auto fill = [&] {
         TPanelControl& name = p["cmbDamyInp_Name"];
+        p["lblDamyInp_NoName"].Visible = V.NameCode < 0 && (!gMastDamyWood || gMastDamyWood->Count() == 0);
         if (V.NameCode < 0) {
             name.Enabled = true;
         } else {

@@ -182,6 +182,8 @@ void DummyMemberPage(TPanelPage& P) {
     b.Row();
     b.Label("", "名称", 50);
     b.Combo("cmbDamyInp_Name", 160);
+    // An empty master offers no name and so no size.
+    b.Label("lblDamyInp_NoName", "マスタに名称なし：Ｗ・Ｈを入力", 200).Visible = false;
     b.Row();
     b.Label("", "基準高さ", 60);
     b.Combo("cmbDamyInp_Layer", 110);
