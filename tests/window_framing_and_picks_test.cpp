@@ -327,6 +327,24 @@ void ChooseTheAllowableRoute(QWidget* Page) {
     emit route->activated(at);
 }
 
+// 建物情報: the allowable route, the codes it leaves open at their first entries.
+void ChooseTheAllowableRouteInBuildingInfo(TPF900& Window, TUser& User) {
+    User.BuildingInfo = [](QWidget* W) {
+        ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRoute(W));
+        for (QComboBox* b : W->findChildren<QComboBox*>())
+            if (b->objectName().startsWith(QStringLiteral("cmbKeisan_")) && b->isEnabled() &&
+                b->currentIndex() < 0 && b->count() > 0) {
+                b->setCurrentIndex(0);
+                emit b->activated(0);
+            }
+        if (auto* ok = W->findChild<QAbstractButton*>(QStringLiteral("btnOk"))) ok->click();
+    };
+    QAction* info = MenuAction(Window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
+    ASSERT_TRUE(info && info->isEnabled());
+    info->trigger();
+    ASSERT_TRUE(Settled());
+}
+
 // On the sample's 1F: the shipped opening maker chosen (the sample names
 // none), wall A of GW1 on Y 0 between the columns at X 0 and 1,820 under
 // the 2F beam, and in the lean-to a post at X 5,460 Y 2,730 and wall B of
@@ -1545,21 +1563,7 @@ TEST_F(BraceWallShortOfThePost, TheBeamEndsTensionIsTheWallsWhileTheWallReachesT
         TUser user;
         ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
         BuildingModel& m = window.Core().Building();
-        // 建物情報: the allowable route, the codes it leaves open at their first entries.
-        user.BuildingInfo = [](QWidget* W) {
-            ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRoute(W));
-            for (QComboBox* b : W->findChildren<QComboBox*>())
-                if (b->objectName().startsWith(QStringLiteral("cmbKeisan_")) && b->isEnabled() &&
-                    b->currentIndex() < 0 && b->count() > 0) {
-                    b->setCurrentIndex(0);
-                    emit b->activated(0);
-                }
-            if (auto* ok = W->findChild<QAbstractButton*>(QStringLiteral("btnOk"))) ok->click();
-        };
-        QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
-        ASSERT_TRUE(info && info->isEnabled());
-        info->trigger();
-        ASSERT_TRUE(Settled());
+        ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRouteInBuildingInfo(window, user));
         // 内容を理解した上で変更する opens the switches to change.
         user.CalcSettings = [](QWidget* W) {
             auto* open = W->findChild<QCheckBox*>(QStringLiteral("chkKeisan_Enable"));
@@ -1694,21 +1698,7 @@ TEST_F(BeamEndIntoASide, TheEndMeetsTheSideWithinAQuarterOfTheWidth) {
         TUser user;
         ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
         BuildingModel& m = window.Core().Building();
-        // 建物情報: the allowable route, the codes it leaves open at their first entries.
-        user.BuildingInfo = [](QWidget* W) {
-            ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRoute(W));
-            for (QComboBox* b : W->findChildren<QComboBox*>())
-                if (b->objectName().startsWith(QStringLiteral("cmbKeisan_")) && b->isEnabled() &&
-                    b->currentIndex() < 0 && b->count() > 0) {
-                    b->setCurrentIndex(0);
-                    emit b->activated(0);
-                }
-            if (auto* ok = W->findChild<QAbstractButton*>(QStringLiteral("btnOk"))) ok->click();
-        };
-        QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
-        ASSERT_TRUE(info && info->isEnabled());
-        info->trigger();
-        ASSERT_TRUE(Settled());
+        ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRouteInBuildingInfo(window, user));
 
         const int32_t beams = m.Beams.Count();
         user.Pages.push_back([](QWidget* W) { ChooseLine(W, "cmbBemInpW", QStringLiteral("105")); });
