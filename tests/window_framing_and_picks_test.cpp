@@ -345,6 +345,15 @@ void ChooseTheAllowableRouteInBuildingInfo(TPF900& Window, TUser& User) {
     ASSERT_TRUE(Settled());
 }
 
+// 構造計算[計算], what it says kept apart from what came before.
+void RunTheCalculation(TPF900& Window, TUser& User) {
+    User.Said.clear();
+    QAction* calc = MenuAction(Window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    ASSERT_TRUE(calc && calc->isEnabled());
+    calc->trigger();
+    ASSERT_TRUE(Settled());
+}
+
 // On the sample's 1F: the shipped opening maker chosen (the sample names
 // none), wall A of GW1 on Y 0 between the columns at X 0 and 1,820 under
 // the 2F beam, and in the lean-to a post at X 5,460 Y 2,730 and wall B of
@@ -1629,11 +1638,7 @@ TEST_F(BraceWallShortOfThePost, TheBeamEndsTensionIsTheWallsWhileTheWallReachesT
             EXPECT_NEAR(r.P2.Y / kMm, 0, 1e-9);
         }
 
-        user.Said.clear();
-        QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
-        ASSERT_TRUE(calc && calc->isEnabled());
-        calc->trigger();
-        ASSERT_TRUE(Settled());
+        ASSERT_NO_FATAL_FAILURE(RunTheCalculation(window, user));
         const TKeisanMain& k = window.Core().Results();
         if (!c.Found) {
             // The outline's walls reach a post by the same half thickness:
@@ -1723,11 +1728,7 @@ TEST_F(BeamEndIntoASide, TheEndMeetsTheSideWithinAQuarterOfTheWidth) {
             EXPECT_NEAR(std::max(y1, y2) / kMm, 5407.5, 1e-9);
         }
 
-        user.Said.clear();
-        QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
-        ASSERT_TRUE(calc && calc->isEnabled());
-        calc->trigger();
-        ASSERT_TRUE(Settled());
+        ASSERT_NO_FATAL_FAILURE(RunTheCalculation(window, user));
         const TKeisanMain& k = window.Core().Results();
         ASSERT_NE(k.Calculated, 0) << ::testing::PrintToString(user.Said);
         const TBeamJoint* joint = nullptr;
