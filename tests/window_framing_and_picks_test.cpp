@@ -111,6 +111,8 @@ protected:
         EnterTestRoofingProduct();
     }
 };
+// Run on the allowable route too, so with the roofing product.
+class BeamEndIntoASide : public BraceWallShortOfThePost {};
 
 // Every window answered: the project list opens the sample, a message box
 // its first はい or OK.
@@ -323,6 +325,33 @@ void ChooseTheAllowableRoute(QWidget* Page) {
     ASSERT_GE(at, 0);
     route->setCurrentIndex(at);
     emit route->activated(at);
+}
+
+// 建物情報: the allowable route, the codes it leaves open at their first entries.
+void ChooseTheAllowableRouteInBuildingInfo(TPF900& Window, TUser& User) {
+    User.BuildingInfo = [](QWidget* W) {
+        ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRoute(W));
+        for (QComboBox* b : W->findChildren<QComboBox*>())
+            if (b->objectName().startsWith(QStringLiteral("cmbKeisan_")) && b->isEnabled() &&
+                b->currentIndex() < 0 && b->count() > 0) {
+                b->setCurrentIndex(0);
+                emit b->activated(0);
+            }
+        if (auto* ok = W->findChild<QAbstractButton*>(QStringLiteral("btnOk"))) ok->click();
+    };
+    QAction* info = MenuAction(Window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
+    ASSERT_TRUE(info && info->isEnabled());
+    info->trigger();
+    ASSERT_TRUE(Settled());
+}
+
+// 構造計算[計算], what it says kept apart from what came before.
+void RunTheCalculation(TPF900& Window, TUser& User) {
+    User.Said.clear();
+    QAction* calc = MenuAction(Window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
+    ASSERT_TRUE(calc && calc->isEnabled());
+    calc->trigger();
+    ASSERT_TRUE(Settled());
 }
 
 // On the sample's 1F: the shipped opening maker chosen (the sample names
@@ -1561,21 +1590,7 @@ TEST_F(BraceWallShortOfThePost, TheBeamEndsTensionIsTheWallsWhileTheWallReachesT
         TUser user;
         ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
         BuildingModel& m = window.Core().Building();
-        // 建物情報: the allowable route, the codes it leaves open at their first entries.
-        user.BuildingInfo = [](QWidget* W) {
-            ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRoute(W));
-            for (QComboBox* b : W->findChildren<QComboBox*>())
-                if (b->objectName().startsWith(QStringLiteral("cmbKeisan_")) && b->isEnabled() &&
-                    b->currentIndex() < 0 && b->count() > 0) {
-                    b->setCurrentIndex(0);
-                    emit b->activated(0);
-                }
-            if (auto* ok = W->findChild<QAbstractButton*>(QStringLiteral("btnOk"))) ok->click();
-        };
-        QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
-        ASSERT_TRUE(info && info->isEnabled());
-        info->trigger();
-        ASSERT_TRUE(Settled());
+        ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRouteInBuildingInfo(window, user));
         // 内容を理解した上で変更する opens the switches to change.
         user.CalcSettings = [](QWidget* W) {
             auto* open = W->findChild<QCheckBox*>(QStringLiteral("chkKeisan_Enable"));
@@ -1644,11 +1659,7 @@ TEST_F(BraceWallShortOfThePost, TheBeamEndsTensionIsTheWallsWhileTheWallReachesT
             EXPECT_NEAR(r.P2.Y / kMm, 0, 1e-9);
         }
 
-        user.Said.clear();
-        QAction* calc = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")});
-        ASSERT_TRUE(calc && calc->isEnabled());
-        calc->trigger();
-        ASSERT_TRUE(Settled());
+        ASSERT_NO_FATAL_FAILURE(RunTheCalculation(window, user));
         const TKeisanMain& k = window.Core().Results();
         if (!c.Found) {
             // The outline's walls reach a post by the same half thickness:
@@ -1687,6 +1698,69 @@ TEST_F(BraceWallShortOfThePost, TheBeamEndsTensionIsTheWallsWhileTheWallReachesT
             EXPECT_NEAR(end->GetRequiredTN3(n), kPa, 0.01) << n;
             EXPECT_NEAR(end->GetRequiredTN(n), kPa, 0.01) << n;
         }
+        window.Core().SetModified(false);
+    }
+}
+
+
+// A 2F beam 105 wide entered with 梁 → 入力 across the sample's 2F from
+// X 910, Y 0 to X 910, Y 5,460: it ends on the inner faces of the 105 beams
+// on Y 0 and Y 5,460 (Y 52.5 and 5,407.5 mm). Its south end is then taken
+// back by the distance typed in 梁 → 端部伸縮 and the house run on the
+// allowable route. The section model rests an end on a side it lies short
+// of by less than a quarter of the narrower width, 105 / 4 = 26.25 mm: to
+// 26 mm back the end still butts into the Y 0 beam and gets the beam-end
+// joint check; 27 mm back and more it meets nothing and gets none. The
+// north end meets the Y 5,460 beam's face in every case.
+TEST_F(BeamEndIntoASide, TheEndMeetsTheSideWithinAQuarterOfTheWidth) {
+    struct TCase {
+        double Back;  // mm taken back from the side's face
+        bool Meets;
+    } const cases[] = {{0, true}, {25, true}, {26, true}, {27, false}, {52, false}, {53, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Back << " mm back from the side");
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
+        BuildingModel& m = window.Core().Building();
+        ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRouteInBuildingInfo(window, user));
+
+        const int32_t beams = m.Beams.Count();
+        user.Pages.push_back([](QWidget* W) { ChooseLine(W, "cmbBemInpW", QStringLiteral("105")); });
+        ASSERT_TRUE(Start(window, QStringLiteral("梁"), QStringLiteral("入力")));
+        for (const TPoint2D& p : {TPoint2D{910, 0}, TPoint2D{910, 5460}}) ClickMm(window, p.X, p.Y);
+        PressEscape(window);
+        ASSERT_EQ(m.Beams.Count(), beams + 1) << ::testing::PrintToString(user.Said);
+        const int32_t beam = m.Beams.Count();
+        if (c.Back > 0) {
+            user.Pages.push_back([&c](QWidget* W) { TypeInto(W, "edtGneMov", QString::number(-c.Back)); });
+            ASSERT_TRUE(Start(window, QStringLiteral("梁"), QStringLiteral("端部伸縮")));
+            for (const TPoint2D& p : {TPoint2D{910, 300}, TPoint2D{910, 52.5}}) ClickMm(window, p.X, p.Y);
+            PressEscape(window);
+        }
+        {
+            const TBeamRec r = m.Beams[beam];
+            const double w = r.Width, x1 = r.Line.P1.X, x2 = r.Line.P2.X, y1 = r.Line.P1.Y, y2 = r.Line.P2.Y;
+            EXPECT_NEAR(w / kMm, 105, 1e-9);
+            EXPECT_NEAR(x1 / kMm, 910, 1e-9);
+            EXPECT_NEAR(x2 / kMm, 910, 1e-9);
+            EXPECT_NEAR(std::min(y1, y2) / kMm, 52.5 + c.Back, 1e-9);
+            EXPECT_NEAR(std::max(y1, y2) / kMm, 5407.5, 1e-9);
+        }
+
+        ASSERT_NO_FATAL_FAILURE(RunTheCalculation(window, user));
+        const TKeisanMain& k = window.Core().Results();
+        ASSERT_NE(k.Calculated, 0) << ::testing::PrintToString(user.Said);
+        const TBeamJoint* joint = nullptr;
+        for (int32_t i = 0; i < k.BeamJoints.Count() && !joint; ++i)
+            if (k.BeamJoints.GetItem(i)->OfsIndex == OfsAddress(kBaseBeam, beam)) joint = k.BeamJoints.GetItem(i);
+        ASSERT_NE(joint, nullptr);
+        const TBeamRec r = m.Beams[beam];
+        const double y1 = r.Line.P1.Y, y2 = r.Line.P2.Y;
+        const int south = y1 < y2 ? 0 : 1;
+        EXPECT_EQ(joint->GetEndData(south)->EndConnect != 0, c.Meets);
+        EXPECT_NE(joint->GetEndData(1 - south)->EndConnect, 0);
         window.Core().SetModified(false);
     }
 }

@@ -68,9 +68,3 @@ bool PurgeDeletedAxes(BuildingModel& Building);
 // storey < Storey < upper storey), or ends there with its head flag set.
 bool ColumnReachesStorey(const TColmRec& C, Byte Storey);
 
-// The band across a horizontal member covered by the columns standing at its
-// two ends; false when neither end has such a column. out[0..5] are the
-// points 1..6: start and end moved to the lower edge, the middle and the
-// upper edge of the band.
-bool ColumnBandAtMemberEnds(const BuildingModel& Building, bool mode, Byte floor, const TPoint2D& start,
-                            const TPoint2D& end, Double width, TPoint2D out[6]);

@@ -286,11 +286,10 @@ TEST(ModelClear, PurgeDeletedAxes) {
 }
 
 // A column carries beams at a storey's level while it runs through it, or
-// ends there with its head flag set; the automatic beams and the band
-// across a member's ends (mode true) take the same columns. By hand, a
-// column from storey 1 to 3: not at 1 (it starts there), at 2, at 3 only
-// with the flag, never at 4; one from 2 to 2 only at 2 with the flag.
-TEST(ColumnBand, TakesTheColumnsThatCarryBeamsAtTheStoreysLevel) {
+// ends there with its head flag set. By hand, a column from storey 1 to 3:
+// not at 1 (it starts there), at 2, at 3 only with the flag, never at 4;
+// one from 2 to 2 only at 2 with the flag.
+TEST(ColumnStorey, TakesTheColumnsThatCarryBeamsAtTheStoreysLevel) {
     struct TCase {
         Byte Lo, Hi, Flag, Storey;
         bool Reaches;
@@ -310,42 +309,5 @@ TEST(ColumnBand, TakesTheColumnsThatCarryBeamsAtTheStoreysLevel) {
         const std::string what = std::to_string(c.Lo) + "-" + std::to_string(c.Hi) + " flag " +
                                  std::to_string(c.Flag) + " at " + std::to_string(c.Storey);
         EXPECT_EQ(ColumnReachesStorey(m->Columns[1], c.Storey), c.Reaches) << what;
-        TPoint2D out[6];
-        EXPECT_EQ(ColumnBandAtMemberEnds(Model(), true, c.Storey, {0, 0}, {100000, 0}, 12000, out), c.Reaches)
-            << what;
     }
-}
-
-TEST(ColumnBand, OverlapOfTheEndColumns) {
-    TScopedModel m;
-    auto column = [&](double x, double y, double angle, Byte lo, Byte hi) {
-        TColmRec c{};
-        c.Pos = TPoint2D{x, y};
-        c.Width = c.Depth = 12000;
-        c.Angle = angle;
-        c.FloorLo = lo;
-        c.FloorHi = hi;
-        AddColm(Model(), c, false);
-    };
-    TPoint2D out[6];
-    TPoint2D s{0, 0}, e{100000, 0};
-    EXPECT_FALSE(ColumnBandAtMemberEnds(Model(), false, 1, s, e, 12000, out));
-    column(-6000, 1000, 0, 1, 2);     // start column, band -5000..7000
-    column(106000, -2000, 900, 1, 2); // end column, turned a right angle, band -8000..4000
-    column(50000, 0, 0, 1, 2);        // in the middle: out of reach
-    column(-6000, 0, 450, 1, 2);      // at 45°: skipped
-    ASSERT_TRUE(ColumnBandAtMemberEnds(Model(), false, 1, s, e, 12000, out));
-    struct Want {
-        double x, y;
-    } want[6] = {{0, -5000}, {100000, -5000}, {0, -500}, {100000, -500}, {0, 4000}, {100000, 4000}};
-    for (int k = 0; k < 6; ++k) {
-        EXPECT_NEAR(out[k].X, want[k].x, 1e-6) << k;
-        EXPECT_NEAR(out[k].Y, want[k].y, 1e-6) << k;
-    }
-    // Mode true on the upper floor needs the head flag.
-    EXPECT_FALSE(ColumnBandAtMemberEnds(Model(), true, 2, s, e, 12000, out));
-    m->Columns[1].HeadFlag = 1;
-    EXPECT_TRUE(ColumnBandAtMemberEnds(Model(), true, 2, s, e, 12000, out));
-    EXPECT_NEAR(out[0].Y, -5000, 1e-6);
-    EXPECT_NEAR(out[4].Y, 7000, 1e-6);
 }
