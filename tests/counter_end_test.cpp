@@ -18,6 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
+#include "calc/views/keisan_warning_list.h"
 #include "editor/commands/editor_project.h"
 #include "editor/plan/undo_snapshots.h"
 #include "editor/ui/plan_editor_window.h"
@@ -32,6 +35,7 @@
 #include "platform/scripted_dialogs_testing.h"
 #include "project/project_load_save.h"
 #include "tests/support/accepting_user.h"
+#include "tests/support/allowable_route.h"
 #include "tests/support/chain_answers.h"
 #include "tests/support/menu_command.h"
 #include "tests/support/plan_click.h"
@@ -305,6 +309,93 @@ TEST_F(CounterEnd, ACounterAtItsEndRefusesAndThePlanOpensAgain) {
             window.Core().SetModified(false);
         }
     }
+}
+
+// The warning list as the window lists it.
+std::vector<std::string> WarningRows(TPF900& Window) {
+    std::vector<std::string> rows;
+    for (const TWarningRow& row : WarningListRows(Model(), Window.Core().Warnings())) {
+        std::string line;
+        for (const std::string& column : row.Columns) line += column + "\t";
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+// 構造計算[計算] on the allowable route numbers, in the plan's floor-beam
+// load list, the regions it derives from the rooms of each floor. Run once
+// on the sample from its own counter to see how many it adds (n), and
+// saved with those results. The counter then set, through the program's
+// own save, to 999,999 - n: the run hands out 999,999 last, and the plan,
+// saved from the menu, opens whole with it. At 999,999 - n + 1 the run's
+// last region meets the end, at 999,999 its first: the run names the
+// list, and the plan, the results and the warnings are as the open gave
+// them, with nothing to undo; run twice.
+TEST_F(CounterEnd, TheCalculationMeetingTheFloorBeamLoadsEndLeavesPlanAndResultsAsTheyWere) {
+    EnterTestRoofingProduct();
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TChainAnswers answers(kSample, {QStringLiteral("PF399"), QStringLiteral("PF301")});
+    ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+    ASSERT_NO_FATAL_FAILURE(ChooseAllowableRoute());
+    ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+    ASSERT_EQ(Model().CalcKind, cCalcKindAllowable);
+    const auto calculate = [&] {
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrNo);  // no column hardware after it
+        ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
+    };
+    const Integer first = Model().Lists.FlplBeamLoad.LastId;
+    calculate();
+    const Integer n = Model().Lists.FlplBeamLoad.LastId - first;
+    ASSERT_GE(n, 2) << AllSaid();
+    ASSERT_NE(window.Core().Results().Calculated, 0) << AllSaid();
+    ASSERT_NO_FATAL_FAILURE(Save(window));
+
+    const std::string refusal = "床ばり荷重の識別番号が上限の 999999 に達しているため、これ以上追加できません。";
+    for (const Integer counter : {999999 - n, 999999 - n + 1, 999999}) {
+        SCOPED_TRACE(counter);
+        const bool refused = counter > 999999 - n;
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        Model().Lists.FlplBeamLoad.LastId = counter;
+        ASSERT_TRUE(SaveProjectData(true, true, true)) << AllSaid();
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        ASSERT_EQ(Model().Lists.FlplBeamLoad.LastId, counter);
+        const std::string plan = PlanImage(), results = window.Core().Results().SaveToBytes();
+        const std::vector<std::string> warnings = WarningRows(window);
+        const TDateTime date = window.Core().Results().CalcDate;
+        const std::vector<Integer> ids = LoadIds();
+        for (int run = 0; run < (refused ? 2 : 1); ++run) {
+            SCOPED_TRACE(run);
+            calculate();
+            if (refused) {
+                EXPECT_TRUE(Said(refusal)) << AllSaid();
+                EXPECT_TRUE(Said(kAsBefore)) << AllSaid();
+                EXPECT_TRUE(PlanImage() == plan);
+                EXPECT_EQ(window.Core().Results().CalcDate, date);
+                EXPECT_NE(window.Core().Results().Calculated, 0);
+                EXPECT_TRUE(window.Core().Results().SaveToBytes() == results);
+                EXPECT_EQ(WarningRows(window), warnings);
+                EXPECT_EQ(LoadIds(), ids);
+                EXPECT_EQ(Model().Lists.FlplBeamLoad.LastId, counter);
+                EXPECT_FALSE(window.Core().Modified());
+                EXPECT_FALSE(window.Project().Undo().CanUndo());
+            } else {
+                EXPECT_FALSE(Said("識別番号")) << AllSaid();
+                EXPECT_NE(window.Core().Results().Calculated, 0) << AllSaid();
+                EXPECT_EQ(Model().Lists.FlplBeamLoad.LastId, 999999);
+                EXPECT_EQ(LoadIds().back(), 999999);
+            }
+        }
+        if (refused) continue;
+        const std::vector<Integer> numbered = LoadIds();
+        ASSERT_NO_FATAL_FAILURE(Save(window));
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        EXPECT_EQ(LoadIds(), numbered);
+        EXPECT_EQ(Model().Lists.FlplBeamLoad.LastId, 999999);
+    }
+    EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+    window.Core().SetModified(false);
 }
 
 }  // namespace counter_end_test
