@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -323,14 +324,18 @@ std::vector<std::string> WarningRows(TPF900& Window) {
 }
 
 // 構造計算[計算] on the allowable route numbers, in the plan's floor-beam
-// load list, the regions it derives from the rooms of each floor. Run once
-// on the sample from its own counter to see how many it adds (n), and
-// saved with those results. The counter then set, through the program's
-// own save, to 999,999 - n: the run hands out 999,999 last, and the plan,
-// saved from the menu, opens whole with it. At 999,999 - n + 1 the run's
-// last region meets the end, at 999,999 its first: the run names the
-// list, and the plan, the results and the warnings are as the open gave
-// them, with nothing to undo; run twice.
+// load list, the regions it derives from the rooms of each floor; each run
+// first drops those the last one derived. Run once on the sample from its
+// own counter to see how many it adds (n), and saved with those results.
+// The counter then set, through the program's own save, to c = 999,999 - n,
+// 999,999 - n + 1 and 999,999: the run hands out c + 1 .. 999,999 in turn
+// (n, n - 1 and no numbers), and the regions left take the lowest numbers
+// the sample's own loads leave free, lowest first, the counter staying at
+// 999,999; the plan, saved from the menu, opens whole with them. A list
+// that holds every number, 1 .. 999,999, by loads entered, leaves the run
+// none: it names the list before anything is cleared, and the plan, the
+// results and the warnings are as the open gave them, with nothing to
+// undo; run twice.
 TEST_F(CounterEnd, TheCalculationMeetingTheFloorBeamLoadsEndLeavesPlanAndResultsAsTheyWere) {
     EnterTestRoofingProduct();
     TStartedWindow started;
@@ -345,54 +350,75 @@ TEST_F(CounterEnd, TheCalculationMeetingTheFloorBeamLoadsEndLeavesPlanAndResults
         ScriptedDialogs().SetDefaultAnswer(mrNo);  // no column hardware after it
         ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
     };
+    const std::vector<Integer> own = LoadIds();
     const Integer first = Model().Lists.FlplBeamLoad.LastId;
     calculate();
     const Integer n = Model().Lists.FlplBeamLoad.LastId - first;
     ASSERT_GE(n, 2) << AllSaid();
     ASSERT_NE(window.Core().Results().Calculated, 0) << AllSaid();
     ASSERT_NO_FATAL_FAILURE(Save(window));
+    // The lowest numbers the sample's own loads leave free.
+    std::vector<Integer> lowest;
+    for (Integer v = 1; Integer(lowest.size()) < n; ++v)
+        if (std::find(own.begin(), own.end(), v) == own.end()) lowest.push_back(v);
 
-    const std::string refusal = "床ばり荷重の識別番号が上限の 999999 に達しているため、これ以上追加できません。";
     for (const Integer counter : {999999 - n, 999999 - n + 1, 999999}) {
         SCOPED_TRACE(counter);
-        const bool refused = counter > 999999 - n;
         ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
         Model().Lists.FlplBeamLoad.LastId = counter;
         ASSERT_TRUE(SaveProjectData(true, true, true)) << AllSaid();
         ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
         ASSERT_EQ(Model().Lists.FlplBeamLoad.LastId, counter);
-        const std::string plan = PlanImage(), results = window.Core().Results().SaveToBytes();
-        const std::vector<std::string> warnings = WarningRows(window);
-        const TDateTime date = window.Core().Results().CalcDate;
-        const std::vector<Integer> ids = LoadIds();
-        for (int run = 0; run < (refused ? 2 : 1); ++run) {
-            SCOPED_TRACE(run);
-            calculate();
-            if (refused) {
-                EXPECT_TRUE(Said(refusal)) << AllSaid();
-                EXPECT_TRUE(Said(kAsBefore)) << AllSaid();
-                EXPECT_TRUE(PlanImage() == plan);
-                EXPECT_EQ(window.Core().Results().CalcDate, date);
-                EXPECT_NE(window.Core().Results().Calculated, 0);
-                EXPECT_TRUE(window.Core().Results().SaveToBytes() == results);
-                EXPECT_EQ(WarningRows(window), warnings);
-                EXPECT_EQ(LoadIds(), ids);
-                EXPECT_EQ(Model().Lists.FlplBeamLoad.LastId, counter);
-                EXPECT_FALSE(window.Core().Modified());
-                EXPECT_FALSE(window.Project().Undo().CanUndo());
-            } else {
-                EXPECT_FALSE(Said("識別番号")) << AllSaid();
-                EXPECT_NE(window.Core().Results().Calculated, 0) << AllSaid();
-                EXPECT_EQ(Model().Lists.FlplBeamLoad.LastId, 999999);
-                EXPECT_EQ(LoadIds().back(), 999999);
-            }
-        }
-        if (refused) continue;
-        const std::vector<Integer> numbered = LoadIds();
+        calculate();
+        EXPECT_FALSE(Said("識別番号")) << AllSaid();
+        EXPECT_NE(window.Core().Results().Calculated, 0) << AllSaid();
+        EXPECT_EQ(Model().Lists.FlplBeamLoad.LastId, 999999);
+        std::vector<Integer> expected = own;
+        for (Integer v = counter + 1; v <= 999999; ++v) expected.push_back(v);
+        for (size_t k = 0; expected.size() < own.size() + size_t(n); ++k) expected.push_back(lowest[k]);
+        EXPECT_EQ(LoadIds(), expected);
         ASSERT_NO_FATAL_FAILURE(Save(window));
         ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
-        EXPECT_EQ(LoadIds(), numbered);
+        EXPECT_EQ(LoadIds(), expected);
         EXPECT_EQ(Model().Lists.FlplBeamLoad.LastId, 999999);
+    }
+
+    // Every number held by a load entered: the sample's own and copies of
+    // the last run's first region taking the rest.
+    ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+    {
+        TList_FlplBeamLoad& loads = Model().Lists.FlplBeamLoad;
+        TFlplBeamLoad entered = loads.GetItem(int32_t(own.size()));
+        entered.Generated = 0;
+        for (int32_t i = loads.Count() - 1; i >= int32_t(own.size()); --i) loads.Delete(i);
+        std::vector<bool> held(1000000, false);
+        for (const Integer id : own) held[size_t(id)] = true;
+        for (Integer v = 1; v <= 999999; ++v) {
+            if (held[size_t(v)]) continue;
+            entered.ID = v;
+            loads.Add(entered);
+        }
+        loads.LastId = 999999;
+        ASSERT_EQ(loads.Count(), 999999);
+    }
+    ASSERT_TRUE(SaveProjectData(true, true, true)) << AllSaid();
+    ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+    ASSERT_EQ(Model().Lists.FlplBeamLoad.Count(), 999999);
+    const std::string plan = PlanImage(), results = window.Core().Results().SaveToBytes();
+    const std::vector<std::string> warnings = WarningRows(window);
+    const TDateTime date = window.Core().Results().CalcDate;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        calculate();
+        EXPECT_TRUE(Said("床ばり荷重の識別番号が上限の 999999 に達しているため、これ以上追加できません。")) << AllSaid();
+        EXPECT_TRUE(Said(kAsBefore)) << AllSaid();
+        EXPECT_TRUE(PlanImage() == plan);
+        EXPECT_EQ(window.Core().Results().CalcDate, date);
+        EXPECT_NE(window.Core().Results().Calculated, 0);
+        EXPECT_TRUE(window.Core().Results().SaveToBytes() == results);
+        EXPECT_EQ(WarningRows(window), warnings);
+        EXPECT_FALSE(window.Core().Modified());
+        EXPECT_FALSE(window.Project().Undo().CanUndo());
     }
     EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
     window.Core().SetModified(false);

@@ -997,51 +997,11 @@ std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const 
     return {};
 }
 
-namespace {
-
-// The last run's results and warnings, given back whole when a refusal
-// takes the run back.
-class TLastResults {
-public:
-    TLastResults(TKeisanMain& Root, TList_KeisanWarning& Warnings)
-        : fRoot(Root), fCalculated(Root.Calculated), fReportCurrent(Root.ReportCurrent),
-          fNeedsRecalc(Root.NeedsRecalc), fRoute(Root.Route), fRoundingMode(Root.RoundingMode),
-          fCalcDate(Root.CalcDate), fPlanKey(Root.PlanKey), fSavedPlanKey(Root.SavedPlanKey),
-          fWarnings(std::move(Warnings)) {
-        for (int s = 1; s <= cKeisanMemberCount; ++s) fSections.push_back(Root.SaveSectionToBytes(s));
-    }
-    void GiveBack(TList_KeisanWarning& Warnings) {
-        // The mode first: each section brings its own.
-        fRoot.SetRoundingMode(fRoundingMode);
-        for (int s = 1; s <= cKeisanMemberCount; ++s) fRoot.LoadSectionFromBytes(s, fSections[static_cast<size_t>(s - 1)]);
-        fRoot.SetCalculated(fCalculated);
-        fRoot.SetAuxFlag(fReportCurrent);
-        fRoot.SetNeedsRecalc(fNeedsRecalc);
-        fRoot.SetCalcDate(fCalcDate);
-        fRoot.SetPlanKey(fPlanKey);
-        fRoot.SetSavedPlanKey(fSavedPlanKey);
-        fRoot.SetRoute(fRoute);
-        Warnings = std::move(fWarnings);
-    }
-
-private:
-    TKeisanMain& fRoot;
-    uint8_t fCalculated, fReportCurrent, fNeedsRecalc, fRoute;
-    int32_t fRoundingMode;
-    TDateTime fCalcDate;
-    uint64_t fPlanKey, fSavedPlanKey;
-    TList_KeisanWarning fWarnings;
-    std::vector<std::string> fSections;
-};
-
-}  // namespace
-
 bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_KeisanWarning* Warnings) {
     if (!Root || !Warnings) return false;
     gCalcStepText.clear();
     gCalcStepDetail.clear();
     std::unique_ptr<TProgressWindow> progress;
-    std::unique_ptr<TLastResults> last;
     bool result = false;
     try {
         gCalcWasCalculated = Root->Calculated;
@@ -1074,7 +1034,16 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
             }
         }
         if (!gDataDir.empty()) env.SaveToIni(gDataDir);
-        last = std::make_unique<TLastResults>(*Root, *Warnings);
+        // The run first drops the floor-beam loads it derived last time and
+        // then numbers its own: refused here, before anything is cleared,
+        // when the numbers left could not serve as many as it derived last.
+        {
+            const auto& loads = Building.Lists.FlplBeamLoad;
+            Integer kept = 0, derived = 0;
+            for (int32_t i = 0; i < loads.Count(); ++i) ++(loads.GetItem(i).Generated == 1 ? derived : kept);
+            if (loads.cLastId - kept < std::max<Integer>(derived, 1))
+                throw EIdentifierCounterFull(loads.CounterFullMessage());
+        }
         Warnings->Clear();
         Root->Clear();
         Root->SetRoundingMode(env.Frac);
@@ -1109,9 +1078,8 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
         if (progress) progress->Finish();
     } catch (const EIdentifierCounterFull&) {
         // A number the run cannot hand out refuses the whole command: the
-        // caller takes back the plan and results the run had begun on.
+        // caller takes back the plan the run had begun on.
         if (progress) progress->Finish();
-        if (last) last->GiveBack(*Warnings);
         throw;
     } catch (const std::exception& e) {
         if (progress) progress->Finish();
