@@ -13,11 +13,15 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
+#include "calc/views/keisan_warning_list.h"
 #include "editor/commands/editor_project.h"
 #include "editor/plan/undo_snapshots.h"
 #include "editor/ui/plan_editor_window.h"
@@ -32,6 +36,7 @@
 #include "platform/scripted_dialogs_testing.h"
 #include "project/project_load_save.h"
 #include "tests/support/accepting_user.h"
+#include "tests/support/allowable_route.h"
 #include "tests/support/chain_answers.h"
 #include "tests/support/menu_command.h"
 #include "tests/support/plan_click.h"
@@ -305,6 +310,118 @@ TEST_F(CounterEnd, ACounterAtItsEndRefusesAndThePlanOpensAgain) {
             window.Core().SetModified(false);
         }
     }
+}
+
+// The warning list as the window lists it.
+std::vector<std::string> WarningRows(TPF900& Window) {
+    std::vector<std::string> rows;
+    for (const TWarningRow& row : WarningListRows(Model(), Window.Core().Warnings())) {
+        std::string line;
+        for (const std::string& column : row.Columns) line += column + "\t";
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+// 構造計算[計算] on the allowable route numbers, in the plan's floor-beam
+// load list, the regions it derives from the rooms of each floor; each run
+// first drops those the last one derived. Run once on the sample from its
+// own counter to see how many it adds (n), and saved with those results.
+// The counter then set, through the program's own save, to c = 999,999 - n,
+// 999,999 - n + 1 and 999,999: the run hands out c + 1 .. 999,999 in turn
+// (n, n - 1 and no numbers), and the regions left take the lowest numbers
+// the sample's own loads leave free, lowest first, the counter staying at
+// 999,999; the plan, saved from the menu, opens whole with them. A list
+// that holds every number, 1 .. 999,999, by loads entered, leaves the run
+// none: it names the list before anything is cleared, and the plan, the
+// results and the warnings are as the open gave them, with nothing to
+// undo; run twice.
+TEST_F(CounterEnd, TheCalculationMeetingTheFloorBeamLoadsEndLeavesPlanAndResultsAsTheyWere) {
+    EnterTestRoofingProduct();
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TChainAnswers answers(kSample, {QStringLiteral("PF399"), QStringLiteral("PF301")});
+    ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+    ASSERT_NO_FATAL_FAILURE(ChooseAllowableRoute());
+    ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+    ASSERT_EQ(Model().CalcKind, cCalcKindAllowable);
+    const auto calculate = [&] {
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrNo);  // no column hardware after it
+        ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
+    };
+    const std::vector<Integer> own = LoadIds();
+    const Integer first = Model().Lists.FlplBeamLoad.LastId;
+    calculate();
+    const Integer n = Model().Lists.FlplBeamLoad.LastId - first;
+    ASSERT_GE(n, 2) << AllSaid();
+    ASSERT_NE(window.Core().Results().Calculated, 0) << AllSaid();
+    ASSERT_NO_FATAL_FAILURE(Save(window));
+    // The lowest numbers the sample's own loads leave free.
+    std::vector<Integer> lowest;
+    for (Integer v = 1; Integer(lowest.size()) < n; ++v)
+        if (std::find(own.begin(), own.end(), v) == own.end()) lowest.push_back(v);
+
+    for (const Integer counter : {999999 - n, 999999 - n + 1, 999999}) {
+        SCOPED_TRACE(counter);
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        Model().Lists.FlplBeamLoad.LastId = counter;
+        ASSERT_TRUE(SaveProjectData(true, true, true)) << AllSaid();
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        ASSERT_EQ(Model().Lists.FlplBeamLoad.LastId, counter);
+        calculate();
+        EXPECT_FALSE(Said("識別番号")) << AllSaid();
+        EXPECT_NE(window.Core().Results().Calculated, 0) << AllSaid();
+        EXPECT_EQ(Model().Lists.FlplBeamLoad.LastId, 999999);
+        std::vector<Integer> expected = own;
+        for (Integer v = counter + 1; v <= 999999; ++v) expected.push_back(v);
+        for (size_t k = 0; expected.size() < own.size() + size_t(n); ++k) expected.push_back(lowest[k]);
+        EXPECT_EQ(LoadIds(), expected);
+        ASSERT_NO_FATAL_FAILURE(Save(window));
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        EXPECT_EQ(LoadIds(), expected);
+        EXPECT_EQ(Model().Lists.FlplBeamLoad.LastId, 999999);
+    }
+
+    // Every number held by a load entered: the sample's own and copies of
+    // the last run's first region taking the rest.
+    ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+    {
+        TList_FlplBeamLoad& loads = Model().Lists.FlplBeamLoad;
+        TFlplBeamLoad entered = loads.GetItem(int32_t(own.size()));
+        entered.Generated = 0;
+        for (int32_t i = loads.Count() - 1; i >= int32_t(own.size()); --i) loads.Delete(i);
+        std::vector<bool> held(1000000, false);
+        for (const Integer id : own) held[size_t(id)] = true;
+        for (Integer v = 1; v <= 999999; ++v) {
+            if (held[size_t(v)]) continue;
+            entered.ID = v;
+            loads.Add(entered);
+        }
+        loads.LastId = 999999;
+        ASSERT_EQ(loads.Count(), 999999);
+    }
+    ASSERT_TRUE(SaveProjectData(true, true, true)) << AllSaid();
+    ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+    ASSERT_EQ(Model().Lists.FlplBeamLoad.Count(), 999999);
+    const std::string plan = PlanImage(), results = window.Core().Results().SaveToBytes();
+    const std::vector<std::string> warnings = WarningRows(window);
+    const TDateTime date = window.Core().Results().CalcDate;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        calculate();
+        EXPECT_TRUE(Said("床ばり荷重の識別番号が上限の 999999 に達しているため、これ以上追加できません。")) << AllSaid();
+        EXPECT_TRUE(Said(kAsBefore)) << AllSaid();
+        EXPECT_TRUE(PlanImage() == plan);
+        EXPECT_EQ(window.Core().Results().CalcDate, date);
+        EXPECT_NE(window.Core().Results().Calculated, 0);
+        EXPECT_TRUE(window.Core().Results().SaveToBytes() == results);
+        EXPECT_EQ(WarningRows(window), warnings);
+        EXPECT_FALSE(window.Core().Modified());
+        EXPECT_FALSE(window.Project().Undo().CanUndo());
+    }
+    EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+    window.Core().SetModified(false);
 }
 
 }  // namespace counter_end_test

@@ -164,7 +164,7 @@ bool AcquireFloorBeamLoadRegions(BuildingModel& Building, uint8_t Level) {
     }
     for (int32_t i = 0; i < fresh.Count(); ++i) {
         TFlplBeamLoad item;
-        item.ID = loads.NextId();
+        item.ID = loads.NextOrFreeId();
         item.Generated = 1;
         item.Storey = Level;
         item.Load = -1;

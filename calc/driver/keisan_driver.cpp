@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "calc/common/keisan_calc_regions.h"
 #include "calc/common/keisan_extract_context.h"
@@ -26,6 +28,7 @@
 #include "calc/extraction/keisan_wind_pressure.h"
 #include "calc/results/main/keisan_main.h"
 #include "model/access/record_order_key.h"
+#include "model/tables/fix_id.h"
 #include "calc/results/parts/keisan_warnings.h"
 #include "calc/wall_quantity/keisan_quarter_balance.h"
 #include "calc/wall_quantity/keisan_wall_quantity.h"
@@ -1031,6 +1034,16 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
             }
         }
         if (!gDataDir.empty()) env.SaveToIni(gDataDir);
+        // The run first drops the floor-beam loads it derived last time and
+        // then numbers its own: refused here, before anything is cleared,
+        // when the numbers left could not serve as many as it derived last.
+        {
+            const auto& loads = Building.Lists.FlplBeamLoad;
+            Integer kept = 0, derived = 0;
+            for (int32_t i = 0; i < loads.Count(); ++i) ++(loads.GetItem(i).Generated == 1 ? derived : kept);
+            if (loads.cLastId - kept < std::max<Integer>(derived, 1))
+                throw EIdentifierCounterFull(loads.CounterFullMessage());
+        }
         Warnings->Clear();
         Root->Clear();
         Root->SetRoundingMode(env.Frac);
@@ -1063,6 +1076,11 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
             result = false;
         }
         if (progress) progress->Finish();
+    } catch (const EIdentifierCounterFull&) {
+        // A number the run cannot hand out refuses the whole command: the
+        // caller takes back the plan the run had begun on.
+        if (progress) progress->Finish();
+        throw;
     } catch (const std::exception& e) {
         if (progress) progress->Finish();
         progress.reset();

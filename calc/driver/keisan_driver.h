@@ -73,8 +73,12 @@ extern uint8_t gCalcWasCalculated;
 // Refills gCalcMemberList with the member kinds of the checks.
 void FillCalcMemberList(const BuildingModel& Building);
 
-// Never raises: false when an argument is missing, the settings are
-// refused, the run was stopped or an exception was caught (reported).
+// False when an argument is missing, the settings are refused, the run was
+// stopped or an exception was caught (reported). Raises only
+// EIdentifierCounterFull, a number the run cannot hand out: before the
+// last results and warnings are cleared when the list has too few numbers
+// left for as many regions as the last run derived (at least one); the
+// caller takes the plan back.
 // Building: the model calculated; the run stores the regions it derives
 // into it and reads the rest only.
 bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_KeisanWarning* Warnings);

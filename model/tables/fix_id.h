@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
@@ -50,6 +51,17 @@ public:
 private:
     std::array<Integer, kElementKindCount> fCounters{};
 };
+
+// The lowest number 1..max that inUse leaves unmarked, 0 when every one is
+// marked: what a counter at its end hands out instead of refusing.
+template <class InUse>
+Integer LowestFreeNumber(Integer max, InUse inUse) {
+    std::vector<bool> used(size_t(max) + 1, false);
+    inUse(used);
+    for (Integer v = 1; v <= max; ++v)
+        if (!used[size_t(v)]) return v;
+    return 0;
+}
 
 // Path of a counter file as LoadFromIni/SaveToIni build it.
 std::string FixIDFilePath(const std::string& folder, const std::string& fileName);

@@ -51,13 +51,24 @@ public:
     // as an element counter does, so the command that asked is taken back.
     static constexpr Integer cLastId = requires { Item::cAddressedAs; } ? cLastElementID : INT32_MAX;
     Integer NextId() {
-        if (LastId >= cLastId) {
-            std::string what;
-            if constexpr (requires { Item::cAddressedAs; }) what = std::string(Item::cAddressedAs) + "の";
-            throw EIdentifierCounterFull(what + "識別番号が上限の " + std::to_string(cLastId) +
-                                         " に達しているため、これ以上追加できません。");
-        }
+        if (LastId >= cLastId) throw EIdentifierCounterFull(CounterFullMessage());
         return ++LastId;
+    }
+    static std::string CounterFullMessage() {
+        std::string what;
+        if constexpr (requires { Item::cAddressedAs; }) what = std::string(Item::cAddressedAs) + "の";
+        return what + "識別番号が上限の " + std::to_string(cLastId) + " に達しているため、これ以上追加できません。";
+    }
+    // As NextId, but a counter at its end hands out the lowest number no
+    // item holds; refuses only when the list holds every number.
+    Integer NextOrFreeId() {
+        if (LastId < cLastId) return NextId();
+        if (const Integer v = LowestFreeNumber(cLastId, [&](std::vector<bool>& used) {
+                for (auto& p : fItems)
+                    if (p->ID >= 1 && p->ID <= cLastId) used[size_t(p->ID)] = true;
+            }))
+            return v;
+        return NextId();
     }
     Integer LargestId() const {
         Integer m = 0;

@@ -143,10 +143,7 @@ namespace {
 // asked is taken back whole.
 template <class InUse>
 Integer LowestFree(Byte kind, Integer max, InUse inUse) {
-    std::vector<bool> used(size_t(max) + 1, false);
-    inUse(used);
-    for (Integer v = 1; v <= max; ++v)
-        if (!used[size_t(v)]) return v;
+    if (const Integer v = LowestFreeNumber(max, inUse)) return v;
     throw EIdentifierCounterFull(ElementKindName(kind) + "の番号は上限の " + std::to_string(max) +
                                  " まですべて使われているため、これ以上追加できません。");
 }
