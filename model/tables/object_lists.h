@@ -60,8 +60,11 @@ public:
         return what + "識別番号が上限の " + std::to_string(cLastId) + " に達しているため、これ以上追加できません。";
     }
     // As NextId, but a counter at its end hands out the lowest number no
-    // item holds; refuses only when the list holds every number.
-    Integer NextOrFreeId() {
+    // item holds; refuses only when the list holds every number. Only for
+    // the addressed lists: the free-number scan is sized by the counter's end.
+    Integer NextOrFreeId()
+        requires requires { Item::cAddressedAs; }
+    {
         if (LastId < cLastId) return NextId();
         if (const Integer v = LowestFreeNumber(cLastId, [&](std::vector<bool>& used) {
                 for (auto& p : fItems)
