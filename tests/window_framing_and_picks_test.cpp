@@ -1710,13 +1710,19 @@ TEST_F(BraceWallShortOfThePost, TheBeamEndsTensionIsTheWallsWhileTheWallReachesT
 // allowable route. The section model rests an end on a side it lies short
 // of by less than a quarter of the narrower width, 105 / 4 = 26.25 mm: to
 // 26 mm back the end still butts into the Y 0 beam and gets the beam-end
-// joint check; 27 mm back and more it meets nothing and gets none. The
-// north end meets the Y 5,460 beam's face in every case.
+// joint check; 27 mm back and more it meets nothing and gets none. Pushed
+// into the Y 0 beam instead (a negative back), 1 mm, to its centre line
+// (52.5 mm) or 1 mm short of its south face (Y −52.5, 104 mm), the end lies
+// inside that beam's outline and frames into it, as the joint relations
+// read it too; 1 mm past its south face (106 mm) it lies within the quarter
+// of that face and meets it. The north end meets the Y 5,460 beam's face
+// in every case.
 TEST_F(BeamEndIntoASide, TheEndMeetsTheSideWithinAQuarterOfTheWidth) {
     struct TCase {
-        double Back;  // mm taken back from the side's face
+        double Back;  // mm taken back from the side's face (pushed into it when negative)
         bool Meets;
-    } const cases[] = {{0, true}, {25, true}, {26, true}, {27, false}, {52, false}, {53, false}};
+    } const cases[] = {{0, true},   {25, true},    {26, true},   {27, false},  {52, false},
+                       {53, false}, {-1, true},   {-52.5, true}, {-104, true}, {-106, true}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Back << " mm back from the side");
         TStartedWindow started;
@@ -1733,7 +1739,7 @@ TEST_F(BeamEndIntoASide, TheEndMeetsTheSideWithinAQuarterOfTheWidth) {
         PressEscape(window);
         ASSERT_EQ(m.Beams.Count(), beams + 1) << ::testing::PrintToString(user.Said);
         const int32_t beam = m.Beams.Count();
-        if (c.Back > 0) {
+        if (c.Back != 0) {
             user.Pages.push_back([&c](QWidget* W) { TypeInto(W, "edtGneMov", QString::number(-c.Back)); });
             ASSERT_TRUE(Start(window, QStringLiteral("梁"), QStringLiteral("端部伸縮")));
             for (const TPoint2D& p : {TPoint2D{910, 300}, TPoint2D{910, 52.5}}) ClickMm(window, p.X, p.Y);
