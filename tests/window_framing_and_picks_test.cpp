@@ -1575,7 +1575,10 @@ TEST_F(WallSideSaid, TheThirdClickOfAWallSaysWhichFaceGoesWhere) {
 //   force of the diaphragm's moment, is under 100 N at its corner).
 // 53 and 60 mm short the wall reaches no post at its west end: the 1F
 // outline's corner there is held by no south wall, and the run stops
-// naming the corner post.
+// naming the corner post and the wall whose end falls short of it, by the
+// axes it spans: from its west end (113 or 120 mm) the first axis west is
+// X0, from its east end at the post's face (1,767.5 mm) the first east is
+// X2 on 1,820, both within half the 910 module, on Y0: 外壁（X0Y0～X2Y0）.
 TEST_F(BraceWallShortOfThePost, TheBeamEndsTensionIsTheWallsWhileTheWallReachesThePost) {
     struct TCase {
         double Short;  // mm short of the post's face
@@ -1664,14 +1667,16 @@ TEST_F(BraceWallShortOfThePost, TheBeamEndsTensionIsTheWallsWhileTheWallReachesT
         if (!c.Found) {
             // The outline's walls reach a post by the same half thickness:
             // the 1F outline's corner at the post is held by no south wall,
-            // so the run stops and names the corner post, 柱[1] at X 0, Y 0.
+            // so the run stops and names the corner post, 柱[1] at X 0, Y 0,
+            // and the wall.
             EXPECT_EQ(k.Calculated, 0);
             const TColmRec corner = m.Columns[1];
             EXPECT_NEAR(corner.Pos.X, 0, 1e-9);
             EXPECT_NEAR(corner.Pos.Y, 0, 1e-9);
             const std::string said = ::testing::PrintToString(user.Said);
             EXPECT_TRUE(std::any_of(user.Said.begin(), user.Said.end(), [](const std::string& t) {
-                return t.find(Utf8(QStringLiteral("1階  柱[1]  床面積が取得できない"))) != std::string::npos;
+                return t.find(Utf8(QStringLiteral("1階  柱[1]  床面積が取得できない（1階：外壁（X0Y0～X2Y0）の端が柱[1]に届いていない）"))) !=
+                       std::string::npos;
             })) << said;
             window.Core().SetModified(false);
             continue;
