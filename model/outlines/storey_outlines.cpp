@@ -1414,11 +1414,14 @@ void TrimBeamEnds(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint
     End = b.Line.P2;
     const Double z = m.LevelHeight(b.Floor) + b.Z;
     bool startOk = false, endOk = false;
-    // Two beams meet end to end with the ends within half the beam's width:
-    // one drawn a millimetre short of or past its partner still meets it.
-    const double reach = HalfWidthReach(b.Width);
-    const auto meets = [&](const TPoint2D& p, const TPoint2D& q) {
-        return SamePlace(p, q) || LessEqEps(Pt_Dist(p.X, p.Y, q.X, q.Y), reach, kEps);
+    // Two beams meet end to end with the ends less than a quarter of the
+    // narrower width apart, as the section model and the joint relations
+    // read them: one drawn a millimetre short of or past its partner still
+    // meets it.
+    // No partner's reach goes beyond a quarter of this beam's own width.
+    const double reach = NarrowerQuarterReach(b.Width, b.Width);
+    const auto meets = [&](const TPoint2D& p, const TPoint2D& q, double Width) {
+        return SamePlace(p, q) || LessEps(Pt_Dist(p.X, p.Y, q.X, q.Y), NarrowerQuarterReach(b.Width, Width), kEps);
     };
     std::vector<int32_t> near;
     const bool beamsNear = Index && Index->BeamsMeeting(Beam, Start, End, reach, near);
@@ -1430,8 +1433,9 @@ void TrimBeamEnds(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint
         // read. A level out of range still raises its error, as it did.
         const TBeamRec& o = m.Beams[i];
         const TSegment2D l = o.Line;
-        const bool atStart = meets(l.P1, Start) || meets(l.P2, Start);
-        const bool atEnd = meets(l.P1, End) || meets(l.P2, End);
+        const double w = o.Width;
+        const bool atStart = meets(l.P1, Start, w) || meets(l.P2, Start, w);
+        const bool atEnd = meets(l.P1, End, w) || meets(l.P2, End, w);
         if (!atStart && !atEnd && o.Floor <= 6) continue;
         if (!EqualEps(m.LevelHeight(o.Floor) + o.Z, z, kEps)) continue;
         if (atStart) startOk = true;
