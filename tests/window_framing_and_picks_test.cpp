@@ -1575,7 +1575,10 @@ TEST_F(WallSideSaid, TheThirdClickOfAWallSaysWhichFaceGoesWhere) {
 //   force of the diaphragm's moment, is under 100 N at its corner).
 // 53 and 60 mm short the wall reaches no post at its west end: the 1F
 // outline's corner there is held by no south wall, and the run stops
-// naming the corner post.
+// naming the corner post and the wall whose end falls short of it, by the
+// axes it spans: from its west end (113 or 120 mm) the first axis west is
+// X0, from its east end at the post's face (1,767.5 mm) the first east is
+// X2 on 1,820, both within half the 910 module, on Y0: 外壁（X0Y0～X2Y0）.
 TEST_F(BraceWallShortOfThePost, TheBeamEndsTensionIsTheWallsWhileTheWallReachesThePost) {
     struct TCase {
         double Short;  // mm short of the post's face
@@ -1664,14 +1667,16 @@ TEST_F(BraceWallShortOfThePost, TheBeamEndsTensionIsTheWallsWhileTheWallReachesT
         if (!c.Found) {
             // The outline's walls reach a post by the same half thickness:
             // the 1F outline's corner at the post is held by no south wall,
-            // so the run stops and names the corner post, 柱[1] at X 0, Y 0.
+            // so the run stops and names the corner post, 柱[1] at X 0, Y 0,
+            // and the wall.
             EXPECT_EQ(k.Calculated, 0);
             const TColmRec corner = m.Columns[1];
             EXPECT_NEAR(corner.Pos.X, 0, 1e-9);
             EXPECT_NEAR(corner.Pos.Y, 0, 1e-9);
             const std::string said = ::testing::PrintToString(user.Said);
             EXPECT_TRUE(std::any_of(user.Said.begin(), user.Said.end(), [](const std::string& t) {
-                return t.find(Utf8(QStringLiteral("1階  柱[1]  床面積が取得できない"))) != std::string::npos;
+                return t.find(Utf8(QStringLiteral("1階  柱[1]  床面積が取得できない（1階：外壁（X0Y0～X2Y0）の端が柱[1]に届いていない）"))) !=
+                       std::string::npos;
             })) << said;
             window.Core().SetModified(false);
             continue;
@@ -1710,13 +1715,19 @@ TEST_F(BraceWallShortOfThePost, TheBeamEndsTensionIsTheWallsWhileTheWallReachesT
 // allowable route. The section model rests an end on a side it lies short
 // of by less than a quarter of the narrower width, 105 / 4 = 26.25 mm: to
 // 26 mm back the end still butts into the Y 0 beam and gets the beam-end
-// joint check; 27 mm back and more it meets nothing and gets none. The
-// north end meets the Y 5,460 beam's face in every case.
+// joint check; 27 mm back and more it meets nothing and gets none. Pushed
+// into the Y 0 beam instead (a negative back), 1 mm, to its centre line
+// (52.5 mm) or 1 mm short of its south face (Y −52.5, 104 mm), the end lies
+// inside that beam's outline and frames into it, as the joint relations
+// read it too; 1 mm past its south face (106 mm) it lies within the quarter
+// of that face and meets it. The north end meets the Y 5,460 beam's face
+// in every case.
 TEST_F(BeamEndIntoASide, TheEndMeetsTheSideWithinAQuarterOfTheWidth) {
     struct TCase {
-        double Back;  // mm taken back from the side's face
+        double Back;  // mm taken back from the side's face (pushed into it when negative)
         bool Meets;
-    } const cases[] = {{0, true}, {25, true}, {26, true}, {27, false}, {52, false}, {53, false}};
+    } const cases[] = {{0, true},   {25, true},    {26, true},   {27, false},  {52, false},
+                       {53, false}, {-1, true},   {-52.5, true}, {-104, true}, {-106, true}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Back << " mm back from the side");
         TStartedWindow started;
@@ -1733,7 +1744,7 @@ TEST_F(BeamEndIntoASide, TheEndMeetsTheSideWithinAQuarterOfTheWidth) {
         PressEscape(window);
         ASSERT_EQ(m.Beams.Count(), beams + 1) << ::testing::PrintToString(user.Said);
         const int32_t beam = m.Beams.Count();
-        if (c.Back > 0) {
+        if (c.Back != 0) {
             user.Pages.push_back([&c](QWidget* W) { TypeInto(W, "edtGneMov", QString::number(-c.Back)); });
             ASSERT_TRUE(Start(window, QStringLiteral("梁"), QStringLiteral("端部伸縮")));
             for (const TPoint2D& p : {TPoint2D{910, 300}, TPoint2D{910, 52.5}}) ClickMm(window, p.X, p.Y);
