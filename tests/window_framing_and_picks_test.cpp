@@ -531,8 +531,8 @@ TEST_F(VoidRoom, ChosenOnTheRoomPageItComesOffTheFloorArea) {
 // By hand, for an opening W wide with its top at T (windows 2,000, H high;
 // 掃出し 2,030 from the floor; 玄関ドア 2,330 and 室内ドア 2,000 from the
 // floor) centred on a wall running between column
-// faces (wall A 60 to 1,768, middle 914; wall B 5,505 to 7,227.5, the new
-// post 90 square as the 柱 page offers it, clicked at 6,370):
+// faces (wall A 60 to 1,768, middle 914; wall B 5,512.5 to 7,227.5, the
+// new post 105 square as the 柱 page offers it, clicked at 6,370):
 // - one lintel: the wall top is more than 150 above T;
 // - a sill when the bottom (2,000 - H) is more than 150 above the floor:
 //   every window, no 掃出し and no door;
@@ -595,7 +595,7 @@ TEST_F(OpeningKinds, EachSizeOfTheWindowSweepAndDoorGroupsIsFramedAsItsKindAsks)
     // wall A's three, 2,660 - 2,135 = 525 high, and wall B's three, 2,900 -
     // 2,135 = 765, each with its head let 9 into the member above: 534 and
     // 774 mm (the 垂れ壁 has no studs). Wall B's lintel runs between its
-    // 90 post and the 105 post: 1,820 - 45 - 52.5 = 1,722.5.
+    // two 105 posts: 1,820 - 52.5 - 52.5 = 1,715.
     for (const TWall& w : walls)
         ASSERT_NO_FATAL_FAILURE(EnterOpening(window, user, QStringLiteral("掃出し窓"),
                                              QStringLiteral("掃出し窓 W1690×H2030"), w.Middle));
@@ -628,7 +628,7 @@ TEST_F(OpeningKinds, EachSizeOfTheWindowSweepAndDoorGroupsIsFramedAsItsKindAsks)
         if (r[1] == "間柱") shortStuds[std::lround(std::atof(r[9].c_str()))] += count;
     }
     EXPECT_EQ(framed, (std::map<std::string, int>{{"窓まぐさ", 3}}));
-    for (const char* length : {"1707.5", "1722.5", "3535"})
+    for (const char* length : {"1707.5", "1715", "3535"})
         EXPECT_NE(std::find(lintels.begin(), lintels.end(), length), lintels.end()) << length;
     EXPECT_EQ(shortStuds, (std::map<long, int>{{534, 3}, {774, 3}}));
     for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
@@ -644,11 +644,11 @@ TEST_F(OpeningKinds, EachSizeOfTheWindowSweepAndDoorGroupsIsFramedAsItsKindAsks)
 // C (X 540 to 3,100). By hand, as above: each gets a lintel the length of
 // its wall and, its foot on the floor, no sill; a mullion on each side, the
 // gaps to the wall ends exceeding 150 (wall A 474 - 60 = 414, wall C 540 -
-// 52.5 = 487.5, wall B 6,370 - 389 - 5,505 = 476), standing from the floor to
+// 52.5 = 487.5, wall B 6,370 - 389 - 5,512.5 = 468.5), standing from the floor to
 // the opening's top: 2,330, 2,000 and 2,030; and every stud of the wall
 // over the lintel, from the opening's top + 105 to the wall top: wall A
 // 2,660 - 2,435 = 225, wall B 2,900 - 2,105 = 795, wall C 2,900 - 2,135 =
-// 765. 集計 lists three 窓まぐさ, wall A's 1,707.5, wall B's 1,722.5 and wall C's
+// 765. 集計 lists three 窓まぐさ, wall A's 1,707.5, wall B's 1,715 and wall C's
 // 3,640 - 105 = 3,535; six 方立て; no 窓台; and the short studs, each with
 // its head let 9 into the member above: 234 x 3, 804 x 3 and 774 x 7.
 TEST_F(DoorsAndWideSweep, AreFramedAsTheirKindAsksThroughTheTally) {
@@ -695,7 +695,7 @@ TEST_F(DoorsAndWideSweep, AreFramedAsTheirKindAsksThroughTheTally) {
     }
     EXPECT_EQ(framed, (std::map<std::string, int>{{"窓まぐさ", 3}, {"方立て", 6}}));
     std::sort(lintels.begin(), lintels.end());
-    EXPECT_EQ(lintels, (std::vector<std::string>{"1707.5", "1722.5", "3535"}));
+    EXPECT_EQ(lintels, (std::vector<std::string>{"1707.5", "1715", "3535"}));
     EXPECT_EQ(mullions, (std::vector<std::string>{"2330 x 2", "2030 x 2", "2000 x 2"})) << "mullions";
     for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
     window.Core().SetModified(false);
@@ -1347,6 +1347,75 @@ TEST_F(OfferedSections, SillAndJoistPagesOfferTheFirstStockedSection) {
         ClickMm(window, 2275, 1365);
         PressEscape(window);
         EXPECT_EQ(seen, c.Offered) << ::testing::PrintToString(user.Said);
+    }
+    window.Core().SetModified(false);
+}
+
+// 柱 → 入力 on the sample's 1F (its 環境.ini leaves every post kind's size
+// open), each post clicked at a free grid point of the lean-to. The shipped
+// stock carries posts 105 x 105 and 120 x 120 only (SOURCES.md), so the
+// page opens at 管柱 105 x 105, the first stocked section, and a kind
+// changed in its combo shows a stocked section too, never a 90 x 90 stand-in.
+// Each kind keeps what it showed last: 通し柱 picked, 120 x 120 chosen and
+// placed at (6,370, 2,730) gives a 通し柱 record 120 wide and deep; the
+// next 柱 → 入力 opens at 通し柱 120 x 120, and 管柱 chosen there shows its
+// own 105 x 105 again, placed at (5,460, 2,730) as a 105 x 105 管柱.
+TEST_F(OfferedSections, ThePostPageOffersAStockedSectionAndEachKindKeepsItsOwn) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
+    const BuildingModel& m = window.Core().Building();
+    const auto shown = [](QWidget* W) {
+        std::vector<std::string> s;
+        for (const char* n : {"cmbClmInpTyp", "cmbClmInpW", "cmbClmInpH"}) {
+            auto* c = W->findChild<QComboBox*>(QString::fromLatin1(n));
+            s.push_back(c ? Utf8(c->currentText()) : std::string("no ") + n);
+        }
+        return s;
+    };
+    using S = std::vector<std::string>;
+    struct TPost {
+        Byte Kind;
+        double W, H;
+        bool operator==(const TPost&) const = default;
+    };
+    const auto last = [&] {
+        const TColmRec& c = m.Columns[m.Columns.Count()];
+        return TPost{c.ColmType, c.Width / kMm, c.Depth / kMm};
+    };
+    struct TStep {
+        TPoint2D At;
+        QString Kind, Size;  // chosen on the page, after the kind's offer is seen
+        S Opens, KindShows;
+        TPost Placed;
+    };
+    const std::string through = Utf8(QStringLiteral("通し柱")), storey = Utf8(QStringLiteral("管柱"));
+    const TStep steps[] = {
+        {{6370, 2730}, QStringLiteral("通し柱"), QStringLiteral("120"), {storey, "105", "105"}, {through, "105", "105"},
+         {0, 120, 120}},
+        {{5460, 2730}, QStringLiteral("管柱"), QString(), {through, "120", "120"}, {storey, "105", "105"},
+         {1, 105, 105}},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(Utf8(step.Kind));
+        S opens, kindShows;
+        user.Said.clear();
+        user.Pages.push_back([&](QWidget* W) {
+            opens = shown(W);
+            ChooseLine(W, "cmbClmInpTyp", step.Kind);
+            kindShows = shown(W);
+            if (!step.Size.isEmpty())
+                for (const char* n : {"cmbClmInpW", "cmbClmInpH"}) ChooseLine(W, n, step.Size);
+        });
+        const int posts = m.Columns.Count();
+        ASSERT_TRUE(Start(window, QStringLiteral("柱"), QStringLiteral("入力")));
+        ClickMm(window, step.At.X, step.At.Y);
+        PressEscape(window);
+        EXPECT_EQ(opens, step.Opens);
+        EXPECT_EQ(kindShows, step.KindShows);
+        ASSERT_EQ(m.Columns.Count(), posts + 1) << ::testing::PrintToString(user.Said);
+        EXPECT_EQ(last(), step.Placed) << int(last().Kind) << " " << last().W << " x " << last().H;
     }
     window.Core().SetModified(false);
 }

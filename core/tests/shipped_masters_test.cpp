@@ -280,7 +280,6 @@ TEST_F(ShippedMasters, SectionSizesAndStockLengths) {
         return true;
     };
     const V usualWidths{90, 105, 120};
-    EXPECT_TRUE(contains(Names(gMastSet->GetSheet(1), cPosColumn), usualWidths));
     EXPECT_TRUE(contains(Names(gMastSet->GetSheet(1), cPosBeam), usualWidths));
     EXPECT_TRUE(contains(Names(gMastSet->GetSheet(1), cPosBrace), (V{15, 30, 45, 90})));
     V depths{105, 120};
@@ -292,19 +291,20 @@ TEST_F(ShippedMasters, SectionSizesAndStockLengths) {
     EXPECT_TRUE(contains(Names(gMastSet->GetSheet(3), 25), (V{24, 28})));  // floor plywood thicknesses
 }
 
-// Sills (2), joists (4), rafters (13), fascias (14), rafter stops (15),
-// rafter ties (16) and barge boards (27) are offered exactly the widths and
-// depths their stock rows carry, in the sheets' order, so a page's first
-// line is one of them. From the stock as the shipped list gives it, by
-// hand: sills 105 and 120 square; joists 45 x 45, 60 and 105; rafters
-// 45 x 60, 90 and 105; fascias and barge boards 27 x 150 and 30 x 180;
-// stops and ties 45 x 60 and 90.
+// Posts (0), sills (2), joists (4), rafters (13), fascias (14), rafter
+// stops (15), rafter ties (16) and barge boards (27) are offered exactly the
+// widths and depths their stock rows carry, in the sheets' order, so a
+// page's first line is one of them. From the stock as the shipped list
+// gives it, by hand: posts and sills 105 and 120 square (no 90 x 90 post);
+// joists 45 x 45, 60 and 105; rafters 45 x 60, 90 and 105; fascias and
+// barge boards 27 x 150 and 30 x 180; stops and ties 45 x 60 and 90.
 TEST_F(ShippedMasters, StockedMembersAreOfferedOnlyTheirStockedSections) {
     using V = std::vector<double>;
     const struct {
         int Position;
         V Widths, Heights;
-    } cases[] = {{2, {105, 120}, {105, 120}},     {4, {45}, {45, 60, 105}},   {13, {45}, {60, 90, 105}},
+    } cases[] = {{cPosColumn, {105, 120}, {105, 120}},
+                 {2, {105, 120}, {105, 120}},     {4, {45}, {45, 60, 105}},   {13, {45}, {60, 90, 105}},
                  {14, {27, 30}, {150, 180}},     {15, {45}, {60, 90}},           {16, {45}, {60, 90}},
                  {27, {27, 30}, {150, 180}}};
     for (const auto& c : cases) {
