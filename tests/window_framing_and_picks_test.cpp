@@ -1497,6 +1497,15 @@ TEST_F(BuildingInfoPlace, ChoosingTheAllowableRouteKeepsTheDialogsSizeAndPlace) 
     window.Core().SetModified(false);
 }
 
+// The details of the warning rows after the last 構造計算 that say a
+// member is checked at a section the stock does not carry.
+std::vector<std::string> StandInRows(TPF900& Window) {
+    std::vector<std::string> said;
+    for (const TWarningRow& r : WarningListRows(Window.Core().Building(), Window.Core().Warnings()))
+        if (r.Columns[3].find("在庫にない断面（仮の寸法）で検定している") != std::string::npos) said.push_back(r.Columns[4]);
+    return said;
+}
+
 // A roofing product in the master (the shipped one holds none), 建物情報
 // set to 許容応力度計算 (every list the wall route left open at its first
 // line), then the gable of EnterTheGable on the sample's 2F, its
@@ -1512,28 +1521,7 @@ TEST_F(StandInRafters, TheRoofPageOffersAStockedRafterThatTheAllowableRouteCheck
     TPF900& window = started.Window;
     TUser user;
     ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
-    user.BuildingInfo = [](QWidget* W) {
-        ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRoute(W));
-        for (QComboBox* c : W->findChildren<QComboBox*>())
-            if (c->objectName().startsWith(QStringLiteral("cmbKeisan_")) && c->isEnabled() && c->currentIndex() < 0 &&
-                c->count() > 0) {
-                c->setCurrentIndex(0);
-                emit c->activated(0);
-            }
-        // OK once this answer is given, so that what OK asks is answered too.
-        QPointer<QWidget> page(W);
-        QTimer::singleShot(0, qApp, [page] {
-            if (page)
-                if (auto* b = page->findChild<QAbstractButton*>(QStringLiteral("btnOk"))) b->click();
-            // A refused OK: given up, and the route is not chosen.
-            if (page && page->isVisible())
-                if (auto* d = qobject_cast<QDialog*>(page.data())) d->reject();
-        });
-    };
-    QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
-    ASSERT_TRUE(info && info->isEnabled());
-    info->trigger();
-    ASSERT_TRUE(Settled());
+    ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRouteInBuildingInfo(window, user));
     const BuildingModel& m = window.Core().Building();
     const int faces = m.RoofFaces.Count();
     ASSERT_NO_FATAL_FAILURE(EnterTheGable(window, user));
@@ -1552,10 +1540,61 @@ TEST_F(StandInRafters, TheRoofPageOffersAStockedRafterThatTheAllowableRouteCheck
     ASSERT_TRUE(calc && calc->isEnabled());
     calc->trigger();
     ASSERT_TRUE(Settled());
-    std::vector<std::string> said;
-    for (const TWarningRow& r : WarningListRows(m, window.Core().Warnings()))
-        if (r.Columns[3].find("在庫にない断面（仮の寸法）で検定している") != std::string::npos) said.push_back(r.Columns[4]);
-    EXPECT_EQ(said, std::vector<std::string>{}) << ::testing::PrintToString(user.Said);
+    EXPECT_EQ(StandInRows(window), std::vector<std::string>{}) << ::testing::PrintToString(user.Said);
+    window.Core().SetModified(false);
+}
+
+// A designer can still check a joist at a section the stock lacks: the
+// room page's size lists take a typed size. 建物情報 set to 許容応力度計算 as
+// above, then 部屋 → 変更 on the sample's first 2F room (a click at its
+// name's place), the page's 床構面 set to 構造用合板12mm以上 根太@340以下
+// 落とし込み (a diaphragm on joists, so the joists are checked), 根太 この情報を使用,
+// 成 45 from the list and 幅 typed. The stock carries joists 45 x 45,
+// 45 x 60 and 45 x 105 (SOURCES.md, the stock list): a typed 60 is a width
+// the size sheet holds but no joist comes in, so 構造計算[計算] from the menu
+// checks the room's joists at 60 x 45 and says so, 「根太 60×45」, once;
+// typed 45 again, the next run checks 45 x 45 and says nothing.
+TEST_F(StandInRafters, AJoistSizeTypedOnTheRoomPageThatTheStockLacksIsCheckedAndSaid) {
+    EnterTestRoofingProduct();
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
+    ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRouteInBuildingInfo(window, user));
+    const BuildingModel& m = window.Core().Building();
+    int32_t room = 0;
+    for (int32_t i = 1; i <= m.Rooms.Count() && room == 0; ++i)
+        if (m.Rooms[i].Floor == 2 && m.Rooms[i].RoomKind != 2) room = i;
+    ASSERT_GT(room, 0);
+    const TPoint2D at = m.Rooms[room].AttrPoint;
+    const struct {
+        QString Width;
+        double Checked;
+        std::vector<std::string> Said;
+    } cases[] = {{QStringLiteral("60"), 60, {"根太 60×45"}}, {QStringLiteral("45"), 45, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Utf8(c.Width));
+        user.Said.clear();
+        user.Pages.push_back([&c](QWidget* W) {
+            ChooseLine(W, "cmbRoomInp_FlplKouM", QStringLiteral("構造用合板12mm以上 根太@340以下 落とし込み"));
+            if (auto* r = W->findChild<QRadioButton*>(QStringLiteral("rdoRoomInp_JTrue"))) r->click();
+            ChooseLine(W, "cmbRoomInp_JH", QStringLiteral("45"));
+            auto* width = W->findChild<QComboBox*>(QStringLiteral("cmbRoomInp_JW"));
+            ASSERT_TRUE(width && width->isEditable() && width->isEnabled());
+            width->lineEdit()->selectAll();
+            width->lineEdit()->insert(c.Width);
+        });
+        ASSERT_TRUE(Start(window, QStringLiteral("部屋"), QStringLiteral("変更")));
+        ClickPlanAt(window, at.X, at.Y);
+        Settled();
+        PressEscape(window);
+        const TRoomRec r = m.Rooms[room];
+        EXPECT_NE(r.JoistDirMark, 0) << ::testing::PrintToString(user.Said);
+        EXPECT_NEAR(double(r.Length1), c.Checked * kMm, 0.01);
+        EXPECT_NEAR(double(r.Length2), 45 * kMm, 0.01);
+        ASSERT_NO_FATAL_FAILURE(RunTheCalculation(window, user));
+        EXPECT_EQ(StandInRows(window), c.Said) << ::testing::PrintToString(user.Said);
+    }
     window.Core().SetModified(false);
 }
 
