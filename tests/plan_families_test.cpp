@@ -105,6 +105,9 @@ struct TAnswers {
                     e->insert(text);
                     emit e->editingFinished();
                 }
+            // A page beside the plan (not modal) stays open while the
+            // designer clicks the plan, as the command reads it then.
+            if (auto* d = qobject_cast<QDialog*>(W); d && !d->isModal()) return true;
             ClickNamed(W, "btnOk");
             // A page its OK refused stays open: the designer gives up on it.
             QPointer<QWidget> page(W);
@@ -938,8 +941,9 @@ bool SaidWhy(const TAnswers& Answers) {
 
 // The entry run with the clicks given (mm), or, when none are given, with
 // a click for each prompt of its status line round the bay from the origin
-// until it makes a step or a box says why (eight at most); 入力確定 when
-// Finish and it still waits for it; then Esc twice. The prompt after the
+// until it makes a step or a box says why (eight at most); 入力確定 once a
+// step that waits for it has its pick or its points (ClicksBeforeConfirm)
+// and, when Finish, once more if it still waits; then Esc twice. The prompt after the
 // clicks goes to Asks. False when the window did not settle.
 bool RunWithPromptClicks(TPF900& Window, TAnswers& Answers, QAction* Entry, const std::string& Name,
                          std::vector<TPoint2D>& Clicks, bool Given, bool Finish, QString* Asks = nullptr) {
@@ -950,10 +954,20 @@ bool RunWithPromptClicks(TPF900& Window, TAnswers& Answers, QAction* Entry, cons
     THangWatchdog dog(Name + " click");
     const auto prompt = [&] { return Window.sbrMsg[1]->text(); };
     auto done = [&] { return undo.Position() != before || SaidWhy(Answers); };
+    QString asked;
+    size_t onStep = 0;  // clicks given on the step that waits for 入力確定
     for (size_t k = 0; Given ? k < Clicks.size() : k < 8 && !done(); ++k) {
-        if (!Given) Clicks.push_back(InputRowClick(prompt(), Clicks));
+        const QString ask = prompt();
+        onStep = ask == asked ? onStep + 1 : 1;
+        asked = ask;
+        if (!Given) Clicks.push_back(InputRowClick(ask, Clicks, onStep - 1));
         ClickPlanAt(Window, Clicks[k].X * kMm, Clicks[k].Y * kMm);
         if (!Settled()) return false;
+        // The step's picks or points given, 入力確定 as the designer presses it.
+        if (onStep == ClicksBeforeConfirm(ask) && !done() && prompt() == ask && Window.btnEnter->isEnabled()) {
+            Window.btnEnter->click();
+            if (!Settled()) return false;
+        }
     }
     if (Finish && !done() && Window.btnEnter->isEnabled()) {
         Window.btnEnter->click();
@@ -1199,30 +1213,20 @@ const std::vector<TRowNotTried> kInputRowsNotTried = {
     {"合掌頂部ボルト 入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"垂木 オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"垂木繋ぎ オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"垂木繋ぎ 面:基準入力", "after the bay's clicks it still asks 「屋根面を指示して、[入力確定]」 on every layer"},
     {"天井下地材 吊木入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 吊木受材入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 野縁入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 野縁受材入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井点検口 入力", "after the bay's clicks it still asks 「点検口位置を指示[右クリックで基点変更]」 on every layer"},
-    {"寸法 連続入力", "after the bay's clicks it still asks 「基準点を指示して[入力確定]」 on every layer"},
-    {"小屋束 入力(パネル表示)", "after the bay's clicks it still asks 「小屋束を配置する点を指示」 on every layer"},
     {"小屋束 斜め仮芯入力", "after the bay's clicks it still asks 「斜め仮芯を選択」 on every layer"},
     {"屋根面 桁屋根入力", "after the bay's clicks it still asks 「屋根面形状を入力」 on every layer"},
     {"柱 斜め仮芯入力", "after the bay's clicks it still asks 「斜め仮芯を選択」 on every layer"},
-    {"棟木 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
-    {"母屋 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
-    {"火打ち 入力(パネル表示)", "after the bay's clicks it still asks 「火打ち配置可能位置を指示」 on every layer"},
     {"火打ち 座堀入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"登り梁 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
     {"短冊金物 入力", "after the bay's clicks it still asks 「短冊金物を配置する、横材継になる箇所を指示」 on every layer"},
     {"破風下地板 入力", "after the bay's clicks it still asks 「基準にする屋根線を指示して[入力確定]」 on every layer"},
-    {"谷木 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
     {"野地合板 選択基準入力", "after the bay's clicks it still asks 「屋根面を指示して、[入力確定]」 on every layer"},
     {"野地領域 切取　入力", "after the bay's clicks it still asks 「野地領域を指示」 on every layer"},
     {"野地領域 合成　入力", "after the bay's clicks it still asks 「野地領域を指示」 on every layer"},
-    {"隅木 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
-    {"鼻隠し 入力", "after the bay's clicks it still asks 「基準にする屋根線を指示して[入力確定]」 on every layer"},
 };
 
 TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry) {

@@ -60,6 +60,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/ui/qt_canvas.h"
 #include "project/ui/project_list_window.h"
+#include "roof/placement/roof_grid_layout.h"
 #include "tally/ui/tally_forms.h"
 #include "tests/support/accepting_user.h"
 #include "tests/support/allowable_route.h"
@@ -1053,7 +1054,10 @@ std::pair<int, int> ChangedAlong(TQPaintBoxWidget& Plan, const QImage& Before, c
 }
 
 // On that gable, in the 小屋組図 pattern, through the menu:
-// - 垂木繋ぎ[面:基準入力], 基準 on the ridge at X 0, both faces picked,
+// - 垂木繋ぎ[面:基準入力], 基準 on the ridge at X 0 and the south face alone
+//   picked, 入力確定: no tie (a tie spans the ridge to the face across it),
+//   and the designer is told to pick the faces on both sides; then
+// - 基準 on the ridge at X 0 again, both faces picked,
 //   入力確定, the page's スパン typed 910: ties on the grid lines X = 910 k
 //   that cross the ridge within the faces (X 0 to 5,460, seven; the faces
 //   run out to the 500 verges, short of X -910 and 6,370). The ridge stands
@@ -1089,8 +1093,18 @@ TEST_F(GableRoofMembers, RafterTiesStopsAndBargeBoardsAreEnteredDrawnAndListed) 
 
     QImage before = PlanShot(plan);
     user.Said.clear();
-    user.Pages.push_back(TypeOnPage("edtKeepAutSpn", QStringLiteral("910")));
+    for (int page = 0; page < 2; ++page) user.Pages.push_back(TypeOnPage("edtKeepAutSpn", QStringLiteral("910")));
     ASSERT_TRUE(Start(window, QStringLiteral("垂木繋ぎ"), QStringLiteral("面:基準入力")));
+    // The south face alone has no face across the ridge to tie to: nothing
+    // is placed, the designer is told to pick both, and the try keeps no
+    // base point, so the clicks below start a layout of their own.
+    ClickMm(window, 0, 2730);
+    ClickMm(window, 2730, 1365);
+    window.btnEnter->click();
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(ties().empty());
+    ASSERT_FALSE(user.Said.empty());
+    EXPECT_EQ(user.Said.back(), Utf8(ToQString(cGridTiesEmptyMessage)));
     ClickMm(window, 0, 2730);
     ClickMm(window, 2730, 1365);
     ClickMm(window, 2730, 4095);
