@@ -100,7 +100,14 @@ class CanopyOnTwoPosts : public OpeningKinds {};
 class DummyMemberSeen : public OpeningKinds {};
 class GableRoofMembers : public OpeningKinds {};
 class OfferedSections : public OpeningKinds {};
-class StandInRafters : public OpeningKinds {};
+class StandInRafters : public OpeningKinds {
+protected:
+    void SetUp() override {
+        OpeningKinds::SetUp();
+        // The allowable route of a roofed house asks for a roofing product.
+        EnterTestRoofingProduct();
+    }
+};
 class WallSideSaid : public OpeningKinds {};
 class GableWallHeadTie : public OpeningKinds {};
 class MovedPostWalls : public OpeningKinds {};
@@ -1511,6 +1518,12 @@ TEST_F(BuildingInfoPlace, ChoosingTheAllowableRouteKeepsTheDialogsSizeAndPlace) 
     window.Core().SetModified(false);
 }
 
+// The sample opened on its 2F and 建物情報 set to 許容応力度計算.
+void OpenTheSampleOnTheAllowableRoute(TPF900& Window, TUser& User) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(Window, QStringLiteral("２階")));
+    ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRouteInBuildingInfo(Window, User));
+}
+
 // The details of the warning rows after the last 構造計算 that say a
 // member is checked at a section the stock does not carry.
 std::vector<std::string> StandInRows(TPF900& Window) {
@@ -1530,12 +1543,10 @@ std::vector<std::string> StandInRows(TPF900& Window) {
 // rafters at 45 x 60 and says of neither that it is a stand-in (a stand-in
 // kept in an older plan is still said: ExtractInputs).
 TEST_F(StandInRafters, TheRoofPageOffersAStockedRafterThatTheAllowableRouteChecksWithoutAStandInWord) {
-    EnterTestRoofingProduct();
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
-    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
-    ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRouteInBuildingInfo(window, user));
+    ASSERT_NO_FATAL_FAILURE(OpenTheSampleOnTheAllowableRoute(window, user));
     const BuildingModel& m = window.Core().Building();
     const int faces = m.RoofFaces.Count();
     ASSERT_NO_FATAL_FAILURE(EnterTheGable(window, user));
@@ -1569,12 +1580,10 @@ TEST_F(StandInRafters, TheRoofPageOffersAStockedRafterThatTheAllowableRouteCheck
 // checks the room's joists at 60 x 45 and says so, 「根太 60×45」, once;
 // typed 45 again, the next run checks 45 x 45 and says nothing.
 TEST_F(StandInRafters, AJoistSizeTypedOnTheRoomPageThatTheStockLacksIsCheckedAndSaid) {
-    EnterTestRoofingProduct();
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
-    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
-    ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRouteInBuildingInfo(window, user));
+    ASSERT_NO_FATAL_FAILURE(OpenTheSampleOnTheAllowableRoute(window, user));
     const BuildingModel& m = window.Core().Building();
     int32_t room = 0;
     for (int32_t i = 1; i <= m.Rooms.Count() && room == 0; ++i)
