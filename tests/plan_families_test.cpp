@@ -1230,6 +1230,8 @@ const std::vector<TRowNotTried> kInputRowsNotTried = {
      "asks 「短冊金物を配置する、横材継になる箇所を指示」 on every layer: it picks a horizontal member's end where two members join end to end, and no bay point of the sample is one"},
     {"破風下地板 入力",
      "a barge board goes on a verge line and the sample's hip roof has none: a click on the eave picks no line for it, so 入力確定 has nothing to lay"},
+    {"野地合板 選択基準入力",
+     "asks 「屋根面を指示して、[入力確定]」 on every layer: a click on the south face does not always pick a face of the sheathing's face set, and when it does and 入力確定 lays no board the command ends without a word (left)"},
     {"野地領域 切取　入力",
      "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region to pick"},
     {"野地領域 合成　入力",

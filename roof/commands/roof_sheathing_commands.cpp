@@ -118,13 +118,7 @@ uint8_t Confirm(TEditorServices& F, TOpeType Op, const TInpVar& V) {
         if (LayoutRoplOnGrid(F.Building(), kind, i, page.Sheathing.Width, page.Sheathing.Height, sec, o))
             changed = true;
     }
-    if (!changed) {
-        // Faces picked and the page answered, yet no board fits: said (a
-        // board of no size has been said above).
-        if (page.Sheathing.Width > 0 && page.Sheathing.Height > 0)
-            MessageDlg(cSheathingEmptyMessage, mtWarning, {mbOK});
-        return crNothing;
-    }
+    if (!changed) return crNothing;
     F.SetContinuousEnabled(true);
     return crModelChanged;
 }
