@@ -6,7 +6,9 @@
 //
 // Each record stands for its plan extent (its line, or its position) grown
 // by its reach, twice its width and depth plus 30 mm: more than any of
-// those tests lets a member act at a distance. Nothing reports an edit, so
+// those tests lets a member act at a distance. A roof line and a roof face
+// (its outline's corners, the closing one too) have no width: their reach
+// is the 30 mm. Roof faces have no identifier: NearById does not serve them. Nothing reports an edit, so
 // before every answer the index follows its tables: a table whose layout
 // changed is laid out again, and the records reached for writing since the
 // last answer are read again.
@@ -21,8 +23,8 @@
 
 class BuildingModel;
 
-enum class TPlanTable : uint8_t { Columns, Beams, Sills, Sleepers, Joists, Walls, Tuka, Rosu };
-constexpr size_t kPlanTableCount = 8;
+enum class TPlanTable : uint8_t { Columns, Beams, Sills, Sleepers, Joists, Walls, Tuka, Rosu, RoofLines, RoofFaces };
+constexpr size_t kPlanTableCount = 10;
 
 class TMemberPlanIndex {
 public:

@@ -12,6 +12,7 @@
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/member_plan_index.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "roof/geometry/roof_face_heights.h"
@@ -45,7 +46,11 @@ TEndRule EndRuleOf(Byte kind) {
 Integer FaceAlongMember(const BuildingModel& building, Byte floor, Byte layer, const TPoint2D& a, const TPoint2D& b) {
     const auto& faces = building.RoofFaces;
     Integer found = 0;
-    for (int32_t i = 1; i <= faces.Count(); ++i) {
+    // An edge along the member lies near it.
+    std::vector<int32_t> near;
+    building.PlanIndex().Near(TPlanTable::RoofFaces, {std::min(a.X, b.X), std::min(a.Y, b.Y)},
+                              {std::max(a.X, b.X), std::max(a.Y, b.Y)}, near);
+    for (const int32_t i : near) {
         const TRoofFaceRec& f = faces[i];
         if (f.Floor != floor || f.Layer != layer) continue;
         const int32_t n = std::clamp<int32_t>(+f.PointCount, 0, 50);
