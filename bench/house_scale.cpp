@@ -9,8 +9,9 @@
 // foundations), エラーチェック's 全検索, 柱段[自動], 割付番号[自動],
 // 外周[自動割付], 立面図[全生成], 基礎[自動] and NC出力 through the commands' own
 // routines, 集計 as its command runs the take-off, the opening of both
-// reports, and a plain pass over the member records as the yardstick of
-// them all.
+// reports, 棟木[自動], 隅木[自動] and 転止[自動] on the house roofed over
+// blocks (to 40,276 members), and a plain pass over the member records as
+// the yardstick of them all.
 // The wall quantity runs at 28 x 19 to 80 x 55 bays (5,024 to 40,276
 // members) too, on the bare house and on a furnished one.
 //
@@ -827,6 +828,9 @@ const char* const cGrowthRuns[][2] = {
     {"BM_NcOutputCommand", "NC output, command"},
     {"BM_AllowableReportOpen", "allowable report"},
     {"BM_WallReportOpen", "wall report"},
+    {"BM_RidgesAuto", "ridges, auto"},
+    {"BM_HipsAuto", "hips, auto"},
+    {"BM_KoroAuto", "rafter stops, auto"},
 };
 
 // --- The targets, reported after the runs. ---

@@ -114,33 +114,50 @@ void TMemberPlanIndex::Build(TPlanTable Table) {
         t.TakeTouched(fTouched);
         x.Grid = TBoxGrid();
         x.Ids.clear();
+        x.First.clear();
         x.Astray.clear();
-        std::unordered_map<Integer, int32_t> first;
         for (int32_t i = 1; i <= t.Count(); ++i) {
             const auto& r = t[i];
             const TBox b = Extent(r);
             x.Grid.Add(b.Lo, b.Hi);
-            if constexpr (requires { r.ID; }) {
-                const Integer id = r.ID;
-                x.Ids.push_back(id);
-                const bool inRange = id >= 1 && id <= kOfsBaseStep;
-                if (!first.emplace(id, i).second || !inRange) x.Astray.push_back(i);
-            }
+            Identify(x, r, i);
         }
         x.Grid.Build();
-        x.Stamp = t.LayoutStamp();
+        x.Body = t.BodyStamp();
+        x.Count = t.Count();
         x.Built = true;
     });
+}
+
+template <class Rec>
+void TMemberPlanIndex::Identify(TTable& X, const Rec& R, int32_t I) {
+    if constexpr (requires { R.ID; }) {
+        const Integer id = R.ID;
+        X.Ids.push_back(id);
+        const bool inRange = id >= 1 && id <= kOfsBaseStep;
+        if (!X.First.emplace(id, I).second || !inRange) X.Astray.push_back(I);
+    }
 }
 
 void TMemberPlanIndex::Follow(TPlanTable Table) {
     TTable& x = fTables[static_cast<size_t>(Table)];
     bool again = false;
     WithTable(fModel, Table, [&](const auto& t) {
-        if (!x.Built || x.Stamp != t.LayoutStamp()) {
+        if (!x.Built || x.Body != t.BodyStamp() || t.Count() < x.Count) {
             again = true;
             return;
         }
+        // Only records appended since: each goes into the grid as it is now.
+        for (int32_t i = x.Count + 1; i <= t.Count(); ++i) {
+            const auto& r = t[i];
+            const TBox b = Extent(r);
+            if (!x.Grid.Append(b.Lo, b.Hi)) {
+                again = true;
+                return;
+            }
+            Identify(x, r, i);
+        }
+        x.Count = t.Count();
         t.TakeTouched(fTouched);
         for (int32_t i : fTouched) {
             if (i < 1 || i > t.Count()) continue;  // gone without a layout change: cannot be

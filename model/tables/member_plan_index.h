@@ -10,11 +10,12 @@
 // (its outline's corners, the closing one too) have no width: their reach
 // is the 30 mm. Roof faces have no identifier: NearById does not serve them. Nothing reports an edit, so
 // before every answer the index follows its tables: a table whose layout
-// changed is laid out again, and the records reached for writing since the
-// last answer are read again.
+// changed is laid out again (records appended are added), and the records
+// reached for writing since the last answer are read again.
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/box_grid.h"
@@ -47,13 +48,18 @@ public:
 private:
     struct TTable {
         bool Built = false;
-        uint64_t Stamp = 0;
+        uint64_t Body = 0;
+        int32_t Count = 0;
         TBoxGrid Grid;
         std::vector<Integer> Ids;
+        std::unordered_map<Integer, int32_t> First;  // each identifier's first position
         std::vector<int32_t> Astray;  // positions, ascending
     };
     void Follow(TPlanTable Table);
     void Build(TPlanTable Table);
+    // Record I's identifier, after those of the records before it.
+    template <class Rec>
+    static void Identify(TTable& X, const Rec& R, int32_t I);
 
     const BuildingModel& fModel;
     std::array<TTable, kPlanTableCount> fTables;

@@ -211,7 +211,8 @@ TRoofFaceRec RandomRoofFace(std::mt19937& Rng) {
 
 // The roof lines and faces through every kind of edit, as the members
 // above: each answer is what a scan of the records finds now, a face's
-// closing corner and a count out of range included.
+// closing corner and a count out of range included, records appended one by
+// one between answers and in bulk, and a table emptied and filled again.
 TEST(MemberPlanIndex, RoofLinesAndFacesAnswerAsAScan) {
     TScopedModel m;
     std::mt19937 rng(8);
@@ -255,6 +256,18 @@ TEST(MemberPlanIndex, RoofLinesAndFacesAnswerAsAScan) {
                 m->RoofFaces[k].Outline.set(0, {NAN, 0});
                 m->RoofLines[j].P1 = TPoint2D{0, INFINITY};
                 break;
+        }
+        // Emptied and filled again past its old count, appends past what
+        // the grid reads by every query, appends after a shorter count.
+        if (step == 33) {
+            m->RoofLines.Clear();
+            for (int i = 0; i < 320; ++i) m->RoofLines.Append(RandomRoofLine(rng));
+        }
+        if (step == 44)
+            for (int i = 0; i < 150; ++i) m->RoofFaces.Append(RandomRoofFace(rng));
+        if (step == 55) {
+            m->RoofFaces.SetCount(m->RoofFaces.Count() - 5);
+            for (int i = 0; i < 7; ++i) m->RoofFaces.Append(RandomRoofFace(rng));
         }
         check(step);
         if (step == 20) snapshot = m->RoofFaces;

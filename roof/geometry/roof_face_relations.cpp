@@ -335,9 +335,10 @@ Integer FaceOfMemberSegment(const BuildingModel& building, Byte Storey, const TP
     double bestMismatch = 2147483647.0;
     // A face takes the segment along an edge or inside its outline: the
     // faces whose outline meets the segment's box are all there is to read.
+    const TPoint2D s = Start, e = End;  // copies: the ends may be fields of a packed record
     std::vector<int32_t> near;
-    building.PlanIndex().Near(TPlanTable::RoofFaces, {std::min(Start.X, End.X), std::min(Start.Y, End.Y)},
-                              {std::max(Start.X, End.X), std::max(Start.Y, End.Y)}, near);
+    building.PlanIndex().Near(TPlanTable::RoofFaces, {std::min(s.X, e.X), std::min(s.Y, e.Y)},
+                              {std::max(s.X, e.X), std::max(s.Y, e.Y)}, near);
     for (const int32_t i : near) {
         const TRoofFaceRec& f = faces[i];
         if (f.Layer != Set || f.Floor != Storey) continue;

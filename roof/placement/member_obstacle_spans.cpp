@@ -162,7 +162,13 @@ bool LevelKind(Byte k) { return k == kKindMunagi || k == kKindMoya || k == kKind
 
 void FramingPass(const BuildingModel& building, TMemberLine& l, Integer existing) {
     const BuildingModel& m = building;
-    for (int32_t i = 1; i <= existing; ++i) {
+    // Another member cuts this one only where their outlines meet.
+    TPoint2D lo, hi;
+    OutlineBox(l, lo, hi);
+    std::vector<int32_t> near;
+    m.PlanIndex().Near(TPlanTable::Rosu, lo, hi, near);
+    for (const int32_t i : near) {
+        if (i > existing) break;
         const TRosuRec e = m.Rosu[i];
         if (NeverMeet(l.Kind, e.Kind) || e.Floor != l.Floor || Parallel(l, e.P1, e.P2)) continue;
         TOther o;
