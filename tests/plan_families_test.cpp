@@ -1050,6 +1050,49 @@ void ExpectListedAsNotTried(const std::map<std::string, std::string>& Untried, c
         EXPECT_TRUE(Untried.count(name)) << name << " is listed as not tried but was tried";
 }
 
+// A barge cut set on a 2F beam end through ｹﾗﾊﾞｶｯﾄ[指示] is offered to
+// ｹﾗﾊﾞｶｯﾄ[詳細変更] and [削除], which take it off again; 元に戻す brings it
+// back. The cut word (a cut present, bit 1, and the type 桁 of a beam,
+// bit 8) is what a beam end holds.
+TEST_F(SampleMembers, ABeamsBargeCutIsOfferedToItsChangeAndDelete) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    ASSERT_NO_FATAL_FAILURE(OpenTheWholeSample(window));
+    const BuildingModel& m = Model();
+    auto cuts = [&] {
+        std::vector<uint32_t> words;
+        for (int32_t i = 1; i <= m.Beams.Count(); ++i)
+            for (const uint32_t w : {+m.Beams[i].EndFlags2S, +m.Beams[i].EndFlags2E})
+                if (w != 0) words.push_back(w);
+        return words;
+    };
+    auto offered = [&](const char* Caption) {
+        QAction* e = RowEntry(window, QStringLiteral("ｹﾗﾊﾞｶｯﾄ"), ToQString(Caption));
+        return e && e->isEnabled();
+    };
+    ASSERT_TRUE(cuts().empty());
+    EXPECT_FALSE(offered("削除"));
+    EXPECT_FALSE(offered("詳細変更"));
+    // The beam on X0 of the 2F, clicked between its ends.
+    const TPoint2D beam{0, 2730 * kMm};
+    RunEntry(window, QStringLiteral("ｹﾗﾊﾞｶｯﾄ"), QStringLiteral("指示"), {}, beam, true, false, "barge cut");
+    const std::vector<uint32_t> set = cuts();
+    ASSERT_EQ(set.size(), 1u) << ::testing::PrintToString(answers.Said);
+    EXPECT_EQ(set[0] & (1u | 8u | 16u | 32u), 1u | 8u);
+    EXPECT_TRUE(offered("削除"));
+    EXPECT_TRUE(offered("詳細変更"));
+    RunEntry(window, QStringLiteral("ｹﾗﾊﾞｶｯﾄ"), QStringLiteral("削除"), {}, beam, true, false, "barge cut");
+    EXPECT_TRUE(cuts().empty());
+    EXPECT_FALSE(offered("削除"));
+    EXPECT_FALSE(offered("詳細変更"));
+    window.btnUndo->click();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(cuts(), set);
+    EXPECT_TRUE(offered("削除"));
+    window.Core().SetModified(false);
+}
+
 TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
     TStartedWindow started;
     TPF900& window = started.Window;
