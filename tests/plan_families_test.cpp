@@ -881,16 +881,10 @@ const TRowNotTried kRowsNotTried[] = {
                  "regions only"},
     {"断熱外周 削除", "the plan never draws a region of this kind and the box takes shown regions only"},
     {"天井下地材 エリア削除",
-     "none of its family there: 天井下地材[割付] still asks 「割付領域を指示」 after a click in the 2F's first bay"},
-    {"天井下地材 単品削除",
-     "none of its family there: 天井下地材[割付] still asks 「割付領域を指示」 after a click in the 2F's first bay"},
-    {"天井下地材 吊木エリア削除",
-     "none of its family there: 天井下地材[割付] still asks 「割付領域を指示」 after a click in the 2F's first bay"},
-    {"天井下地材 野縁エリア削除",
-     "none of its family there: 天井下地材[割付] still asks 「割付領域を指示」 after a click in the 2F's first bay"},
+     "none of its family there: the three ceiling layouts of the set-up leave no area of kind 9 (天井下地材[割付]'s)"},
     {"天井点検口 削除",
      "none of its family there: 天井点検口[入力] still asks 「点検口位置を指示[右クリックで基点変更]」 at the bay's "
-     "grid points"},
+     "grid points, and makes nothing at (910, 910) in the 2F's ceiling area"},
     {"床スペーサー 削除", "nothing makes one: 床スペーサー[入力] runs no command of its own"},
     {"野地領域 削除", "nothing makes one: 野地領域[自動] lays nothing under its element kind, and the other "
                      "野地領域 inputs start from a region"},
@@ -1007,7 +1001,8 @@ void PlaceWhatEachInputRowPlaces(TPF900& Window, TAnswers& Answers) {
 // which the input rows' walk does not run (foundation posts, blocks, a
 // ground beam and a damper on the strip foundation, a reinforcing post, a
 // temporary grid point, a barge cut on the 2F beam on X0, a groove set on
-// the post at the origin), and the inputs whose bay clicks meet a member
+// the post at the origin, the three ceiling layouts over the 2F's first
+// three bays, each outline closed and its base point clicked), and the inputs whose bay clicks meet a member
 // already there or whose page opens empty: a sleeper, a foundation, a mat,
 // a sundry wall, a gable wall and a panel wall with its head tie, each on a
 // line of its own, the foundation pages' sizes typed (they open with every
@@ -1042,6 +1037,9 @@ const TWholeHouseEntry kWholeHouseEntries[] = {
     {"妻壁", "入力", {{2730, 910}, {3640, 910}, {3185, 1210}}},
     {"パネル壁", "入力", {{4550, 910}, {5460, 910}, {5005, 1210}}},
     {"柱シャクリ", "手動", {{0, 0}}, {}, {"lblClmSyak1"}},
+    {"天井下地材", "割付", {{0, 0}, {1820, 0}, {1820, 1820}, {0, 1820}, {0, 0}, {0, 0}}},
+    {"天井下地材", "野縁割付", {{1820, 0}, {3640, 0}, {3640, 1820}, {1820, 1820}, {1820, 0}, {1820, 0}}},
+    {"天井下地材", "吊木割付", {{3640, 0}, {5460, 0}, {5460, 1820}, {3640, 1820}, {3640, 0}, {3640, 0}}},
 };
 
 void RunWholeHouseEntries(TPF900& Window, TAnswers& Answers) {
