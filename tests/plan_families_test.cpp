@@ -108,6 +108,9 @@ struct TAnswers {
                 }
             for (const char* name : Pressed)
                 if (auto* b = W->findChild<QAbstractButton*>(QString::fromLatin1(name))) b->click();
+            // A page beside the plan (not modal) stays open while the
+            // designer clicks the plan, as the command reads it then.
+            if (auto* d = qobject_cast<QDialog*>(W); d && !d->isModal()) return true;
             ClickNamed(W, "btnOk");
             // A page its OK refused stays open: the designer gives up on it.
             QPointer<QWidget> page(W);
@@ -935,8 +938,9 @@ bool SaidWhy(const TAnswers& Answers) {
 
 // The entry run with the clicks given (mm), or, when none are given, with
 // a click for each prompt of its status line round the bay from the origin
-// until it makes a step or a box says why (eight at most); 入力確定 when
-// Finish and it still waits for it; then Esc twice. The prompt after the
+// until it makes a step or a box says why (eight at most); 入力確定 once a
+// step that waits for it has its pick or its points (ClicksBeforeConfirm)
+// and, when Finish, once more if it still waits; then Esc twice. The prompt after the
 // clicks goes to Asks. False when the window did not settle.
 bool RunWithPromptClicks(TPF900& Window, TAnswers& Answers, QAction* Entry, const std::string& Name,
                          std::vector<TPoint2D>& Clicks, bool Given, bool Finish, QString* Asks = nullptr) {
@@ -947,10 +951,20 @@ bool RunWithPromptClicks(TPF900& Window, TAnswers& Answers, QAction* Entry, cons
     THangWatchdog dog(Name + " click");
     const auto prompt = [&] { return Window.sbrMsg[1]->text(); };
     auto done = [&] { return undo.Position() != before || SaidWhy(Answers); };
+    QString asked;
+    size_t onStep = 0;  // clicks given on the step that waits for 入力確定
     for (size_t k = 0; Given ? k < Clicks.size() : k < 8 && !done(); ++k) {
-        if (!Given) Clicks.push_back(InputRowClick(prompt(), Clicks));
+        const QString ask = prompt();
+        onStep = ask == asked ? onStep + 1 : 1;
+        asked = ask;
+        if (!Given) Clicks.push_back(InputRowClick(ask, Clicks, onStep - 1));
         ClickPlanAt(Window, Clicks[k].X * kMm, Clicks[k].Y * kMm);
         if (!Settled()) return false;
+        // The step's picks or points given, 入力確定 as the designer presses it.
+        if (onStep == ClicksBeforeConfirm(ask) && !done() && prompt() == ask && Window.btnEnter->isEnabled()) {
+            Window.btnEnter->click();
+            if (!Settled()) return false;
+        }
     }
     if (Finish && !done() && Window.btnEnter->isEnabled()) {
         Window.btnEnter->click();
@@ -1259,47 +1273,46 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
 // the layers its entry is enabled on (２階 first) until it places, else
 // judged on the first that said why: a click for each
 // prompt of its status line at the sample's own grid points (a bay-wide
-// square from the origin, a side 300 mm off the line), 入力確定 when it
-// waits for it, its page taken as offered. It places something (there is a step to undo)
-// or a message box says why. Then a try at other points (the square from
-// 3,640 mm, 3,640 mm) is broken off by Escape before its last click, and
-// the row run again with the first clicks must draw the same plan as the
-// first time: no point of the try that was broken off is left behind. A
-// row the sample cannot judge so is listed with the reason (one that still
-// asks after the bay's clicks wants a sill, a roof line or face, a board
-// region, a slanted axis, a beam joint, a brace's corner or a point its
-// page's base decides, which the bay's grid points do not give); a new
-// row is tried or named.
+// square from the origin, a side 300 mm off the line, the south eave or
+// face for a roof pick), 入力確定 when a step waits for it, a modal page
+// taken as offered and a page beside the plan left open. It places
+// something (there is a step to undo) or a message box says why. Then a
+// try at other points (the square from 3,640 mm, 3,640 mm) is broken off by
+// Escape before its last click, and the row run again with the first
+// clicks must draw the same plan as the first time: no point of the try
+// that was broken off is left behind. A row the sample cannot judge so is
+// listed with its reason; a new row is tried or named.
 const std::vector<TRowNotTried> kInputRowsNotTried = {
-    {"アンカー 配置", "after the bay's clicks it still asks 「土台を指示」 on every layer"},
-    {"ケラバ横垂木自動配置 ケラバ横垂木自動配置", "after the bay's clicks it still asks 「基準屋根を選択」 on every layer"},
+    {"アンカー 配置",
+     "asks 「土台を指示」 on every layer: an anchor bolt goes on a sill and the sample has none (its entry stays enabled without one)"},
+    {"ケラバ横垂木自動配置 ケラバ横垂木自動配置",
+     "asks 「基準屋根を選択」 on every layer: it lays cross rafters on a face's verge side, the sample's hip roof has no verge, and no bay point picks a face for it (a click on the south face did not either); not examined further"},
     {"合掌頂部ボルト 入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"垂木 オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"垂木繋ぎ オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"垂木繋ぎ 面:基準入力", "after the bay's clicks it still asks 「屋根面を指示して、[入力確定]」 on every layer"},
     {"天井下地材 吊木入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 吊木受材入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 野縁入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 野縁受材入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"天井点検口 入力", "after the bay's clicks it still asks 「点検口位置を指示[右クリックで基点変更]」 on every layer"},
-    {"寸法 連続入力", "after the bay's clicks it still asks 「基準点を指示して[入力確定]」 on every layer"},
-    {"小屋束 入力(パネル表示)", "after the bay's clicks it still asks 「小屋束を配置する点を指示」 on every layer"},
-    {"小屋束 斜め仮芯入力", "after the bay's clicks it still asks 「斜め仮芯を選択」 on every layer"},
-    {"屋根面 桁屋根入力", "after the bay's clicks it still asks 「屋根面形状を入力」 on every layer"},
-    {"柱 斜め仮芯入力", "after the bay's clicks it still asks 「斜め仮芯を選択」 on every layer"},
-    {"棟木 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
-    {"母屋 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
-    {"火打ち 入力(パネル表示)", "after the bay's clicks it still asks 「火打ち配置可能位置を指示」 on every layer"},
+    {"天井点検口 入力",
+     "its handler is a preview only: the rectangle follows the pointer and turns on a right click, and no click changes the plan"},
+    {"小屋束 斜め仮芯入力",
+     "asks 「斜め仮芯を選択」 on every layer: it places on a slanted temporary axis and the sample has none"},
+    {"屋根面 桁屋根入力",
+     "still asks 「屋根面形状を入力」 after the eave line, its side and a bay-square outline given by the polygon input; not examined further"},
+    {"柱 斜め仮芯入力",
+     "asks 「斜め仮芯を選択」 on every layer: it places on a slanted temporary axis and the sample has none"},
     {"火打ち 座堀入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"登り梁 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
-    {"短冊金物 入力", "after the bay's clicks it still asks 「短冊金物を配置する、横材継になる箇所を指示」 on every layer"},
-    {"破風下地板 入力", "after the bay's clicks it still asks 「基準にする屋根線を指示して[入力確定]」 on every layer"},
-    {"谷木 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
-    {"野地合板 選択基準入力", "after the bay's clicks it still asks 「屋根面を指示して、[入力確定]」 on every layer"},
-    {"野地領域 切取　入力", "after the bay's clicks it still asks 「野地領域を指示」 on every layer"},
-    {"野地領域 合成　入力", "after the bay's clicks it still asks 「野地領域を指示」 on every layer"},
-    {"隅木 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
-    {"鼻隠し 入力", "after the bay's clicks it still asks 「基準にする屋根線を指示して[入力確定]」 on every layer"},
+    {"短冊金物 入力",
+     "asks 「短冊金物を配置する、横材継になる箇所を指示」 on every layer: it picks a horizontal member's end where two members join end to end, and no bay point of the sample is one"},
+    {"破風下地板 入力",
+     "a barge board goes on a verge line and the sample's hip roof has none: a click on the eave picks no line for it, so 入力確定 has nothing to lay"},
+    {"野地合板 選択基準入力",
+     "asks 「屋根面を指示して、[入力確定]」 on every layer: a click on the south face does not always pick a face of the sheathing's face set, and when it does and 入力確定 lays no board the command ends without a word (left)"},
+    {"野地領域 切取　入力",
+     "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region to pick"},
+    {"野地領域 合成　入力",
+     "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region to pick"},
 };
 
 TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry) {
