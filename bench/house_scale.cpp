@@ -9,8 +9,9 @@
 // foundations), エラーチェック's 全検索, 柱段[自動], 割付番号[自動],
 // 外周[自動割付], 立面図[全生成], 基礎[自動] and NC出力 through the commands' own
 // routines, 集計 as its command runs the take-off, the opening of both
-// reports, and a plain pass over the member records as the yardstick of
-// them all.
+// reports, 棟木[自動], 隅木[自動] and 転止[自動] on the house roofed over
+// blocks (to 40,276 members), and a plain pass over the member records as
+// the yardstick of them all.
 // The wall quantity runs at 28 x 19 to 80 x 55 bays (5,024 to 40,276
 // members) too, on the bare house and on a furnished one.
 //
@@ -44,7 +45,8 @@
 // instead (Keisan.dat of both routes, bare and furnished, the NC files, the
 // tally CSV and the lines 集計 leaves, the joint records, the picks, and the joint bolts, anchor bolts
 // and error list of the automatic commands with the error search's side
-// lists, and the names 割付番号[自動] gives), so two builds can be compared byte for byte;
+// lists, the names 割付番号[自動] gives, and the roof members the roof
+// placements leave on the roofed house), so two builds can be compared byte for byte;
 // --results-size=0 to 5 picks another of the houses (4: 40,276 members, 5:
 // 79,575).
 #include <benchmark/benchmark.h>
@@ -826,6 +828,9 @@ const char* const cGrowthRuns[][2] = {
     {"BM_NcOutputCommand", "NC output, command"},
     {"BM_AllowableReportOpen", "allowable report"},
     {"BM_WallReportOpen", "wall report"},
+    {"BM_RidgesAuto", "ridges, auto"},
+    {"BM_HipsAuto", "hips, auto"},
+    {"BM_KoroAuto", "rafter stops, auto"},
 };
 
 // --- The targets, reported after the runs. ---
@@ -1038,6 +1043,37 @@ void WriteMemberResults(const std::string& Out, TBays Size) {
     }
 }
 
+// The roof placements on the house roofed over blocks of 8 x 10 bays:
+// 棟木[自動], 隅木[自動] to the eaves and 転止[自動] along the ridges, with
+// their pages answered as the benchmarks answer them, the roof members after
+// each, then the columns and struts whose heads they may have moved.
+void WriteRoofResults(const std::string& Out, TBays Size) {
+    TScaleHouse h(Size, cRoofBlock);
+    BuildingModel& m = *h.House.M;
+    TScriptedRoofPanel panel;
+    bool confirmed = false;
+    std::string bytes;
+    TRidgeInputValues ridge;
+    ridge.Section = RoofSection(105, 105);
+    panel.Queue(ridge);
+    AutoPlaceRidgeHipValley(m, panel, TPanelCall{}, 17, 3, confirmed);
+    bytes += TableBytes(m.Rosu);
+    TRoofAutoMemberValues hip;
+    hip.Section = RoofSection(105, 120);
+    hip.EndFlag = 1;
+    panel.Queue(hip);
+    AutoPlaceRidgeHipValley(m, panel, TPanelCall{}, 19, 3, confirmed);
+    bytes += TableBytes(m.Rosu);
+    TKoroAutValues koro;
+    koro.Section = RoofSection(90, 90);
+    koro.Vertical = koro.Horizontal = 1;
+    koro.VerticalLength = koro.HorizontalLength = 500;
+    panel.Queue(koro);
+    AutoPlaceKoro(m, panel, TPanelCall{}, 3, confirmed);
+    bytes += TableBytes(m.Rosu) + TableBytes(m.Columns) + TableBytes(m.Tuka);
+    WriteResultFile(Out + "/roof_members.bin", bytes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1060,6 +1096,7 @@ int main(int argc, char** argv) {
         // eccentricities, its walls and their multipliers made.
         WriteKeisan(out, size, cCalcKindAllowable, "Keisan_allowable_furnished.dat", true);
         WriteMemberResults(out, size);
+        if (size.X <= cSizes[cLargest].X) WriteRoofResults(out, size);
         return ok ? 0 : 1;
     }
     // --growth-check: only the whole-house commands at the three largest

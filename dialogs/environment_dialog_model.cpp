@@ -9,6 +9,7 @@
 #include "core/paths/program_paths.h"
 #include "core/masters/roof_sheathing_patterns.h"
 #include "platform/dialogs.h"
+#include "platform/exceptions.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
@@ -312,6 +313,10 @@ void TEnvironmentDialogModel::SaveErrorEnv(const std::string& Path) const {
 }
 
 void TEnvironmentDialogModel::Confirm() {
+    // Nothing is written that the next load would refuse or read otherwise.
+    if (const TEnvKeyDef* d = Settings.FirstValueItsReaderRefuses())
+        throw Exception("「" + d->Key + "」の値「" + Settings.Text(d->Section, d->Key) +
+                        "」は、環境設定のファイルに扱える値ではありません。");
     if (Settings.ColoursChangedByHand) Settings.ColourSetIndex = -1;
     Settings.SaveToFile(fIniPath, false);
     SaveErrorEnv(fIniPath);

@@ -54,6 +54,7 @@ void TBoxGrid::Clear() {
     fMoved.clear();
     fIsMoved.clear();
     fBuilt = 0;
+    fAppended = 0;
 }
 
 void TBoxGrid::Reserve(int32_t Items) {
@@ -79,6 +80,7 @@ void TBoxGrid::Build() {
     fMoved.clear();
     fIsMoved.assign(fLo.size(), false);
     fBuilt = Count();
+    fAppended = 0;
     fScan = fBuilt <= cScanItems;
     if (fScan) return;
     for (int32_t i = 0; i < Count(); ++i)
@@ -109,11 +111,27 @@ void TBoxGrid::Build() {
     fStamp = 0;
 }
 
+bool TBoxGrid::TooManyRead() const {
+    return fMoved.size() + static_cast<size_t>(fAppended) >= 64 + static_cast<size_t>(fBuilt) / 16;
+}
+
+bool TBoxGrid::Append(const TPoint2D& Lo, const TPoint2D& Hi) {
+    if (Count() != Answered()) return false;
+    if (fScan ? Count() >= cScanItems : TooManyRead()) return false;
+    fLo.push_back(Lo);
+    fHi.push_back(Hi);
+    fIsMoved.push_back(false);
+    fSeen.push_back(0);
+    ++fAppended;
+    return true;
+}
+
 bool TBoxGrid::Move(int32_t Item, const TPoint2D& Lo, const TPoint2D& Hi) {
     const size_t k = static_cast<size_t>(Item);
     if (Item < 0 || k >= fIsMoved.size() || !Regular(fLo[k], fHi[k]) || !Regular(Lo, Hi)) return false;
-    if (!fScan && !fIsMoved[k]) {
-        if (fMoved.size() >= 64 + fIsMoved.size() / 16) return false;
+    // An appended item is read by every query wherever it lies.
+    if (!fScan && Item < fBuilt && !fIsMoved[k]) {
+        if (TooManyRead()) return false;
         fIsMoved[k] = true;
         fMoved.push_back(Item);
     }
@@ -127,18 +145,18 @@ void TBoxGrid::Query(const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t
     Out.clear();
     if (!Finite(Lo) || !Finite(Hi) || Lo.X > Hi.X || Lo.Y > Hi.Y) {
         // Such a box may meet anything; the caller's own test decides.
-        for (int32_t i = 0; i < fBuilt; ++i) Out.push_back(i);
+        for (int32_t i = 0; i < Answered(); ++i) Out.push_back(i);
         return;
     }
     if (fScan) {
-        for (int32_t i = 0; i < fBuilt; ++i)
+        for (int32_t i = 0; i < Answered(); ++i)
             if (!Regular(fLo[i], fHi[i]) || Meets(i, Lo, Hi)) Out.push_back(i);
         return;
     }
     Out = fEverywhere;
     const int x0 = CellX(Lo.X), x1 = CellX(Hi.X), y0 = CellY(Lo.Y), y1 = CellY(Hi.Y);
     const auto cell = [&](int x, int y) { return static_cast<size_t>(y) * static_cast<size_t>(fNx) + static_cast<size_t>(x); };
-    if (x0 == x1 && y0 == y1 && fMoved.empty()) {
+    if (x0 == x1 && y0 == y1 && fMoved.empty() && fAppended == 0) {
         // One cell lists each item once, ascending.
         const size_t c = cell(x0, y0);
         for (int32_t k = fStart[c]; k < fStart[c + 1]; ++k)
@@ -161,5 +179,8 @@ void TBoxGrid::Query(const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t
             for (int32_t k = fStart[c]; k < fStart[c + 1]; ++k) test(fItems[static_cast<size_t>(k)]);
         }
     for (int32_t i : fMoved) test(i);
+    for (int32_t i = fBuilt; i < Answered(); ++i)
+        if (!Regular(fLo[i], fHi[i])) Out.push_back(i);
+        else test(i);
     std::sort(Out.begin(), Out.end());
 }

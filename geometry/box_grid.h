@@ -39,6 +39,11 @@ public:
     void Add(const TPoint2D& Lo, const TPoint2D& Hi);
     // Lays the items out in cells; call once after the last Add.
     void Build();
+    // Adds an item to a built grid, answered from then on (read by every
+    // query until the next Build). False (nothing added) when items wait
+    // that were added and not laid out, or so many are read by every query
+    // that queries would slow: then Add it and Build again.
+    bool Append(const TPoint2D& Lo, const TPoint2D& Hi);
     // Gives a built item a new box. False (nothing changed) when the new or
     // the old box is not one the grid lays out, or so many have moved that
     // queries would slow: then Build again.
@@ -71,8 +76,12 @@ private:
     std::vector<bool> fIsMoved;
     // A few items are read one by one instead of through cells.
     bool fScan = true;
-    // The items laid out by the last Build; later ones are not answered.
+    // The items laid out by the last Build, and those appended since (read
+    // by every query); later ones are not answered.
     int32_t fBuilt = 0;
+    int32_t fAppended = 0;
+    int32_t Answered() const { return fBuilt + fAppended; }
+    bool TooManyRead() const;
     // The items of cell c are fItems[fStart[c] .. fStart[c + 1]), ascending.
     std::vector<int32_t> fStart, fItems;
     TPoint2D fOrigin{};

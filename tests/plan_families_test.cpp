@@ -84,6 +84,7 @@ std::string Utf8(const QString& S) { return S.toStdString(); }
 struct TAnswers {
     std::vector<std::string> Said;
     std::vector<std::pair<const char*, QString>> Typed;  // edits of an input page and their texts
+    std::vector<const char*> Pressed;                     // buttons of an input page pressed before OK
     TWhenShown Watch{[this](QWidget* W) { return Answer(W); }};
     bool Answer(QWidget* W) {
         if (auto* list = dynamic_cast<TPF100*>(W)) {
@@ -105,6 +106,11 @@ struct TAnswers {
                     e->insert(text);
                     emit e->editingFinished();
                 }
+            for (const char* name : Pressed)
+                if (auto* b = W->findChild<QAbstractButton*>(QString::fromLatin1(name))) b->click();
+            // A page beside the plan (not modal) stays open while the
+            // designer clicks the plan, as the command reads it then.
+            if (auto* d = qobject_cast<QDialog*>(W); d && !d->isModal()) return true;
             ClickNamed(W, "btnOk");
             // A page its OK refused stays open: the designer gives up on it.
             QPointer<QWidget> page(W);
@@ -861,36 +867,30 @@ struct TRowNotTried {
     const char* Why;
 };
 const TRowNotTried kRowsNotTried[] = {
-    {"ダンパー 削除", "greyed on every layer of the sample: none of its family there"},
-    {"ベタ基礎 削除", "greyed on every layer of the sample: none of its family there"},
-    {"一括変更 大引き一括変更", "greyed on every layer of the sample: none of its family there"},
-    {"一括変更 妻壁一括変更", "greyed on every layer of the sample: none of its family there"},
-    {"一括変更 雑壁一括変更", "greyed on every layer of the sample: none of its family there"},
-    {"一括変更 頭つなぎ一括変更", "greyed on every layer of the sample: none of its family there"},
-    {"仮グリッド 削除", "its box picks nothing of the sample on any layer"},
-    {"別計算床区画削除 別計算床区画削除", "greyed on every layer of the sample: none of its family there"},
-    {"図形処理 削除", "greyed on every layer of the sample: none of its family there"},
-    {"地中梁 削除", "greyed on every layer of the sample: none of its family there"},
-    {"基礎 削除", "greyed on every layer of the sample: none of its family there"},
-    {"基礎ブロック 削除", "greyed on every layer of the sample: none of its family there"},
-    {"基礎束 削除", "greyed on every layer of the sample: none of its family there"},
-    {"壁断熱 削除", "greyed on every layer of the sample: none of its family there"},
-    {"壁面材 削除", "greyed on every layer of the sample: none of its family there"},
-    {"外周 削除", "its box picks nothing of the sample on any layer"},
-    {"大引き 削除", "greyed on every layer of the sample: none of its family there"},
-    {"天井下地材 エリア削除", "greyed on every layer of the sample: none of its family there"},
-    {"天井下地材 単品削除", "greyed on every layer of the sample: none of its family there"},
-    {"天井下地材 吊木エリア削除", "greyed on every layer of the sample: none of its family there"},
-    {"天井下地材 野縁エリア削除", "greyed on every layer of the sample: none of its family there"},
-    {"天井点検口 削除", "greyed on every layer of the sample: none of its family there"},
-    {"床スペーサー 削除", "its box picks nothing of the sample on any layer"},
-    {"断熱 削除", "greyed on every layer of the sample: none of its family there"},
-    {"断熱外周 削除", "its box picks nothing of the sample on any layer"},
-    {"柱シャクリ 削除", "greyed on every layer of the sample: none of its family there"},
-    {"補強柱 削除", "greyed on every layer of the sample: none of its family there"},
-    {"野地領域 削除", "its box picks nothing of the sample on any layer"},
-    {"面材 削除", "greyed on every layer of the sample: none of its family there"},
-    {"ｹﾗﾊﾞｶｯﾄ 削除", "greyed on every layer of the sample: none of its family there"},
+    {"別計算床区画削除 別計算床区画削除",
+     "none of its family there: 別計算床区画指定 snaps to the wall lines of the last 構造計算, which the set-up "
+     "does not run"},
+    {"図形処理 削除", "none of its family there: only 図形処理[読込] of a DXF file makes one"},
+    {"壁断熱 削除",
+     "nothing makes one: 壁断熱[入力] and [二点指示] gather their points only and answer 「この機能はまだ使用できま"
+     "せん。」, 壁面材断熱[自動生成] makes nothing"},
+    {"壁面材 削除",
+     "nothing makes one: 壁面材[二点指示] gathers its points only and answers 「この機能はまだ使用できません。」, "
+     "壁面材断熱[自動生成] makes nothing"},
+    {"面材 削除", "nothing makes one: the panel polygon inputs answer 「この機能はまだ使用できません。」"},
+    {"断熱 削除", "nothing makes one: 断熱[入力] and the other panel polygon inputs answer 「この機能はまだ使用できま"
+                 "せん。」"},
+    {"外周 削除", "外周[自動割付] makes them, but the plan never draws a region of this kind and the box takes shown "
+                 "regions only"},
+    {"断熱外周 削除", "the plan never draws a region of this kind and the box takes shown regions only"},
+    {"天井下地材 エリア削除",
+     "none of its family there: the three ceiling layouts of the set-up leave no area of kind 9 (天井下地材[割付]'s)"},
+    {"天井点検口 削除",
+     "none of its family there: 天井点検口[入力] still asks 「点検口位置を指示[右クリックで基点変更]」 at the bay's "
+     "grid points, and makes nothing at (910, 910) in the 2F's ceiling area"},
+    {"床スペーサー 削除", "nothing makes one: 床スペーサー[入力] runs no command of its own"},
+    {"野地領域 削除", "nothing makes one: 野地領域[自動] lays nothing under its element kind, and the other "
+                     "野地領域 inputs start from a region"},
 };
 
 // The plan's layer chosen in the toolbar.
@@ -938,8 +938,9 @@ bool SaidWhy(const TAnswers& Answers) {
 
 // The entry run with the clicks given (mm), or, when none are given, with
 // a click for each prompt of its status line round the bay from the origin
-// until it makes a step or a box says why (eight at most); 入力確定 when
-// Finish and it still waits for it; then Esc twice. The prompt after the
+// until it makes a step or a box says why (eight at most); 入力確定 once a
+// step that waits for it has its pick or its points (ClicksBeforeConfirm)
+// and, when Finish, once more if it still waits; then Esc twice. The prompt after the
 // clicks goes to Asks. False when the window did not settle.
 bool RunWithPromptClicks(TPF900& Window, TAnswers& Answers, QAction* Entry, const std::string& Name,
                          std::vector<TPoint2D>& Clicks, bool Given, bool Finish, QString* Asks = nullptr) {
@@ -950,10 +951,20 @@ bool RunWithPromptClicks(TPF900& Window, TAnswers& Answers, QAction* Entry, cons
     THangWatchdog dog(Name + " click");
     const auto prompt = [&] { return Window.sbrMsg[1]->text(); };
     auto done = [&] { return undo.Position() != before || SaidWhy(Answers); };
+    QString asked;
+    size_t onStep = 0;  // clicks given on the step that waits for 入力確定
     for (size_t k = 0; Given ? k < Clicks.size() : k < 8 && !done(); ++k) {
-        if (!Given) Clicks.push_back(InputRowClick(prompt(), Clicks));
+        const QString ask = prompt();
+        onStep = ask == asked ? onStep + 1 : 1;
+        asked = ask;
+        if (!Given) Clicks.push_back(InputRowClick(ask, Clicks, onStep - 1));
         ClickPlanAt(Window, Clicks[k].X * kMm, Clicks[k].Y * kMm);
         if (!Settled()) return false;
+        // The step's picks or points given, 入力確定 as the designer presses it.
+        if (onStep == ClicksBeforeConfirm(ask) && !done() && prompt() == ask && Window.btnEnter->isEnabled()) {
+            Window.btnEnter->click();
+            if (!Settled()) return false;
+        }
     }
     if (Finish && !done() && Window.btnEnter->isEnabled()) {
         Window.btnEnter->click();
@@ -1000,17 +1011,49 @@ void PlaceWhatEachInputRowPlaces(TPF900& Window, TAnswers& Answers) {
 // it makes a step: the sample's hip roof on Ｒ階 takes its ridge, hips,
 // valleys and stops, its soffits, sheathing over its south face and a
 // fascia on its south eave (each clicked, 入力確定); the 1F sill its strip
-// foundation.
+// foundation. Then the entries whose captions name neither 入力 nor 配置,
+// which the input rows' walk does not run (foundation posts, blocks, a
+// ground beam and a damper on the strip foundation, a reinforcing post, a
+// temporary grid point, a barge cut on the 2F beam on X0, a groove set on
+// the post at the origin, the three ceiling layouts over the 2F's first
+// three bays, each outline closed and its base point clicked), and the inputs whose bay clicks meet a member
+// already there or whose page opens empty: a sleeper, a foundation, a mat,
+// a sundry wall, a gable wall and a panel wall with its head tie, each on a
+// line of its own, the foundation pages' sizes typed (they open with every
+// size 0, which their OK refuses).
 struct TWholeHouseEntry {
     const char* Object;  // 自動配置, or the object's submenu
     const char* Caption;
     std::vector<TPoint2D> Clicks = {};  // mm; then 入力確定
+    std::vector<std::pair<const char*, const char*>> Typed = {};  // on its page
+    std::vector<const char*> Pressed = {};                        // on its page
 };
 const TWholeHouseEntry kWholeHouseEntries[] = {
     {"自動配置", "棟木[自動]"},     {"自動配置", "隅木[自動]"},       {"自動配置", "谷木[自動]"},
     {"自動配置", "転止[自動]"},     {"自動配置", "軒裏天井[再生成]"}, {"自動配置", "布基礎[自動]"},
     {"自動配置", "ダンパー[自動]"}, {"自動配置", "外周[自動割付]"},   {"自動配置", "断熱自動"},
     {"野地合板", "自動割付", {{2730, 300}}}, {"鼻隠し", "入力", {{2730, -455}}},
+    {"基礎束", "グリッド・通り芯", {{910, 910}}},
+    {"基礎ブロック", "グリッド・通り芯", {{0, 910}, {1820, 910}}},
+    {"地中梁", "グリッド・通り芯間", {{0, 0}, {1820, 0}, {910, 300}}},
+    {"ダンパー", "布基礎基準", {{2730, 0}, {5000, 0}}},
+    {"補強柱", "柱指示", {{1820, 0}, {1820, 300}}},
+    {"仮グリッド", "追加", {{455, 455}, {455, 800}}},
+    {"ｹﾗﾊﾞｶｯﾄ", "指示", {{0, 2730}}},
+    {"大引き", "入力", {{0, 2730}, {1820, 2730}}},
+    {"基礎", "入力", {{0, 3640}, {1820, 3640}},
+     {{"edtKisoInp_StandW", "150"}, {"edtKisoInp_FuchiW", "450"}, {"edtKisoInp_TopKabH", "70"},
+      {"edtKisoInp_BtmKabH", "70"}, {"edtKisoInp_AbaPichi", "200"}, {"edtKisoInp_FuchiPichi", "200"}}},
+    {"ベタ基礎", "矩形", {{2730, 1820}, {4550, 3640}},
+     {{"edtFnbInp_H", "150"}, {"edtFnbInp_TopKabH", "70"}, {"edtFnbInp_BtmKabH", "70"}, {"edtFnbInp_XEB", "200"},
+      {"edtFnbInp_XCT", "200"}, {"edtFnbInp_YEB", "200"}, {"edtFnbInp_YCT", "200"}}},
+    {"雑壁", "入力", {{910, 910}, {1820, 910}, {1365, 1210}}},
+    {"妻壁", "入力", {{2730, 910}, {3640, 910}, {3185, 1210}}},
+    {"パネル壁", "入力", {{4550, 910}, {5460, 910}, {5005, 1210}}},
+    {"柱シャクリ", "手動", {{0, 0}}, {}, {"lblClmSyak1"}},
+    {"天井下地材", "割付", {{0, 0}, {1820, 0}, {1820, 1820}, {0, 1820}, {0, 0}, {0, 0}}},
+    {"天井下地材", "野縁割付", {{1820, 0}, {3640, 0}, {3640, 1820}, {1820, 1820}, {1820, 0}, {1820, 0}}},
+    {"天井下地材", "吊木割付", {{3640, 0}, {5460, 0}, {5460, 1820}, {3640, 1820}, {3640, 0}, {3640, 0}}},
 };
 
 void RunWholeHouseEntries(TPF900& Window, TAnswers& Answers) {
@@ -1022,6 +1065,9 @@ void RunWholeHouseEntries(TPF900& Window, TAnswers& Answers) {
         SCOPED_TRACE(name);
         bool made = false;
         Answers.Said.clear();
+        Answers.Typed.clear();
+        for (const auto& [edit, text] : w.Typed) Answers.Typed.push_back({edit, ToQString(text)});
+        Answers.Pressed = w.Pressed;
         for (const QString& layer : LayersFrom(Window, QStringLiteral("２階"))) {
             ASSERT_TRUE(OnStorey(Window, layer));
             QAction* entry = MenuAction(Window, {object, caption});
@@ -1037,6 +1083,8 @@ void RunWholeHouseEntries(TPF900& Window, TAnswers& Answers) {
     }
     ScriptedDialogs().SetDefaultAnswer(mrNone);
     Answers.Said.clear();
+    Answers.Typed.clear();
+    Answers.Pressed.clear();
 }
 
 // Each row not tried is listed, and each listed row was not tried.
@@ -1048,6 +1096,49 @@ void ExpectListedAsNotTried(const std::map<std::string, std::string>& Untried, c
         EXPECT_TRUE(listed.count(name)) << name << " was not tried (" << why << ") and is not listed";
     for (const auto& [name, why] : listed)
         EXPECT_TRUE(Untried.count(name)) << name << " is listed as not tried but was tried";
+}
+
+// A barge cut set on a 2F beam end through ｹﾗﾊﾞｶｯﾄ[指示] is offered to
+// ｹﾗﾊﾞｶｯﾄ[詳細変更] and [削除], which take it off again; 元に戻す brings it
+// back. The cut word (a cut present, bit 1, and the type 桁 of a beam,
+// bit 8) is what a beam end holds.
+TEST_F(SampleMembers, ABeamsBargeCutIsOfferedToItsChangeAndDelete) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    ASSERT_NO_FATAL_FAILURE(OpenTheWholeSample(window));
+    const BuildingModel& m = Model();
+    auto cuts = [&] {
+        std::vector<uint32_t> words;
+        for (int32_t i = 1; i <= m.Beams.Count(); ++i)
+            for (const uint32_t w : {+m.Beams[i].EndFlags2S, +m.Beams[i].EndFlags2E})
+                if (w != 0) words.push_back(w);
+        return words;
+    };
+    auto offered = [&](const char* Caption) {
+        QAction* e = RowEntry(window, QStringLiteral("ｹﾗﾊﾞｶｯﾄ"), ToQString(Caption));
+        return e && e->isEnabled();
+    };
+    ASSERT_TRUE(cuts().empty());
+    EXPECT_FALSE(offered("削除"));
+    EXPECT_FALSE(offered("詳細変更"));
+    // The beam on X0 of the 2F, clicked between its ends.
+    const TPoint2D beam{0, 2730 * kMm};
+    RunEntry(window, QStringLiteral("ｹﾗﾊﾞｶｯﾄ"), QStringLiteral("指示"), {}, beam, true, false, "barge cut");
+    const std::vector<uint32_t> set = cuts();
+    ASSERT_EQ(set.size(), 1u) << ::testing::PrintToString(answers.Said);
+    EXPECT_EQ(set[0] & (1u | 8u | 16u | 32u), 1u | 8u);
+    EXPECT_TRUE(offered("削除"));
+    EXPECT_TRUE(offered("詳細変更"));
+    RunEntry(window, QStringLiteral("ｹﾗﾊﾞｶｯﾄ"), QStringLiteral("削除"), {}, beam, true, false, "barge cut");
+    EXPECT_TRUE(cuts().empty());
+    EXPECT_FALSE(offered("削除"));
+    EXPECT_FALSE(offered("詳細変更"));
+    window.btnUndo->click();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(cuts(), set);
+    EXPECT_TRUE(offered("削除"));
+    window.Core().SetModified(false);
 }
 
 TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
@@ -1182,47 +1273,46 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
 // the layers its entry is enabled on (２階 first) until it places, else
 // judged on the first that said why: a click for each
 // prompt of its status line at the sample's own grid points (a bay-wide
-// square from the origin, a side 300 mm off the line), 入力確定 when it
-// waits for it, its page taken as offered. It places something (there is a step to undo)
-// or a message box says why. Then a try at other points (the square from
-// 3,640 mm, 3,640 mm) is broken off by Escape before its last click, and
-// the row run again with the first clicks must draw the same plan as the
-// first time: no point of the try that was broken off is left behind. A
-// row the sample cannot judge so is listed with the reason (one that still
-// asks after the bay's clicks wants a sill, a roof line or face, a board
-// region, a slanted axis, a beam joint, a brace's corner or a point its
-// page's base decides, which the bay's grid points do not give); a new
-// row is tried or named.
+// square from the origin, a side 300 mm off the line, the south eave or
+// face for a roof pick), 入力確定 when a step waits for it, a modal page
+// taken as offered and a page beside the plan left open. It places
+// something (there is a step to undo) or a message box says why. Then a
+// try at other points (the square from 3,640 mm, 3,640 mm) is broken off by
+// Escape before its last click, and the row run again with the first
+// clicks must draw the same plan as the first time: no point of the try
+// that was broken off is left behind. A row the sample cannot judge so is
+// listed with its reason; a new row is tried or named.
 const std::vector<TRowNotTried> kInputRowsNotTried = {
-    {"アンカー 配置", "after the bay's clicks it still asks 「土台を指示」 on every layer"},
-    {"ケラバ横垂木自動配置 ケラバ横垂木自動配置", "after the bay's clicks it still asks 「基準屋根を選択」 on every layer"},
+    {"アンカー 配置",
+     "asks 「土台を指示」 on every layer: an anchor bolt goes on a sill and the sample has none (its entry stays enabled without one)"},
+    {"ケラバ横垂木自動配置 ケラバ横垂木自動配置",
+     "asks 「基準屋根を選択」 on every layer: it lays cross rafters on a face's verge side, the sample's hip roof has no verge, and no bay point picks a face for it (a click on the south face did not either); not examined further"},
     {"合掌頂部ボルト 入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"垂木 オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"垂木繋ぎ オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"垂木繋ぎ 面:基準入力", "after the bay's clicks it still asks 「屋根面を指示して、[入力確定]」 on every layer"},
     {"天井下地材 吊木入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 吊木受材入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 野縁入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 野縁受材入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"天井点検口 入力", "after the bay's clicks it still asks 「点検口位置を指示[右クリックで基点変更]」 on every layer"},
-    {"寸法 連続入力", "after the bay's clicks it still asks 「基準点を指示して[入力確定]」 on every layer"},
-    {"小屋束 入力(パネル表示)", "after the bay's clicks it still asks 「小屋束を配置する点を指示」 on every layer"},
-    {"小屋束 斜め仮芯入力", "after the bay's clicks it still asks 「斜め仮芯を選択」 on every layer"},
-    {"屋根面 桁屋根入力", "after the bay's clicks it still asks 「屋根面形状を入力」 on every layer"},
-    {"柱 斜め仮芯入力", "after the bay's clicks it still asks 「斜め仮芯を選択」 on every layer"},
-    {"棟木 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
-    {"母屋 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
-    {"火打ち 入力(パネル表示)", "after the bay's clicks it still asks 「火打ち配置可能位置を指示」 on every layer"},
+    {"天井点検口 入力",
+     "its handler is a preview only: the rectangle follows the pointer and turns on a right click, and no click changes the plan"},
+    {"小屋束 斜め仮芯入力",
+     "asks 「斜め仮芯を選択」 on every layer: it places on a slanted temporary axis and the sample has none"},
+    {"屋根面 桁屋根入力",
+     "still asks 「屋根面形状を入力」 after the eave line, its side and a bay-square outline given by the polygon input; not examined further"},
+    {"柱 斜め仮芯入力",
+     "asks 「斜め仮芯を選択」 on every layer: it places on a slanted temporary axis and the sample has none"},
     {"火打ち 座堀入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"登り梁 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
-    {"短冊金物 入力", "after the bay's clicks it still asks 「短冊金物を配置する、横材継になる箇所を指示」 on every layer"},
-    {"破風下地板 入力", "after the bay's clicks it still asks 「基準にする屋根線を指示して[入力確定]」 on every layer"},
-    {"谷木 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
-    {"野地合板 選択基準入力", "after the bay's clicks it still asks 「屋根面を指示して、[入力確定]」 on every layer"},
-    {"野地領域 切取　入力", "after the bay's clicks it still asks 「野地領域を指示」 on every layer"},
-    {"野地領域 合成　入力", "after the bay's clicks it still asks 「野地領域を指示」 on every layer"},
-    {"隅木 入力(パネル表示)", "after the bay's clicks it still asks 「グリッド２を指示[Ctrl: 部材点検索]」 on every layer"},
-    {"鼻隠し 入力", "after the bay's clicks it still asks 「基準にする屋根線を指示して[入力確定]」 on every layer"},
+    {"短冊金物 入力",
+     "asks 「短冊金物を配置する、横材継になる箇所を指示」 on every layer: it picks a horizontal member's end where two members join end to end, and no bay point of the sample is one"},
+    {"破風下地板 入力",
+     "a barge board goes on a verge line and the sample's hip roof has none: a click on the eave picks no line for it, so 入力確定 has nothing to lay"},
+    {"野地合板 選択基準入力",
+     "asks 「屋根面を指示して、[入力確定]」 on every layer: a click on the south face does not always pick a face of the sheathing's face set, and when it does and 入力確定 lays no board the command ends without a word (left)"},
+    {"野地領域 切取　入力",
+     "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region to pick"},
+    {"野地領域 合成　入力",
+     "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region to pick"},
 };
 
 TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry) {

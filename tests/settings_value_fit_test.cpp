@@ -37,6 +37,7 @@
 #include "core/masters/master_catalogue.h"
 #include "core/masters/master_columns.h"
 #include "core/paths/program_paths.h"
+#include "core/settings/environment_settings.h"
 #include "core/settings/project_settings.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -49,6 +50,7 @@
 #include "model/tables/roof_records.h"
 #include "machining/building_nc_output.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
 #include "project/plan_data_file.h"
@@ -299,6 +301,72 @@ TEST_F(SettingsValueFit, ValuesNoFieldHoldsAreSaidAtTheOpenAndNoWriterStoresOver
         OpenProjectFolder("");
         SaveFileBytes(path, shipped);
     }
+}
+
+// Every number field of 環境設定, walked over the keys the file's reader
+// knows (a new key is walked too): its largest value, one past it and a
+// text that is not a whole number of its kind typed into the field, then
+// OK. Either the file then holds what was typed and the program's reader
+// takes it as it stands, or the page said which key it refuses and the
+// file is as it was. A length takes up to 21,474,836.47 mm (2,147,483,647
+// hundredths); a whole number up to 2,147,483,647 or its key's maximum.
+TEST_F(SettingsValueFit, TheEnvironmentPageWritesNoNumberItsReaderRefuses) {
+    const std::string path = Folder() + "/環境.ini";
+    const std::string shipped = LoadFileBytes(path);
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    QAction* page = MenuAction(window, {QStringLiteral("設定"), Q("環境設定")});
+    ASSERT_TRUE(page && page->isEnabled());
+    const TEnvironmentSettings walk(91000, 2);
+    int fields = 0, refused = 0;
+    for (const TEnvKeyDef& d : walk.Keys()) {
+        if (!d.Written || (d.Kind != TEnvKeyKind::Number && d.Kind != TEnvKeyKind::Integer)) continue;
+        const QString name = ToQString(d.Section + "|" + d.Key);
+        std::vector<std::string> values;
+        if (d.Kind == TEnvKeyKind::Number) {
+            values = {"21474836.47", "21474836.48", "15abc"};
+        } else if (d.Max >= d.Min) {
+            values = {IntToStr(d.Max), IntToStr(d.Max + 1), "1.5"};
+        } else {
+            values = {"2147483647", "2147483648", "1.5"};
+        }
+        bool shown = false;
+        for (const std::string& v : values) {
+            SCOPED_TRACE(d.Section + " " + d.Key + "=" + v);
+            QString took;  // what the field holds once typed into
+            user.Fill = [&](QWidget* W) {
+                auto* e = W->findChild<QLineEdit*>(name);
+                if (!e || !e->isEnabled()) return;
+                shown = true;
+                e->selectAll();
+                e->insert(ToQString(v));
+                took = e->text();
+            };
+            user.Play([page] { page->trigger(); });
+            user.Fill = {};
+            if (!shown) break;
+            const std::string key = "「" + d.Key + "」";
+            if (user.Said(key)) {
+                ++refused;
+                EXPECT_EQ(LoadFileBytes(path), shipped) << "refused, yet written";
+            } else {
+                // A field that takes no such text keeps what it took.
+                if (took != ToQString(v)) ++refused;
+                TMemIniFile ini(path);
+                EXPECT_EQ(ReadEnvKey(ini, d), FromQString(took)) << user.All();
+                EXPECT_TRUE(ini.UnfitValues().empty()) << "written, yet its reader refuses it";
+            }
+            SaveFileBytes(path, shipped);
+        }
+        fields += shown;
+    }
+    // The page holds 39 edits of written number keys: the walk finds each.
+    EXPECT_GE(fields, 39);
+    EXPECT_GT(refused, 0);
+    std::printf("number fields: %d, values refused by the page: %d\n", fields, refused);
+    window.Core().SetModified(false);
 }
 
 // The machine settings file edited by hand while the project is open: NC出力

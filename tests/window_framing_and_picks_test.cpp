@@ -60,6 +60,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/ui/qt_canvas.h"
 #include "project/ui/project_list_window.h"
+#include "roof/placement/roof_grid_layout.h"
 #include "tally/ui/tally_forms.h"
 #include "tests/support/accepting_user.h"
 #include "tests/support/allowable_route.h"
@@ -99,7 +100,14 @@ class CanopyOnTwoPosts : public OpeningKinds {};
 class DummyMemberSeen : public OpeningKinds {};
 class GableRoofMembers : public OpeningKinds {};
 class OfferedSections : public OpeningKinds {};
-class StandInRafters : public OpeningKinds {};
+class StandInRafters : public OpeningKinds {
+protected:
+    void SetUp() override {
+        OpeningKinds::SetUp();
+        // The allowable route of a roofed house asks for a roofing product.
+        EnterTestRoofingProduct();
+    }
+};
 class WallSideSaid : public OpeningKinds {};
 class GableWallHeadTie : public OpeningKinds {};
 class MovedPostWalls : public OpeningKinds {};
@@ -531,8 +539,8 @@ TEST_F(VoidRoom, ChosenOnTheRoomPageItComesOffTheFloorArea) {
 // By hand, for an opening W wide with its top at T (windows 2,000, H high;
 // 掃出し 2,030 from the floor; 玄関ドア 2,330 and 室内ドア 2,000 from the
 // floor) centred on a wall running between column
-// faces (wall A 60 to 1,768, middle 914; wall B 5,505 to 7,227.5, the new
-// post 90 square as the 柱 page offers it, clicked at 6,370):
+// faces (wall A 60 to 1,768, middle 914; wall B 5,512.5 to 7,227.5, the
+// new post 105 square as the 柱 page offers it, clicked at 6,370):
 // - one lintel: the wall top is more than 150 above T;
 // - a sill when the bottom (2,000 - H) is more than 150 above the floor:
 //   every window, no 掃出し and no door;
@@ -595,7 +603,7 @@ TEST_F(OpeningKinds, EachSizeOfTheWindowSweepAndDoorGroupsIsFramedAsItsKindAsks)
     // wall A's three, 2,660 - 2,135 = 525 high, and wall B's three, 2,900 -
     // 2,135 = 765, each with its head let 9 into the member above: 534 and
     // 774 mm (the 垂れ壁 has no studs). Wall B's lintel runs between its
-    // 90 post and the 105 post: 1,820 - 45 - 52.5 = 1,722.5.
+    // two 105 posts: 1,820 - 52.5 - 52.5 = 1,715.
     for (const TWall& w : walls)
         ASSERT_NO_FATAL_FAILURE(EnterOpening(window, user, QStringLiteral("掃出し窓"),
                                              QStringLiteral("掃出し窓 W1690×H2030"), w.Middle));
@@ -628,7 +636,7 @@ TEST_F(OpeningKinds, EachSizeOfTheWindowSweepAndDoorGroupsIsFramedAsItsKindAsks)
         if (r[1] == "間柱") shortStuds[std::lround(std::atof(r[9].c_str()))] += count;
     }
     EXPECT_EQ(framed, (std::map<std::string, int>{{"窓まぐさ", 3}}));
-    for (const char* length : {"1707.5", "1722.5", "3535"})
+    for (const char* length : {"1707.5", "1715", "3535"})
         EXPECT_NE(std::find(lintels.begin(), lintels.end(), length), lintels.end()) << length;
     EXPECT_EQ(shortStuds, (std::map<long, int>{{534, 3}, {774, 3}}));
     for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
@@ -644,11 +652,11 @@ TEST_F(OpeningKinds, EachSizeOfTheWindowSweepAndDoorGroupsIsFramedAsItsKindAsks)
 // C (X 540 to 3,100). By hand, as above: each gets a lintel the length of
 // its wall and, its foot on the floor, no sill; a mullion on each side, the
 // gaps to the wall ends exceeding 150 (wall A 474 - 60 = 414, wall C 540 -
-// 52.5 = 487.5, wall B 6,370 - 389 - 5,505 = 476), standing from the floor to
+// 52.5 = 487.5, wall B 6,370 - 389 - 5,512.5 = 468.5), standing from the floor to
 // the opening's top: 2,330, 2,000 and 2,030; and every stud of the wall
 // over the lintel, from the opening's top + 105 to the wall top: wall A
 // 2,660 - 2,435 = 225, wall B 2,900 - 2,105 = 795, wall C 2,900 - 2,135 =
-// 765. 集計 lists three 窓まぐさ, wall A's 1,707.5, wall B's 1,722.5 and wall C's
+// 765. 集計 lists three 窓まぐさ, wall A's 1,707.5, wall B's 1,715 and wall C's
 // 3,640 - 105 = 3,535; six 方立て; no 窓台; and the short studs, each with
 // its head let 9 into the member above: 234 x 3, 804 x 3 and 774 x 7.
 TEST_F(DoorsAndWideSweep, AreFramedAsTheirKindAsksThroughTheTally) {
@@ -695,7 +703,7 @@ TEST_F(DoorsAndWideSweep, AreFramedAsTheirKindAsksThroughTheTally) {
     }
     EXPECT_EQ(framed, (std::map<std::string, int>{{"窓まぐさ", 3}, {"方立て", 6}}));
     std::sort(lintels.begin(), lintels.end());
-    EXPECT_EQ(lintels, (std::vector<std::string>{"1707.5", "1722.5", "3535"}));
+    EXPECT_EQ(lintels, (std::vector<std::string>{"1707.5", "1715", "3535"}));
     EXPECT_EQ(mullions, (std::vector<std::string>{"2330 x 2", "2030 x 2", "2000 x 2"})) << "mullions";
     for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
     window.Core().SetModified(false);
@@ -1053,7 +1061,10 @@ std::pair<int, int> ChangedAlong(TQPaintBoxWidget& Plan, const QImage& Before, c
 }
 
 // On that gable, in the 小屋組図 pattern, through the menu:
-// - 垂木繋ぎ[面:基準入力], 基準 on the ridge at X 0, both faces picked,
+// - 垂木繋ぎ[面:基準入力], 基準 on the ridge at X 0 and the south face alone
+//   picked, 入力確定: no tie (a tie spans the ridge to the face across it),
+//   and the designer is told to pick the faces on both sides; then
+// - 基準 on the ridge at X 0 again, both faces picked,
 //   入力確定, the page's スパン typed 910: ties on the grid lines X = 910 k
 //   that cross the ridge within the faces (X 0 to 5,460, seven; the faces
 //   run out to the 500 verges, short of X -910 and 6,370). The ridge stands
@@ -1089,8 +1100,18 @@ TEST_F(GableRoofMembers, RafterTiesStopsAndBargeBoardsAreEnteredDrawnAndListed) 
 
     QImage before = PlanShot(plan);
     user.Said.clear();
-    user.Pages.push_back(TypeOnPage("edtKeepAutSpn", QStringLiteral("910")));
+    for (int page = 0; page < 2; ++page) user.Pages.push_back(TypeOnPage("edtKeepAutSpn", QStringLiteral("910")));
     ASSERT_TRUE(Start(window, QStringLiteral("垂木繋ぎ"), QStringLiteral("面:基準入力")));
+    // The south face alone has no face across the ridge to tie to: nothing
+    // is placed, the designer is told to pick both, and the try keeps no
+    // base point, so the clicks below start a layout of their own.
+    ClickMm(window, 0, 2730);
+    ClickMm(window, 2730, 1365);
+    window.btnEnter->click();
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(ties().empty());
+    ASSERT_FALSE(user.Said.empty());
+    EXPECT_EQ(user.Said.back(), Utf8(ToQString(cGridTiesEmptyMessage)));
     ClickMm(window, 0, 2730);
     ClickMm(window, 2730, 1365);
     ClickMm(window, 2730, 4095);
@@ -1351,6 +1372,75 @@ TEST_F(OfferedSections, SillAndJoistPagesOfferTheFirstStockedSection) {
     window.Core().SetModified(false);
 }
 
+// 柱 → 入力 on the sample's 1F (its 環境.ini leaves every post kind's size
+// open), each post clicked at a free grid point of the lean-to. The shipped
+// stock carries posts 105 x 105 and 120 x 120 only (SOURCES.md), so the
+// page opens at 管柱 105 x 105, the first stocked section, and a kind
+// changed in its combo shows a stocked section too, never a 90 x 90 stand-in.
+// Each kind keeps what it showed last: 通し柱 picked, 120 x 120 chosen and
+// placed at (6,370, 2,730) gives a 通し柱 record 120 wide and deep; the
+// next 柱 → 入力 opens at 通し柱 120 x 120, and 管柱 chosen there shows its
+// own 105 x 105 again, placed at (5,460, 2,730) as a 105 x 105 管柱.
+TEST_F(OfferedSections, ThePostPageOffersAStockedSectionAndEachKindKeepsItsOwn) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
+    const BuildingModel& m = window.Core().Building();
+    const auto shown = [](QWidget* W) {
+        std::vector<std::string> s;
+        for (const char* n : {"cmbClmInpTyp", "cmbClmInpW", "cmbClmInpH"}) {
+            auto* c = W->findChild<QComboBox*>(QString::fromLatin1(n));
+            s.push_back(c ? Utf8(c->currentText()) : std::string("no ") + n);
+        }
+        return s;
+    };
+    using S = std::vector<std::string>;
+    struct TPost {
+        Byte Kind;
+        double W, H;
+        bool operator==(const TPost&) const = default;
+    };
+    const auto last = [&] {
+        const TColmRec& c = m.Columns[m.Columns.Count()];
+        return TPost{c.ColmType, c.Width / kMm, c.Depth / kMm};
+    };
+    struct TStep {
+        TPoint2D At;
+        QString Kind, Size;  // chosen on the page, after the kind's offer is seen
+        S Opens, KindShows;
+        TPost Placed;
+    };
+    const std::string through = Utf8(QStringLiteral("通し柱")), storey = Utf8(QStringLiteral("管柱"));
+    const TStep steps[] = {
+        {{6370, 2730}, QStringLiteral("通し柱"), QStringLiteral("120"), {storey, "105", "105"}, {through, "105", "105"},
+         {0, 120, 120}},
+        {{5460, 2730}, QStringLiteral("管柱"), QString(), {through, "120", "120"}, {storey, "105", "105"},
+         {1, 105, 105}},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(Utf8(step.Kind));
+        S opens, kindShows;
+        user.Said.clear();
+        user.Pages.push_back([&](QWidget* W) {
+            opens = shown(W);
+            ChooseLine(W, "cmbClmInpTyp", step.Kind);
+            kindShows = shown(W);
+            if (!step.Size.isEmpty())
+                for (const char* n : {"cmbClmInpW", "cmbClmInpH"}) ChooseLine(W, n, step.Size);
+        });
+        const int posts = m.Columns.Count();
+        ASSERT_TRUE(Start(window, QStringLiteral("柱"), QStringLiteral("入力")));
+        ClickMm(window, step.At.X, step.At.Y);
+        PressEscape(window);
+        EXPECT_EQ(opens, step.Opens);
+        EXPECT_EQ(kindShows, step.KindShows);
+        ASSERT_EQ(m.Columns.Count(), posts + 1) << ::testing::PrintToString(user.Said);
+        EXPECT_EQ(last(), step.Placed) << int(last().Kind) << " " << last().W << " x " << last().H;
+    }
+    window.Core().SetModified(false);
+}
+
 // The lines under a heading of a message (each begins with a full-width blank).
 QStringList SectionOf(const QString& Said, const QString& Heading) {
     QStringList lines;
@@ -1428,6 +1518,21 @@ TEST_F(BuildingInfoPlace, ChoosingTheAllowableRouteKeepsTheDialogsSizeAndPlace) 
     window.Core().SetModified(false);
 }
 
+// The sample opened on its 2F and 建物情報 set to 許容応力度計算.
+void OpenTheSampleOnTheAllowableRoute(TPF900& Window, TUser& User) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(Window, QStringLiteral("２階")));
+    ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRouteInBuildingInfo(Window, User));
+}
+
+// The details of the warning rows after the last 構造計算 that say a
+// member is checked at a section the stock does not carry.
+std::vector<std::string> StandInRows(TPF900& Window) {
+    std::vector<std::string> said;
+    for (const TWarningRow& r : WarningListRows(Window.Core().Building(), Window.Core().Warnings()))
+        if (r.Columns[3].find("在庫にない断面（仮の寸法）で検定している") != std::string::npos) said.push_back(r.Columns[4]);
+    return said;
+}
+
 // A roofing product in the master (the shipped one holds none), 建物情報
 // set to 許容応力度計算 (every list the wall route left open at its first
 // line), then the gable of EnterTheGable on the sample's 2F, its
@@ -1438,33 +1543,10 @@ TEST_F(BuildingInfoPlace, ChoosingTheAllowableRouteKeepsTheDialogsSizeAndPlace) 
 // rafters at 45 x 60 and says of neither that it is a stand-in (a stand-in
 // kept in an older plan is still said: ExtractInputs).
 TEST_F(StandInRafters, TheRoofPageOffersAStockedRafterThatTheAllowableRouteChecksWithoutAStandInWord) {
-    EnterTestRoofingProduct();
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
-    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
-    user.BuildingInfo = [](QWidget* W) {
-        ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRoute(W));
-        for (QComboBox* c : W->findChildren<QComboBox*>())
-            if (c->objectName().startsWith(QStringLiteral("cmbKeisan_")) && c->isEnabled() && c->currentIndex() < 0 &&
-                c->count() > 0) {
-                c->setCurrentIndex(0);
-                emit c->activated(0);
-            }
-        // OK once this answer is given, so that what OK asks is answered too.
-        QPointer<QWidget> page(W);
-        QTimer::singleShot(0, qApp, [page] {
-            if (page)
-                if (auto* b = page->findChild<QAbstractButton*>(QStringLiteral("btnOk"))) b->click();
-            // A refused OK: given up, and the route is not chosen.
-            if (page && page->isVisible())
-                if (auto* d = qobject_cast<QDialog*>(page.data())) d->reject();
-        });
-    };
-    QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
-    ASSERT_TRUE(info && info->isEnabled());
-    info->trigger();
-    ASSERT_TRUE(Settled());
+    ASSERT_NO_FATAL_FAILURE(OpenTheSampleOnTheAllowableRoute(window, user));
     const BuildingModel& m = window.Core().Building();
     const int faces = m.RoofFaces.Count();
     ASSERT_NO_FATAL_FAILURE(EnterTheGable(window, user));
@@ -1483,10 +1565,59 @@ TEST_F(StandInRafters, TheRoofPageOffersAStockedRafterThatTheAllowableRouteCheck
     ASSERT_TRUE(calc && calc->isEnabled());
     calc->trigger();
     ASSERT_TRUE(Settled());
-    std::vector<std::string> said;
-    for (const TWarningRow& r : WarningListRows(m, window.Core().Warnings()))
-        if (r.Columns[3].find("在庫にない断面（仮の寸法）で検定している") != std::string::npos) said.push_back(r.Columns[4]);
-    EXPECT_EQ(said, std::vector<std::string>{}) << ::testing::PrintToString(user.Said);
+    EXPECT_EQ(StandInRows(window), std::vector<std::string>{}) << ::testing::PrintToString(user.Said);
+    window.Core().SetModified(false);
+}
+
+// A designer can still check a joist at a section the stock lacks: the
+// room page's size lists take a typed size. 建物情報 set to 許容応力度計算 as
+// above, then 部屋 → 変更 on the sample's first 2F room (a click at its
+// name's place), the page's 床構面 set to 構造用合板12mm以上 根太@340以下
+// 落とし込み (a diaphragm on joists, so the joists are checked), 根太 この情報を使用,
+// 成 45 from the list and 幅 typed. The stock carries joists 45 x 45,
+// 45 x 60 and 45 x 105 (SOURCES.md, the stock list): a typed 60 is a width
+// the size sheet holds but no joist comes in, so 構造計算[計算] from the menu
+// checks the room's joists at 60 x 45 and says so, 「根太 60×45」, once;
+// typed 45 again, the next run checks 45 x 45 and says nothing.
+TEST_F(StandInRafters, AJoistSizeTypedOnTheRoomPageThatTheStockLacksIsCheckedAndSaid) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSampleOnTheAllowableRoute(window, user));
+    const BuildingModel& m = window.Core().Building();
+    int32_t room = 0;
+    for (int32_t i = 1; i <= m.Rooms.Count() && room == 0; ++i)
+        if (m.Rooms[i].Floor == 2 && m.Rooms[i].RoomKind != 2) room = i;
+    ASSERT_GT(room, 0);
+    const TPoint2D at = m.Rooms[room].AttrPoint;
+    const struct {
+        QString Width;
+        double Checked;
+        std::vector<std::string> Said;
+    } cases[] = {{QStringLiteral("60"), 60, {"根太 60×45"}}, {QStringLiteral("45"), 45, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Utf8(c.Width));
+        user.Said.clear();
+        user.Pages.push_back([&c](QWidget* W) {
+            ChooseLine(W, "cmbRoomInp_FlplKouM", QStringLiteral("構造用合板12mm以上 根太@340以下 落とし込み"));
+            if (auto* r = W->findChild<QRadioButton*>(QStringLiteral("rdoRoomInp_JTrue"))) r->click();
+            ChooseLine(W, "cmbRoomInp_JH", QStringLiteral("45"));
+            auto* width = W->findChild<QComboBox*>(QStringLiteral("cmbRoomInp_JW"));
+            ASSERT_TRUE(width && width->isEditable() && width->isEnabled());
+            width->lineEdit()->selectAll();
+            width->lineEdit()->insert(c.Width);
+        });
+        ASSERT_TRUE(Start(window, QStringLiteral("部屋"), QStringLiteral("変更")));
+        ClickPlanAt(window, at.X, at.Y);
+        Settled();
+        PressEscape(window);
+        const TRoomRec r = m.Rooms[room];
+        EXPECT_NE(r.JoistDirMark, 0) << ::testing::PrintToString(user.Said);
+        EXPECT_NEAR(double(r.Length1), c.Checked * kMm, 0.01);
+        EXPECT_NEAR(double(r.Length2), 45 * kMm, 0.01);
+        ASSERT_NO_FATAL_FAILURE(RunTheCalculation(window, user));
+        EXPECT_EQ(StandInRows(window), c.Said) << ::testing::PrintToString(user.Said);
+    }
     window.Core().SetModified(false);
 }
 
@@ -1575,7 +1706,10 @@ TEST_F(WallSideSaid, TheThirdClickOfAWallSaysWhichFaceGoesWhere) {
 //   force of the diaphragm's moment, is under 100 N at its corner).
 // 53 and 60 mm short the wall reaches no post at its west end: the 1F
 // outline's corner there is held by no south wall, and the run stops
-// naming the corner post.
+// naming the corner post and the wall whose end falls short of it, by the
+// axes it spans: from its west end (113 or 120 mm) the first axis west is
+// X0, from its east end at the post's face (1,767.5 mm) the first east is
+// X2 on 1,820, both within half the 910 module, on Y0: 外壁（X0Y0～X2Y0）.
 TEST_F(BraceWallShortOfThePost, TheBeamEndsTensionIsTheWallsWhileTheWallReachesThePost) {
     struct TCase {
         double Short;  // mm short of the post's face
@@ -1664,14 +1798,16 @@ TEST_F(BraceWallShortOfThePost, TheBeamEndsTensionIsTheWallsWhileTheWallReachesT
         if (!c.Found) {
             // The outline's walls reach a post by the same half thickness:
             // the 1F outline's corner at the post is held by no south wall,
-            // so the run stops and names the corner post, 柱[1] at X 0, Y 0.
+            // so the run stops and names the corner post, 柱[1] at X 0, Y 0,
+            // and the wall.
             EXPECT_EQ(k.Calculated, 0);
             const TColmRec corner = m.Columns[1];
             EXPECT_NEAR(corner.Pos.X, 0, 1e-9);
             EXPECT_NEAR(corner.Pos.Y, 0, 1e-9);
             const std::string said = ::testing::PrintToString(user.Said);
             EXPECT_TRUE(std::any_of(user.Said.begin(), user.Said.end(), [](const std::string& t) {
-                return t.find(Utf8(QStringLiteral("1階  柱[1]  床面積が取得できない"))) != std::string::npos;
+                return t.find(Utf8(QStringLiteral("1階  柱[1]  床面積が取得できない（1階：外壁（X0Y0～X2Y0）の端が柱[1]に届いていない）"))) !=
+                       std::string::npos;
             })) << said;
             window.Core().SetModified(false);
             continue;
@@ -1710,13 +1846,19 @@ TEST_F(BraceWallShortOfThePost, TheBeamEndsTensionIsTheWallsWhileTheWallReachesT
 // allowable route. The section model rests an end on a side it lies short
 // of by less than a quarter of the narrower width, 105 / 4 = 26.25 mm: to
 // 26 mm back the end still butts into the Y 0 beam and gets the beam-end
-// joint check; 27 mm back and more it meets nothing and gets none. The
-// north end meets the Y 5,460 beam's face in every case.
+// joint check; 27 mm back and more it meets nothing and gets none. Pushed
+// into the Y 0 beam instead (a negative back), 1 mm, to its centre line
+// (52.5 mm) or 1 mm short of its south face (Y −52.5, 104 mm), the end lies
+// inside that beam's outline and frames into it, as the joint relations
+// read it too; 1 mm past its south face (106 mm) it lies within the quarter
+// of that face and meets it. The north end meets the Y 5,460 beam's face
+// in every case.
 TEST_F(BeamEndIntoASide, TheEndMeetsTheSideWithinAQuarterOfTheWidth) {
     struct TCase {
-        double Back;  // mm taken back from the side's face
+        double Back;  // mm taken back from the side's face (pushed into it when negative)
         bool Meets;
-    } const cases[] = {{0, true}, {25, true}, {26, true}, {27, false}, {52, false}, {53, false}};
+    } const cases[] = {{0, true},   {25, true},    {26, true},   {27, false},  {52, false},
+                       {53, false}, {-1, true},   {-52.5, true}, {-104, true}, {-106, true}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Back << " mm back from the side");
         TStartedWindow started;
@@ -1733,7 +1875,7 @@ TEST_F(BeamEndIntoASide, TheEndMeetsTheSideWithinAQuarterOfTheWidth) {
         PressEscape(window);
         ASSERT_EQ(m.Beams.Count(), beams + 1) << ::testing::PrintToString(user.Said);
         const int32_t beam = m.Beams.Count();
-        if (c.Back > 0) {
+        if (c.Back != 0) {
             user.Pages.push_back([&c](QWidget* W) { TypeInto(W, "edtGneMov", QString::number(-c.Back)); });
             ASSERT_TRUE(Start(window, QStringLiteral("梁"), QStringLiteral("端部伸縮")));
             for (const TPoint2D& p : {TPoint2D{910, 300}, TPoint2D{910, 52.5}}) ClickMm(window, p.X, p.Y);

@@ -207,6 +207,10 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
             near.Offer(d, reach, LineSideCode(m), 6);
         }
     }
+    // An end inside the other's outline meets the side it comes from, as
+    // the section model reads it, in the same order.
+    if (const TEndInside in = parallel ? TEndInside{} : SecondsEndInside(a.P1, a.P2, a.W, b.P1, b.P2, b.W); in.End >= 0)
+        return void((CodeB = in.End == 0 ? 5 : 6, CodeA = LineSideCode(in.FromLeft ? 2 : 0)));
     if (!parallel) {
         for (int m : {0, 2}) {
             const TPoint2D& s = b.Outline[static_cast<size_t>(m)];
@@ -221,6 +225,8 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
                 near.Offer(d, reach, 6, LineSideCode(m));
             }
         }
+        if (const TEndInside in = SecondsEndInside(b.P1, b.P2, b.W, a.P1, a.P2, a.W); in.End >= 0)
+            return void((CodeA = in.End == 0 ? 5 : 6, CodeB = LineSideCode(in.FromLeft ? 2 : 0)));
     }
     if (nearHeight()) return;
     CodeA = near.CodeA, CodeB = near.CodeB;

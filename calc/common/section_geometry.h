@@ -121,3 +121,24 @@ bool LiesAlongLine(const TPoint2D& S, const TPoint2D& E, const TPoint2D& A, cons
 // to end or lie side by side as drawn square.
 bool MembersLieAlong(const TPoint2D& S, const TPoint2D& E, double WidthSE, const TPoint2D& A, const TPoint2D& B,
                      double WidthAB);
+
+// P, a member's end, lies inside the plan outline of the line member S-E of
+// that width: less than half the width off its line, its foot strictly
+// between the ends, or with AtEnds at an end point too.
+bool EndInsideLineOutline(const TPoint2D& S, const TPoint2D& E, double Width, const TPoint2D& P, bool AtEnds = false);
+
+// Two crossing line members, First (S1-E1, width W1) and Second (S2-E2,
+// W2): the end of Second lying strictly inside First's plan outline
+// (EndInsideLineOutline, its foot strictly between First's ends). The two
+// occupy one place there, so the end meets First on the side it comes
+// from, wherever inside it was drawn (a beam drawn to a girder's centre
+// line frames into the girder). Not when an end of First lies inside
+// Second too, its end points included: that is a corner, drawn a hair
+// long, where neither frames into the other. Asked after the exact face
+// contacts of the same end.
+struct TEndInside {
+    int End = -1;           // Second's 0 start, 1 end; -1 none lies inside
+    bool FromLeft = false;  // it comes from First's left side, else from its right
+};
+TEndInside SecondsEndInside(const TPoint2D& S1, const TPoint2D& E1, double W1, const TPoint2D& S2, const TPoint2D& E2,
+                            double W2);

@@ -49,6 +49,8 @@
 #include "model/access/master_code_check.h"
 #include "model/tables/element_record_fields.h"
 #include "model/outlines/projected_faces.h"
+#include "model/access/grid_address_names.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/outlines/storey_outlines.h"
 #include "model/services/edit_services.h"
@@ -147,9 +149,18 @@ private:
         return StoreyPlace(S) + "：床から1.35 mより上に外壁または屋根がない";
     }
     // An outline of the storey that could not be made names the member its
-    // ring breaks at.
-    int32_t OutlineBreaker(uint8_t Mode, int32_t Level) const {
-        return StoreyOutlineBreaker(fBuilding, Mode, static_cast<Byte>(Level));
+    // ring breaks at, and with OpenMember the member whose end lies open there.
+    int32_t OutlineBreaker(uint8_t Mode, int32_t Level, int32_t* OpenMember = nullptr) const {
+        return StoreyOutlineBreaker(fBuilding, Mode, static_cast<Byte>(Level), OpenMember);
+    }
+    // A wall whose end reaches no post leaves the floor area open there: the
+    // wall is named by the axes it spans, beside the post it falls short of.
+    std::string FloorAreaOpenAt(int32_t S, int32_t Post, int32_t OpenMember) const {
+        if (Post < 0 || OpenMember < 0 || OfsBaseOf(OpenMember) != kBaseWall) return FloorAreaMissing(S);
+        TBuzaiInfoRec wall{};
+        FillMemberInfo(fBuilding, OpenMember, wall);
+        return StoreyPlace(S) + "：外壁（" + GridSpanName(fBuilding, TPoint2D{wall.P1.X, wall.P1.Y}, TPoint2D{wall.P2.X, wall.P2.Y}) + "）の端が" +
+               ElementLabel(fBuilding, Post) + "に届いていない";
     }
     void Checkpoint() const {
         if (fStop) throw TCalcStopped{};
@@ -181,8 +192,11 @@ void TCalcDriver::Regions() {
             int32_t a = -1, b = -1;
             if (StoreyOutlineGap(fBuilding, static_cast<Byte>(s), a, b))
                 WarnStopUnlessK4(TCalcWarning::NoFloorArea, s, a, OpenSpanMissing(s, a, b));
-            else
-                WarnStopUnlessK4(TCalcWarning::NoFloorArea, s, OutlineBreaker(0, s), FloorAreaMissing(s));
+            else {
+                int32_t open = -1;
+                const int32_t post = OutlineBreaker(0, s, &open);
+                WarnStopUnlessK4(TCalcWarning::NoFloorArea, s, post, FloorAreaOpenAt(s, post, open));
+            }
         }
     }
     for (int32_t l = 2; l <= fN + 1; ++l) {

@@ -577,12 +577,6 @@ bool BetweenEnds(const TOrientedMember& M, const TPoint2D& P, bool AtEnds) {
     return t > e && t < PlanDistance(M.S, M.E) - e;
 }
 
-// P lies on the line member's plan outline, within its width and between
-// its ends (see BetweenEnds).
-bool EndWithinOutline(const TOrientedMember& M, const TPoint2D& P, bool AtEnds = false) {
-    return BetweenEnds(M, P, AtEnds) && std::fabs(SideOfLine(M.S, M.E, P)) < M.Info.W / 2;
-}
-
 // P, a member's end, lies on the line member M in plan: within its width
 // (its faces included) and between its ends (see BetweenEnds).
 bool EndFramesInto(const TOrientedMember& M, const TPoint2D& P, bool AtEnds = false) {
@@ -590,7 +584,7 @@ bool EndFramesInto(const TOrientedMember& M, const TPoint2D& P, bool AtEnds = fa
 }
 
 // Which of two crossing members frames into the other by where their ends
-// lie (On: EndFramesInto or EndWithinOutline): 1 the partner into Own, 2
+// lie (On: EndFramesInto): 1 the partner into Own, 2
 // Own into the partner, 0 neither or both. An end short of the other's end
 // point decides first; an end at the other's end point frames in as one
 // short of it does, unless the other's end lies on it too (a corner).
@@ -892,13 +886,6 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
                 break;
             }
         }
-        // An end lying on the other member in plan, within its width, rests
-        // on it as one against its side does; the side is the one it comes from.
-        for (int e = 0; e < 2 && !found && cross; ++e)
-            if (EndWithinOutline(Own, *theirEnds[e])) theirEndMeets(e, SideFacing(Own, *theirEnds[1 - e]));
-        if (found) return;
-        // (b) this member's ends against the partner's sides. Members along
-        // each other meet only end face to end face: the near ends below.
         const TPoint2D* ends[2] = {&Own.S, &Own.E};
         const Integer joints[2] = {o.JointNoS, o.JointNoE};
         auto ownEndMeets = [&](int e, uint8_t partnerFace) {
@@ -907,6 +894,15 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
             AddPoint(D, ofs, partnerFace, e == 0 ? fStart : fEnd, dir, e == 0 ? 0 : L);
             found = true;
         };
+        // An end lying inside this member's outline rests on it as one
+        // against its side does, on the side it comes from, as the joint
+        // relations read it (so also the other way below).
+        if (const TEndInside in = cross ? SecondsEndInside(Own.S, Own.E, o.W, p.M.S, p.M.E, q.W) : TEndInside{};
+            !found && in.End >= 0)
+            theirEndMeets(in.End, in.FromLeft ? fLeft : fRight);
+        if (found) return;
+        // (b) this member's ends against the partner's sides. Members along
+        // each other meet only end face to end face: the near ends below.
         for (int e = 0; e < 2 && !found && cross; ++e)
             for (int k = 0; k < 2; ++k) {
                 const int edge = k == 0 ? 0 : 2;
@@ -915,17 +911,21 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
                 ownEndMeets(e, k == 0 ? fRight : fLeft);
                 break;
             }
-        for (int e = 0; e < 2 && !found && cross; ++e)
-            if (EndWithinOutline(p.M, *ends[e])) ownEndMeets(e, SideFacing(p.M, *ends[1 - e]));
+        if (const TEndInside in = cross ? SecondsEndInside(p.M.S, p.M.E, q.W, Own.S, Own.E, o.W) : TEndInside{};
+            !found && in.End >= 0)
+            ownEndMeets(in.End, in.FromLeft ? fLeft : fRight);
         if (found) return;
-        // An end at the other's end point, within its width, likewise.
-        const int framing = !cross ? 0 : FramingInto(Own, p.M, [](const TOrientedMember& M, const TPoint2D& P, bool AtEnds) {
-            return EndWithinOutline(M, P, AtEnds);
-        });
+        // An end at the other's end point, within its width, likewise,
+        // unless the other's end lies on it too (a corner).
+        auto within = [](const TOrientedMember& M, const TPoint2D& P) {
+            return EndInsideLineOutline(M.S, M.E, M.Info.W, P, true);
+        };
+        const bool theirsAt = within(Own, p.M.S) || within(Own, p.M.E), mineAt = within(p.M, Own.S) || within(p.M, Own.E);
+        const int framing = !cross || theirsAt == mineAt ? 0 : theirsAt ? 1 : 2;
         for (int e = 0; e < 2 && !found && framing == 1; ++e)
-            if (EndWithinOutline(Own, *theirEnds[e], true)) theirEndMeets(e, SideFacing(Own, *theirEnds[1 - e]));
+            if (within(Own, *theirEnds[e])) theirEndMeets(e, SideFacing(Own, *theirEnds[1 - e]));
         for (int e = 0; e < 2 && !found && framing == 2; ++e)
-            if (EndWithinOutline(p.M, *ends[e], true)) ownEndMeets(e, SideFacing(p.M, *ends[1 - e]));
+            if (within(p.M, *ends[e])) ownEndMeets(e, SideFacing(p.M, *ends[1 - e]));
         // An end a designer drew a hair short of the side (or of the end
         // face of a member along this one) still meets it, as the joint
         // relations read it: within a quarter of the narrower width, and

@@ -299,6 +299,100 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TSideButt>& I) { return std::string(I.param.Name); });
 
 
+// A 105 beam along Y from the north, x = 0 to y = 1,820, its start In mm
+// into a 105 girder along X from x = −1,820 to 1,820 whose north face is
+// y = 52.5 and south face y = −52.5 (the girder's left and right sides as
+// it runs west to east: codes 4 and 3). By hand:
+// - on the north face (In 0), 1 mm inside (1), 1 mm off and on the centre
+//   line (51.5, 52.5) and 1 mm short of the south face (104): the end lies
+//   on the face or inside the girder's outline, where the two occupy one
+//   place, so it frames into the girder from the north, its start (5)
+//   against the north face (4);
+// - 1 mm past the south face (106): outside the outline, 1 mm off the south
+//   face, within a quarter of the width (26.25): it meets that face (3), as
+//   an end drawn a hair past a face does;
+// - 27 mm past the south face (132): beyond the quarter, nothing meets.
+// The section check's contacts (the girder's face and the beam's own) and
+// the joint relations read it alike.
+struct TIntoAGirder {
+    const char* Name;
+    double In;
+    uint8_t GirderFace;  // 0: they do not meet
+};
+
+class EndIntoAGirder : public SectionMemberButts, public ::testing::WithParamInterface<TIntoAGirder> {};
+
+TEST_P(EndIntoAGirder, FramesInFromTheSideItComesFrom) {
+    const TIntoAGirder& c = GetParam();
+    const int32_t girder = Beam(-1820, 0, 1820, 0);
+    const int32_t beam = Beam(0, 52.5 - c.In, 0, 1820);
+    const bool meets = c.GirderFace != 0;
+    ExpectReadAlike(beam, girder, meets, 5, c.GirderFace);
+    const TDSantei& d = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(beam));
+    const int32_t at = d.Connects.IndexOfId(girder);
+    if (!meets) return;
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(d.Connects.GetItem(at)->TargetFace, c.GirderFace);
+    EXPECT_EQ(d.Connects.GetItem(at)->OwnFace, 5);  // 始点小口
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, EndIntoAGirder,
+    ::testing::Values(TIntoAGirder{"OnTheNearFace", 0, 4}, TIntoAGirder{"In1mm", 1, 4},
+                      TIntoAGirder{"1mmShortOfTheCentreLine", 51.5, 4}, TIntoAGirder{"OnTheCentreLine", 52.5, 4},
+                      TIntoAGirder{"1mmShortOfTheFarFace", 104, 4}, TIntoAGirder{"1mmPastTheFarFace", 106, 3},
+                      TIntoAGirder{"27mmPastTheFarFace", 132, 0}),
+    [](const ::testing::TestParamInfo<TIntoAGirder>& I) { return std::string(I.param.Name); });
+
+
+// Two 105 beams at an L corner, drawn centre line to centre line: the west
+// one along Y from (0, 0), the south one along X to (1,820, 0) from Long mm
+// west of the corner. Each end lies inside the other's outline (the west
+// one's start strictly, the south one's at the west one's end): a corner,
+// not one framing into the other, in the section check's contacts as in
+// the joint relations, as when drawn exactly (Long 0).
+class LCornerAHairLong : public SectionMemberButts, public ::testing::WithParamInterface<double> {};
+
+TEST_P(LCornerAHairLong, IsACornerAsDrawnExactly) {
+    const double longer = GetParam();
+    const int32_t west = Beam(0, 0, 0, 1820);
+    const int32_t south = Beam(-longer, 0, 1820, 0);
+    ExpectReadAlike(south, west, false, 0);
+    ExpectReadAlike(west, south, false, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Longer, LCornerAHairLong, ::testing::Values(0.0, 0.1, 1.0, 5.0),
+                         [](const ::testing::TestParamInfo<double>& I) {
+                             const long tenths = std::lround(I.param * 10);
+                             return "Long" + std::to_string(tenths / 10) + "p" + std::to_string(tenths % 10) + "mm";
+                         });
+
+
+// A point load at the middle of a 105 beam along Y from the centre line of
+// a girder (0, 0) to a post at (0, 1,820), the girder along X from a post
+// at (−1,820, 0) to one at (1,820, 0). The beam's south end frames into the
+// girder, so by the lever rule the load goes half to the north post
+// (910 / 1,820) and half to the girder at (0, 0), which hands its half on
+// equally to its two posts (1,820 / 3,640): 0.25 west, 0.25 east, 0.5
+// north. Read as meeting nothing, the north post would take it all.
+TEST_F(SectionMemberButts, ALoadOnABeamFramedIntoAGirdersCentreGoesHalfToTheGirder) {
+    const int32_t west = AddColumn(-1820, 0), east = AddColumn(1820, 0), north = AddColumn(0, 1820);
+    Beam(-1820, 0, 1820, 0);
+    const int32_t beam = Beam(0, 0, 0, 1820);
+    TList_Longint ids;
+    TList_Double shares;
+    DistributeOverBeam(Model(), TPoint2D{0, mm(910)}, beam, ids, shares);
+    ASSERT_EQ(ids.Count(), 3);
+    ASSERT_EQ(shares.Count(), 3);
+    EXPECT_EQ(ids.Items()[0], west);
+    EXPECT_EQ(ids.Items()[1], east);
+    EXPECT_EQ(ids.Items()[2], north);
+    EXPECT_NEAR(shares.Items()[0], 0.25, 1e-9);
+    EXPECT_NEAR(shares.Items()[1], 0.25, 1e-9);
+    EXPECT_NEAR(shares.Items()[2], 0.5, 1e-9);
+}
+
+
 // Two 105 beams end to end along X, the first from 0 to 1,820, the second
 // to 3,640 turned Deg degrees about its far end: its start lies 1,820 ×
 // sin Deg across the first's line (0.032, 0.318, 3.18 and 31.76 mm for
@@ -433,13 +527,11 @@ INSTANTIATE_TEST_SUITE_P(Frames, MembersAHairApart,
                          });
 
 
-// What lies beyond the reach, or is no end at a face, keeps its reading:
-// an end 30 mm short of a face (nearer the other member's centre line
-// than its face, a quarter of 105 being 26.25) meets nothing, as does an
-// end on a crossing beam's centre line, exactly or 1 mm off it (52.5 and
-// 51.5 mm from either face); a beam drawn to the centre of a post flush
-// with its top rests on the post (the post's head lies within the beam's
-// depth).
+// What lies beyond the reach keeps its reading: an end 30 mm short of a
+// face (nearer the other member's centre line than its face, a quarter of
+// 105 being 26.25) meets nothing; a beam drawn to the centre of a post
+// flush with its top rests on the post (the post's head lies within the
+// beam's depth).
 struct TFarMeeting {
     const char* Name;
     std::function<std::pair<int32_t, int32_t>(SectionMemberButts&)> Build;
@@ -475,18 +567,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](SectionMemberButts& F) {
                                       const int32_t first = F.Beam(0, 0, 1820, 0);
                                       return std::pair{first, F.Beam(1850, 0, 3640, 0)};
-                                  },
-                                  0, 0},
-                      TFarMeeting{"BeamEndOnACrossingBeamsCentreLine",
-                                  [](SectionMemberButts& F) {
-                                      const int32_t girder = F.Beam(-1820, 0, 1820, 0);
-                                      return std::pair{F.Beam(0, 0, 0, 1820), girder};
-                                  },
-                                  0, 0},
-                      TFarMeeting{"BeamEnd1mmOffACrossingBeamsCentreLine",
-                                  [](SectionMemberButts& F) {
-                                      const int32_t girder = F.Beam(-1820, 0, 1820, 0);
-                                      return std::pair{F.Beam(0, 1, 0, 1820), girder};
                                   },
                                   0, 0},
                       TFarMeeting{"BeamToAFlushPostsCentre",

@@ -287,14 +287,6 @@ uint8_t MoveStrut(TEditorServices& Form, const TPoint2D& Target, const TPoint2D&
     return crModelChanged;
 }
 
-// The span of a wall or opening on its grid: the axes it spans, as a wall
-// stops at the faces of the posts on them.
-std::string SpanName(const BuildingModel& Building, const TPoint2D& A, const TPoint2D& B) {
-    std::string grid;
-    GridAddressOfSpan(Building, A, B, "～", grid, 255);
-    return grid.empty() ? std::string("(通り芯外)") : grid;
-}
-
 bool ColumnSpansHeight(const BuildingModel& Building, const TColmRec& C, double Bottom, double Top) {
     const double b = Building.LevelHeight(C.FloorLo) + C.Z1, t = Building.LevelHeight(C.FloorHi) + C.Z2;
     return LessEps(b, Top, kEps) && LessEps(Bottom, t, kEps);
@@ -336,7 +328,7 @@ std::vector<std::string> OpeningsAt(const BuildingModel& Building, const TColmRe
         double side = 0, before = 0, after = 0;
         if (!Pt_LineRelPos(o.P1.X, o.P1.Y, o.P2.X, o.P2.Y, Target.X, Target.Y, side, before, after)) continue;
         if (std::fabs(side) < std::max(half, 100.0) && before < -100 && after < -100)
-            out.push_back(SpanName(Building, o.P1, o.P2));
+            out.push_back(GridSpanName(Building, o.P1, o.P2));
     }
     return out;
 }
@@ -357,7 +349,7 @@ std::string MovedPostWarnings(const BuildingModel& Building, const std::vector<s
         if (!BracedWall(Building, wall)) continue;
         for (const TPoint2D& end : {wall.P1, wall.P2})
             if (!PostAtWallEnd(Building, wall, end)) {
-                text += "\n・耐力壁（" + SpanName(Building, wall.P1, wall.P2) + "）の端に柱がなくなりました。";
+                text += "\n・耐力壁（" + GridSpanName(Building, wall.P1, wall.P2) + "）の端に柱がなくなりました。";
                 break;
             }
     }

@@ -552,8 +552,10 @@ uint8_t Rect1(TCall& C) {
         case cOpGbem_Del: C.MarkWhere(m.GroundBeams, -1, lineOf); break;
         case cOpFunb_Del:
             C.MarkWhere(m.BetaKiso, kBaseBetaKiso, [&](const TBetaKisoRec& r) {
-                const TPoint2D lo{std::min(r.P1.X, r.P2.X), std::min(r.P1.Y, r.P2.Y)};
-                const TPoint2D hi{std::max(r.P1.X, r.P2.X), std::max(r.P1.Y, r.P2.Y)};
+                // The record is packed: its corners are read out before std::min binds to them.
+                const TPoint2D a = r.P1, b = r.P2;
+                const TPoint2D lo{std::min(a.X, b.X), std::min(a.Y, b.Y)};
+                const TPoint2D hi{std::max(a.X, b.X), std::max(a.Y, b.Y)};
                 return lo.X <= box.Hi.X && hi.X >= box.Lo.X && lo.Y <= box.Hi.Y && hi.Y >= box.Lo.Y;
             });
             break;

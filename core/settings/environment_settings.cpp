@@ -402,6 +402,15 @@ bool TEnvironmentSettings::Bool(std::string_view Section, std::string_view Key) 
     return Int(Section, Key) != 0;
 }
 
+const TEnvKeyDef* TEnvironmentSettings::FirstValueItsReaderRefuses() const {
+    for (size_t i = 0; i < fKeys.size(); ++i) {
+        if (!fKeys[i].Written) continue;
+        const std::optional<std::string> read = EnvKeyValue(fValues[i], fKeys[i]);
+        if (!read || *read != fValues[i]) return &fKeys[i];
+    }
+    return nullptr;
+}
+
 void TEnvironmentSettings::SetText(std::string_view Section, std::string_view Key, std::string_view Value) {
     fValues[IndexOf(Section, Key)] = Value;
 }

@@ -101,6 +101,9 @@ public:
     bool Has(std::string_view Section, std::string_view Key) const;
 
     const std::vector<TEnvKeyDef>& Keys() const { return fKeys; }
+    // The first written key whose value ReadEnvKey would refuse or read as
+    // another text; null when every value reads back as it is held.
+    const TEnvKeyDef* FirstValueItsReaderRefuses() const;
 
     // Column mark shapes, held once: true circle, false hexagon. The file
     // stores them twice (通柱種類 and 通柱種類1 ...).

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -280,7 +281,6 @@ TEST_F(ShippedMasters, SectionSizesAndStockLengths) {
         return true;
     };
     const V usualWidths{90, 105, 120};
-    EXPECT_TRUE(contains(Names(gMastSet->GetSheet(1), cPosColumn), usualWidths));
     EXPECT_TRUE(contains(Names(gMastSet->GetSheet(1), cPosBeam), usualWidths));
     EXPECT_TRUE(contains(Names(gMastSet->GetSheet(1), cPosBrace), (V{15, 30, 45, 90})));
     V depths{105, 120};
@@ -292,19 +292,20 @@ TEST_F(ShippedMasters, SectionSizesAndStockLengths) {
     EXPECT_TRUE(contains(Names(gMastSet->GetSheet(3), 25), (V{24, 28})));  // floor plywood thicknesses
 }
 
-// Sills (2), joists (4), rafters (13), fascias (14), rafter stops (15),
-// rafter ties (16) and barge boards (27) are offered exactly the widths and
-// depths their stock rows carry, in the sheets' order, so a page's first
-// line is one of them. From the stock as the shipped list gives it, by
-// hand: sills 105 and 120 square; joists 45 x 45, 60 and 105; rafters
-// 45 x 60, 90 and 105; fascias and barge boards 27 x 150 and 30 x 180;
-// stops and ties 45 x 60 and 90.
+// Posts (0), sills (2), joists (4), rafters (13), fascias (14), rafter
+// stops (15), rafter ties (16) and barge boards (27) are offered exactly the
+// widths and depths their stock rows carry, in the sheets' order, so a
+// page's first line is one of them. From the stock as the shipped list
+// gives it, by hand: posts and sills 105 and 120 square (no 90 x 90 post);
+// joists 45 x 45, 60 and 105; rafters 45 x 60, 90 and 105; fascias and
+// barge boards 27 x 150 and 30 x 180; stops and ties 45 x 60 and 90.
 TEST_F(ShippedMasters, StockedMembersAreOfferedOnlyTheirStockedSections) {
     using V = std::vector<double>;
     const struct {
         int Position;
         V Widths, Heights;
-    } cases[] = {{2, {105, 120}, {105, 120}},     {4, {45}, {45, 60, 105}},   {13, {45}, {60, 90, 105}},
+    } cases[] = {{cPosColumn, {105, 120}, {105, 120}},
+                 {2, {105, 120}, {105, 120}},     {4, {45}, {45, 60, 105}},   {13, {45}, {60, 90, 105}},
                  {14, {27, 30}, {150, 180}},     {15, {45}, {60, 90}},           {16, {45}, {60, 90}},
                  {27, {27, 30}, {150, 180}}};
     for (const auto& c : cases) {
@@ -320,6 +321,38 @@ TEST_F(ShippedMasters, StockedMembersAreOfferedOnlyTheirStockedSections) {
             EXPECT_NE(std::find(c.Widths.begin(), c.Widths.end(), w), c.Widths.end()) << w;
             EXPECT_NE(std::find(c.Heights.begin(), c.Heights.end(), h), c.Heights.end()) << h;
         }
+    }
+}
+
+// Every position the stock carries a member in: its lists' first width and
+// first depth (what a page offers a project that sets no size) make a
+// section some stock row of the position has. The positions whose lists
+// still open at a section no stock row has are named, each with that
+// section, from the stock list of data/tools/make_program_data.py; a new
+// position, or one mended, fails by name.
+TEST_F(ShippedMasters, EveryStockedMembersFirstOfferedSectionIsStockedOrNamed) {
+    const std::map<int, std::string> left = {
+        {1, "梁 90 x 105 (stock 105 and 120 wide)"},     {5, "根太掛け 15 x 15 (stock 27 x 90, 30 x 105)"},
+        {6, "基礎束 15 x 15 (stock 90 x 90)"},           {7, "小屋束 15 x 15 (stock 90 and 105 square)"},
+        {8, "棟木 15 x 15 (stock 105 x 105 and up)"},    {9, "母屋 15 x 15 (stock 105 x 105 and up)"},
+        {10, "隅木 15 x 15 (stock 105 x 150, 180)"},     {11, "谷木 15 x 15 (stock 105 x 150, 180)"},
+        {12, "登り梁 15 x 15 (stock 105 x 180 and up)"}, {19, "合わせ梁 15 x 15 (stock 105 x 180 and up)"},
+        {26, "貫 15 x 15 (stock 15 x 105)"},             {28, "天井根太 15 x 15 (stock 45 x 45, 60)"},
+        {29, "間柱受材 15 x 15 (stock 30 and 45 x 105)"}, {45, "補強柱 90 x 90 (stock 105 and 120 square)"}};
+    std::map<int, std::set<std::pair<double, double>>> stock;
+    for (int i = 0; i < gMastData->Count(); ++i) {
+        const TMastData& r = *gMastData->Get(i);
+        stock[r.Position].insert({std::stod(gMastSet->GetSheet(1).GetNameOfCode(r.Width)),
+                                  std::stod(gMastSet->GetSheet(2).GetNameOfCode(r.Height))});
+    }
+    ASSERT_GT(stock.size(), 30u);
+    for (const auto& [position, sections] : stock) {
+        SCOPED_TRACE(position);
+        const std::vector<double> w = Names(gMastSet->GetSheet(1), position), h = Names(gMastSet->GetSheet(2), position);
+        ASSERT_FALSE(w.empty() || h.empty());
+        const bool stocked = sections.count({w.front(), h.front()}) > 0;
+        EXPECT_EQ(stocked, left.count(position) == 0)
+            << "first offered " << w.front() << " x " << h.front() << (stocked ? ", stocked, yet named" : ", no stock row has it");
     }
 }
 

@@ -174,9 +174,9 @@ def usage_for_dimension(value, sheet):
             use.discard(POS[pos])
     # These members offer only the widths and depths the stock carries them
     # in, so that a page's first line is a section the member comes in and
-    # not a stand-in such as 15 x 15 or a 90 x 90 sill.
+    # not a stand-in such as 15 x 15, a 90 x 90 sill or a 90 x 90 post.
     stocked = stocked_sections()
-    for name in ("土台", "根太", "垂木", "鼻隠し", "破風下地板", "転止", "垂木繋ぎ"):
+    for name in ("柱", "土台", "根太", "垂木", "鼻隠し", "破風下地板", "転止", "垂木繋ぎ"):
         pos = POS[name]
         widths, heights = stocked[pos]
         if value not in (widths if sheet == 1 else heights):

@@ -443,9 +443,14 @@ bool HasDrawnRectangles(const TAvailabilityContext& C) { return HasDrawnFigure(*
 bool HasDrawnCircles(const TAvailabilityContext& C) { return HasDrawnFigure(*C.Model, cHojoCircle); }
 // Auxiliary data polygons > 0
 bool HasDrawnPolylines(const TAvailabilityContext& C) { return HasDrawnFigure(*C.Model, cHojoPolyline); }
-// A beam or roof framing member carries the barge-cut mark (value 1) at either end
+// A beam or roof framing member carries a barge cut (its word's present bit) at either end
 bool HasBargeCuts(const TAvailabilityContext& C) {
-    return Any(C.Model->Rosu, [](const TRosuRec& r) { return r.KerabaCut1 == 1 || r.KerabaCut2 == 1; });
+    // A cut word always carries a type bit besides the present bit, and a
+    // beam end holds its word as a ridge's or purlin's does.
+    return Any(C.Model->Beams,
+               [](const TBeamRec& b) { return HasKerabaCut(b.EndFlags2S) || HasKerabaCut(b.EndFlags2E); }) ||
+           Any(C.Model->Rosu,
+               [](const TRosuRec& r) { return HasKerabaCut(r.KerabaCut1) || HasKerabaCut(r.KerabaCut2); });
 }
 // A bolt record of kind 31 exists
 bool HasHugBeamBolts(const TAvailabilityContext& C) { return HasBoltCode(*C.Model, 31); }

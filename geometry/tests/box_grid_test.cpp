@@ -91,6 +91,79 @@ TEST(BoxGrid, MovedBoxesAreAnsweredWhereTheyAreNow) {
     EXPECT_FALSE(grid.Move(9, {0, 0}, {1, 1}));
 }
 
+// Boxes appended to a built grid are answered at once, in order, moved
+// ones among them and those not finite (always); past 64 + 300 / 16 boxes
+// read by every query (appended and moved together) an append is refused
+// and changes nothing, and a Build takes in what was added after it. A grid
+// of few boxes, read whole by every query, refuses the seventeenth.
+TEST(BoxGrid, AppendedBoxesAreAnsweredAtOnce) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> at(0, 500000), len(0, 50000);
+    const auto random = [&] {
+        const TPoint2D p{at(rng), at(rng)};
+        return TBox{p, {p.X + len(rng), p.Y + len(rng)}};
+    };
+    std::vector<TBox> boxes;
+    for (int i = 0; i < 300; ++i) boxes.push_back(random());
+    TBoxGrid grid;
+    for (const TBox& b : boxes) grid.Add(b.Lo, b.Hi);
+    grid.Build();
+    const auto check = [&](int Step) {
+        std::vector<int32_t> got;
+        for (int q = 0; q < 20; ++q) {
+            const TBox query = random();
+            grid.Query(query.Lo, query.Hi, got);
+            std::vector<int32_t> want;
+            for (int32_t i = 0; i < static_cast<int32_t>(boxes.size()); ++i) {
+                const TBox& b = boxes[static_cast<size_t>(i)];
+                if (std::isnan(b.Lo.X) || Meet(b, query)) want.push_back(i);
+            }
+            ASSERT_EQ(got, want) << Step << " " << q;
+        }
+    };
+    int appended = 0, moved = 0;
+    for (int n = 0;; ++n) {
+        TBox b = random();
+        if (n % 7 == 5) b.Lo.X = NAN;
+        const size_t k = rng() % boxes.size();
+        if (n % 3 == 2 && grid.Move(static_cast<int32_t>(k), b.Lo, b.Hi)) {
+            boxes[k] = b;
+            ++moved;
+            check(n);
+            continue;
+        }
+        if (!grid.Append(b.Lo, b.Hi)) break;
+        boxes.push_back(b);
+        ++appended;
+        // An appended box moved again is answered where it is now.
+        if (n % 5 == 4 && !std::isnan(b.Lo.X)) {
+            const TBox to = random();
+            ASSERT_TRUE(grid.Move(static_cast<int32_t>(boxes.size()) - 1, to.Lo, to.Hi));
+            boxes.back() = to;
+        }
+        check(n);
+    }
+    EXPECT_GE(appended + moved, 64 + 300 / 16);
+    EXPECT_EQ(grid.Count(), static_cast<int32_t>(boxes.size()));
+    const TBox last = random();
+    grid.Add(last.Lo, last.Hi);
+    boxes.push_back(last);
+    EXPECT_FALSE(grid.Append(last.Lo, last.Hi));  // one added and not laid out
+    grid.Build();
+    check(-1);
+    EXPECT_TRUE(grid.Append(last.Lo, last.Hi));
+    boxes.push_back(last);
+    check(-2);
+
+    TBoxGrid few;
+    few.Build();
+    for (int i = 0; i < 16; ++i) EXPECT_TRUE(few.Append({0, 0}, {1, 1})) << i;
+    EXPECT_FALSE(few.Append({0, 0}, {1, 1}));
+    std::vector<int32_t> got;
+    few.Query({0, 0}, {0, 0}, got);
+    EXPECT_EQ(got.size(), 16u);
+}
+
 TEST(BoxGrid, EdgesTouchingMeetAndAnOpenQueryMeetsAll) {
     TBoxGrid grid;
     grid.Add({0, 0}, {100, 100});

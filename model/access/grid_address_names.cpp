@@ -294,3 +294,9 @@ void GridAddressOfSpan(const BuildingModel& Building, const TPoint2D& First, con
                      OutToAxis(Building.AxisPosY, Second.Y, First.Y, reach)};
     GridAddressOfSegment(Building, a, b, Sep, Name, Capacity);
 }
+
+std::string GridSpanName(const BuildingModel& Building, const TPoint2D& First, const TPoint2D& Second) {
+    std::string grid;
+    GridAddressOfSpan(Building, First, Second, "～", grid, 255);
+    return grid.empty() ? std::string("(通り芯外)") : grid;
+}

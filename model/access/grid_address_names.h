@@ -43,6 +43,10 @@ void GridAddressOfSegment(const BuildingModel& Building, const TPoint2D& First, 
 void GridAddressOfSpan(const BuildingModel& Building, const TPoint2D& First, const TPoint2D& Second,
                        std::string_view Sep, std::string& Name, size_t Capacity);
 
+// The span of a wall or opening as a message names it: the axes it spans
+// (GridAddressOfSpan, joined by ～), or (通り芯外) off the grid.
+std::string GridSpanName(const BuildingModel& Building, const TPoint2D& First, const TPoint2D& Second);
+
 // Labels that stand in for the axis records' own labels while an output run
 // names positions (the NC writers' kanji numerals), so the model, its
 // modified flag and the undo ring stay as they were. Scoped: the previous

@@ -1055,7 +1055,7 @@ struct TOutlineGap {
 };
 
 void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out,
-                       int32_t* Breaker = nullptr, TOutlineGap* Gap = nullptr);
+                       int32_t* Breaker = nullptr, TOutlineGap* Gap = nullptr, int32_t* OpenMember = nullptr);
 
 // The node nearest a member end that lies in no node's square and on no
 // other member, within a member's width beyond the node's square; -1 for
@@ -1065,10 +1065,11 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
 // facing it, meets it, as a wall drawn a hair short of another's face does.
 // With Stray, a node that no member's outline meets (a post moved clear of
 // every member of its level) is the one to name at any distance, when no
-// node stands within reach.
+// node stands within reach. With OpenLine, the line whose end that node is
+// nearest (-1 for a stray node).
 int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::array<TPoint2D, 2>>& lines,
                         const std::vector<std::array<TPoint2D, 5>>& rings, Double minWidth,
-                        const std::vector<Double>* Widths = nullptr, bool Stray = false) {
+                        const std::vector<Double>* Widths = nullptr, bool Stray = false, int32_t* OpenLine = nullptr) {
     const TNodeBoxes squares(nodes);
     TBoxGrid members;
     members.Reserve(static_cast<int32_t>(rings.size()));
@@ -1077,7 +1078,7 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
     Double far = 0;  // the farthest a node's reach goes
     for (const TNode& n : nodes)
         for (const TPoint2D& q : n.Square) far = std::max<Double>(far, PastSquareReach(Pt_Dist(q.X, q.Y, n.P.X, n.P.Y), minWidth));
-    int32_t best = -1, strayBest = -1;
+    int32_t best = -1, strayBest = -1, bestLine = -1;
     double bestDist = 0, strayDist = 0;
     std::vector<size_t> near;
     std::vector<int32_t> onMembers;
@@ -1121,7 +1122,8 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
             for (const size_t j : near) {
                 const TNode& n = nodes[j];
                 const double d = Pt_Dist(e.X, e.Y, n.P.X, n.P.Y);
-                if (WithinNodeReach(n, e, minWidth) && (best < 0 || d < bestDist)) best = static_cast<int32_t>(j), bestDist = d;
+                if (WithinNodeReach(n, e, minWidth) && (best < 0 || d < bestDist))
+                    best = static_cast<int32_t>(j), bestDist = d, bestLine = static_cast<int32_t>(k);
             }
             for (size_t j = 0; Stray && j < nodes.size(); ++j) {
                 const TNode& n = nodes[j];
@@ -1129,6 +1131,7 @@ int32_t PostAtAnOpenEnd(const std::vector<TNode>& nodes, const std::vector<std::
                 if ((strayBest < 0 || d < strayDist) && meetsNoMember(n)) strayBest = static_cast<int32_t>(j), strayDist = d;
             }
         }
+    if (OpenLine) *OpenLine = best >= 0 ? bestLine : -1;
     return best >= 0 ? best : strayBest;
 }
 
@@ -1198,10 +1201,13 @@ void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
 // The ring of the storey's members through its posts (modes 0 and 1):
 // the posts standing in the working storey, or with Heads also those whose
 // heads stand at its floor. With Breaker, an outline of two points or
-// fewer sets it to the member that breaks its own ring (-1 for none).
+// fewer sets it to the member that breaks its own ring (-1 for none); with
+// OpenMember, to the member whose end lies open beside that post, when one
+// does (-1 else).
 void StoreyRing(const BuildingModel& m, Byte mode, Byte storey, bool Heads, TList_Point3D& out, int32_t* Breaker,
-                TOutlineGap* Gap) {
+                TOutlineGap* Gap, int32_t* OpenMember = nullptr) {
     if (Breaker) *Breaker = -1;
+    if (OpenMember) *OpenMember = -1;
     out.Clear();
     int s = -1;
     if (mode == 0 || mode == 2) s = storey;
@@ -1231,8 +1237,10 @@ void StoreyRing(const BuildingModel& m, Byte mode, Byte storey, bool Heads, TLis
     std::vector<std::array<TPoint2D, 2>> lines;
     std::vector<Double> widths;                  // each line's member width
     std::vector<std::array<TPoint2D, 5>> rings;  // each line's member outline
-    auto addMember = [&](const TPoint2D& p1, const TPoint2D& p2, Double width, Integer ofsId) {
+    std::vector<Integer> members;                // each line's member, its element address
+    auto addMember = [&](const TPoint2D& p1, const TPoint2D& p2, Double width, Integer ofsId, Integer address) {
         lines.push_back({p1, p2});
+        members.push_back(address);
         widths.push_back(width);
         std::array<TPoint2D, 5> r;
         MemberOutline(p1, p2, width, r, 0, 0);
@@ -1248,7 +1256,7 @@ void StoreyRing(const BuildingModel& m, Byte mode, Byte storey, bool Heads, TLis
             if (d.FloorS != floor || (d.SubType != 0 && d.SubType != 6)) continue;
             TPoint2D a = d.P1, b = d.P2;
             ReachColumnFaces(nodes, boxes, d.W / 2, a, b);
-            addMember(a, b, d.W, d.OfsID);
+            addMember(a, b, d.W, d.OfsID, OfsBaseValue(kBaseWall) + i);
         }
     };
     auto addBeams = [&](int floor) {
@@ -1271,7 +1279,7 @@ void StoreyRing(const BuildingModel& m, Byte mode, Byte storey, bool Heads, TLis
             TrimBeamEnds(m, mode, i, a, b, &index);
             // A beam cut at a post's face reaches the post moved a little off.
             ReachColumnFaces(posts, boxes, postReach, a, b, true);
-            addMember(a, b, d.W, d.OfsID);
+            addMember(a, b, d.W, d.OfsID, OfsBaseValue(kBaseBeam) + i);
         }
     };
     const bool walls = mode == 0 || (mode == 1 && m.Beams.Count() == 0);
@@ -1287,18 +1295,24 @@ void StoreyRing(const BuildingModel& m, Byte mode, Byte storey, bool Heads, TLis
     // A wall end that no post holds and no other member meets, with a post
     // beside it: the post was moved beyond its square off its walls, and
     // the walls' ring is not the house's posts'. The post is named.
+    const auto openMember = [&](int32_t Line) {
+        if (OpenMember) *OpenMember = Line >= 0 ? members[static_cast<size_t>(Line)] : -1;
+    };
     if (walls && out.Count() > 2) {
-        const int32_t post = PostAtAnOpenEnd(nodes, lines, rings, w, &widths);
+        int32_t line = -1;
+        const int32_t post = PostAtAnOpenEnd(nodes, lines, rings, w, &widths, false, &line);
         if (post >= 0) {
             out.Clear();
             if (Breaker) *Breaker = nodes[static_cast<size_t>(post)].Member;
+            openMember(line);
         }
     }
     // Posts and walls (or beams) only: a post moved off the corner its
     // members meet at leaves their ends apart, and the ring opens there.
     if (Breaker && out.Count() <= 2 && mode != 2) {
-        const int32_t post = PostAtAnOpenEnd(nodes, lines, rings, w);
-        if (post >= 0) *Breaker = nodes[static_cast<size_t>(post)].Member;
+        int32_t line = -1;
+        const int32_t post = PostAtAnOpenEnd(nodes, lines, rings, w, nullptr, false, &line);
+        if (post >= 0) *Breaker = nodes[static_cast<size_t>(post)].Member, openMember(line);
     }
     // The beams' ring: a post moved off the ends of the beams cut at its
     // faces is no node of theirs, but it is the one to name.
@@ -1317,8 +1331,8 @@ void StoreyRing(const BuildingModel& m, Byte mode, Byte storey, bool Heads, TLis
 // the storey's own post, the one its designer placed or moved, not a post
 // of the storey below standing in the same place.
 void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out, int32_t* Breaker,
-                       TOutlineGap* Gap) {
-    StoreyRing(m, mode, storey, false, out, Breaker, Gap);
+                       TOutlineGap* Gap, int32_t* OpenMember) {
+    StoreyRing(m, mode, storey, false, out, Breaker, Gap, OpenMember);
     // No working storey: nothing to fall back on either.
     if ((mode == 1 && storey <= 1) || mode > 2 || storey == 0) return;
     if (out.Count() <= 2 && mode != 2) {
@@ -1327,6 +1341,7 @@ void StoreyOutlineMade(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
         if (withHeads.Count() > 2) {
             out.Assign(withHeads);
             if (Breaker) *Breaker = -1;
+            if (OpenMember) *OpenMember = -1;
             if (Gap) *Gap = {};
         }
     }
@@ -1353,14 +1368,18 @@ void StoreyOutline(const BuildingModel& Building, Byte Mode, Byte Storey, TList_
     StoreyOutlineWork(Building, Mode, Storey, *Outline);
 }
 
-int32_t StoreyOutlineBreaker(const BuildingModel& Building, Byte Mode, Byte Storey) {
+int32_t StoreyOutlineBreaker(const BuildingModel& Building, Byte Mode, Byte Storey, int32_t* OpenMember) {
     TList_Point3D out;
     int32_t member = -1;
-    StoreyOutlineMade(Building, Mode, Storey, out, &member);
-    if (out.Count() > 2) return -1;
+    StoreyOutlineMade(Building, Mode, Storey, out, &member, nullptr, OpenMember);
+    if (out.Count() > 2) {
+        if (OpenMember) *OpenMember = -1;
+        return -1;
+    }
     // A wall-quantity diaphragm falls back on the floor areas around it.
-    if (member < 0 && Mode == 1) member = StoreyOutlineBreaker(Building, 0, static_cast<Byte>(Storey - 1));
-    if (member < 0 && Mode == 1 && Building.Info.FloorCount >= Storey) member = StoreyOutlineBreaker(Building, 0, Storey);
+    if (member < 0 && Mode == 1) member = StoreyOutlineBreaker(Building, 0, static_cast<Byte>(Storey - 1), OpenMember);
+    if (member < 0 && Mode == 1 && Building.Info.FloorCount >= Storey)
+        member = StoreyOutlineBreaker(Building, 0, Storey, OpenMember);
     return member;
 }
 
@@ -1395,11 +1414,14 @@ void TrimBeamEnds(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint
     End = b.Line.P2;
     const Double z = m.LevelHeight(b.Floor) + b.Z;
     bool startOk = false, endOk = false;
-    // Two beams meet end to end with the ends within half the beam's width:
-    // one drawn a millimetre short of or past its partner still meets it.
-    const double reach = HalfWidthReach(b.Width);
-    const auto meets = [&](const TPoint2D& p, const TPoint2D& q) {
-        return SamePlace(p, q) || LessEqEps(Pt_Dist(p.X, p.Y, q.X, q.Y), reach, kEps);
+    // Two beams meet end to end with the ends less than a quarter of the
+    // narrower width apart, as the section model and the joint relations
+    // read them: one drawn a millimetre short of or past its partner still
+    // meets it.
+    // No partner's reach goes beyond a quarter of this beam's own width.
+    const double reach = NarrowerQuarterReach(b.Width, b.Width);
+    const auto meets = [&](const TPoint2D& p, const TPoint2D& q, double Width) {
+        return SamePlace(p, q) || LessEps(Pt_Dist(p.X, p.Y, q.X, q.Y), NarrowerQuarterReach(b.Width, Width), kEps);
     };
     std::vector<int32_t> near;
     const bool beamsNear = Index && Index->BeamsMeeting(Beam, Start, End, reach, near);
@@ -1411,8 +1433,9 @@ void TrimBeamEnds(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint
         // read. A level out of range still raises its error, as it did.
         const TBeamRec& o = m.Beams[i];
         const TSegment2D l = o.Line;
-        const bool atStart = meets(l.P1, Start) || meets(l.P2, Start);
-        const bool atEnd = meets(l.P1, End) || meets(l.P2, End);
+        const double w = o.Width;
+        const bool atStart = meets(l.P1, Start, w) || meets(l.P2, Start, w);
+        const bool atEnd = meets(l.P1, End, w) || meets(l.P2, End, w);
         if (!atStart && !atEnd && o.Floor <= 6) continue;
         if (!EqualEps(m.LevelHeight(o.Floor) + o.Z, z, kEps)) continue;
         if (atStart) startOk = true;

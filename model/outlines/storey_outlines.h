@@ -23,8 +23,10 @@ void StoreyOutline(const BuildingModel& Building, Byte Mode, Byte Storey, TList_
 // cannot close the ring at, when it gives no outline: a column whose node
 // neither leads on along the walls nor is led to, else one that leads to no
 // other corner; for a diaphragm from beam crossings, the first beam of the
-// crossing. -1 when the outline is made or no member is to blame.
-int32_t StoreyOutlineBreaker(const BuildingModel& Building, Byte Mode, Byte Storey);
+// crossing. -1 when the outline is made or no member is to blame. With
+// OpenMember, the wall or beam whose end lies open beside the column named
+// (its end reaches no post), -1 when none does.
+int32_t StoreyOutlineBreaker(const BuildingModel& Building, Byte Mode, Byte Storey, int32_t* OpenMember = nullptr);
 
 // When the floor area (mode 0) of Storey gives no outline because its outer
 // walls leave one span open (an open bay, under a 垂れ壁 or not): the two

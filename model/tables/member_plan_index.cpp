@@ -64,6 +64,23 @@ TBox Extent(const TRosuRec& R) {
     const TPoint2D a = R.P1, b = R.P2;
     return Grown(a, b, R.Width, R.Depth);
 }
+TBox Extent(const TRoofLineRec& R) {
+    if (!Storey(R.Floor)) return kEverywhere;
+    const TPoint2D a = R.P1, b = R.P2;
+    return Grown(a, b, 0, 0);
+}
+TBox Extent(const TRoofFaceRec& R) {
+    if (!Storey(R.Floor)) return kEverywhere;
+    const int32_t n = std::clamp<int32_t>(+R.PointCount, 0, 50);
+    TPoint2D lo = R.Outline[0], hi = lo;
+    for (int32_t k = 0; k <= n; ++k) {
+        const TPoint2D p = R.Outline[size_t(k)];
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y)) return kEverywhere;
+        lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y)};
+        hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y)};
+    }
+    return Grown(lo, hi, 0, 0);
+}
 
 // Bitwise, so that a box that is not finite equals itself.
 bool SameBox(const TBox& A, const TBox& B) { return std::memcmp(&A, &B, sizeof(TBox)) == 0; }
@@ -79,6 +96,8 @@ void WithTable(const BuildingModel& M, TPlanTable T, F&& Do) {
         case TPlanTable::Walls: Do(M.Walls); break;
         case TPlanTable::Tuka: Do(M.Tuka); break;
         case TPlanTable::Rosu: Do(M.Rosu); break;
+        case TPlanTable::RoofLines: Do(M.RoofLines); break;
+        case TPlanTable::RoofFaces: Do(M.RoofFaces); break;
     }
 }
 
@@ -95,40 +114,60 @@ void TMemberPlanIndex::Build(TPlanTable Table) {
         t.TakeTouched(fTouched);
         x.Grid = TBoxGrid();
         x.Ids.clear();
+        x.First.clear();
         x.Astray.clear();
-        std::unordered_map<Integer, int32_t> first;
         for (int32_t i = 1; i <= t.Count(); ++i) {
             const auto& r = t[i];
             const TBox b = Extent(r);
             x.Grid.Add(b.Lo, b.Hi);
-            const Integer id = r.ID;
-            x.Ids.push_back(id);
-            const bool inRange = id >= 1 && id <= kOfsBaseStep;
-            if (!first.emplace(id, i).second || !inRange) x.Astray.push_back(i);
+            Identify(x, r, i);
         }
         x.Grid.Build();
-        x.Stamp = t.LayoutStamp();
+        x.Body = t.BodyStamp();
+        x.Count = t.Count();
         x.Built = true;
     });
+}
+
+template <class Rec>
+void TMemberPlanIndex::Identify(TTable& X, const Rec& R, int32_t I) {
+    if constexpr (requires { R.ID; }) {
+        const Integer id = R.ID;
+        X.Ids.push_back(id);
+        const bool inRange = id >= 1 && id <= kOfsBaseStep;
+        if (!X.First.emplace(id, I).second || !inRange) X.Astray.push_back(I);
+    }
 }
 
 void TMemberPlanIndex::Follow(TPlanTable Table) {
     TTable& x = fTables[static_cast<size_t>(Table)];
     bool again = false;
     WithTable(fModel, Table, [&](const auto& t) {
-        if (!x.Built || x.Stamp != t.LayoutStamp()) {
+        if (!x.Built || x.Body != t.BodyStamp() || t.Count() < x.Count) {
             again = true;
             return;
         }
+        // Only records appended since: each goes into the grid as it is now.
+        for (int32_t i = x.Count + 1; i <= t.Count(); ++i) {
+            const auto& r = t[i];
+            const TBox b = Extent(r);
+            if (!x.Grid.Append(b.Lo, b.Hi)) {
+                again = true;
+                return;
+            }
+            Identify(x, r, i);
+        }
+        x.Count = t.Count();
         t.TakeTouched(fTouched);
         for (int32_t i : fTouched) {
             if (i < 1 || i > t.Count()) continue;  // gone without a layout change: cannot be
             const auto& r = t[i];
             // A new identifier can change which record others lead to.
-            if (r.ID != x.Ids[static_cast<size_t>(i - 1)]) {
-                again = true;
-                return;
-            }
+            if constexpr (requires { r.ID; })
+                if (r.ID != x.Ids[static_cast<size_t>(i - 1)]) {
+                    again = true;
+                    return;
+                }
             const TBox b = Extent(r);
             TPoint2D lo, hi;
             x.Grid.Box(i - 1, lo, hi);

@@ -6,13 +6,16 @@
 //
 // Each record stands for its plan extent (its line, or its position) grown
 // by its reach, twice its width and depth plus 30 mm: more than any of
-// those tests lets a member act at a distance. Nothing reports an edit, so
+// those tests lets a member act at a distance. A roof line and a roof face
+// (its outline's corners, the closing one too) have no width: their reach
+// is the 30 mm. Roof faces have no identifier: NearById does not serve them. Nothing reports an edit, so
 // before every answer the index follows its tables: a table whose layout
-// changed is laid out again, and the records reached for writing since the
-// last answer are read again.
+// changed is laid out again (records appended are added), and the records
+// reached for writing since the last answer are read again.
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/box_grid.h"
@@ -21,8 +24,8 @@
 
 class BuildingModel;
 
-enum class TPlanTable : uint8_t { Columns, Beams, Sills, Sleepers, Joists, Walls, Tuka, Rosu };
-constexpr size_t kPlanTableCount = 8;
+enum class TPlanTable : uint8_t { Columns, Beams, Sills, Sleepers, Joists, Walls, Tuka, Rosu, RoofLines, RoofFaces };
+constexpr size_t kPlanTableCount = 10;
 
 class TMemberPlanIndex {
 public:
@@ -45,13 +48,18 @@ public:
 private:
     struct TTable {
         bool Built = false;
-        uint64_t Stamp = 0;
+        uint64_t Body = 0;
+        int32_t Count = 0;
         TBoxGrid Grid;
         std::vector<Integer> Ids;
+        std::unordered_map<Integer, int32_t> First;  // each identifier's first position
         std::vector<int32_t> Astray;  // positions, ascending
     };
     void Follow(TPlanTable Table);
     void Build(TPlanTable Table);
+    // Record I's identifier, after those of the records before it.
+    template <class Rec>
+    static void Identify(TTable& X, const Rec& R, int32_t I);
 
     const BuildingModel& fModel;
     std::array<TTable, kPlanTableCount> fTables;

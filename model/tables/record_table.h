@@ -103,6 +103,7 @@ public:
         if (n < 0) throw ERangeError("Range check error");
         if (n == Capacity()) return;
         fLayout.Renew();
+        if (n < fCount) fBody.Renew();
         if (n == 0) {
             TBlock<T>().swap(fRecs);
             if constexpr (kHasParallel) TBlock<P>().swap(fPar);
@@ -127,7 +128,7 @@ public:
     void SetCount(int32_t n) {
         if (n < 0 || n > Capacity()) throw ERangeError("Range check error");
         for (int32_t i = n; i < fCount; ++i) ZeroSlot(i);
-        if (n != fCount) fLayout.Renew();
+        if (n != fCount) fLayout.Renew(), fBody.Renew();
         fCount = n;
     }
 
@@ -170,6 +171,7 @@ public:
     void DeleteAt(int32_t i) {
         size_t k = Check(i);
         fLayout.Renew();
+        fBody.Renew();
         fRecs.erase(fRecs.begin() + k);
         fRecs.push_back(T{});
         if constexpr (kHasParallel) {
@@ -184,6 +186,7 @@ public:
     template <class Keep>
     int32_t Pack(Keep keep) {
         fLayout.Renew();
+        fBody.Renew();
         int32_t out = 0;
         for (int32_t i = 0; i < fCount; ++i) {
             if (!keep(i + 1)) continue;
@@ -200,6 +203,7 @@ public:
 
     // Count 0 and block freed.
     void Clear() {
+        if (fCount != 0) fBody.Renew();
         fCount = 0;
         SetCapacity(0);
     }
@@ -225,6 +229,7 @@ public:
     // Writable, it may change any record: the layout counts as new.
     T* Data() {
         fLayout.Renew();
+        fBody.Renew();
         return fRecs.data();
     }
     const T* Data() const { return fRecs.data(); }
@@ -236,6 +241,10 @@ public:
     // only have changed if it was reached for writing, and those records are
     // handed out once each by TakeTouched (one reader per table).
     uint64_t LayoutStamp() const { return fLayout.Value(); }
+    // As the layout stamp, but an append (and a larger block) leaves it: the
+    // records below the count as it was then are still those records, or
+    // were reached for writing.
+    uint64_t BodyStamp() const { return fBody.Value(); }
     // How often a record was reached for writing: with the layout stamp, a
     // number that stays while the table stays as it is, for any number of
     // readers (a reading through a writable table counts too).
@@ -261,6 +270,7 @@ private:
             }
             fRecs.resize(static_cast<size_t>(n));
             fLayout.Renew();
+            fBody.Renew();
             fill(fRecs.data());
         } catch (...) {
             Clear();
@@ -298,6 +308,7 @@ private:
     TBlock<T> fRecs;  // size() is the capacity
     TBlock<P> fPar;
     TLayoutStamp fLayout;
+    TLayoutStamp fBody;
     uint64_t fReaches = 0;
     // Records reached for writing since the last TakeTouched, each once.
     mutable std::vector<uint8_t> fTouchMarks;  // per slot of the block

@@ -253,6 +253,13 @@ NPK_AT(TRosuRec, Reserved123, 123); NPK_AT(TRosuRec, Reserved124, 124); NPK_AT(T
 NPK_AT(TRosuRec, EndData2, 148); NPK_AT(TRosuRec, KerabaCut1, 164); NPK_AT(TRosuRec, KerabaCut2, 168);
 NPK_AT(TRosuRec, P1, 172); NPK_AT(TRosuRec, P2, 188); NPK_AT(TRosuRec, Q1, 204); NPK_AT(TRosuRec, Q2, 220);
 
+// The gable-cut word of a member end (a ridge's or purlin's KerabaCut1/2, a
+// beam's EndFlags2S/E): a cut is present, its roofing and size, and exactly
+// one type bit; 0 is no cut.
+constexpr uint32_t kKerabaCutPresent = 1, kKerabaCutTile = 2, kKerabaCut300 = 4;
+constexpr uint32_t kKerabaCutEave = 8, kKerabaCutPurlin = 16, kKerabaCutRidge = 32;
+constexpr bool HasKerabaCut(uint32_t EndWord) { return (EndWord & kKerabaCutPresent) != 0; }
+
 // End 仕様 of rafters and roof boards: a code (100 = default) and four integers.
 struct TRoofEndSpec {
     Byte Code;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -153,6 +154,123 @@ TEST(MemberPlanIndex, FollowsEveryKindOfEditAndAnswersAsAScan) {
         }
         check(step);
         if (step == 20) snapshot = m->Beams;
+    }
+}
+
+// The roof lines stand for their line, the roof faces for their outline's
+// corners up to the closing one (the edges the roof lookups read), each
+// grown by 30 mm; a face's count is held to 0..50 as the lookups hold it.
+std::vector<int32_t> ScanRoofLines(const BuildingModel& M, const TPoint2D& P) {
+    std::vector<int32_t> out;
+    for (int32_t i = 1; i <= M.RoofLines.Count(); ++i) {
+        const TRoofLineRec& r = M.RoofLines[i];
+        if (r.Floor > 6 || Meets(Grown(r.P1, r.P2, 0, 0), P)) out.push_back(i);
+    }
+    return out;
+}
+
+std::vector<int32_t> ScanRoofFaces(const BuildingModel& M, const TPoint2D& P) {
+    std::vector<int32_t> out;
+    for (int32_t i = 1; i <= M.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec& f = M.RoofFaces[i];
+        const int32_t n = std::clamp<int32_t>(+f.PointCount, 0, 50);
+        TBox b = Grown(f.Outline[0], f.Outline[0], 0, 0);
+        for (int32_t k = 0; k <= n; ++k) {
+            const TBox c = Grown(f.Outline[size_t(k)], f.Outline[size_t(k)], 0, 0);
+            b = {{std::min(b.Lo.X, c.Lo.X), std::min(b.Lo.Y, c.Lo.Y)}, {std::max(b.Hi.X, c.Hi.X), std::max(b.Hi.Y, c.Hi.Y)}};
+            if (!Finite(c)) b = c;
+            if (!Finite(b)) break;
+        }
+        if (f.Floor > 6 || Meets(b, P)) out.push_back(i);
+    }
+    return out;
+}
+
+TRoofLineRec RandomRoofLine(std::mt19937& Rng) {
+    std::uniform_real_distribution<double> at(0, 2000000), len(-400000, 400000);
+    TRoofLineRec l{};
+    l.Floor = 3;
+    const TPoint2D p{at(Rng), at(Rng)};
+    l.P1 = p;
+    l.P2 = TPoint2D{p.X + len(Rng), p.Y + (Rng() % 2 ? len(Rng) : 0.0)};
+    return l;
+}
+
+TRoofFaceRec RandomRoofFace(std::mt19937& Rng) {
+    std::uniform_real_distribution<double> at(0, 2000000), side(1000, 300000);
+    TRoofFaceRec f{};
+    f.Floor = 3;
+    const TPoint2D p{at(Rng), at(Rng)};
+    const double w = side(Rng), d = side(Rng);
+    const TPoint2D c[] = {p, {p.X + w, p.Y}, {p.X + w, p.Y + d}, {p.X, p.Y + d}};
+    f.PointCount = 3 + static_cast<Integer>(Rng() % 2);
+    for (size_t k = 0; k < size_t(f.PointCount); ++k) f.Outline.set(k, c[k]);
+    f.Outline.set(size_t(f.PointCount), c[0]);
+    return f;
+}
+
+// The roof lines and faces through every kind of edit, as the members
+// above: each answer is what a scan of the records finds now, a face's
+// closing corner and a count out of range included, records appended one by
+// one between answers and in bulk, and a table emptied and filled again.
+TEST(MemberPlanIndex, RoofLinesAndFacesAnswerAsAScan) {
+    TScopedModel m;
+    std::mt19937 rng(8);
+    for (int i = 0; i < 300; ++i) m->RoofLines.Append(RandomRoofLine(rng));
+    for (int i = 0; i < 200; ++i) m->RoofFaces.Append(RandomRoofFace(rng));
+    std::uniform_real_distribution<double> at(-100000, 2400000);
+    std::vector<int32_t> got;
+    auto check = [&](int step) {
+        for (int q = 0; q < 40; ++q) {
+            const TPoint2D p{at(rng), at(rng)};
+            m->PlanIndex().Near(TPlanTable::RoofLines, p, got);
+            ASSERT_EQ(got, ScanRoofLines(*m, p)) << "step " << step;
+            m->PlanIndex().Near(TPlanTable::RoofFaces, p, got);
+            ASSERT_EQ(got, ScanRoofFaces(*m, p)) << "step " << step;
+        }
+    };
+    check(0);
+    TRecordTable<TRoofFaceRec, Byte> snapshot = m->RoofFaces;
+    for (int step = 1; step <= 60; ++step) {
+        const int32_t k = 1 + static_cast<int32_t>(rng() % static_cast<unsigned>(m->RoofFaces.Count()));
+        const int32_t j = 1 + static_cast<int32_t>(rng() % static_cast<unsigned>(m->RoofLines.Count()));
+        switch (step % 10) {
+            case 0: m->RoofFaces[k] = RandomRoofFace(rng); break;
+            case 1: {
+                const int32_t closing = std::clamp<int32_t>(+m->RoofFaces[k].PointCount, 0, 50);
+                m->RoofFaces[k].Outline.set(size_t(closing), {at(rng), at(rng)});
+                break;
+            }
+            case 2: m->RoofFaces[k].PointCount = step % 4 == 0 ? 60 : -1; break;
+            case 3: m->RoofFaces.Append(RandomRoofFace(rng)), m->RoofLines.Append(RandomRoofLine(rng)); break;
+            case 4: m->RoofFaces.DeleteAt(k), m->RoofLines.DeleteAt(j); break;
+            case 5: m->RoofFaces[k].Floor = 9, m->RoofLines[j].Floor = 7; break;
+            case 6: m->RoofLines[j].P2 = TPoint2D{at(rng), at(rng)}; break;
+            case 7: {
+                TRoofLineRec l = RandomRoofLine(rng);
+                std::memcpy(m->RoofLines.Data() + (j - 1), &l, sizeof l);
+                break;
+            }
+            case 8: m->RoofFaces = snapshot; break;
+            default:
+                m->RoofFaces[k].Outline.set(0, {NAN, 0});
+                m->RoofLines[j].P1 = TPoint2D{0, INFINITY};
+                break;
+        }
+        // Emptied and filled again past its old count, appends past what
+        // the grid reads by every query, appends after a shorter count.
+        if (step == 33) {
+            m->RoofLines.Clear();
+            for (int i = 0; i < 320; ++i) m->RoofLines.Append(RandomRoofLine(rng));
+        }
+        if (step == 44)
+            for (int i = 0; i < 150; ++i) m->RoofFaces.Append(RandomRoofFace(rng));
+        if (step == 55) {
+            m->RoofFaces.SetCount(m->RoofFaces.Count() - 5);
+            for (int i = 0; i < 7; ++i) m->RoofFaces.Append(RandomRoofFace(rng));
+        }
+        check(step);
+        if (step == 20) snapshot = m->RoofFaces;
     }
 }
 

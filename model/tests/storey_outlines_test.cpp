@@ -293,6 +293,32 @@ TEST(TrimBeamEndsToColumns, OverhangIsDrawnBackOnlyPastTwoColumns) {
     EXPECT_DOUBLE_EQ(s.X, mm(-910));
 }
 
+// The same overhang past the three columns, a beam of the same level
+// ending Gap mm short of its start (x = −910) on its line, from x = −2,730:
+// while the ends lie less than a quarter of the narrower width apart (105 /
+// 4 = 26.25 mm; 22.5 mm for a 90 partner) the start is held end to end, as
+// the section model and the joint relations meet two beams end to end, and
+// stays at −910; farther apart it is drawn back to the face of the column
+// at 0, −52.5. The end is held by nothing and drawn back to 3,640 + 52.5.
+TEST(TrimBeamEndsToColumns, AnEndIsHeldByAPartnersEndLessThanAQuarterOfTheNarrowerWidthAway) {
+    struct TCase {
+        double Gap, PartnerWidth;
+        bool Held;
+    } const cases[] = {{0, 105, true},    {26, 105, true},  {27, 105, false}, {52, 105, false},
+                       {53, 105, false},  {22, 90, true},   {23, 90, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Gap << " mm apart, partner " << c.PartnerWidth);
+        TCalcHouse h;
+        const int32_t b = h.Beam(-910, 0, 4550, 0, 2);
+        for (double x : {0.0, 1820.0, 3640.0}) h.Column(x, 0, 1, 2);
+        h.Beam(-2730, 0, -910 - c.Gap, 0, 2, c.PartnerWidth);
+        TPoint2D s, e;
+        TrimBeamEndsToColumns(Model(), 0, b, s, e);
+        EXPECT_DOUBLE_EQ(s.X, mm(c.Held ? -910 : -52.5));
+        EXPECT_DOUBLE_EQ(e.X, mm(3692.5));
+    }
+}
+
 TEST(FoundationOutline, StripsMeetingAtOneEndGiveOneNode) {
     TCalcHouse h;
     auto strip = [&](double x1, double y1, double x2, double y2) {
@@ -329,7 +355,8 @@ TEST(FoundationOutline, StripsMeetingAtOneEndGiveOneNode) {
 // its sides and, at its corners, posts of the lower storey only: the beams
 // meet end to end there with no post of their level. The south beam's east
 // end drawn a little past, short of or beside the east beam's end still
-// meets it (within half the beam's 105 mm): the outline is the box. The end
+// meets it (less than a quarter of the beams' 105 mm apart, 26.25 mm): the
+// outline is the box. The end
 // moved across leaves the beam a hair off square, along its axis: the
 // corner stays on the post's centre, as the house is the box. 60 mm short
 // it meets nothing, is cut at the last post's face and the outline cannot

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "core/shapes/point_helpers.h"
@@ -33,6 +35,53 @@ struct TEdge {
 bool Same(const TEdge& E, const TPoint2D& A, const TPoint2D& B) {
     return (Pt_Near(E.A, A) && Pt_Near(E.B, B)) || (Pt_Near(E.A, B) && Pt_Near(E.B, A));
 }
+
+// The edges taken so far, filed by the cell of their first end: an edge is
+// known when one taken has its first end within NearDist of either end, so
+// the cells around both ends hold every such edge. Ends that are not finite
+// never match; ends too far out for a cell are compared with every edge.
+class TKnownEdges {
+public:
+    explicit TKnownEdges(const std::vector<TEdge>& Edges) : fEdges(Edges) {}
+    bool Known(const TPoint2D& A, const TPoint2D& B) const {
+        if (!Filed(A) || !Filed(B)) {
+            for (const TEdge& e : fEdges)
+                if (Same(e, A, B)) return true;
+            return false;
+        }
+        for (const TPoint2D& p : {A, B})
+            for (int64_t dx = -1; dx <= 1; ++dx)
+                for (int64_t dy = -1; dy <= 1; ++dy) {
+                    const auto at = fCells.find(Key(Cell(p.X) + dx, Cell(p.Y) + dy));
+                    if (at == fCells.end()) continue;
+                    for (const size_t i : at->second)
+                        if (Same(fEdges[i], A, B)) return true;
+                }
+        for (const size_t i : fAstray)
+            if (Same(fEdges[i], A, B)) return true;
+        return false;
+    }
+    // The edge just appended to the list.
+    void Took() {
+        const size_t i = fEdges.size() - 1;
+        const TPoint2D a = fEdges[i].A;
+        if (Filed(a)) fCells[Key(Cell(a.X), Cell(a.Y))].push_back(i);
+        else fAstray.push_back(i);
+    }
+
+private:
+    static constexpr double kCell = 10 * NearDist;
+    static bool Filed(const TPoint2D& P) {
+        return std::isfinite(P.X) && std::isfinite(P.Y) && std::fabs(P.X) < 1e15 && std::fabs(P.Y) < 1e15;
+    }
+    static int64_t Cell(double V) { return static_cast<int64_t>(std::floor(V / kCell)); }
+    static uint64_t Key(int64_t X, int64_t Y) {
+        return static_cast<uint64_t>(X) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(Y);
+    }
+    const std::vector<TEdge>& fEdges;
+    std::unordered_map<uint64_t, std::vector<size_t>> fCells;
+    std::vector<size_t> fAstray;
+};
 
 double HeightOn(BuildingModel& Building, Integer Face, const TPoint2D& P) {
     const TRoofFaceRec f = Building.RoofFaces[Face];
@@ -70,6 +119,7 @@ bool AutoPlaceRidgeHipValley(BuildingModel& Building, TTF301Reader& Panel, const
     const BuildingModel& m = Building;
     const Byte layer = RoofMemberCategory(Kind);
     std::vector<TEdge> edges;
+    TKnownEdges known(edges);
     for (int32_t fi = 1; fi <= m.RoofFaces.Count(); ++fi) {
         const TRoofFaceRec f = m.RoofFaces[fi];
         const Integer keta = FindKeta(m, f.KetaID);
@@ -81,9 +131,9 @@ bool AutoPlaceRidgeHipValley(BuildingModel& Building, TTF301Reader& Panel, const
             // upper face, whose hips and ridge end elsewhere in plan than
             // this class's on a roof with thickness.
             if (!LineKindMatches(Kind, RoofLineKindAt(Building, a, b, keta, -1, 99999))) continue;
-            bool known = false;
-            for (const TEdge& e : edges) known = known || Same(e, a, b);
-            if (!known) edges.push_back({fi, FindRoofBody(m, f.RoofBodyID), a, b});
+            if (known.Known(a, b)) continue;
+            edges.push_back({fi, FindRoofBody(m, f.RoofBodyID), a, b});
+            known.Took();
         }
     }
     if (edges.empty()) return false;

@@ -11,6 +11,7 @@
 #include "core/operations/editor_services.h"
 #include "core/operations/operation_codes.h"
 #include "geometry/paint_box.h"
+#include "model/tables/roof_records.h"
 
 // [材種変更] and [材成変更] of struts, framing members and rafters.
 uint8_t RoofCmdChangeMaterial(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
@@ -21,8 +22,5 @@ uint8_t RoofCmdKerabaCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
 
 void InstallRoofChangeCommands(TCommandHandlerTable& Table);
 
-// Gable-cut word bits of a member end.
-constexpr uint32_t kKerabaCutPresent = 1, kKerabaCutTile = 2, kKerabaCut300 = 4;
-constexpr uint32_t kKerabaCutEave = 8, kKerabaCutPurlin = 16, kKerabaCutRidge = 32;
 // Ends selected for the gable cut, in the member's flag word.
 constexpr uint32_t kKerabaStartSelected = 4, kKerabaEndSelected = 8;

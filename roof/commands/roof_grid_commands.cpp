@@ -75,6 +75,12 @@ bool PitchGiven(double Pitch) {
     return false;
 }
 
+const char* GridLayoutEmptyText(TOpeType Op) {
+    return Op == cOpKeep_Poly   ? cGridTiesEmptyMessage
+           : Op == cOpClim_Poly ? cGridClimbingBeamsEmptyMessage
+                                : cGridRaftersEmptyMessage;
+}
+
 uint8_t ConfirmLayout(TEditorServices& F, TOpeType Op, const TInpVar& V) {
     if (!AnyRoofFaceMarked(F.Building())) return crNothing;
     TTF301Reader& panel = RoofCommandPanel(F);
@@ -99,7 +105,12 @@ uint8_t ConfirmLayout(TEditorServices& F, TOpeType Op, const TInpVar& V) {
         made = LayRafterTiesOnGrid(F.Building(), {V.Pt4.X + page.MoveX, V.Pt4.Y + page.MoveY},
                                    GridSection(page.Section), page.Span);
     }
-    if (made < 1) return crNothing;
+    if (made < 1) {
+        // Confirmed with faces and a page, yet nothing fits: said, and the
+        // base point goes with the faces the layout unmarked.
+        MessageDlg(GridLayoutEmptyText(Op), mtWarning, {mbOK});
+        return crStepReset;
+    }
     F.SetContinuousEnabled(true);
     return crModelChanged;
 }

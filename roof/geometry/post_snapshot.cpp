@@ -8,11 +8,13 @@
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "core/settings/roof_settings.h"
+#include "geometry/box_grid.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/input_snap.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
+#include "model/tables/member_plan_index.h"
 #include "model/tables/roof_records.h"
 #include "platform/exceptions.h"
 
@@ -23,6 +25,29 @@ constexpr Byte cKindColumn = 1, cKindStrut = 15;
 constexpr Byte cFreeStandingColumn = 3;
 
 std::vector<TPostSnapshotRec> gSnapshot;
+// Where the entries stand, laid out when first asked after the snapshot is
+// taken (the entries never move within one): each by its centre grown by
+// its width and depth, more than its footprint reaches however it is
+// turned; and the largest width or depth of any.
+TBoxGrid gGrid;
+bool gGridBuilt = false;
+double gLargest = 0;
+
+const TBoxGrid& Grid() {
+    if (gGridBuilt) return gGrid;
+    gGrid.Clear();
+    gGrid.Reserve(static_cast<int32_t>(gSnapshot.size()));
+    gLargest = 0;
+    for (const TPostSnapshotRec& r : gSnapshot) {
+        const TPoint2D p = r.Pos;
+        const double w = std::fabs(r.Width), d = std::fabs(r.Depth), g = w + d;
+        gGrid.Add({p.X - g, p.Y - g}, {p.X + g, p.Y + g});
+        gLargest = std::isnan(w + d) ? INFINITY : std::max({gLargest, w, d});
+    }
+    gGrid.Build();
+    gGridBuilt = true;
+    return gGrid;
+}
 
 std::array<TPoint2D, 5> Footprint(const TPoint2D& Centre, double W, double D, double Angle) {
     std::array<TPoint2D, 5> r{};
@@ -58,7 +83,12 @@ TPoint2D RotateAbout(const TPoint2D& p, const TPoint2D& c, double deg10) {
 
 const std::vector<TPostSnapshotRec>& PostSnapshot() { return gSnapshot; }
 
-void ClearPostSnapshot() { std::vector<TPostSnapshotRec>().swap(gSnapshot); }
+void ClearPostSnapshot() {
+    std::vector<TPostSnapshotRec>().swap(gSnapshot);
+    gGridBuilt = false;
+}
+
+void PostSnapshotNear(const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out) { Grid().Query(Lo, Hi, Out); }
 
 void ClearPostSnapshotMarks() {
     for (TPostSnapshotRec& r : gSnapshot) r.Reserved0 = 0;
@@ -219,27 +249,80 @@ void TrimEndAtPost(Byte Mode, Integer& PostIdx, TPoint2D& P, Double Dist, Double
     else PostIdx = 0;
 }
 
+namespace {
+
+// Whether entry I stands on the line A-B, within half its width.
+bool InLine(size_t I, const TPoint2D& A, const TPoint2D& B) {
+    const TPostSnapshotRec& r = gSnapshot[I];
+    const TPoint2D pos = r.Pos;
+    const TPoint2D f = Pt_ProjectOnLine(A, B, pos);
+    const double e = Pt_Dist(f.X, f.Y, pos.X, pos.Y);
+    return Pt_Side(A.X, A.Y, B.X, B.Y, pos.X, pos.Y) == 0 && LessEps(e, r.Width / 2, cEps);
+}
+
+double DistTo(size_t I, const TPoint2D& P) {
+    const TPoint2D pos = gSnapshot[I].Pos;
+    return Pt_Dist(P.X, P.Y, pos.X, pos.Y);
+}
+
+// The entry on the line A-B nearest to its end P as a scan of every entry
+// takes it (the first on the line, then each nearer by cEps or more), with
+// its distance; 0 when none. An entry trims the end only when it lies
+// nearer than its width or depth, so one beyond every entry's width and
+// depth may be answered as none. Read from the entries near P: the nearest
+// and those a chain of steps under 4 cEps above it hold the pick once
+// every other entry on the line lies 4 cEps or more beyond them.
+Integer NearestInLine(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double& Dist) {
+    constexpr double kGap = 4 * cEps;
+    const auto pick = [&](const std::vector<int32_t>& Entries, double Within) {
+        Integer best = 0;
+        for (const int32_t i : Entries) {
+            if (!InLine(size_t(i), A, B)) continue;
+            const double d = DistTo(size_t(i), P);
+            if (d > Within) continue;
+            if (best == 0 || LessEps(d, Dist, cEps)) best = i + 1, Dist = d;
+        }
+        return best;
+    };
+    const TBoxGrid& grid = Grid();
+    if (std::isfinite(P.X) && std::isfinite(P.Y) && std::isfinite(gLargest)) {
+        std::vector<int32_t> near;
+        std::vector<double> found;
+        for (double reach = 10000;; reach *= 8) {
+            grid.QueryNear(P, reach, near);
+            found.clear();
+            for (const int32_t i : near)
+                if (InLine(size_t(i), A, B))
+                    if (const double d = DistTo(size_t(i), P); d <= reach) found.push_back(d);
+            if (found.empty()) {
+                if (reach > gLargest + kGap) return 0;
+                continue;
+            }
+            std::sort(found.begin(), found.end());
+            double last = found.front();
+            for (size_t k = 1; k < found.size() && found[k] - last < kGap; ++k) last = found[k];
+            if (reach - last >= kGap) return pick(near, last);
+        }
+    }
+    std::vector<int32_t> every(gSnapshot.size());
+    for (size_t i = 0; i < every.size(); ++i) every[i] = static_cast<int32_t>(i);
+    return pick(every, INFINITY);
+}
+
+}  // namespace
+
 void TrimMemberEndsAtPosts(const BuildingModel& building, Byte Floor, Byte Mode, TPoint2D& A, TPoint2D& B) {
     const TPoint2D a0 = A, b0 = B;
-    Integer pa = 0, pb = 0;
     double da = 0, db = 0;
-    for (size_t i = 0; i < gSnapshot.size(); ++i) {
-        const TPostSnapshotRec& r = gSnapshot[i];
-        const TPoint2D pos = r.Pos;
-        const double dA = Pt_Dist(A.X, A.Y, pos.X, pos.Y), dB = Pt_Dist(B.X, B.Y, pos.X, pos.Y);
-        const TPoint2D f = Pt_ProjectOnLine(A, B, pos);
-        const double e = Pt_Dist(f.X, f.Y, pos.X, pos.Y);
-        const bool inLine = Pt_Side(A.X, A.Y, B.X, B.Y, pos.X, pos.Y) == 0 && LessEps(e, r.Width / 2, cEps);
-        if (!inLine) continue;
-        if (pa == 0 || LessEps(dA, da, cEps)) pa = static_cast<Integer>(i) + 1, da = dA;
-        if (pb == 0 || LessEps(dB, db, cEps)) pb = static_cast<Integer>(i) + 1, db = dB;
-    }
+    Integer pa = NearestInLine(A, B, A, da), pb = NearestInLine(A, B, B, db);
     const double dirA = Pt_Angle(A.X, A.Y, B.X, B.Y), dirB = Pt_Angle(B.X, B.Y, A.X, A.Y);
     TrimEndAtPost(Mode, pa, A, da, dirA);
     TrimEndAtPost(Mode, pb, B, db, dirB);
     auto onSomeFace = [Floor, &building](const TPoint2D& p) {
         const auto& faces = building.RoofFaces;
-        for (int32_t i = 1; i <= faces.Count(); ++i) {
+        std::vector<int32_t> near;
+        building.PlanIndex().Near(TPlanTable::RoofFaces, p, near);
+        for (const int32_t i : near) {
             const TRoofFaceRec& f = faces[i];
             if (f.Floor != Floor) continue;
             const int32_t n = std::clamp<int32_t>(+f.PointCount, 0, 50);

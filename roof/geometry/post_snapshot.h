@@ -43,6 +43,10 @@ void ClearPostSnapshot();
 // Reserved0 of every entry to 0 (the editor's selection reset).
 void ClearPostSnapshotMarks();
 
+// The entries (0-based positions, ascending) whose footprint can meet the
+// box: every one that does, and some others.
+void PostSnapshotNear(const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out);
+
 // The entry (1-based) whose centre is nearest to P within Dist; 0 none.
 Integer FindPostSnapshotNear(const TPoint2D& P, Double Dist);
 // The column or roof strut (1-based index in its table) the entry was made

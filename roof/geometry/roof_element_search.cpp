@@ -1,5 +1,6 @@
 #include "roof/geometry/roof_element_search.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
+#include "model/tables/member_plan_index.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
@@ -361,14 +363,51 @@ Integer FindNearestRoofLine(const BuildingModel& building, const TPoint2D& A, co
     const auto& t = building.RoofLines;
     const int32_t dir = RadToDeg10(Pt_Angle(A.X, A.Y, B.X, B.Y));
     const TPoint2D mid = Pt_Mid(A, B);
+    // The distance of line I when it is one the search takes.
+    const auto offered = [&](int32_t I, double& D) {
+        const TRoofLineRec l = t[I];
+        if (l.Floor != Storey || !KindIn(Kinds, l.LineKind)) return false;
+        const int32_t d = RoofLineDirection(I, l);
+        if (d != dir && std::abs(d - dir) != 1800) return false;
+        D = DistancePointSegment(mid, l.P1, l.P2);
+        return true;
+    };
+    // The lines in record order, each taken when it comes nearer than the
+    // last taken by cEps or more. Read from the lines near the midpoint: a
+    // line at the limit or beyond is never taken; and the nearest and those
+    // a chain of steps under 4 cEps above it hold the pick once every other
+    // line lies 4 cEps or more beyond them: the scan, whatever it took
+    // before, takes the first of them it meets and never leaves them.
+    constexpr double kGap = 4 * cEps;
+    std::vector<int32_t> near;
+    std::vector<double> found;
+    if (std::isfinite(mid.X) && std::isfinite(mid.Y) && std::isfinite(Limit))
+        for (double reach = std::min(10000.0, Limit);; reach = std::min(reach * 8, Limit)) {
+            // Every line within reach of the midpoint is among those near.
+            building.PlanIndex().Near(TPlanTable::RoofLines, {mid.X - reach, mid.Y - reach},
+                                      {mid.X + reach, mid.Y + reach}, near);
+            if (reach >= Limit) {
+                TBest best{Limit};
+                for (const int32_t i : near)
+                    if (double d = 0; offered(i, d)) best.Offer(d, i);
+                return best.Index;
+            }
+            found.clear();
+            for (const int32_t i : near)
+                if (double d = 0; offered(i, d) && d <= reach) found.push_back(d);
+            if (found.empty()) continue;
+            std::sort(found.begin(), found.end());
+            double last = found.front();
+            for (size_t k = 1; k < found.size() && found[k] - last < kGap; ++k) last = found[k];
+            if (reach - last < kGap) continue;
+            TBest best{Limit};
+            for (const int32_t i : near)
+                if (double d = 0; offered(i, d) && d <= last) best.Offer(d, i);
+            return best.Index;
+        }
     TBest best{Limit};
-    for (int32_t i = 1; i <= t.Count(); ++i) {
-        const TRoofLineRec l = t[i];
-        if (l.Floor != Storey || !KindIn(Kinds, l.LineKind)) continue;
-        const int32_t d = RoofLineDirection(i, l);
-        if (d != dir && std::abs(d - dir) != 1800) continue;
-        best.Offer(DistancePointSegment(mid, l.P1, l.P2), i);
-    }
+    for (int32_t i = 1; i <= t.Count(); ++i)
+        if (double d = 0; offered(i, d)) best.Offer(d, i);
     return best.Index;
 }
 

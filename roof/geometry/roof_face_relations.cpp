@@ -11,6 +11,7 @@
 #include "core/shapes/polygon_boolean.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
+#include "model/tables/member_plan_index.h"
 #include "model/tables/element_bases.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/outlines/member_outlines.h"
@@ -332,7 +333,13 @@ Integer FaceOfMemberSegment(const BuildingModel& building, Byte Storey, const TP
     std::vector<Integer> candidates;
     Integer best = 0;
     double bestMismatch = 2147483647.0;
-    for (int32_t i = 1; i <= faces.Count(); ++i) {
+    // A face takes the segment along an edge or inside its outline: the
+    // faces whose outline meets the segment's box are all there is to read.
+    const TPoint2D s = Start, e = End;  // copies: the ends may be fields of a packed record
+    std::vector<int32_t> near;
+    building.PlanIndex().Near(TPlanTable::RoofFaces, {std::min(s.X, e.X), std::min(s.Y, e.Y)},
+                              {std::max(s.X, e.X), std::max(s.Y, e.Y)}, near);
+    for (const int32_t i : near) {
         const TRoofFaceRec& f = faces[i];
         if (f.Layer != Set || f.Floor != Storey) continue;
         candidates.push_back(i);

@@ -73,13 +73,34 @@ bool OtherMember(const TPoint2D& p1, const TPoint2D& p2, double width, double de
     return true;
 }
 
+// The plan box of the member's outline, widened by 10 mm past any
+// tolerance of the overlap tests; not finite when a corner is not (then a
+// lookup reads everything).
+void OutlineBox(const TMemberLine& l, TPoint2D& Lo, TPoint2D& Hi) {
+    constexpr double kSlack = 1000;
+    Lo = Hi = l.Outline[0];
+    for (const TPoint2D& p : l.Outline) {
+        Lo = {std::min(Lo.X, p.X), std::min(Lo.Y, p.Y)};
+        Hi = {std::max(Hi.X, p.X), std::max(Hi.Y, p.Y)};
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y)) Lo.X = NAN;
+    }
+    Lo = {Lo.X - kSlack, Lo.Y - kSlack};
+    Hi = {Hi.X + kSlack, Hi.Y + kSlack};
+}
+
 bool PostsPass(BuildingModel& building, TMemberLine& l) {
     BuildingModel& m = building;
     const bool carriesHeads = l.Kind == kKindMunagi || l.Kind == kKindMoya;
     const Byte cond0 = gRoofClearance.GetExtFlag(0);
     bool moved = false;
     const auto& snap = PostSnapshot();
-    for (size_t i = 0; i < snap.size(); ++i) {
+    // A post acts only where its footprint meets the member's outline.
+    TPoint2D lo, hi;
+    OutlineBox(l, lo, hi);
+    std::vector<int32_t> near;
+    PostSnapshotNear(lo, hi, near);
+    for (const int32_t at : near) {
+        const size_t i = static_cast<size_t>(at);
         const TPostSnapshotRec p = snap[i];
         const TPoint2D probe = gRoofSettings.StrutBasePoint != 0 ? p.SnapPos : p.Pos;
         TRing rect{};
@@ -141,7 +162,13 @@ bool LevelKind(Byte k) { return k == kKindMunagi || k == kKindMoya || k == kKind
 
 void FramingPass(const BuildingModel& building, TMemberLine& l, Integer existing) {
     const BuildingModel& m = building;
-    for (int32_t i = 1; i <= existing; ++i) {
+    // Another member cuts this one only where their outlines meet.
+    TPoint2D lo, hi;
+    OutlineBox(l, lo, hi);
+    std::vector<int32_t> near;
+    m.PlanIndex().Near(TPlanTable::Rosu, lo, hi, near);
+    for (const int32_t i : near) {
+        if (i > existing) break;
         const TRosuRec e = m.Rosu[i];
         if (NeverMeet(l.Kind, e.Kind) || e.Floor != l.Floor || Parallel(l, e.P1, e.P2)) continue;
         TOther o;
@@ -184,12 +211,8 @@ void BeamPass(const BuildingModel& building, TMemberLine& l) {
     const bool allowed = l.Kind == kKindNoboriBari || gRoofClearance.GetExtFlag(0) == 2;
     // A beam cuts the member only where their outlines meet, so the beams
     // near the member's outline are all there is to read.
-    TPoint2D lo = l.Outline[0], hi = l.Outline[0];
-    for (const TPoint2D& p : l.Outline) {
-        lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y)};
-        hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y)};
-        if (!std::isfinite(p.X) || !std::isfinite(p.Y)) lo.X = NAN;  // then every beam is read
-    }
+    TPoint2D lo, hi;
+    OutlineBox(l, lo, hi);
     std::vector<int32_t> near;
     m.PlanIndex().Near(TPlanTable::Beams, lo, hi, near);
     for (const int32_t i : near) {

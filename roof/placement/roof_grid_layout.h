@@ -22,6 +22,14 @@ struct TRoofGridSection {
 
 // Said when a layout is asked with a pitch of 0 or less.
 constexpr const char* cGridPitchMessage = "配置間隔が0以下のため割り付けできません。";
+// Said when a layout on picked faces makes no member: a rafter tie spans
+// a ridge from a picked face to the picked face across it.
+constexpr const char* cGridTiesEmptyMessage =
+    "選んだ屋根面には垂木繋ぎを配置できませんでした。\n"
+    "垂木繋ぎは棟をはさんで向かい合う屋根面の間に架けるため、棟の両側の屋根面を選んでください。";
+constexpr const char* cGridRaftersEmptyMessage = "選んだ屋根面には、基準点からの配置間隔で垂木を配置できる位置がありませんでした。";
+constexpr const char* cGridClimbingBeamsEmptyMessage =
+    "選んだ屋根面には、基準点からの配置間隔で登り梁を配置できる位置がありませんでした。";
 // A pass lays at most this many grid lines.
 constexpr int32_t cGridLineLimit = 10000;
 

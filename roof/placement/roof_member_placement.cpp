@@ -12,6 +12,7 @@
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/member_plan_index.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "roof/geometry/roof_face_heights.h"
@@ -45,7 +46,12 @@ TEndRule EndRuleOf(Byte kind) {
 Integer FaceAlongMember(const BuildingModel& building, Byte floor, Byte layer, const TPoint2D& a, const TPoint2D& b) {
     const auto& faces = building.RoofFaces;
     Integer found = 0;
-    for (int32_t i = 1; i <= faces.Count(); ++i) {
+    // An edge along the member lies near it.
+    const TPoint2D p = a, q = b;  // copies: the ends may be fields of a packed record
+    std::vector<int32_t> near;
+    building.PlanIndex().Near(TPlanTable::RoofFaces, {std::min(p.X, q.X), std::min(p.Y, q.Y)},
+                              {std::max(p.X, q.X), std::max(p.Y, q.Y)}, near);
+    for (const int32_t i : near) {
         const TRoofFaceRec& f = faces[i];
         if (f.Floor != floor || f.Layer != layer) continue;
         const int32_t n = std::clamp<int32_t>(+f.PointCount, 0, 50);
@@ -122,7 +128,15 @@ bool ExemptFromDuplicate(Byte kind, Byte other) {
 bool Duplicates(const BuildingModel& building, const TMemberLine& l, const TPoint2D& p1, const TPoint2D& p2, double lo,
                 double hi) {
     const BuildingModel& m = building;
-    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+    // A member lies along the piece within half the widths of both: the
+    // members near the piece, widened by half its own width, are all there
+    // is to read (past 10 mm more, beyond the tolerance of the test).
+    const double reach = std::fabs(l.Width) / 2 + 1000;
+    const TPoint2D a = p1, b = p2;  // copies: the ends may be fields of a packed record
+    std::vector<int32_t> near;
+    m.PlanIndex().Near(TPlanTable::Rosu, {std::min(a.X, b.X) - reach, std::min(a.Y, b.Y) - reach},
+                       {std::max(a.X, b.X) + reach, std::max(a.Y, b.Y) + reach}, near);
+    for (const int32_t i : near) {
         const TRosuRec r = m.Rosu[i];
         if (r.Floor != l.Floor) continue;
         if (!Seg_Relation(r.P1, r.P2, p1, p2, (r.Width + l.Width) / 2, 1, 4)) continue;

@@ -174,3 +174,42 @@ TEST(PostSnapshot, TrimMemberEndsAtPosts) {
         EXPECT_TRUE(Near(b, 1000000, 0));
     }
 }
+
+// Mode 0 puts an end on the centre of the post it takes: of the posts on the
+// member's line, the first in the snapshot's order, then each nearer to the
+// end by 0.0001 or more. Worked by hand for posts on y = 0 before the start
+// of a member from (0, 0): at 3,000.00008 and 3,000 the second is only
+// 0.00008 nearer, so the first stays; at 3,000.00016, 3,000.00008 and 3,000
+// the third is 0.00016 nearer than the first and is taken, although the
+// second lies within 0.0001 of it. A post 3 m wide whose centre lies 2 m
+// from the end still takes it (nearer than its width); a 105 post there
+// does not.
+TEST(PostSnapshot, AnEndTakesThePostAScanInSnapshotOrderTakes) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<double, double>> posts;  // x on y = 0, width and depth
+        double a;                                      // where the start goes
+    } cases[] = {
+        {"the second nearer by less than 0.0001", {{3000.00008, 10500}, {3000, 10500}}, 3000.00008},
+        {"the third nearer than the first by 0.00016", {{3000.00016, 10500}, {3000.00008, 10500}, {3000, 10500}}, 3000},
+        {"the nearer first", {{3000, 10500}, {3000.00008, 10500}, {2999.99992, 10500}}, 3000},
+        {"a far post after a near one", {{3000, 10500}, {900000, 10500}}, 3000},
+        {"a post 3 m wide 2 m away", {{200000, 300000}}, 200000},
+        {"a 105 post 2 m away", {{200000, 10500}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TPosts p;
+        const int32_t keta = p.Eave({-100000, -100000}, {1100000, -100000});
+        p.RoofBody(0, 0);
+        p.Faces(keta, {{-100000, -100000}, {1100000, -100000}, {1100000, 100000}, {-100000, 100000}}, 0);
+        // A crowd of posts off the line, so that the snapshot is read through its grid.
+        for (int i = 0; i < 300; ++i) p.Column({1000.0 * i, 50000}, 10500, 10500);
+        for (const auto& [x, size] : c.posts) p.Column({x, 0}, size, size);
+        BuildPostSnapshot(Model(), 1);
+        TPoint2D a{0, 0}, b{1000000, 0};
+        TrimMemberEndsAtPosts(Model(), 1, 0, a, b);
+        EXPECT_EQ(a.X, c.a);
+        EXPECT_EQ(a.Y, 0);
+    }
+}

@@ -2,9 +2,14 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 #include "core/settings/roof_settings.h"
+#include "core/shapes/point_helpers.h"
+#include "core/text/numeric_helpers.h"
+#include "geometry/tolerance.h"
+#include "geometry/vector_math.h"
 #include "geometry/face_list.h"
 #include "geometry/point_lists.h"
 #include "model/tables/building_model.h"
@@ -452,4 +457,110 @@ TEST(RoofElementSearch, RoofLineAlongA3DSegment) {
     EXPECT_EQ(FindRoofLineAlong3D(Model(), {20000, 0}, {60000, 0}, 2, RoofLineKind(3), 5000, 30000, 10000), 0);
     EXPECT_EQ(FindRoofLineAlong3D(Model(), {20000, 1000}, {60000, 1000}, 2, 0, 500, 30000, 10000),
               0);  // beyond the limit
+}
+
+// The nearest parallel line is the one a scan of the lines in record order
+// takes: the first within the limit, then each nearer by 0.0001 or more.
+// Worked by hand for lines along X at the given distances from the
+// midpoint of an edge along X: 5,000.00008 then 5,000 keeps the first (only
+// 0.00008 nearer); 5,000.00018, 5,000.00027, 5,000.00009, 5,000 takes the
+// fourth (0.00018 nearer than the first, while the third, within 0.0001 of
+// the nearest, is only 0.00009 nearer); lines 8 and 9 m off take the
+// 8 m one, read past the first 100 mm around the edge; a line 0.00005 inside
+// the limit of 1,000 is not taken, one 0.1 inside is.
+TEST(RoofElementSearch, TheNearestLineIsTheOneARecordOrderScanTakes) {
+    struct Case {
+        const char* what;
+        std::vector<double> offsets;
+        double limit;
+        int32_t line;
+    } cases[] = {
+        {"nearer by less than 0.0001", {5000.00008, 5000}, 99999 * 100, 1},
+        {"a chain below the first", {5000.00018, 5000.00027, 5000.00009, 5000}, 99999 * 100, 4},
+        {"the nearest first", {5000, 5000.00008, 4999.99992}, 99999 * 100, 1},
+        {"far lines", {900000, 800000.00005, 800000}, 99999 * 100, 2},
+        {"within 0.0001 of the limit", {999.99995}, 1000, 0},
+        {"inside the limit", {999.9}, 1000, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TScopedModel m;
+        for (const double y : c.offsets) AddLine(*m, 0, {0, y}, {100000, y});
+        // Lines across the edge and on another storey, so that the lines
+        // are read through the plan index's cells.
+        for (int i = 0; i < 100; ++i) AddLine(*m, 0, {1000.0 * i, 0}, {1000.0 * i, 100000});
+        for (int i = 0; i < 100; ++i) AddLine(*m, 0, {0, 1000.0 * i}, {100000, 1000.0 * i}, 3);
+        EXPECT_EQ(FindNearestRoofLine(Model(), {0, 0}, {100000, 0}, 2, 0, c.limit), c.line);
+    }
+}
+
+// Lines at random, many along the same few lines a hair apart, searched
+// from random edges, before and after edits: each answer is a scan's.
+TEST(RoofElementSearch, TheNearestLineAnswersAsAScanWhateverTheLines) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> at(0, 4000000), len(1000, 400000);
+    const auto scan = [](const TPoint2D& A, const TPoint2D& B, Byte Storey, TRoofLineKinds Kinds, double Limit) {
+        const auto& t = Model().RoofLines;
+        const int32_t dir = RadToDeg10(Pt_Angle(A.X, A.Y, B.X, B.Y));
+        const TPoint2D mid = Pt_Mid(A, B);
+        Integer best = 0;
+        double dist = Limit;
+        for (int32_t i = 1; i <= t.Count(); ++i) {
+            const TRoofLineRec l = t[i];
+            if (l.Floor != Storey || (Kinds != 0 && (Kinds & RoofLineKind(l.LineKind)) == 0)) continue;
+            const int32_t d = RadToDeg10(Pt_Angle(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y));
+            if (d != dir && std::abs(d - dir) != 1800) continue;
+            const double e = DistancePointSegment(mid, l.P1, l.P2);
+            if (LessEps(e, dist, 1e-4)) best = i, dist = e;
+        }
+        return best;
+    };
+    const auto randomLine = [&](TRoofLineRec& l) {
+        const TPoint2D p{at(rng), at(rng)};
+        const double d = len(rng);
+        // Along X, along Y or at 45 degrees; a third of them on a few lines
+        // a hair apart.
+        const int way = static_cast<int>(rng() % 3);
+        TPoint2D q = way == 0 ? TPoint2D{p.X + d, p.Y} : way == 1 ? TPoint2D{p.X, p.Y + d} : TPoint2D{p.X + d, p.Y + d};
+        TPoint2D s = p;
+        if (rng() % 3 == 0) {
+            const double y = 1000000 + 100000.0 * static_cast<double>(rng() % 4) + 0.00007 * static_cast<double>(rng() % 12);
+            s = {p.X, y}, q = {p.X + d, y};
+        }
+        l.P1 = s, l.P2 = q;
+        l.Floor = static_cast<Byte>(2 + rng() % 2);
+        l.LineKind = static_cast<Byte>(rng() % 4);
+    };
+    TScopedModel m;
+    for (int i = 0; i < 600; ++i) {
+        TRoofLineRec l{};
+        randomLine(l);
+        m->RoofLines.Append(l);
+    }
+    const double limits[] = {500, 20000, 1000000, 99999 * 100};
+    const TRoofLineKinds kinds[] = {0, RoofLineKind(1) | RoofLineKind(2)};
+    for (int round = 0; round < 6; ++round) {
+        for (int q = 0; q < 300; ++q) {
+            const TPoint2D a{at(rng), rng() % 2 ? 1000000 + 100000.0 * static_cast<double>(rng() % 4) : at(rng)};
+            const double d = len(rng);
+            const int way = static_cast<int>(rng() % 3);
+            const TPoint2D b = way == 0 ? TPoint2D{a.X + d, a.Y} : way == 1 ? TPoint2D{a.X, a.Y + d} : TPoint2D{a.X - d, a.Y - d};
+            const Byte storey = static_cast<Byte>(2 + rng() % 2);
+            const double limit = limits[rng() % 4];
+            const TRoofLineKinds k = kinds[rng() % 2];
+            ASSERT_EQ(FindNearestRoofLine(Model(), a, b, storey, k, limit), scan(a, b, storey, k, limit))
+                << "round " << round << ", query " << q;
+        }
+        // Lines moved in place, deleted and added between the rounds.
+        for (int e = 0; e < 40; ++e) {
+            const int32_t i = 1 + static_cast<int32_t>(rng() % static_cast<unsigned>(m->RoofLines.Count()));
+            if (e % 3 == 0) m->RoofLines.DeleteAt(i);
+            else if (e % 3 == 1) randomLine(m->RoofLines[i]);
+            else {
+                TRoofLineRec l{};
+                randomLine(l);
+                m->RoofLines.Append(l);
+            }
+        }
+    }
 }

@@ -621,6 +621,44 @@ TEST_F(RoofInput, GridRaftersOverAPickedFaceThroughTheBasePoint) {
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(m.RoofFaces[i].Mark, 0);
 }
 
+// Rafter ties over the hip roof (10 x 6 m, its ridge on y = 3,000 from x
+// 3,000 to 7,000), base point on the ridge at x 5,000, span 1,000: with the
+// south face alone no tie finds the face across the ridge, so none is made,
+// the designer is told to pick both sides and the base point goes (step 0);
+// given again with both faces picked, a tie on each grid line that crosses
+// the ridge, x = 3,000 to 7,000 at 1,000: (7,000 - 3,000) / 1,000 + 1 = 5.
+TEST_F(RoofInput, GridTiesOverOneFaceAloneSayWhyAndDropTheBasePoint) {
+    HipRoof();
+    const BuildingModel& m = Model();
+    const auto ties = [&] {
+        int32_t n = 0;
+        for (int32_t i = 1; i <= m.Rosu.Count(); ++i) n += m.Rosu[i].Kind == 27;
+        return n;
+    };
+    TKeepAutValues page;
+    page.Span = 100000;
+    page.Section.Width = 4500, page.Section.Height = 6000;
+    h.Start(cOpKeep_Poly, 27);
+    h.Click({500000, 300000});
+    h.Click({500000, 100000});  // the south face
+    roof.Queue(page);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crStepReset);
+    ASSERT_FALSE(h.Messages().empty());
+    EXPECT_EQ(h.Messages().back(), cGridTiesEmptyMessage);
+    EXPECT_EQ(ties(), 0);
+    EXPECT_EQ(h.Step().Step, 0);
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(m.RoofFaces[i].Mark, 0);
+
+    h.Click({500000, 300000});
+    h.Click({500000, 100000});
+    h.Click({500000, 500000});  // and the north face
+    roof.Queue(page);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(ties(), 5);
+}
+
 TEST_F(RoofInput, GridBandPicksOnlyWholeFacesAndANilPitchKeepsThem) {
     HipRoof();
     const BuildingModel& m = Model();

@@ -36,12 +36,33 @@ inline bool IsInputRow(const TOperationDescriptor& D) {
     return caption.contains(QStringLiteral("入力")) || caption.contains(QStringLiteral("配置"));
 }
 
-// The next click (mm) for a step prompt, after the clicks given so far,
-// walked from Start round a bay-wide square: a step that asks for a side,
-// a position or a direction gets a point 300 mm off the line of the last
-// two, any other step the next corner. Start shifts the square so that a
-// second try clicks elsewhere.
-inline TPoint2D InputRowClick(const QString& Ask, const std::vector<TPoint2D>& Given, const TPoint2D& Start = {0, 0}) {
+// A step that asks to pick one roof line or face, as a designer picks it
+// before 入力確定.
+inline bool AsksForARoofPick(const QString& Ask) {
+    return Ask.contains(QStringLiteral("屋根線を指示")) || Ask.contains(QStringLiteral("屋根面を指示"));
+}
+
+// How many clicks a designer gives a step that waits for 入力確定 before
+// pressing it: one for a roof line or face, two points otherwise (a
+// dimension's base points); 0 for a step that does not wait for it.
+inline size_t ClicksBeforeConfirm(const QString& Ask) {
+    if (!Ask.contains(QStringLiteral("入力確定"))) return 0;
+    return AsksForARoofPick(Ask) ? 1 : 2;
+}
+
+// The next click (mm) for a step prompt, after the clicks given so far
+// (OnStep of them on this step), walked from Start round a bay-wide
+// square: the first pick of a roof line or face before 入力確定 goes to the
+// sample's south eave at its middle (2,730, 455 mm past the wall on Y 0)
+// or to a point of the south face 300 mm inside that wall; a step that
+// asks for a side, a position or a direction gets a point 300 mm off the
+// line of the last two; any other step the next corner. Start shifts the
+// square so that a second try clicks elsewhere.
+inline TPoint2D InputRowClick(const QString& Ask, const std::vector<TPoint2D>& Given, size_t OnStep = 0,
+                              const TPoint2D& Start = {0, 0}) {
+    if (OnStep == 0 && ClicksBeforeConfirm(Ask) == 1)
+        return Ask.contains(QStringLiteral("屋根線")) ? TPoint2D{Start.X + 2730, Start.Y - 455}
+                                                     : TPoint2D{Start.X + 2730, Start.Y + 300};
     const bool side = Ask.contains(QStringLiteral("側")) || Ask.contains(QStringLiteral("位置を指示")) ||
                       Ask.contains(QStringLiteral("方向"));
     if (side && Given.size() >= 2) {
