@@ -95,28 +95,46 @@ TEST_F(ForeignResults, AnotherHousesResultFileIsSaidAtTheOpenAndTheReportAsksFor
 }
 
 // A result file without the key (written before it, or its key bytes
-// zeroed) names no plan: the open says so once and takes them as none, and
-// no report is offered until 構造計算[計算].
+// zeroed) names no plan, and one without the edition of the settings and
+// masters after it (as the version before the edition wrote it) names no
+// inputs: the open says so once and takes them as none, and no report is
+// offered until 構造計算[計算].
 TEST_F(ForeignResults, AResultFileWithoutTheKeysIsSaidOnceAtTheOpen) {
     const std::string file = gDataPath + kSample + "/Keisan.dat";
-    TKeisanMain r;
-    ASSERT_TRUE(r.LoadFromBytes(LoadFileBytes(file)));
-    ASSERT_NE(r.PlanKey, 0u);
-    r.SetPlanKey(0);
-    SaveFileBytes(file, r.SaveToBytes());
-    TStartedWindow started;
-    TPF900& window = started.Window;
-    TChainAnswers answers(kSample, {QStringLiteral("PF301")});
-    const TOpenedResults o = OpenProject(window, answers, kSample);
-    ASSERT_TRUE(o.Opened);
-    int said = 0;
-    for (const std::string& t : ScriptedDialogs().Texts()) said += t.find(cResultsWithoutKeyText) != std::string::npos;
-    EXPECT_EQ(said, 1);
-    EXPECT_FALSE(o.Calculated);
-    EXPECT_FALSE(o.ReportOffered);
-    EXPECT_NE(o.ReportTip.find(kAsksForTheCalculation), std::string::npos) << o.ReportTip;
-    window.Core().SetModified(false);
-    EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+    const std::string shipped = LoadFileBytes(file);
+    struct TCase {
+        const char* Name;
+        void (*Drop)(TKeisanMain&);
+    } const cases[] = {{"no plan key", [](TKeisanMain& R) { R.SetPlanKey(0); }},
+                       {"no inputs' edition", [](TKeisanMain& R) { R.SetInputsEdition(0); }}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ScriptedDialogs().Reset();
+        TKeisanMain r;
+        ASSERT_TRUE(r.LoadFromBytes(shipped));
+        ASSERT_NE(r.PlanKey, 0u);
+        ASSERT_NE(r.InputsEdition, 0u);
+        c.Drop(r);
+        const std::string older = r.SaveToBytes();
+        // The edition's 8 bytes are the last of the file's information block.
+        if (r.PlanKey != 0) {
+            EXPECT_EQ(older.size() + 8, shipped.size());
+        }
+        SaveFileBytes(file, older);
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TChainAnswers answers(kSample, {QStringLiteral("PF301")});
+        const TOpenedResults o = OpenProject(window, answers, kSample);
+        ASSERT_TRUE(o.Opened);
+        int said = 0;
+        for (const std::string& t : ScriptedDialogs().Texts()) said += t.find(cResultsWithoutKeyText) != std::string::npos;
+        EXPECT_EQ(said, 1);
+        EXPECT_FALSE(o.Calculated);
+        EXPECT_FALSE(o.ReportOffered);
+        EXPECT_NE(o.ReportTip.find(kAsksForTheCalculation), std::string::npos) << o.ReportTip;
+        window.Core().SetModified(false);
+        EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+    }
 }
 
 }  // namespace foreign_results_test

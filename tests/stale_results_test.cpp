@@ -13,9 +13,12 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "calc/entries/calc_inputs_edition.h"
+#include "calc/entries/keisan_services.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
@@ -122,6 +125,30 @@ TEST_F(StaleResults, SwappedJoistsAskForTheCalculationAgain) {
     EXPECT_NE(results.NeedsRecalc, 0);
     EXPECT_FALSE(report->isEnabled());
     window.Core().SetModified(false);
+    EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+}
+
+// The shipped sample's results were calculated on its plan with the shipped
+// settings and masters, and say so: opened as shipped they are current and
+// 壁量計算書出力 is offered without a run. A shipped master or setting
+// changed since makes them stale; the message names the edition the
+// sample's Keisan.dat must then carry (written after its saved plan key).
+TEST_F(StaleResults, TheShippedSampleOpensWithResultsOfTheShippedSettingsAndMasters) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TChainAnswers answers(kSample);
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    ASSERT_TRUE(OpenFromMenu(window, answers, kSample));
+    std::ostringstream edition;
+    edition << "the inputs' edition now: 0x" << std::hex << NotedCalcInputs();
+    const TKeisanMain& results = window.Core().Results();
+    ASSERT_NE(results.Calculated, 0) << edition.str() << "; " << PathToUtf8(ScriptedDialogs().LastText());
+    EXPECT_EQ(results.InputsEdition, NotedCalcInputs()) << edition.str();
+    EXPECT_EQ(ResultsStanding(results, Model()), TResultsStanding::Current);
+    window.Project().RefreshCommandStates();
+    QAction* report = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")});
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(report->isEnabled()) << FromQString(report->statusTip());
     EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
 }
 

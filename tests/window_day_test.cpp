@@ -35,6 +35,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -43,6 +45,8 @@
 #include <vector>
 
 #include "calc/driver/keisan_driver.h"
+#include "calc/entries/calc_inputs_edition.h"
+#include "calc/entries/keisan_services.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/records/keisan_nvalues.h"
 #include "calc/results/parts/keisan_warnings.h"
@@ -53,6 +57,7 @@
 #include "core/masters/master_catalogue.h"
 #include "core/operations/operation_codes.h"
 #include "core/paths/program_paths.h"
+#include "dialogs/ui/master_editor_dialog.h"
 #include "editor/commands/editor_project.h"
 #include "editor/plan/plan_editor_core.h"
 #include "editor/plan/undo_snapshots.h"
@@ -1823,6 +1828,215 @@ TEST_F(WindowDayCalculation, TheSamplesSplitJoistRestsOnTheColumnItButts) {
     double floorLive = 0;
     for (int32_t s = 0; s < post.Supports.Count(); ++s) floorLive += post.Supports.GetItem(s)->FloorLiveLoadP;
     EXPECT_GE(floorLive, 2 * 1055.1 * 0.995);
+}
+
+// The calculation's settings and masters beside the results: neither goes
+// back with an undo step, so results made with others than those now read
+// are stale whatever flags a step gives back, and current again once the
+// same inputs are back.
+class WindowDayResultsEdition : public WindowDay {
+protected:
+    // 元に戻す or やり直し as the designer clicks it.
+    static void Click(TDay& Day, QAbstractButton* B, const char* Step) {
+        ASSERT_TRUE(B && B->isEnabled()) << Step;
+        Day.Play(Step, [B] { B->click(); }, {});
+    }
+    // Whether the results are current: 壁量計算書出力 offered, the check list
+    // not asking for the calculation.
+    static bool Current(TDay& Day, TPF900& Window) {
+        Window.Project().RefreshCommandStates();
+        QAction* report = Day.Action({QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")});
+        const TKeisanMain& r = Window.Core().Results();
+        const bool current = ResultsStanding(r, Window.Core().Building()) == TResultsStanding::Current;
+        EXPECT_EQ(report && report->isEnabled(), current);
+        EXPECT_EQ(ResultsStale(r), !current);
+        EXPECT_NE(r.Calculated, 0);
+        return current;
+    }
+    static void Calculate(TDay& Day) {
+        ASSERT_TRUE(Day.Run("構造計算[計算]", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
+                            {Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), QStringLiteral("いいえ"))}));
+    }
+    static void Save(TDay& Day) {
+        ASSERT_TRUE(Day.Run("上書保存", {QStringLiteral("ファイル"), QStringLiteral("上書保存")},
+                            {Box(QStringLiteral("データを保存しますか"), QStringLiteral("はい"))}));
+    }
+    // Back past the run and forward again, twice: the shipped results'
+    // flags, then the run's own, which say current.
+    static void UndoPastTheRunAndRedo(TDay& Day, TPF900& Window) {
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_NO_FATAL_FAILURE(Click(Day, Window.btnUndo, "元に戻す"));
+            EXPECT_FALSE(Current(Day, Window));
+            ASSERT_NO_FATAL_FAILURE(Click(Day, Window.btnRedo, "やり直し"));
+            EXPECT_FALSE(Current(Day, Window));
+            EXPECT_EQ(Window.Core().Results().NeedsRecalc, 0);
+        }
+    }
+    // After a run: an input changed makes the results stale, not marked, and
+    // so through 元に戻す and やり直し past the run; put back, current, and
+    // so through an undo and redo; changed again, 上書保存 and 開く, stale;
+    // put back after the open, current.
+    static void ChangedAndPutBack(TDay& Day, TPF900& Window, const std::function<bool()>& Change,
+                                  const std::function<bool()>& Back) {
+        ASSERT_TRUE(Change());
+        EXPECT_FALSE(Current(Day, Window));
+        EXPECT_EQ(Window.Core().Results().NeedsRecalc, 0);
+        ASSERT_NO_FATAL_FAILURE(UndoPastTheRunAndRedo(Day, Window));
+        ASSERT_TRUE(Back());
+        EXPECT_TRUE(Current(Day, Window));
+        ASSERT_NO_FATAL_FAILURE(Click(Day, Window.btnUndo, "元に戻す"));
+        ASSERT_NO_FATAL_FAILURE(Click(Day, Window.btnRedo, "やり直し"));
+        EXPECT_TRUE(Current(Day, Window));
+
+        ASSERT_TRUE(Change());
+        EXPECT_FALSE(Current(Day, Window));
+        ASSERT_NO_FATAL_FAILURE(Save(Day));
+        ASSERT_TRUE(OpenSample(Day));
+        EXPECT_FALSE(Current(Day, Window));
+        ASSERT_TRUE(Back());
+        EXPECT_TRUE(Current(Day, Window));
+    }
+};
+
+// 構造計算[計算] on the sample, then 計算環境 unlocked and its
+// N値計算の最寄距離 typed as 2,500 mm and OK: the results were made with the
+// sample's distance, so 壁量計算書出力 is greyed and the check list asks for
+// the calculation again, after 元に戻す past the run and after やり直し to
+// the run's own flags too. The sample's distance typed back: the run's
+// inputs again, current without a run. 2,500 typed again, 上書保存 and 開く:
+// stale, with no word of another plan; the sample's back: current.
+TEST_F(WindowDayResultsEdition, ResultsMadeWithOtherCalcSettingsStayStaleThroughUndoAndRedo) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    std::string was;
+    const auto type = [&day, &was](const std::string& Mm) {
+        return day.Run("計算環境 " + Mm, {QStringLiteral("設定"), QStringLiteral("計算環境")},
+                       {Form("KF006", [Mm, &was](QWidget* w) {
+                           Tick(w, "chkKeisan_Enable");
+                           if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("edtNValueDist")); e && was.empty())
+                               was = e->text().toStdString();
+                           TypeDigits(w, "edtNValueDist", Mm.empty() ? was : Mm);
+                           Press(w, "Btnok");
+                       })});
+    };
+    ASSERT_NO_FATAL_FAILURE(Calculate(day));
+    EXPECT_TRUE(Current(day, window));
+    ASSERT_NO_FATAL_FAILURE(ChangedAndPutBack(
+        day, window,
+        [&] {
+            const bool typed = type("2500");
+            EXPECT_NE(was, "2500");
+            EXPECT_TRUE(!was.empty() && std::all_of(was.begin(), was.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                << was;
+            return typed;
+        },
+        [&] { return type(""); }));
+}
+
+// The same for a master value the calculation reads: the masters saved
+// once as they are, 構造計算[計算] (saved again as they are: still current),
+// then マスター → 計算マスター, 壁面材倍率, the first row's 釘配列の低減係数
+// changed and 保存, and put back and saved, as above.
+TEST_F(WindowDayResultsEdition, ResultsMadeWithAnotherMasterValueStayStaleThroughUndoAndRedo) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    QString was;
+    enum TEdit { Unchanged, Changed, Back };
+    const auto edit = [&day, &was](TEdit How) {
+        return day.Run(How == Unchanged ? "計算マスター 保存" : How == Back ? "計算マスター 戻す" : "計算マスター 変更",
+                       {QStringLiteral("マスター"), QStringLiteral("計算マスター")},
+                       {Of<TMF000>("TMF000", [How, &was](QWidget* w) {
+                           auto* dlg = dynamic_cast<TMF000*>(w);
+                           if (How == Unchanged) return dlg->btnOK->click();
+                           QAction* page = nullptr;
+                           for (QAction* a : dlg->mnuMain->actions()) {
+                               if (a->text() == QStringLiteral("壁面材倍率")) page = a;
+                               if (a->menu())
+                                   for (QAction* b : a->menu()->actions())
+                                       if (b->text() == QStringLiteral("壁面材倍率")) page = b;
+                           }
+                           ASSERT_NE(page, nullptr);
+                           page->trigger();
+                           QApplication::processEvents();
+                           ASSERT_GT(dlg->lstGeneral->topLevelItemCount(), 0);
+                           dlg->lstGeneral->setCurrentItem(dlg->lstGeneral->topLevelItem(0));
+                           dlg->lstGeneral->topLevelItem(0)->setSelected(true);
+                           dlg->ShowSelected();
+                           auto* kei = dlg->findChild<QLineEdit*>(QStringLiteral("edtBaiWall_Kei"));
+                           ASSERT_NE(kei, nullptr);
+                           if (How == Changed) was = kei->text();
+                           kei->setText(How == Back ? was
+                                                    : (was == QStringLiteral("0.4") ? QStringLiteral("0.3") : QStringLiteral("0.4")));
+                           dlg->btnChg->click();
+                           QApplication::processEvents();
+                           dlg->btnOK->click();
+                       })});
+    };
+    // The masters as the editor saves them (its save fills what the shipped
+    // files leave out): what the run reads.
+    ASSERT_TRUE(edit(Unchanged));
+    ASSERT_NO_FATAL_FAILURE(Calculate(day));
+    EXPECT_TRUE(Current(day, window));
+    ASSERT_TRUE(edit(Unchanged));
+    EXPECT_TRUE(Current(day, window));
+    ASSERT_NO_FATAL_FAILURE(ChangedAndPutBack(
+        day, window,
+        [&] {
+            const bool changed = edit(Changed);
+            EXPECT_FALSE(was.isEmpty());
+            return changed;
+        },
+        [&] { return edit(Back); }));
+}
+
+// 建物情報 after 構造計算[計算]: another 基準風速Vo chosen on its calculation
+// page and OK. 確定 writes the building information and the settings the
+// calculation reads and takes the results away with the old ones; the
+// project is saved so, so there is nothing to undo, and 開く finds no
+// results. A run makes them current; its 元に戻す gives back none, its
+// やり直し the run's.
+TEST_F(WindowDayResultsEdition, NoResultsOfTheBuildingInformationBeforeComeBack) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    ASSERT_NO_FATAL_FAILURE(Calculate(day));
+    EXPECT_TRUE(Current(day, window));
+    const uint64_t edition = NotedCalcInputs();
+    ASSERT_TRUE(day.Run("建物情報", {QStringLiteral("設定"), QStringLiteral("建物情報")},
+                        {Box(QStringLiteral("保存しますか"), QStringLiteral("はい")),
+                         Form("PF105", [](QWidget* w) {
+                             auto* d = dynamic_cast<TPF105*>(w);
+                             QComboBox* wind = d->cmbKeisan_FuuVo;
+                             ASSERT_GT(wind->count(), 1);
+                             const int other = (wind->currentIndex() + 1) % wind->count();
+                             wind->setCurrentIndex(other);
+                             emit wind->activated(other);
+                             d->btnOk->click();
+                         })}));
+    // The settings the calculation reads are another edition.
+    EXPECT_NE(NotedCalcInputs(), edition);
+    const auto none = [&day, &window] {
+        window.Project().RefreshCommandStates();
+        QAction* report = day.Action({QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")});
+        EXPECT_FALSE(report && report->isEnabled());
+        return ResultsStanding(window.Core().Results(), window.Core().Building()) == TResultsStanding::None;
+    };
+    EXPECT_TRUE(none());
+    EXPECT_FALSE(window.btnUndo->isEnabled());
+    ASSERT_TRUE(OpenSample(day));
+    EXPECT_TRUE(none());
+    ASSERT_NO_FATAL_FAILURE(Calculate(day));
+    EXPECT_TRUE(Current(day, window));
+    ASSERT_NO_FATAL_FAILURE(Click(day, window.btnUndo, "元に戻す"));
+    EXPECT_TRUE(none());
+    ASSERT_NO_FATAL_FAILURE(Click(day, window.btnRedo, "やり直し"));
+    EXPECT_TRUE(Current(day, window));
 }
 
 }  // namespace window_day_test

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/check_list/check_list_fill.h"
+#include "calc/entries/calc_inputs_edition.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/views/keisan_plan_jump.h"
 #include "core/settings/program_ini.h"
@@ -190,7 +191,7 @@ void RefreshCheckListPages(const BuildingModel& Building) {
 void UpdateCheckListMessage() {
     if (!gWindow) return;
     TCheckListModel& m = gWindow->CheckList();
-    m.MessageVisible = m.Root && m.Root->NeedsRecalc != 0;
+    m.MessageVisible = m.Root && ResultsStale(*m.Root);
     gWindow->SyncFromModel();
 }
 

@@ -1,4 +1,5 @@
 #include "calc/driver/keisan_driver.h"
+#include "calc/entries/calc_inputs_edition.h"
 
 #include <cxxabi.h>
 
@@ -1061,6 +1062,9 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
         Warnings->Clear();
         Root->Clear();
         Root->SetRoundingMode(env.Frac);
+        // The settings and masters as the run reads them: results made with
+        // other ones are stale whatever their flags say.
+        Root->SetInputsEdition(NoteCalcInputs(Building, gDataDir));
         // The prompt comes before the progress window, which would cover it.
         if (kind != cCalcKindWall && !MachineSettingsHold(Building)) {
             if (!gMachinePrompt) {

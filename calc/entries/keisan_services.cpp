@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "calc/entries/calc_inputs_edition.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env_globals.h"
 #include "drawing/params/calc_overlay_results.h"
@@ -29,7 +30,9 @@ TResultsStanding ResultsStanding(const TKeisanMain& Results, const BuildingModel
     if (Results.PlanKey == 0 || Results.PlanKey != PlanRecordOrderKey(Plan)) return TResultsStanding::OtherPlan;
     if (Results.Route != TKeisanMain::cRouteUnknown && Results.Route != Route)
         return TResultsStanding::OtherRoute;
-    return Results.NeedsRecalc != 0 ? TResultsStanding::Stale : TResultsStanding::Current;
+    // Made with other settings or masters than those now read: an undo
+    // gives back the flags of a step, never the inputs of that time.
+    return ResultsStale(Results) ? TResultsStanding::Stale : TResultsStanding::Current;
 }
 
 bool ResultsReadable(const TKeisanMain& Results, const BuildingModel& Plan) {
@@ -81,6 +84,8 @@ public:
     void Clear() override { fResults.Clear(); }
     bool LoadFromProject(const std::string& Folder, const BuildingModel& Plan) override {
         TKeisanMain& root = fResults;
+        // The inputs of the project opened are the current ones, results or none.
+        NoteCalcInputs(Plan, Folder);
         const std::string file = Folder.empty() ? std::string() : IncludeTrailingPathDelimiter(Folder) + cKeisanFileName;
         if (file.empty() || !FileExists(file)) {
             root.Clear();
@@ -105,7 +110,9 @@ public:
         TDataWorkFile settings;
         settings.Read(Folder);
         const int32_t route = settings.Kouzou.KeisanRoute;
-        const bool keyless = root.Calculated != 0 && root.PlanKey == 0;
+        // Results that do not tell the settings and masters they were made
+        // with are as keyless: nothing tells them this project's.
+        const bool keyless = root.Calculated != 0 && (root.PlanKey == 0 || root.InputsEdition == 0);
         if (!keyless && root.Calculated != 0 && !CalcSettingsReadable(Folder)) {
             // The open has said the settings could not be read: results
             // calculated on what they held cannot be told this plan's.

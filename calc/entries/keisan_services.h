@@ -16,10 +16,11 @@ inline constexpr const char* cResultsOfAnotherPlanText =
     "（別の物件の計算結果ファイルが置かれた場合や、図面ファイルがほかのプログラムで書き直された場合など）。\n"
     "計算結果はないものとして開きます。構造計算[計算]を実行してください。";
 
-// Said when a project's result file does not name the plan it was
-// calculated on (written by a version before the key).
+// Said when a project's result file does not name the plan, or the
+// settings and masters, it was calculated on (written by a version before
+// them).
 inline constexpr const char* cResultsWithoutKeyText =
-    "計算結果ファイル(Keisan.dat)には、どの図面で計算されたかの情報がありません"
+    "計算結果ファイル(Keisan.dat)には、どの図面・設定・マスターで計算されたかの情報がありません"
     "（以前のバージョンで計算された場合など）。\n"
     "計算結果はないものとして開きます。構造計算[計算]を実行してください。";
 
@@ -35,7 +36,7 @@ inline constexpr const char* cResultsNotOfThisPlanText =
 enum class TResultsStanding {
     None,        // not calculated
     Current,     // calculated on this plan as it is
-    Stale,       // this plan's records and route, changed since
+    Stale,       // this plan's records and route, changed since (or its settings or masters)
     OtherRoute,  // this plan's records, calculated on another route: read as none
     OtherPlan,   // calculated on other records (another house, a plan rewritten elsewhere): never read
 };

@@ -543,41 +543,65 @@ TEST_F(KeisanFile, ThePlanKeyIsKeptInTheInfoBlock) {
     EXPECT_EQ(old.PlanKey, 0u);
 }
 
-// The key of the plan saved beside the results follows the route: the
-// block is 19 + 8 + 1 + 8 = 36 bytes long with it, 28 without it, and a
-// 28-byte block (a file saved before that key) reads as none.
-TEST_F(KeisanFile, TheSavedPlanKeyFollowsTheRouteInTheInfoBlock) {
-    TKeisanMain filled;
-    FillRoot(filled);
-    filled.SetPlanKey(7);
-    filled.SetRoute(1);
-    const std::string routed = filled.SaveToBytes();
-    int32_t length = 0;
-    std::memcpy(&length, routed.data() + 64, 4);
-    EXPECT_EQ(length, 28);
-    for (const uint64_t key : {uint64_t{1}, uint64_t{0x8000000000000001ull}, ~uint64_t{0}}) {
-        filled.SetSavedPlanKey(key);
-        const std::string keyed = filled.SaveToBytes();
-        std::memcpy(&length, keyed.data() + 64, 4);
-        EXPECT_EQ(length, 36);
-        EXPECT_EQ(keyed.size(), routed.size() + 8);
-        TKeisanMain back;
-        ASSERT_TRUE(back.LoadFromBytes(keyed));
-        EXPECT_EQ(back.SavedPlanKey, key);
-        EXPECT_EQ(back.PlanKey, 7u);
-        EXPECT_EQ(back.Route, 1);
-        EXPECT_TRUE(back.SaveToBytes() == keyed);
-        back.Clear();
-        EXPECT_EQ(back.SavedPlanKey, 0u);
+// The key of the plan saved beside the results follows the route, and the
+// edition of the settings and masters the results were made with follows
+// that key: the block is 19 + 8 + 1 = 28 bytes long with the route, 36 with
+// the saved key and 44 with the edition; a block that ends before a field
+// (a file saved before it) reads it as none, and a field without the one
+// before it has no place.
+TEST_F(KeisanFile, TheSavedPlanKeyAndTheInputsEditionFollowTheRouteInTheInfoBlock) {
+    struct TField {
+        const char* Name;
+        int32_t Before, With;  // the block's length without and with the field
+        void (*Set)(TKeisanMain&, uint64_t);
+        uint64_t (*Get)(const TKeisanMain&);
+        int32_t WithoutTheOneBefore;
+    } const fields[] = {
+        {"saved plan key", 28, 36, [](TKeisanMain& R, uint64_t V) { R.SetSavedPlanKey(V); },
+         [](const TKeisanMain& R) { return R.SavedPlanKey; }, 27},
+        {"inputs' edition", 36, 44, [](TKeisanMain& R, uint64_t V) { R.SetInputsEdition(V); },
+         [](const TKeisanMain& R) { return R.InputsEdition; }, 28},
+    };
+    for (const TField& f : fields) {
+        SCOPED_TRACE(f.Name);
+        TKeisanMain filled;
+        FillRoot(filled);
+        filled.SetPlanKey(7);
+        filled.SetRoute(1);
+        if (f.Before == 36) filled.SetSavedPlanKey(9);
+        const std::string before = filled.SaveToBytes();
+        int32_t length = 0;
+        std::memcpy(&length, before.data() + 64, 4);
+        EXPECT_EQ(length, f.Before);
+        for (const uint64_t key : {uint64_t{1}, uint64_t{0x8000000000000001ull}, ~uint64_t{0}}) {
+            f.Set(filled, key);
+            const std::string keyed = filled.SaveToBytes();
+            std::memcpy(&length, keyed.data() + 64, 4);
+            EXPECT_EQ(length, f.With);
+            EXPECT_EQ(keyed.size(), before.size() + 8);
+            TKeisanMain back;
+            ASSERT_TRUE(back.LoadFromBytes(keyed));
+            EXPECT_EQ(f.Get(back), key);
+            EXPECT_EQ(back.PlanKey, 7u);
+            EXPECT_EQ(back.Route, 1);
+            if (f.Before == 36) {
+                EXPECT_EQ(back.SavedPlanKey, 9u);
+            }
+            EXPECT_EQ(back.Rooms.Count(), 2);
+            EXPECT_TRUE(back.SaveToBytes() == keyed);
+            back.Clear();
+            EXPECT_EQ(f.Get(back), 0u);
+        }
+        // Without the field before it there is no place for it.
+        if (f.Before == 36) filled.SetSavedPlanKey(0);
+        else filled.SetRoute(TKeisanMain::cRouteUnknown);
+        std::memcpy(&length, filled.SaveToBytes().data() + 64, 4);
+        EXPECT_EQ(length, f.WithoutTheOneBefore);
+        TKeisanMain old;
+        f.Set(old, 5);
+        ASSERT_TRUE(old.LoadFromBytes(before));
+        EXPECT_EQ(f.Get(old), 0u);
     }
-    // Without a route there is no place for it.
-    filled.SetRoute(TKeisanMain::cRouteUnknown);
-    std::memcpy(&length, filled.SaveToBytes().data() + 64, 4);
-    EXPECT_EQ(length, 27);
-    TKeisanMain old;
-    old.SetSavedPlanKey(5);
-    ASSERT_TRUE(old.LoadFromBytes(routed));
-    EXPECT_EQ(old.SavedPlanKey, 0u);
 }
 
 TEST_F(KeisanFile, DamagedFilesLoadAsNotCalculatedWithAMessage) {

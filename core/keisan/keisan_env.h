@@ -232,6 +232,9 @@ public:
     void SaveToIni(const std::string& Folder) const;
     // Every setting as the file would hold it, the file's text.
     std::string SettingsText() const;
+    // The same of the settings the calculation reads (Compare's kdKeisan)
+    // alone: a report setting or a text size changed leaves it as it was.
+    std::string CalcSettingsText() const;
     // Why the project folder's settings file cannot be read whole, empty
     // when it can or is missing: a section that every save stores is gone.
     // Rows of a table may be fewer than the shipped ones, so only whole

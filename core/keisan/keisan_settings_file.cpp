@@ -615,6 +615,15 @@ std::string TKeisanEnv::SettingsText() const {
     return lines.Text();
 }
 
+std::string TKeisanEnv::CalcSettingsText() const {
+    TKeisanEnv calc;
+    calc.Assign(*this);
+    static_cast<TKeisanReportSettings&>(calc) = TKeisanReportSettings{};
+    calc.KyoSta_Sekkei.clear();
+    calc.KyoSta_OuryokuSiz = calc.HekSta_OuryokuSiz = 0;
+    return calc.SettingsText();
+}
+
 std::string TKeisanEnv::DamageIn(const std::string& ProjectFolder) {
     if (ProjectFolder.empty()) return "";
     TKeisanEnv defaults;

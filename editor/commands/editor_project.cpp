@@ -544,9 +544,9 @@ TAvailabilityContext TEditorProject::AvailabilityContext() const {
     c.StoreyCount = OpenBuildInfo().FloorCount;
     c.CalcKind = fCore.Building().CalcKind;
     c.Calculated = fCore.Results().Calculated != 0;
-    // Results of another plan are not offered as current (the plan's key is
-    // kept between its changes).
-    c.ResultsCurrent = fCore.Results().NeedsRecalc == 0 && !ResultsOfAnotherPlan(fCore.Results(), fCore.Building());
+    // Results of another plan, route or edition of the settings and masters
+    // are not offered as current (the plan's key is kept between its changes).
+    c.ResultsCurrent = ResultsStanding(fCore.Results(), fCore.Building()) == TResultsStanding::Current;
     c.MetalMakerIniExists = !gMetalPath.empty() && FileExists(gMetalPath + "/MetalMaker.ini");
     TMetalMaker maker;
     if (c.MetalMakerIniExists) maker.Load(gMetalPath + "/MetalMaker.ini");

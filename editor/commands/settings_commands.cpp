@@ -185,6 +185,9 @@ void BuildingInfo(TSubMenuClick& M, TOpeType) {
             settings.Kouzou.KeisanRoute >= 0 && settings.Kouzou.KeisanRoute <= 4 ? settings.Kouzou.KeisanRoute : 0);
         M.Core().HandPanelsCalcKind();
         M.MarkStale();
+        // The building information and the settings it wrote are read as
+        // they are now, whatever step is given back later.
+        M.CalcInputsWritten(false);
         // 確定 wrote the building information, the settings and the plan at
         // its new heights into the project folder, which was saved before the
         // dialog: the project is saved with them, stale results and all, and
@@ -248,7 +251,7 @@ void CalcSettings(TSubMenuClick& M, TOpeType) {
     if (setAside) changes |= kdKeisan;
     if ((ok || setAside) && changes != 0) {
         LoadCalcEnvGlobals(M.Core().Building().CalcKind);
-        if (changes & kdKeisan) M.MarkStale();
+        if (changes & kdKeisan) M.CalcInputsWritten(true);
         else if (changes & kdReport) M.Core().Results().SetAuxFlag(0);
         if (M.Project) M.Project->UpdateCommandAvailability();
         RefreshAfterSettings(M, 0);
@@ -284,6 +287,9 @@ void MasterBackup(TSubMenuClick& M, TOpeType Op) {
         ReloadMasterLists();
         if (M.Dialogs.ReloadPanelMasters) M.Dialogs.ReloadPanelMasters();
     }
+    // Masters read in are what the next run reads: results made with the
+    // ones before are stale by their edition.
+    if (bits & 3) M.CalcInputsWritten(false);
     if (bits & 2) {
         if (!gMetalPath.empty()) ReloadMetalMasters();
         ReloadJointCodeNames();
@@ -292,6 +298,8 @@ void MasterBackup(TSubMenuClick& M, TOpeType Op) {
         const std::string missing = RefreshDerivedMembers(core.CurrentElementKind(), 1, 0, 0);
         core.RunTask(TEditorTask::RefreshCommandStates);
         if (!missing.empty()) MessageDlg(missing, mtWarning, {mbOK});
+    } else if (bits & 1) {
+        M.Core().RunTask(TEditorTask::RefreshCommandStates);
     }
     if ((bits & 4) && M.Dialogs.ReloadPatterns) M.Dialogs.ReloadPatterns();
 }
@@ -322,7 +330,7 @@ void MasterEditor(TSubMenuClick& M, TOpeType Op) {
         if (M.Dialogs.ReloadPanelMasters) M.Dialogs.ReloadPanelMasters();
         // A save writes every master, those the calculation reads
         // (timber strengths, hold-downs, bolts) in either mode.
-        M.MarkStale();
+        M.CalcInputsWritten(true);
         M.Core().RunTask(TEditorTask::RefreshCommandStates);
     }
     M.ToNone();
@@ -330,7 +338,13 @@ void MasterEditor(TSubMenuClick& M, TOpeType Op) {
 
 void SetMasters(TSubMenuClick& M, TOpeType) {
     if (!M.Dialogs.SetMasters) return DialogMissing(M, false);
-    if (M.Dialogs.SetMasters() && M.Dialogs.ReloadPanelMasters) M.Dialogs.ReloadPanelMasters();
+    if (M.Dialogs.SetMasters()) {
+        if (M.Dialogs.ReloadPanelMasters) M.Dialogs.ReloadPanelMasters();
+        // The hardware masters saved (or another maker's chosen) are read by
+        // the next run.
+        M.CalcInputsWritten(false);
+        M.Core().RunTask(TEditorTask::RefreshCommandStates);
+    }
     M.ToNone();
 }
 

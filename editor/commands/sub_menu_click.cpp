@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/check_list/check_list_model.h"
+#include "calc/entries/calc_inputs_edition.h"
 #include "calc/entries/keisan_services.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/views/keisan_warning_list.h"
@@ -237,6 +238,12 @@ void TSubMenuClick::MarkStale() {
     fCore.Results().SetNeedsRecalc(static_cast<uint8_t>(-1));
     UpdateCheckListMessage();
     DeleteCalcRegions();
+}
+
+void TSubMenuClick::CalcInputsWritten(bool Divisions) {
+    NoteCalcInputs(fCore.Building(), gDataDir);
+    UpdateCheckListMessage();
+    if (Divisions) DeleteCalcRegions();
 }
 
 void TSubMenuClick::ShowResultWindows(int32_t CheckListKey) {

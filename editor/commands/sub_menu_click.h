@@ -139,6 +139,11 @@ public:
     TPanelCall CallAtMouse(std::string Caption = {}) const;
     // The calculation results no longer match the model.
     void MarkStale();
+    // The settings or masters the calculation reads were written: results
+    // made with others are stale by their edition, not by a mark, so the
+    // same inputs put back make them current again. Divisions: the floor
+    // divisions go, as with a stale mark.
+    void CalcInputsWritten(bool Divisions);
     // The warning list and the check list, each when it is not showing.
     void ShowResultWindows(int32_t CheckListKey);
 

@@ -15,17 +15,18 @@ std::string ResultFlagsImage(const TKeisanMain& R) {
     std::string s;
     auto put = [&s](const auto& V) { s.append(reinterpret_cast<const char*>(&V), sizeof V); };
     put(R.Calculated), put(R.ReportCurrent), put(R.NeedsRecalc), put(R.CalcDate), put(R.RoundingMode), put(R.PlanKey),
-        put(R.Route);
+        put(R.InputsEdition), put(R.Route);
     return s;
 }
 
 void RestoreResultFlags(TKeisanMain& R, const std::string& Bytes) {
     TDateTime date;
     int32_t mode = 0;
-    uint64_t key = 0;
-    if (Bytes.size() != 3 + sizeof date + sizeof mode + sizeof key + 1) return;
+    uint64_t key = 0, edition = 0;
+    if (Bytes.size() != 3 + sizeof date + sizeof mode + sizeof key + sizeof edition + 1) return;
     const char* at = Bytes.data() + 3;
-    for (auto [to, n] : {std::pair<void*, size_t>{&date, sizeof date}, {&mode, sizeof mode}, {&key, sizeof key}}) {
+    for (auto [to, n] : {std::pair<void*, size_t>{&date, sizeof date}, {&mode, sizeof mode}, {&key, sizeof key},
+                         {&edition, sizeof edition}}) {
         std::memcpy(to, at, n);
         at += n;
     }
@@ -35,6 +36,9 @@ void RestoreResultFlags(TKeisanMain& R, const std::string& Bytes) {
     R.SetCalcDate(date);
     if (mode != R.RoundingMode) R.SetRoundingMode(mode);
     R.SetPlanKey(key);
+    // The settings and masters the results were made with: read against
+    // the edition now, they are stale when another one is current.
+    R.SetInputsEdition(edition);
     R.SetRoute(static_cast<uint8_t>(Bytes.back()));
 }
 

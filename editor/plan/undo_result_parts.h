@@ -15,7 +15,7 @@ class TUndoSnapshots;
 
 void AddResultsUndoParts(TUndoSnapshots& Undo, std::function<TKeisanMain&()> Results);
 
-// The flags, the date, the rounding mode and the plan's key of the results
-// as a step keeps them, and back.
+// The flags, the date, the rounding mode, the plan's key and the inputs'
+// edition of the results as a step keeps them, and back.
 std::string ResultFlagsImage(const TKeisanMain& R);
 void RestoreResultFlags(TKeisanMain& R, const std::string& Bytes);

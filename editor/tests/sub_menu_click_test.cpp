@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/entries/calc_inputs_edition_testing.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/paths/program_paths.h"
@@ -415,7 +416,12 @@ TEST_F(SubMenuClickTest, AutoStripFoundationsCloseCornersOnceAndStopAStemAtTheNe
     }
 }
 
+// A change of the calculation's settings leaves the results' flags alone:
+// results made with the settings before are stale by their edition, so the
+// setting put back makes them current again. The dialog's write stands in
+// here as a change of the building's ceiling, an input of the edition.
 TEST_F(SubMenuClickTest, CalcSettingsReactByTheirDifferenceClasses) {
+    const TKeptCalcInputsEdition kept;
     auto addRegion = [] {
         TPerimeterRec r{};
         r.RegionKind = 6;
@@ -423,12 +429,17 @@ TEST_F(SubMenuClickTest, CalcSettingsReactByTheirDifferenceClasses) {
         Model().Perimeters.Append(r);
     };
     int32_t answer = 0;
-    Menu.Dialogs.CalcSettings = [&answer](int32_t& Changes) {
+    double written = 0;
+    Menu.Dialogs.CalcSettings = [&answer, &written](int32_t& Changes) {
         Changes = answer;
+        Model().Info.CL[1] += written;
         return true;
     };
     TKeisanMain& k = TestResults();
-    const uint8_t savedRecalc = k.NeedsRecalc, savedAux = k.ReportCurrent;
+    const uint8_t savedRecalc = k.NeedsRecalc, savedAux = k.ReportCurrent, savedCalculated = k.Calculated;
+    const uint64_t savedEdition = k.InputsEdition;
+    k.SetCalculated(255);
+    k.SetInputsEdition(NoteCalcInputs(Model(), gDataDir));
 
     addRegion();
     k.SetNeedsRecalc(0);
@@ -437,25 +448,35 @@ TEST_F(SubMenuClickTest, CalcSettingsReactByTheirDifferenceClasses) {
     Choose(cOpKeisanEnv);
     EXPECT_EQ(k.ReportCurrent, 0);
     EXPECT_EQ(k.NeedsRecalc, 0);
+    EXPECT_FALSE(ResultsStale(k));
     EXPECT_EQ(Model().Perimeters.Count(), 1);
     EXPECT_TRUE(H.Core.Modified());
 
     k.SetAuxFlag(1);
     answer = kdKeisan;  // 2
+    written = 10000;
     Choose(cOpKeisanEnv);
-    EXPECT_EQ(k.NeedsRecalc, 255);
+    EXPECT_EQ(k.NeedsRecalc, 0);
+    EXPECT_TRUE(ResultsStale(k));
     EXPECT_EQ(k.ReportCurrent, 1);
     EXPECT_EQ(Model().Perimeters.Count(), 0);
     EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
+    // Put back: the results' own settings again.
+    written = -10000;
+    Choose(cOpKeisanEnv);
+    EXPECT_FALSE(ResultsStale(k));
 
-    k.SetNeedsRecalc(0);
     H.Core.SetModified(false);
     answer = 0;  // confirmed without a change
+    written = 10000;
     Choose(cOpKeisanEnv);
-    EXPECT_EQ(k.NeedsRecalc, 0);
+    EXPECT_FALSE(ResultsStale(k));
     EXPECT_FALSE(H.Core.Modified());
+    Model().Info.CL[1] -= written;
     k.SetNeedsRecalc(savedRecalc);
     k.SetAuxFlag(savedAux);
+    k.SetCalculated(savedCalculated);
+    k.SetInputsEdition(savedEdition);
 }
 
 TEST_F(SubMenuClickTest, JointSettingsMarkTheProjectModifiedOnlyOnOk) {
@@ -1071,17 +1092,25 @@ TEST(DerivedMembers, ModesAndKindsChooseTheSteps) {
 }  // namespace
 
 TEST_F(SubMenuClickTest, MasterCommandsOpenTheMasterEditorInTheirMode) {
+    const TKeptCalcInputsEdition kept;
     std::vector<int> modes;
     bool ok = false;
     int reloads = 0;
+    // What a save writes, standing in as the building's ceiling: an input
+    // of the results' edition.
+    double written = 0;
     Menu.Dialogs.MasterEditor = [&](int Mode) {
         modes.push_back(Mode);
+        if (ok) Model().Info.CL[1] += written;
         return ok;
     };
     Menu.Dialogs.ReloadPanelMasters = [&] { ++reloads; };
     TKeisanMain& k = TestResults();
-    const uint8_t saved = k.NeedsRecalc;
+    const uint8_t saved = k.NeedsRecalc, savedCalculated = k.Calculated;
+    const uint64_t savedEdition = k.InputsEdition;
     k.SetNeedsRecalc(0);
+    k.SetCalculated(255);
+    k.SetInputsEdition(NoteCalcInputs(Model(), gDataDir));
     const auto refreshes = [&] {
         return std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::RefreshCommandStates);
     };
@@ -1090,22 +1119,34 @@ TEST_F(SubMenuClickTest, MasterCommandsOpenTheMasterEditorInTheirMode) {
     Choose(cOpKeisanMast);
     EXPECT_EQ(modes, (std::vector<int>{0, 1}));
     EXPECT_EQ(reloads, 0);  // 戻る changes nothing
-    EXPECT_EQ(k.NeedsRecalc, 0);
+    EXPECT_FALSE(ResultsStale(k));
     EXPECT_EQ(refreshes(), 0);
     ok = true;
     // The member masters' save rewrites the hold-downs and strengths the
-    // calculation reads: the results are stale and the report is off.
+    // calculation reads: results made with the masters before are stale by
+    // their edition, not by a mark.
+    written = 10000;
     Choose(cOpBuzaiMast);
     EXPECT_EQ(reloads, 1);
-    EXPECT_EQ(k.NeedsRecalc, 255);
+    EXPECT_EQ(k.NeedsRecalc, 0);
+    EXPECT_TRUE(ResultsStale(k));
     EXPECT_EQ(refreshes(), 1);
-    k.SetNeedsRecalc(0);
+    // Saved as they were: current again.
+    written = -10000;
     Choose(cOpKeisanMast);
     EXPECT_EQ(reloads, 2);
-    EXPECT_EQ(k.NeedsRecalc, 255);  // calculation masters saved: results stale
+    EXPECT_FALSE(ResultsStale(k));
     EXPECT_EQ(refreshes(), 2);
+    written = 10000;
+    Choose(cOpKeisanMast);
+    EXPECT_EQ(reloads, 3);
+    EXPECT_TRUE(ResultsStale(k));  // calculation masters saved: results stale
+    EXPECT_EQ(refreshes(), 3);
     EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
+    Model().Info.CL[1] -= written;
     k.SetNeedsRecalc(saved);
+    k.SetCalculated(savedCalculated);
+    k.SetInputsEdition(savedEdition);
 }
 
 TEST_F(SubMenuClickTest, DrawingSettingsAndDisplayLayersReloadOnlyAfterOk) {

@@ -144,3 +144,9 @@ uint64_t PlanTablesKey(const BuildingModel& Building, std::span<const std::strin
     for (const std::string& t : Settings) k.Add(t.data(), t.size());
     return k.Value == 0 ? 1 : k.Value;
 }
+
+uint64_t TextsKey(std::span<const std::string> Texts) {
+    TBytesKey k;
+    for (const std::string& t : Texts) k.Add(t.data(), t.size());
+    return k.Value == 0 ? 1 : k.Value;
+}

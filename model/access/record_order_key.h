@@ -27,3 +27,7 @@ uint64_t PlanRecordOrderKey(const BuildingModel& Building);
 // copied back outside the program is told from the one the results were
 // saved with. Never 0.
 uint64_t PlanTablesKey(const BuildingModel& Building, std::span<const std::string> Settings);
+
+// A number for Texts as a whole, in their order (each with its length, so
+// two texts are never read as one). Never 0.
+uint64_t TextsKey(std::span<const std::string> Texts);

@@ -478,8 +478,9 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
     SetCalcMasterEditor([&window](int Page) {
         TModalScope modal(window.Core());
         if (ShowMasterEditor(&window, 1, Page) != mrOk) return false;
-        // As after the menu's calculation masters: the results are stale.
-        window.Core().Results().SetNeedsRecalc(static_cast<uint8_t>(-1));
+        // As after the menu's calculation masters: results made with the
+        // masters before are stale by their edition.
+        window.SubMenu().CalcInputsWritten(false);
         if (window.SubMenu().Dialogs.ReloadPanelMasters) window.SubMenu().Dialogs.ReloadPanelMasters();
         return true;
     });

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "calc/entries/calc_inputs_edition_testing.h"
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 
@@ -36,6 +37,8 @@ private:
     static constexpr int cCount = 14;
     // InitProgramGlobals closes the open project.
     TKeptOpenProjectNames fProject;
+    // A project opened or calculated notes its inputs' edition.
+    TKeptCalcInputsEdition fEdition;
     std::string fStrings[cCount];
     std::unique_ptr<TRunParam> fRunParam;
     std::unique_ptr<TMetalMaker> fMetalMaker;

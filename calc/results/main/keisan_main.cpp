@@ -147,6 +147,7 @@ void TKeisanMain::Clear() {
     CalcDate = 0;
     PlanKey = 0;
     SavedPlanKey = 0;
+    InputsEdition = 0;
     Route = cRouteUnknown;
     ClearMembers();
 }
@@ -196,13 +197,17 @@ std::string TKeisanMain::SaveToBytes() const {
     // The plan's record-order key, when the results hold one, inside the
     // block's length: a reader that knows only the fields before skips it,
     // and results without one keep the block as it always was.
-    // The route follows the key the same way, and the key of the plan
-    // saved beside the results follows the route.
+    // The route follows the key the same way, the key of the plan saved
+    // beside the results follows the route, and the edition of the
+    // settings and masters follows that key.
     if (PlanKey != 0) {
         stream.WriteInt64(static_cast<int64_t>(PlanKey));
         if (Route != cRouteUnknown) {
             stream.WriteUInt8(Route);
-            if (SavedPlanKey != 0) stream.WriteInt64(static_cast<int64_t>(SavedPlanKey));
+            if (SavedPlanKey != 0) {
+                stream.WriteInt64(static_cast<int64_t>(SavedPlanKey));
+                if (InputsEdition != 0) stream.WriteInt64(static_cast<int64_t>(InputsEdition));
+            }
         }
     }
     const Int64 end = stream.Position();
@@ -226,6 +231,7 @@ void TKeisanMain::ReportDamagedFile() {
     CalcDate = 0;
     PlanKey = 0;
     SavedPlanKey = 0;
+    InputsEdition = 0;
     Route = cRouteUnknown;
     MessageDlg(
         "計算結果ファイル(Keisan.dat)が壊れているため、計算結果を読み込めませんでした。\n"
@@ -264,6 +270,7 @@ bool TKeisanMain::LoadFromBytes(const std::string& Bytes) {
         const uint64_t planKey = length >= cInfoBlockLength + 8 ? static_cast<uint64_t>(stream.ReadInt64()) : 0;
         const uint8_t route = length >= cInfoBlockLength + 9 ? stream.ReadUInt8() : cRouteUnknown;
         const uint64_t savedKey = length >= cInfoBlockLength + 17 ? static_cast<uint64_t>(stream.ReadInt64()) : 0;
+        const uint64_t edition = length >= cInfoBlockLength + 25 ? static_cast<uint64_t>(stream.ReadInt64()) : 0;
         stream.SetPosition(start + length);
 
         Calculated = calculated;
@@ -274,6 +281,7 @@ bool TKeisanMain::LoadFromBytes(const std::string& Bytes) {
         PlanKey = planKey;
         Route = route;
         SavedPlanKey = savedKey;
+        InputsEdition = edition;
         if (Calculated == 0) return true;
 
         if (version != cKeisanFileVersion) {

@@ -74,6 +74,10 @@ public:
     // (PlanResultsKey), made as the file is written; 0 when the file holds
     // none.
     uint64_t SavedPlanKey = 0;
+    // The edition of the settings and masters the calculation read for the
+    // results (CalcInputsEdition), taken as the run starts; 0 when the file
+    // holds none.
+    uint64_t InputsEdition = 0;
 
     TKeisanBuild Build;                    // 1
     TList_KeisanRoom Rooms;                // 2
@@ -122,6 +126,7 @@ public:
     void SetPlanKey(uint64_t V) { PlanKey = V; }
     void SetRoute(uint8_t V) { Route = V; }
     void SetSavedPlanKey(uint64_t V) { SavedPlanKey = V; }
+    void SetInputsEdition(uint64_t V) { InputsEdition = V; }
     void SetCalcDate(TDateTime V) { CalcDate = V; }
     void SetRoundingMode(int32_t Mode);
 

@@ -1,0 +1,31 @@
+#pragma once
+
+// Which edition of the calculation's inputs outside the plan results were
+// made with: the calculation settings (構造計算用設定.ini and the project
+// settings' calculation keys), the building information and the masters.
+// None of them goes back with an undo step, so results carry the edition
+// they were calculated on and are stale for every reader while another one
+// is current; the same inputs put back make them current again.
+
+#include <cstdint>
+#include <string>
+
+class BuildingModel;
+class TKeisanMain;
+
+// The edition of Plan's building information with the settings of the
+// project Folder and the masters as their files hold them now. Never 0.
+uint64_t CalcInputsEdition(const BuildingModel& Plan, const std::string& Folder);
+
+// Works the edition out again and keeps it as the current one: called where
+// the inputs are read or written (the open, the run, the settings pages and
+// the master editor), so that a refresh only compares two numbers.
+uint64_t NoteCalcInputs(const BuildingModel& Plan, const std::string& Folder);
+// The edition kept last; 0 before the first.
+uint64_t NotedCalcInputs();
+
+// Calculated results made with another edition than the current one.
+bool ResultsOfOtherInputs(const TKeisanMain& Results);
+// Results to calculate again whatever the plan: marked stale by a change
+// since the run, or made with other inputs.
+bool ResultsStale(const TKeisanMain& Results);
