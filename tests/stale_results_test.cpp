@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/entries/calc_inputs_edition.h"
+#include "calc/common/calc_inputs_edition.h"
 #include "calc/entries/keisan_services.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/paths/open_project_testing.h"

@@ -45,7 +45,7 @@
 #include <vector>
 
 #include "calc/driver/keisan_driver.h"
-#include "calc/entries/calc_inputs_edition.h"
+#include "calc/common/calc_inputs_edition.h"
 #include "calc/entries/keisan_services.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/records/keisan_nvalues.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "calc/check_list/check_list_fill.h"
-#include "calc/entries/calc_inputs_edition.h"
+#include "calc/common/calc_inputs_edition.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/views/keisan_plan_jump.h"
 #include "core/settings/program_ini.h"

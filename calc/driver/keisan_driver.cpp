@@ -1,5 +1,5 @@
 #include "calc/driver/keisan_driver.h"
-#include "calc/entries/calc_inputs_edition.h"
+#include "calc/common/calc_inputs_edition.h"
 
 #include <cxxabi.h>
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "calc/entries/calc_inputs_edition.h"
+#include "calc/common/calc_inputs_edition.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env_globals.h"
 #include "drawing/params/calc_overlay_results.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "calc/check_list/check_list_model.h"
-#include "calc/entries/calc_inputs_edition.h"
+#include "calc/common/calc_inputs_edition.h"
 #include "calc/entries/keisan_services.h"
 #include "calc/results/main/keisan_main.h"
 #include "calc/views/keisan_warning_list.h"

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/entries/calc_inputs_edition_testing.h"
+#include "calc/common/calc_inputs_edition_testing.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/paths/program_paths.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "calc/entries/calc_inputs_edition_testing.h"
+#include "calc/common/calc_inputs_edition_testing.h"
 #include "core/paths/open_project_testing.h"
 #include "core/paths/program_paths.h"
 

@@ -1,7 +1,6 @@
-#include "calc/entries/calc_inputs_edition.h"
-#include "calc/entries/calc_inputs_edition_testing.h"
+#include "calc/common/calc_inputs_edition.h"
+#include "calc/common/calc_inputs_edition_test_slot.h"
 
-#include <atomic>
 #include <vector>
 
 #include "calc/results/main/keisan_main.h"
@@ -15,9 +14,11 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 
-namespace {
+namespace calc_inputs_edition {
+std::atomic<uint64_t> sNoted{0};
+}  // namespace calc_inputs_edition
 
-std::atomic<uint64_t> gNotedEdition{0};
+namespace {
 
 // Every file of a master folder, by name and content, in name order; a
 // file that cannot be read counts as its name alone.
@@ -61,16 +62,14 @@ uint64_t CalcInputsEdition(const BuildingModel& Plan, const std::string& Folder)
 
 uint64_t NoteCalcInputs(const BuildingModel& Plan, const std::string& Folder) {
     const uint64_t edition = CalcInputsEdition(Plan, Folder);
-    gNotedEdition = edition;
+    calc_inputs_edition::sNoted = edition;
     return edition;
 }
 
-uint64_t NotedCalcInputs() { return gNotedEdition; }
-
-void SetNotedCalcInputsForTest(uint64_t Edition) { gNotedEdition = Edition; }
+uint64_t NotedCalcInputs() { return calc_inputs_edition::sNoted; }
 
 bool ResultsOfOtherInputs(const TKeisanMain& Results) {
-    return Results.Calculated != 0 && Results.InputsEdition != gNotedEdition;
+    return Results.Calculated != 0 && Results.InputsEdition != calc_inputs_edition::sNoted;
 }
 
 bool ResultsStale(const TKeisanMain& Results) { return Results.NeedsRecalc != 0 || ResultsOfOtherInputs(Results); }

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "calc/entries/calc_inputs_edition.h"
+#include "calc/common/calc_inputs_edition.h"
 
 void SetNotedCalcInputsForTest(uint64_t Edition);
 
