@@ -1518,9 +1518,9 @@ TEST_F(BuildingInfoPlace, ChoosingTheAllowableRouteKeepsTheDialogsSizeAndPlace) 
     window.Core().SetModified(false);
 }
 
-// The sample opened on its 2F and 建物情報 set to 許容応力度計算.
-void OpenTheSampleOnTheAllowableRoute(TPF900& Window, TUser& User) {
-    ASSERT_NO_FATAL_FAILURE(OpenTheSample(Window, QStringLiteral("２階")));
+// The sample opened on the floor named and 建物情報 set to 許容応力度計算.
+void OpenTheSampleOnTheAllowableRoute(TPF900& Window, TUser& User, const QString& Floor) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(Window, Floor));
     ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRouteInBuildingInfo(Window, User));
 }
 
@@ -1546,7 +1546,7 @@ TEST_F(StandInRafters, TheRoofPageOffersAStockedRafterThatTheAllowableRouteCheck
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
-    ASSERT_NO_FATAL_FAILURE(OpenTheSampleOnTheAllowableRoute(window, user));
+    ASSERT_NO_FATAL_FAILURE(OpenTheSampleOnTheAllowableRoute(window, user, QStringLiteral("２階")));
     const BuildingModel& m = window.Core().Building();
     const int faces = m.RoofFaces.Count();
     ASSERT_NO_FATAL_FAILURE(EnterTheGable(window, user));
@@ -1583,7 +1583,7 @@ TEST_F(StandInRafters, AJoistSizeTypedOnTheRoomPageThatTheStockLacksIsCheckedAnd
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
-    ASSERT_NO_FATAL_FAILURE(OpenTheSampleOnTheAllowableRoute(window, user));
+    ASSERT_NO_FATAL_FAILURE(OpenTheSampleOnTheAllowableRoute(window, user, QStringLiteral("２階")));
     const BuildingModel& m = window.Core().Building();
     int32_t room = 0;
     for (int32_t i = 1; i <= m.Rooms.Count() && room == 0; ++i)
@@ -1722,9 +1722,8 @@ TEST_F(BraceWallShortOfThePost, TheBeamEndsTensionIsTheWallsWhileTheWallReachesT
         TStartedWindow started;
         TPF900& window = started.Window;
         TUser user;
-        ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
+        ASSERT_NO_FATAL_FAILURE(OpenTheSampleOnTheAllowableRoute(window, user, QStringLiteral("１階")));
         BuildingModel& m = window.Core().Building();
-        ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRouteInBuildingInfo(window, user));
         // 内容を理解した上で変更する opens the switches to change.
         user.CalcSettings = [](QWidget* W) {
             auto* open = W->findChild<QCheckBox*>(QStringLiteral("chkKeisan_Enable"));
@@ -1864,9 +1863,8 @@ TEST_F(BeamEndIntoASide, TheEndMeetsTheSideWithinAQuarterOfTheWidth) {
         TStartedWindow started;
         TPF900& window = started.Window;
         TUser user;
-        ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
+        ASSERT_NO_FATAL_FAILURE(OpenTheSampleOnTheAllowableRoute(window, user, QStringLiteral("２階")));
         BuildingModel& m = window.Core().Building();
-        ASSERT_NO_FATAL_FAILURE(ChooseTheAllowableRouteInBuildingInfo(window, user));
 
         const int32_t beams = m.Beams.Count();
         user.Pages.push_back([](QWidget* W) { ChooseLine(W, "cmbBemInpW", QStringLiteral("105")); });

@@ -227,9 +227,35 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
         }
         if (const TEndInside in = SecondsEndInside(b.P1, b.P2, b.W, a.P1, a.P2, a.W); in.End >= 0)
             return void((CodeA = in.End == 0 ? 5 : 6, CodeB = LineSideCode(in.FromLeft ? 2 : 0)));
+        // An end at the other's end point likewise, where no post carries it.
+        if (const TEndInside in = SecondsEndAtFirstsEnd(Building, B, a.P1, a.P2, a.W, b.P1, b.P2, b.W); in.End >= 0)
+            return void((CodeB = in.End == 0 ? 5 : 6, CodeA = LineSideCode(in.FromLeft ? 2 : 0)));
+        if (const TEndInside in = SecondsEndAtFirstsEnd(Building, A, b.P1, b.P2, b.W, a.P1, a.P2, a.W); in.End >= 0)
+            return void((CodeA = in.End == 0 ? 5 : 6, CodeB = LineSideCode(in.FromLeft ? 2 : 0)));
     }
     if (nearHeight()) return;
     CodeA = near.CodeA, CodeB = near.CodeB;
+}
+
+bool PostCarriesEnd(const BuildingModel& Building, Integer Member, const TPoint2D& P) {
+    std::vector<int32_t> near;
+    Building.PlanIndex().Near(TPlanTable::Columns, P, near);
+    for (const int32_t c : near) {
+        const Integer column = OfsAddress(kBaseColumn, c);
+        const TMeetMember post = ReadMember(Building, column);
+        if (Poly_PointInside(P, post.Outline.data(), 4) == 0) continue;
+        uint8_t own = 0, its = 0;
+        MemberJointRelation(Building, Member, column, own, its);
+        if (own == 2 || own == 5 || own == 6) return true;
+    }
+    return false;
+}
+
+TEndInside SecondsEndAtFirstsEnd(const BuildingModel& Building, Integer Second, const TPoint2D& S1,
+                                 const TPoint2D& E1, double W1, const TPoint2D& S2, const TPoint2D& E2, double W2) {
+    const TEndInside in = SecondsEndInside(S1, E1, W1, S2, E2, W2, true);
+    if (in.End >= 0 && PostCarriesEnd(Building, Second, in.End == 0 ? S2 : E2)) return {};
+    return in;
 }
 
 void LeverShares(double D0, double D1, double X, double& Share0, double& Share1) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "calc/common/section_geometry.h"
 #include "geometry/number_lists.h"
 #include "geometry/vector_math.h"
 #include "platform/types.h"
@@ -22,6 +23,21 @@ using TBuzaiInfoRec = TMemberView;
 // same storey as the column it ends at.
 void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, uint8_t& CodeA, uint8_t& CodeB,
                          bool FacesOnly = false);
+
+// A post carries the line member's end P there: a column whose footprint,
+// square to the plan, holds P (its sides included) and on which the member
+// rests or whose face its end meets (the member's code 2, 5 or 6 above).
+bool PostCarriesEnd(const BuildingModel& Building, Integer Member, const TPoint2D& P);
+
+// The end of Second lying inside First's outline at one of First's end
+// points, no end of First lying on Second (SecondsEndInside with First's
+// end points, asked after the strict test): it frames into First only
+// while no post carries it there (PostCarriesEnd). A free cantilever's tip
+// carries the end of a beam drawn to it; at a corner on a post, a beam
+// drawn a hair short sits on the post beside the other, as drawn exactly.
+// The section model and the joint relations ask this.
+TEndInside SecondsEndAtFirstsEnd(const BuildingModel& Building, Integer Second, const TPoint2D& S1,
+                                 const TPoint2D& E1, double W1, const TPoint2D& S2, const TPoint2D& E2, double W2);
 
 // x·d1/(d0+d1) for end 0 and x·d0/(d0+d1) for end 1; 0 and 0 for two zero
 // distances.

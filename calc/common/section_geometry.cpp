@@ -303,8 +303,8 @@ bool EndInsideLineOutline(const TPoint2D& S, const TPoint2D& E, double Width, co
 }
 
 TEndInside SecondsEndInside(const TPoint2D& S1, const TPoint2D& E1, double W1, const TPoint2D& S2, const TPoint2D& E2,
-                            double W2) {
-    const int e = EndInsideLineOutline(S1, E1, W1, S2) ? 0 : EndInsideLineOutline(S1, E1, W1, E2) ? 1 : -1;
+                            double W2, bool AtEnds) {
+    const int e = EndInsideLineOutline(S1, E1, W1, S2, AtEnds) ? 0 : EndInsideLineOutline(S1, E1, W1, E2, AtEnds) ? 1 : -1;
     if (e < 0 || EndInsideLineOutline(S2, E2, W2, S1, true) || EndInsideLineOutline(S2, E2, W2, E1, true)) return {};
     return {e, SideOfLine(S1, E1, e == 0 ? E2 : S2) > 0};
 }

@@ -135,10 +135,11 @@ bool EndInsideLineOutline(const TPoint2D& S, const TPoint2D& E, double Width, co
 // line frames into the girder). Not when an end of First lies inside
 // Second too, its end points included: that is a corner, drawn a hair
 // long, where neither frames into the other. Asked after the exact face
-// contacts of the same end.
+// contacts of the same end. AtEnds takes an end at First's end points too
+// (asked after the strict test, through SecondsEndAtFirstsEnd).
 struct TEndInside {
     int End = -1;           // Second's 0 start, 1 end; -1 none lies inside
     bool FromLeft = false;  // it comes from First's left side, else from its right
 };
 TEndInside SecondsEndInside(const TPoint2D& S1, const TPoint2D& E1, double W1, const TPoint2D& S2, const TPoint2D& E2,
-                            double W2);
+                            double W2, bool AtEnds = false);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "calc/common/keisan_member_meeting.h"
 #include "calc/common/section_roofs.h"
 #include "calc/members/section_members.h"
 #include "calc/results/main/keisan_main.h"
@@ -916,16 +917,18 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
             ownEndMeets(in.End, in.FromLeft ? fLeft : fRight);
         if (found) return;
         // An end at the other's end point, within its width, likewise,
-        // unless the other's end lies on it too (a corner).
-        auto within = [](const TOrientedMember& M, const TPoint2D& P) {
-            return EndInsideLineOutline(M.S, M.E, M.Info.W, P, true);
-        };
-        const bool theirsAt = within(Own, p.M.S) || within(Own, p.M.E), mineAt = within(p.M, Own.S) || within(p.M, Own.E);
-        const int framing = !cross || theirsAt == mineAt ? 0 : theirsAt ? 1 : 2;
-        for (int e = 0; e < 2 && !found && framing == 1; ++e)
-            if (within(Own, *theirEnds[e])) theirEndMeets(e, SideFacing(Own, *theirEnds[1 - e]));
-        for (int e = 0; e < 2 && !found && framing == 2; ++e)
-            if (within(p.M, *ends[e])) ownEndMeets(e, SideFacing(p.M, *ends[1 - e]));
+        // unless the other's end lies on it too (a corner) or a post
+        // carries it there.
+        const BuildingModel& building = Run.Building;
+        if (const TEndInside in = cross ? SecondsEndAtFirstsEnd(building, ofs, Own.S, Own.E, o.W, p.M.S, p.M.E, q.W)
+                                        : TEndInside{};
+            in.End >= 0)
+            theirEndMeets(in.End, in.FromLeft ? fLeft : fRight);
+        else if (const TEndInside at = cross ? SecondsEndAtFirstsEnd(building, D.OfsIndex, p.M.S, p.M.E, q.W, Own.S,
+                                                                     Own.E, o.W)
+                                             : TEndInside{};
+                 at.End >= 0)
+            ownEndMeets(at.End, at.FromLeft ? fLeft : fRight);
         // An end a designer drew a hair short of the side (or of the end
         // face of a member along this one) still meets it, as the joint
         // relations read it: within a quarter of the narrower width, and

@@ -393,6 +393,114 @@ TEST_F(SectionMemberButts, ALoadOnABeamFramedIntoAGirdersCentreGoesHalfToTheGird
 }
 
 
+// A 105 × 240 cantilever along X from a post at (0, 0) over one at (910, 0)
+// to its tip at (1,820, 0), and a 105 beam along Y from Short mm north of
+// the tip (its start at the cantilever's end point, Short off its centre
+// line; −1 draws it a millimetre long) to a post at (1,820, 1,820), 1,000 N
+// at the beam's middle. Under the tip stands a post, or none, or that post
+// moved south by half its width (52.5) less or more 1 mm. By hand:
+// - 1 or 5 mm short with nothing under the tip, the beam frames into the
+//   tip: a simple span, 500 N to each end; the cantilever bends by
+//   −500 × 910 = −455,000 N·mm over its post. By the lever rule (the load
+//   (1,820 + Short) / 2 from the cantilever's centre line and (1,820 −
+//   Short) / 2 from the north post) the north post takes (1,820 + Short) /
+//   3,640 and the tip the rest, which the post at 910 takes whole (nothing
+//   carries the cantilever beyond its tip).
+// - With the post under the tip the beam's start sits on that post beside
+//   the cantilever, as drawn exactly: 500 N to each post, the same lever
+//   shares, and the cantilever takes nothing.
+// - Moved 51.5 mm south the post's north face is y = 1: the end drawn 1 mm
+//   short stops on that face, butts it and is carried by the post, not by
+//   the tip. The end 5 mm short lies outside the post (4 mm off its face)
+//   and frames into the tip, which rests on the post; moved 53.5 mm the
+//   post's face is y = −1, 2 mm off the end 1 mm short, which frames in
+//   too. In each the support search takes the post for the beam's start,
+//   its face within a quarter of the width (26.25) of the end, the load
+//   (1,820 + Short) / 2 + the move from the post's centre: levers 910.5 +
+//   51.5 = 962 and 909.5 (shares 909.5 / 1,871.5, 962 / 1,871.5), 912.5 +
+//   51.5 = 964 and 907.5, 910.5 + 53.5 = 964 and 909.5. The cantilever's tip
+//   stands over the post: M 0.
+// - Drawn exactly (0) or 1 mm long each end lies inside the other's
+//   outline: a corner, where neither frames into the other; with nothing
+//   under it the north post takes the load whole.
+// Both models read it alike: the section check's contacts and supports,
+// the joint relations and the lever rule that follows them.
+enum class TTipPost { None, Under, South51p5, South53p5 };
+struct TPostAtTheTip {
+    const char* Name;
+    double Short;
+    TTipPost Post;
+    bool Frames;
+    double TipShare, NorthShare;  // 0 tip share: the north post alone
+    double M;                     // the cantilever's moment over its post, N·mm
+};
+void PrintTo(const TPostAtTheTip& C, std::ostream* Os) { *Os << C.Name; }
+
+class PostAtACantileverTip : public SectionMemberButts, public ::testing::WithParamInterface<TPostAtTheTip> {};
+
+TEST_P(PostAtACantileverTip, TheBeamFramesInOnlyWhereNoPostCarriesItsEnd) {
+    const TPostAtTheTip& c = GetParam();
+    AddColumn(0, 0);
+    const int32_t over = AddColumn(910, 0), north = AddColumn(1820, 1820);
+    const double south = c.Post == TTipPost::South51p5 ? 51.5 : c.Post == TTipPost::South53p5 ? 53.5 : 0;
+    const int32_t tip = c.Post == TTipPost::None ? -1 : AddColumn(1820, -south);
+    const int32_t cantilever = Beam(0, 0, 1820, 0);
+    const int32_t beam = Beam(1820, c.Short, 1820, 1820);
+    PointLoad(beam, 1820, (c.Short + 1820) / 2, 1000);
+    Run();
+    const TDSantei& d = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(beam));
+    const int32_t on = d.Connects.IndexOfId(cantilever);
+    constexpr uint8_t cOut = 2;
+    EXPECT_EQ(on >= 0 && d.Connects.GetItem(on)->LoadDirection == cOut, c.Frames) << "the section check's contacts";
+    // Drawn long, the beam's start lies 1 mm before the post it rests on.
+    if ((c.Frames || tip >= 0) && c.Short >= 0) {
+        ASSERT_EQ(d.Supports.Count(), 2);
+        EXPECT_NEAR(d.Supports.GetItem(0)->DeadLoadG, 500, 1e-6);
+        EXPECT_NEAR(d.Supports.GetItem(1)->DeadLoadG, 500, 1e-6);
+    }
+    TDSantei& a = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(cantilever));
+    CheckMemberStresses(a, 2, TStressSettings{}, Warnings);
+    double least = 0;
+    for (int32_t s = 0; s < a.Sections.Count(); ++s)
+        least = std::min(least, a.Sections.GetItem(s)->GetStressInfoM(0)->MaxValue);
+    EXPECT_NEAR(least, c.M, 0.5);
+    uint8_t beamCode = 9, tipCode = 9;
+    MemberJointRelation(Model(), beam, cantilever, beamCode, tipCode);
+    EXPECT_EQ(beamCode, c.Frames ? 5 : 0) << "the joint relations";  // its start
+    EXPECT_EQ(tipCode, c.Frames ? 4 : 0) << "the joint relations";   // the tip's north face
+    TList_Longint ids;
+    TList_Double shares;
+    DistributeOverBeam(Model(), TPoint2D{mm(1820), mm((c.Short + 1820) / 2)}, beam, ids, shares);
+    std::vector<int32_t> wantIds{north};
+    std::vector<double> want{1.0};
+    if (c.TipShare > 0) {
+        wantIds = {tip >= 0 ? tip : over, north};
+        want = {c.TipShare, c.NorthShare};
+    }
+    ASSERT_EQ(ids.Count(), static_cast<int32_t>(wantIds.size()));
+    for (size_t i = 0; i < wantIds.size(); ++i) {
+        EXPECT_EQ(ids.Items()[i], wantIds[i]) << i;
+        EXPECT_NEAR(shares.Items()[i], want[i], 1e-9) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Posts, PostAtACantileverTip,
+    ::testing::Values(
+        TPostAtTheTip{"NoPostShort1mm", 1, TTipPost::None, true, 1819 / 3640.0, 1821 / 3640.0, -455000},
+        TPostAtTheTip{"NoPostShort5mm", 5, TTipPost::None, true, 1815 / 3640.0, 1825 / 3640.0, -455000},
+        TPostAtTheTip{"NoPostExact", 0, TTipPost::None, false, 0, 1, 0},
+        TPostAtTheTip{"NoPostLong1mm", -1, TTipPost::None, false, 0, 1, 0},
+        TPostAtTheTip{"PostShort1mm", 1, TTipPost::Under, false, 1819 / 3640.0, 1821 / 3640.0, 0},
+        TPostAtTheTip{"PostShort5mm", 5, TTipPost::Under, false, 1815 / 3640.0, 1825 / 3640.0, 0},
+        TPostAtTheTip{"PostExact", 0, TTipPost::Under, false, 0.5, 0.5, 0},
+        TPostAtTheTip{"PostLong1mm", -1, TTipPost::Under, false, 1821 / 3640.0, 1819 / 3640.0, 0},
+        TPostAtTheTip{"PostSouth51p5Short1mm", 1, TTipPost::South51p5, false, 909.5 / 1871.5, 962 / 1871.5, 0},
+        TPostAtTheTip{"PostSouth51p5Short5mm", 5, TTipPost::South51p5, true, 907.5 / 1871.5, 964 / 1871.5, 0},
+        TPostAtTheTip{"PostSouth53p5Short1mm", 1, TTipPost::South53p5, true, 909.5 / 1873.5, 964 / 1873.5, 0}),
+    [](const ::testing::TestParamInfo<TPostAtTheTip>& I) { return std::string(I.param.Name); });
+
+
 // Two 105 beams end to end along X, the first from 0 to 1,820, the second
 // to 3,640 turned Deg degrees about its far end: its start lies 1,820 ×
 // sin Deg across the first's line (0.032, 0.318, 3.18 and 31.76 mm for
