@@ -73,3 +73,17 @@ bool ResultsOfOtherInputs(const TKeisanMain& Results) {
 }
 
 bool ResultsStale(const TKeisanMain& Results) { return Results.NeedsRecalc != 0 || ResultsOfOtherInputs(Results); }
+
+uint64_t ReportSettingsEdition(const TKeisanEnv& Settings) {
+    const std::string texts[] = {Settings.SettingsText()};
+    return TextsKey(texts);
+}
+
+bool ReportOfTheseSettings(const TKeisanMain& Results, const TKeisanEnv& Settings) {
+    return Results.ReportCurrent != 0 && Results.ReportEdition == ReportSettingsEdition(Settings);
+}
+
+void NoteReportMade(TKeisanMain& Results, const TKeisanEnv& Settings) {
+    Results.SetAuxFlag(1);
+    Results.SetReportEdition(ReportSettingsEdition(Settings));
+}

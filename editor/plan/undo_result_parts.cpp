@@ -15,18 +15,18 @@ std::string ResultFlagsImage(const TKeisanMain& R) {
     std::string s;
     auto put = [&s](const auto& V) { s.append(reinterpret_cast<const char*>(&V), sizeof V); };
     put(R.Calculated), put(R.ReportCurrent), put(R.NeedsRecalc), put(R.CalcDate), put(R.RoundingMode), put(R.PlanKey),
-        put(R.InputsEdition), put(R.Route);
+        put(R.InputsEdition), put(R.ReportEdition), put(R.Route);
     return s;
 }
 
 void RestoreResultFlags(TKeisanMain& R, const std::string& Bytes) {
     TDateTime date;
     int32_t mode = 0;
-    uint64_t key = 0, edition = 0;
-    if (Bytes.size() != 3 + sizeof date + sizeof mode + sizeof key + sizeof edition + 1) return;
+    uint64_t key = 0, edition = 0, reportEdition = 0;
+    if (Bytes.size() != 3 + sizeof date + sizeof mode + sizeof key + sizeof edition + sizeof reportEdition + 1) return;
     const char* at = Bytes.data() + 3;
     for (auto [to, n] : {std::pair<void*, size_t>{&date, sizeof date}, {&mode, sizeof mode}, {&key, sizeof key},
-                         {&edition, sizeof edition}}) {
+                         {&edition, sizeof edition}, {&reportEdition, sizeof reportEdition}}) {
         std::memcpy(to, at, n);
         at += n;
     }
@@ -39,6 +39,9 @@ void RestoreResultFlags(TKeisanMain& R, const std::string& Bytes) {
     // The settings and masters the results were made with: read against
     // the edition now, they are stale when another one is current.
     R.SetInputsEdition(edition);
+    // The report settings the mark was set with, read against those now
+    // by the report window.
+    R.SetReportEdition(reportEdition);
     R.SetRoute(static_cast<uint8_t>(Bytes.back()));
 }
 
