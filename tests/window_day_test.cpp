@@ -2053,9 +2053,10 @@ TEST_F(WindowDayResultsEdition, NoResultsOfTheBuildingInformationBeforeComeBack)
 // back: the pages made before are the report again, opened without being
 // made. 1 again: made again, printing 55.692 to 1 decimal, 55.7; opened
 // again, kept; 上書保存 and 開く, kept (the file holds the settings the
-// report was made with). There, 3 and a report, then 1: 元に戻す gives the
-// open's mark, of these settings; やり直し the mark of the 3 decimals'
-// pages, so the report is made again, 55.7 still.
+// report was made with). There, a report with 3 and one with 1: 元に戻す
+// gives back the mark of the 3 decimals' pages, which the folders no longer
+// hold: gone, so 3 typed back makes the report again (55.692), never the
+// pages of 1 decimal; やり直し and 1: the pages made last, kept.
 TEST_F(WindowDayResultsEdition, AReportMadeWithOtherReportSettingsIsMadeAgain) {
     TStartedWindow started;
     TPF900& window = started.Window;
@@ -2158,19 +2159,28 @@ TEST_F(WindowDayResultsEdition, AReportMadeWithOtherReportSettingsIsMadeAgain) {
     ASSERT_TRUE(OpenSample(day));
     EXPECT_TRUE(ofTheseSettings());
     EXPECT_FALSE(report(false).Made) << "the saved mark keeps the settings it was set with";
-    // What the open started from: 元に戻す is greyed. A report step made
-    // here and taken back gives the mark of the open.
+    // The pages made again with 3 and then with 1 decimal: 元に戻す gives
+    // back the mark of the pages of 3 decimals, which the folders no longer
+    // hold, so with 3 typed back the report is made again, not the pages of
+    // 1 decimal shown; やり直し, the mark of those, and 1 again: kept.
     ASSERT_TRUE(decimals("3"));
     EXPECT_TRUE(report(false).Made);
     ASSERT_TRUE(decimals("1"));
+    EXPECT_TRUE(report(false).Made);
     ASSERT_NO_FATAL_FAILURE(Click(day, window.btnUndo, "元に戻す"));
-    EXPECT_TRUE(ofTheseSettings()) << "the open's mark, set with 1 decimal";
+    EXPECT_EQ(window.Core().Results().ReportCurrent, 0);
+    ASSERT_TRUE(decimals("3"));
+    EXPECT_FALSE(ofTheseSettings());
     ASSERT_NO_FATAL_FAILURE(Click(day, window.btnRedo, "やり直し"));
-    EXPECT_FALSE(ofTheseSettings()) << "the mark of the pages of 3 decimals";
+    ASSERT_TRUE(decimals("1"));
+    EXPECT_TRUE(ofTheseSettings()) << "the mark of the pages made last";
+    EXPECT_FALSE(report(false).Made);
+    ASSERT_NO_FATAL_FAILURE(Click(day, window.btnUndo, "元に戻す"));
+    ASSERT_TRUE(decimals("3"));
     r = report(true);
     EXPECT_TRUE(r.Made);
-    EXPECT_TRUE(has(r, oneDecimal)) << r.Text;
-    ASSERT_TRUE(decimals("3"));
+    EXPECT_TRUE(has(r, shipped)) << r.Text;
+    EXPECT_FALSE(has(r, oneDecimal));
     window.Core().SetModified(false);
 }
 

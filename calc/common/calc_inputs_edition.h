@@ -42,5 +42,10 @@ uint64_t ReportSettingsEdition(const TKeisanEnv& Settings);
 // The report's pages were made from these results with these settings:
 // the report mark, set with Settings' edition.
 bool ReportOfTheseSettings(const TKeisanMain& Results, const TKeisanEnv& Settings);
-// Marks the report made from Results with Settings.
+// Marks the report made from Results with Settings, and counts the pages
+// made.
 void NoteReportMade(TKeisanMain& Results, const TKeisanEnv& Settings);
+// How many times this run of the program made report pages: an undo step
+// keeps the number with the report mark, and a mark given back from before
+// the pages in the report folders were made is no mark of them.
+uint64_t ReportPagesMade();
