@@ -88,9 +88,11 @@
 #include "project/ui/project_name_dialog.h"
 #include "startup/ui/program_services.h"
 #include "report/tests/report_pdf_text.h"
+#include "report/ui/report_window.h"
 #include "tally/ui/tally_forms.h"
 #include "tests/support/allowable_route.h"
 #include "tests/support/calculation_kind_choice.h"
+#include "tests/support/house_figures.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/plan_click.h"
 #include "tests/support/shipped_program_copy.h"
@@ -2037,6 +2039,149 @@ TEST_F(WindowDayResultsEdition, NoResultsOfTheBuildingInformationBeforeComeBack)
     EXPECT_TRUE(none());
     ASSERT_NO_FATAL_FAILURE(Click(day, window.btnRedo, "やり直し"));
     EXPECT_TRUE(Current(day, window));
+}
+
+// The report's pages live in the project's report folders and are made with
+// the report settings of 計算環境; neither goes back with an undo step. The
+// sample calculated and its 壁量計算書 made: page 24's table 4.5 prints the
+// 1F Y existing wall quantity with the shipped 3 decimals, six walls of
+// 2.730 m at 0.900 + 2.500 = 3.400 (page 23): 6 x 2.730 x 3.400 = 55.692 m.
+// 計算環境's 単位設定　壁量のチェック row 存在壁量 (of 地震力・風圧力に対する
+// 検定) typed as 1 decimal and OK: a report setting alone, so the results
+// stay current, and the report's pages are no longer the report of these
+// settings, through 元に戻す and やり直し past the report, twice. 3 typed
+// back: the pages made before are the report again, opened without being
+// made. 1 again: made again, printing 55.692 to 1 decimal, 55.7; opened
+// again, kept; 上書保存 and 開く, kept (the file holds the settings the
+// report was made with). There, a report with 3 and one with 1: 元に戻す
+// gives back the mark of the 3 decimals' pages, which the folders no longer
+// hold: gone, so 3 typed back makes the report again (55.692), never the
+// pages of 1 decimal; やり直し and 1: the pages made last, kept.
+TEST_F(WindowDayResultsEdition, AReportMadeWithOtherReportSettingsIsMadeAgain) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    const std::string shipped = "Y 55.692 4.246 OK 15.853 3.513 OK";
+    const std::string oneDecimal = "Y 55.7 4.246 OK 15.853 3.513 OK";
+    const auto decimals = [&day](const std::string& Digits) {
+        return day.Run("計算環境 存在壁量 " + Digits, {QStringLiteral("設定"), QStringLiteral("計算環境")},
+                       {Form("KF006", [Digits](QWidget* w) {
+                           // 内容を理解した上で変更する: the page's OK waits for it.
+                           Tick(w, "chkKeisan_Enable");
+                           auto* grid = w->findChild<QTableWidget*>(QStringLiteral("AdvHekSta_Hekiryou"));
+                           ASSERT_NE(grid, nullptr);
+                           ShowItsPage(grid);
+                           int row = -1;
+                           for (int r = 0; r < grid->rowCount(); ++r)
+                               if (grid->item(r, 1) && grid->item(r, 1)->text() == QStringLiteral("存在壁量")) row = r;
+                           ASSERT_GT(row, 0);
+                           grid->setFocus();
+                           grid->setCurrentCell(row, 3);
+                           grid->editItem(grid->item(row, 3));
+                           auto* edit = grid->viewport()->findChild<QLineEdit*>();
+                           ASSERT_NE(edit, nullptr);
+                           edit->selectAll();
+                           for (const char d : Digits) {
+                               const QString t(QLatin1Char{d});
+                               QKeyEvent down(QEvent::KeyPress, Qt::Key_0 + (d - '0'), Qt::NoModifier, t);
+                               QApplication::sendEvent(edit, &down);
+                           }
+                           QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                           QApplication::sendEvent(edit, &enter);
+                           QApplication::processEvents();
+                           EXPECT_EQ(grid->item(row, 3)->text(), QString::fromStdString(Digits));
+                           Press(w, "Btnok");
+                       })});
+    };
+    // 壁量計算書出力: whether the window made the pages, and their text when
+    // asked for (through its PDF button).
+    struct TReport {
+        bool Made = false;
+        std::string Text;
+    };
+    int pdfs = 0;
+    const auto report = [&day, &pdfs](bool WithText) {
+        TReport r;
+        std::vector<TAnswer> answers;
+        const std::string pdf = gTmpPath + "report-edition-" + std::to_string(++pdfs) + ".pdf";
+        if (WithText)
+            answers = {Form("FKOZ10", [](QWidget* w) { Press(w, "btnPDF"); }), SaveAs(QStringLiteral("PDF出力"), pdf)};
+        answers.push_back(Form("FKOZ10", [&r](QWidget* w) {
+            r.Made = dynamic_cast<TFKOZ10*>(w)->Regenerated() != 0;
+            qobject_cast<QDialog*>(w)->reject();
+        }));
+        EXPECT_TRUE(day.Run("壁量計算書出力", {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")},
+                            std::move(answers)));
+        if (WithText) r.Text = house_figures::ReportText(PathToUtf8(pdf));
+        return r;
+    };
+    const auto has = [](const TReport& R, const std::string& Line) {
+        return R.Text.find(PathToUtf8(Line) + "\n") != std::string::npos;
+    };
+    // The report of the settings as 計算環境 holds them now.
+    const auto ofTheseSettings = [&window] {
+        TKeisanEnv env;
+        env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
+        return ReportOfTheseSettings(window.Core().Results(), env);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(Calculate(day));
+    TReport r = report(true);
+    EXPECT_TRUE(r.Made);
+    EXPECT_TRUE(has(r, shipped)) << r.Text;
+    EXPECT_FALSE(report(false).Made);
+    EXPECT_TRUE(ofTheseSettings());
+
+    ASSERT_TRUE(decimals("1"));
+    EXPECT_TRUE(Current(day, window)) << "a report setting leaves the results current";
+    EXPECT_FALSE(ofTheseSettings());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NO_FATAL_FAILURE(Click(day, window.btnUndo, "元に戻す"));
+        EXPECT_FALSE(ofTheseSettings());
+        ASSERT_NO_FATAL_FAILURE(Click(day, window.btnRedo, "やり直し"));
+        EXPECT_EQ(window.Core().Results().ReportCurrent, 1);
+        EXPECT_FALSE(ofTheseSettings()) << "the mark came back with the pages of 3 decimals";
+        EXPECT_TRUE(Current(day, window));
+    }
+    ASSERT_TRUE(decimals("3"));
+    EXPECT_TRUE(ofTheseSettings());
+    EXPECT_FALSE(report(false).Made) << "the pages of these settings are kept";
+
+    ASSERT_TRUE(decimals("1"));
+    r = report(true);
+    EXPECT_TRUE(r.Made);
+    EXPECT_TRUE(has(r, oneDecimal)) << r.Text;
+    EXPECT_FALSE(has(r, shipped));
+    EXPECT_FALSE(report(false).Made);
+    ASSERT_NO_FATAL_FAILURE(Save(day));
+    ASSERT_TRUE(OpenSample(day));
+    EXPECT_TRUE(ofTheseSettings());
+    EXPECT_FALSE(report(false).Made) << "the saved mark keeps the settings it was set with";
+    // The pages made again with 3 and then with 1 decimal: 元に戻す gives
+    // back the mark of the pages of 3 decimals, which the folders no longer
+    // hold, so with 3 typed back the report is made again, not the pages of
+    // 1 decimal shown; やり直し, the mark of those, and 1 again: kept.
+    ASSERT_TRUE(decimals("3"));
+    EXPECT_TRUE(report(false).Made);
+    ASSERT_TRUE(decimals("1"));
+    EXPECT_TRUE(report(false).Made);
+    ASSERT_NO_FATAL_FAILURE(Click(day, window.btnUndo, "元に戻す"));
+    EXPECT_EQ(window.Core().Results().ReportCurrent, 0);
+    ASSERT_TRUE(decimals("3"));
+    EXPECT_FALSE(ofTheseSettings());
+    ASSERT_NO_FATAL_FAILURE(Click(day, window.btnRedo, "やり直し"));
+    ASSERT_TRUE(decimals("1"));
+    EXPECT_TRUE(ofTheseSettings()) << "the mark of the pages made last";
+    EXPECT_FALSE(report(false).Made);
+    ASSERT_NO_FATAL_FAILURE(Click(day, window.btnUndo, "元に戻す"));
+    ASSERT_TRUE(decimals("3"));
+    r = report(true);
+    EXPECT_TRUE(r.Made);
+    EXPECT_TRUE(has(r, shipped)) << r.Text;
+    EXPECT_FALSE(has(r, oneDecimal));
+    window.Core().SetModified(false);
 }
 
 }  // namespace window_day_test

@@ -1,6 +1,7 @@
 #include "calc/common/calc_inputs_edition.h"
 #include "calc/common/calc_inputs_edition_test_slot.h"
 
+#include <atomic>
 #include <vector>
 
 #include "calc/results/main/keisan_main.h"
@@ -73,3 +74,24 @@ bool ResultsOfOtherInputs(const TKeisanMain& Results) {
 }
 
 bool ResultsStale(const TKeisanMain& Results) { return Results.NeedsRecalc != 0 || ResultsOfOtherInputs(Results); }
+
+uint64_t ReportSettingsEdition(const TKeisanEnv& Settings) {
+    const std::string texts[] = {Settings.SettingsText()};
+    return TextsKey(texts);
+}
+
+bool ReportOfTheseSettings(const TKeisanMain& Results, const TKeisanEnv& Settings) {
+    return Results.ReportCurrent != 0 && Results.ReportEdition == ReportSettingsEdition(Settings);
+}
+
+namespace {
+std::atomic<uint64_t> sReportPagesMade{0};
+}  // namespace
+
+void NoteReportMade(TKeisanMain& Results, const TKeisanEnv& Settings) {
+    Results.SetAuxFlag(1);
+    Results.SetReportEdition(ReportSettingsEdition(Settings));
+    ++sReportPagesMade;
+}
+
+uint64_t ReportPagesMade() { return sReportPagesMade; }

@@ -11,6 +11,7 @@
 #include <string>
 
 class BuildingModel;
+class TKeisanEnv;
 class TKeisanMain;
 
 // The edition of Plan's building information with the settings of the
@@ -29,3 +30,22 @@ bool ResultsOfOtherInputs(const TKeisanMain& Results);
 // Results to calculate again whatever the plan: marked stale by a change
 // since the run, or made with other inputs.
 bool ResultsStale(const TKeisanMain& Results);
+
+// The report's pages live in the project's report folders, apart from any
+// undo step, and are made with the report settings of 構造計算用設定.ini:
+// the results' report mark carries the edition of those settings, so that a
+// mark an undo gives back over other settings never has the pages reused.
+// The edition of Settings as the report reads them (every setting of the
+// file; a change of the calculation's own makes the results stale as well).
+// Never 0.
+uint64_t ReportSettingsEdition(const TKeisanEnv& Settings);
+// The report's pages were made from these results with these settings:
+// the report mark, set with Settings' edition.
+bool ReportOfTheseSettings(const TKeisanMain& Results, const TKeisanEnv& Settings);
+// Marks the report made from Results with Settings, and counts the pages
+// made.
+void NoteReportMade(TKeisanMain& Results, const TKeisanEnv& Settings);
+// How many times this run of the program made report pages: an undo step
+// keeps the number with the report mark, and a mark given back from before
+// the pages in the report folders were made is no mark of them.
+uint64_t ReportPagesMade();

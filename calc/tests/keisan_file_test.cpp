@@ -545,8 +545,10 @@ TEST_F(KeisanFile, ThePlanKeyIsKeptInTheInfoBlock) {
 
 // The key of the plan saved beside the results follows the route, and the
 // edition of the settings and masters the results were made with follows
-// that key: the block is 19 + 8 + 1 = 28 bytes long with the route, 36 with
-// the saved key and 44 with the edition; a block that ends before a field
+// that key, and the edition of the report settings the report was made with
+// follows that one: the block is 19 + 8 + 1 = 28 bytes long with the route,
+// 36 with the saved key, 44 with the edition and 52 with the report's
+// edition; a block that ends before a field
 // (a file saved before it) reads it as none, and a field without the one
 // before it has no place.
 TEST_F(KeisanFile, TheSavedPlanKeyAndTheInputsEditionFollowTheRouteInTheInfoBlock) {
@@ -561,6 +563,8 @@ TEST_F(KeisanFile, TheSavedPlanKeyAndTheInputsEditionFollowTheRouteInTheInfoBloc
          [](const TKeisanMain& R) { return R.SavedPlanKey; }, 27},
         {"inputs' edition", 36, 44, [](TKeisanMain& R, uint64_t V) { R.SetInputsEdition(V); },
          [](const TKeisanMain& R) { return R.InputsEdition; }, 28},
+        {"report's edition", 44, 52, [](TKeisanMain& R, uint64_t V) { R.SetReportEdition(V); },
+         [](const TKeisanMain& R) { return R.ReportEdition; }, 36},
     };
     for (const TField& f : fields) {
         SCOPED_TRACE(f.Name);
@@ -568,7 +572,8 @@ TEST_F(KeisanFile, TheSavedPlanKeyAndTheInputsEditionFollowTheRouteInTheInfoBloc
         FillRoot(filled);
         filled.SetPlanKey(7);
         filled.SetRoute(1);
-        if (f.Before == 36) filled.SetSavedPlanKey(9);
+        if (f.Before >= 36) filled.SetSavedPlanKey(9);
+        if (f.Before >= 44) filled.SetInputsEdition(11);
         const std::string before = filled.SaveToBytes();
         int32_t length = 0;
         std::memcpy(&length, before.data() + 64, 4);
@@ -584,8 +589,11 @@ TEST_F(KeisanFile, TheSavedPlanKeyAndTheInputsEditionFollowTheRouteInTheInfoBloc
             EXPECT_EQ(f.Get(back), key);
             EXPECT_EQ(back.PlanKey, 7u);
             EXPECT_EQ(back.Route, 1);
-            if (f.Before == 36) {
+            if (f.Before >= 36) {
                 EXPECT_EQ(back.SavedPlanKey, 9u);
+            }
+            if (f.Before >= 44) {
+                EXPECT_EQ(back.InputsEdition, 11u);
             }
             EXPECT_EQ(back.Rooms.Count(), 2);
             EXPECT_TRUE(back.SaveToBytes() == keyed);
@@ -593,7 +601,8 @@ TEST_F(KeisanFile, TheSavedPlanKeyAndTheInputsEditionFollowTheRouteInTheInfoBloc
             EXPECT_EQ(f.Get(back), 0u);
         }
         // Without the field before it there is no place for it.
-        if (f.Before == 36) filled.SetSavedPlanKey(0);
+        if (f.Before == 44) filled.SetInputsEdition(0);
+        else if (f.Before == 36) filled.SetSavedPlanKey(0);
         else filled.SetRoute(TKeisanMain::cRouteUnknown);
         std::memcpy(&length, filled.SaveToBytes().data() + 64, 4);
         EXPECT_EQ(length, f.WithoutTheOneBefore);

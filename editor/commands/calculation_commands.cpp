@@ -121,7 +121,9 @@ void CalculationReport(TSubMenuClick& M, TOpeType) {
     }
     // The summary goes with the allowable-stress report; the wall
     // quantity kinds have their own report.
-    const uint8_t wasCurrent = M.Core().Results().ReportCurrent;
+    const TKeisanMain& results = M.Core().Results();
+    const uint8_t wasCurrent = results.ReportCurrent;
+    const uint64_t wasEdition = results.ReportEdition;
     const uint8_t mode = M.Core().Building().CalcKind == cCalcKindWall || M.Core().Building().CalcKind == cCalcKindWallSection ? 2 : 1;
     // The elevation, framing and facade pages need a framing mark in each
     // plan direction, and read the marks in the grid layout's order: those
@@ -137,7 +139,7 @@ void CalculationReport(TSubMenuClick& M, TOpeType) {
     if (warnings) ShowWarningListForm();
     // The marks and the results' report mark the report set are one step:
     // 元に戻す after the report gives the plan and results before it.
-    if (marks || rebuilt || M.Core().Results().ReportCurrent != wasCurrent) {
+    if (marks || rebuilt || results.ReportCurrent != wasCurrent || results.ReportEdition != wasEdition) {
         M.Core().SetModified(true);
         M.Core().RunTask(TEditorTask::MarkModifiedAndPushUndo);
     }

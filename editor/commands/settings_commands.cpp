@@ -251,8 +251,11 @@ void CalcSettings(TSubMenuClick& M, TOpeType) {
     if (setAside) changes |= kdKeisan;
     if ((ok || setAside) && changes != 0) {
         LoadCalcEnvGlobals(M.Core().Building().CalcKind);
+        // A report setting alone leaves the results and their report mark:
+        // the mark carries the report settings it was set with, so the
+        // report window makes the pages again, and the old value back finds
+        // them current again.
         if (changes & kdKeisan) M.CalcInputsWritten(true);
-        else if (changes & kdReport) M.Core().Results().SetAuxFlag(0);
         if (M.Project) M.Project->UpdateCommandAvailability();
         RefreshAfterSettings(M, 0);
     }

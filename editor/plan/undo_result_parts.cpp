@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "calc/common/calc_inputs_edition.h"
 #include "calc/results/basics/keisan_progress.h"
 #include "calc/results/main/keisan_generation.h"
 #include "calc/results/main/keisan_main.h"
@@ -15,23 +16,29 @@ std::string ResultFlagsImage(const TKeisanMain& R) {
     std::string s;
     auto put = [&s](const auto& V) { s.append(reinterpret_cast<const char*>(&V), sizeof V); };
     put(R.Calculated), put(R.ReportCurrent), put(R.NeedsRecalc), put(R.CalcDate), put(R.RoundingMode), put(R.PlanKey),
-        put(R.InputsEdition), put(R.Route);
+        put(R.InputsEdition), put(R.ReportEdition), put(R.Route), put(ReportPagesMade());
     return s;
 }
 
 void RestoreResultFlags(TKeisanMain& R, const std::string& Bytes) {
     TDateTime date;
     int32_t mode = 0;
-    uint64_t key = 0, edition = 0;
-    if (Bytes.size() != 3 + sizeof date + sizeof mode + sizeof key + sizeof edition + 1) return;
+    uint64_t key = 0, edition = 0, reportEdition = 0, pagesMade = 0;
+    uint8_t route = 0;
+    if (Bytes.size() != 3 + sizeof date + sizeof mode + sizeof key + sizeof edition + sizeof reportEdition +
+                            sizeof route + sizeof pagesMade)
+        return;
     const char* at = Bytes.data() + 3;
     for (auto [to, n] : {std::pair<void*, size_t>{&date, sizeof date}, {&mode, sizeof mode}, {&key, sizeof key},
-                         {&edition, sizeof edition}}) {
+                         {&edition, sizeof edition}, {&reportEdition, sizeof reportEdition}, {&route, sizeof route},
+                         {&pagesMade, sizeof pagesMade}}) {
         std::memcpy(to, at, n);
         at += n;
     }
     R.SetCalculated(static_cast<uint8_t>(Bytes[0]));
-    R.SetAuxFlag(static_cast<uint8_t>(Bytes[1]));
+    // The report folders hold the pages made last: a mark of pages made
+    // before them goes.
+    R.SetAuxFlag(pagesMade == ReportPagesMade() ? static_cast<uint8_t>(Bytes[1]) : 0);
     R.SetNeedsRecalc(static_cast<uint8_t>(Bytes[2]));
     R.SetCalcDate(date);
     if (mode != R.RoundingMode) R.SetRoundingMode(mode);
@@ -39,7 +46,10 @@ void RestoreResultFlags(TKeisanMain& R, const std::string& Bytes) {
     // The settings and masters the results were made with: read against
     // the edition now, they are stale when another one is current.
     R.SetInputsEdition(edition);
-    R.SetRoute(static_cast<uint8_t>(Bytes.back()));
+    // The report settings the mark was set with, read against those now
+    // by the report window.
+    R.SetReportEdition(reportEdition);
+    R.SetRoute(route);
 }
 
 void AddResultsUndoParts(TUndoSnapshots& Undo, std::function<TKeisanMain&()> Results) {

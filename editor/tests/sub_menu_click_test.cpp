@@ -416,9 +416,9 @@ TEST_F(SubMenuClickTest, AutoStripFoundationsCloseCornersOnceAndStopAStemAtTheNe
     }
 }
 
-// A change of the calculation's settings leaves the results' flags alone:
-// results made with the settings before are stale by their edition, so the
-// setting put back makes them current again. The dialog's write stands in
+// A change of the calculation's or the report's settings leaves the
+// results' flags alone: results made with the settings before are stale by
+// their edition, so the setting put back makes them current again. The dialog's write stands in
 // here as a change of the building's ceiling, an input of the edition.
 TEST_F(SubMenuClickTest, CalcSettingsReactByTheirDifferenceClasses) {
     const TKeptCalcInputsEdition kept;
@@ -446,7 +446,9 @@ TEST_F(SubMenuClickTest, CalcSettingsReactByTheirDifferenceClasses) {
     k.SetAuxFlag(1);
     answer = kdReport;  // 4
     Choose(cOpKeisanEnv);
-    EXPECT_EQ(k.ReportCurrent, 0);
+    // The report mark too: the report window reads it against the report
+    // settings it was set with.
+    EXPECT_EQ(k.ReportCurrent, 1);
     EXPECT_EQ(k.NeedsRecalc, 0);
     EXPECT_FALSE(ResultsStale(k));
     EXPECT_EQ(Model().Perimeters.Count(), 1);

@@ -1,5 +1,6 @@
 #include "report/template/report_build.h"
 
+#include "calc/common/calc_inputs_edition.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/paths/program_paths.h"
@@ -227,7 +228,7 @@ bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWin
             SavePageStandard(Window.Kijun, folder);
         }
         if (result == 2) {
-            Results.SetAuxFlag(1);
+            NoteReportMade(Results, env);
             Window.Regenerated = 1;
         }
         Window.CurrentPage[static_cast<size_t>(t)] = 1;

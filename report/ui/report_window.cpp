@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/common/calc_inputs_edition.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/settings/environment_globals.h"
 #include "core/shapes/drawing_styles.h"
@@ -271,7 +272,9 @@ void TFKOZ10::LoadCheckList(uint8_t Reset) {
 void TFKOZ10::Open() {
     if (fOpened) return;
     TBusyCursor busy;
-    const uint8_t current = fState.Results->ReportCurrent;
+    // Pages made from these results with other report settings (an undo
+    // gives the mark back, the settings stay) are made again.
+    const uint8_t current = ReportOfTheseSettings(*fState.Results, *fState.Settings) ? 1 : 0;
     // Before the folders are unpacked or the check list stored.
     CheckReportPageStandards(fState, current);
     {

@@ -148,6 +148,7 @@ void TKeisanMain::Clear() {
     PlanKey = 0;
     SavedPlanKey = 0;
     InputsEdition = 0;
+    ReportEdition = 0;
     Route = cRouteUnknown;
     ClearMembers();
 }
@@ -199,14 +200,18 @@ std::string TKeisanMain::SaveToBytes() const {
     // and results without one keep the block as it always was.
     // The route follows the key the same way, the key of the plan saved
     // beside the results follows the route, and the edition of the
-    // settings and masters follows that key.
+    // settings and masters follows that key, and the edition of the report
+    // settings the report was made with follows that one.
     if (PlanKey != 0) {
         stream.WriteInt64(static_cast<int64_t>(PlanKey));
         if (Route != cRouteUnknown) {
             stream.WriteUInt8(Route);
             if (SavedPlanKey != 0) {
                 stream.WriteInt64(static_cast<int64_t>(SavedPlanKey));
-                if (InputsEdition != 0) stream.WriteInt64(static_cast<int64_t>(InputsEdition));
+                if (InputsEdition != 0) {
+                    stream.WriteInt64(static_cast<int64_t>(InputsEdition));
+                    if (ReportEdition != 0) stream.WriteInt64(static_cast<int64_t>(ReportEdition));
+                }
             }
         }
     }
@@ -232,6 +237,7 @@ void TKeisanMain::ReportDamagedFile() {
     PlanKey = 0;
     SavedPlanKey = 0;
     InputsEdition = 0;
+    ReportEdition = 0;
     Route = cRouteUnknown;
     MessageDlg(
         "計算結果ファイル(Keisan.dat)が壊れているため、計算結果を読み込めませんでした。\n"
@@ -271,6 +277,8 @@ bool TKeisanMain::LoadFromBytes(const std::string& Bytes) {
         const uint8_t route = length >= cInfoBlockLength + 9 ? stream.ReadUInt8() : cRouteUnknown;
         const uint64_t savedKey = length >= cInfoBlockLength + 17 ? static_cast<uint64_t>(stream.ReadInt64()) : 0;
         const uint64_t edition = length >= cInfoBlockLength + 25 ? static_cast<uint64_t>(stream.ReadInt64()) : 0;
+        const uint64_t reportEdition =
+            length >= cInfoBlockLength + 33 ? static_cast<uint64_t>(stream.ReadInt64()) : 0;
         stream.SetPosition(start + length);
 
         Calculated = calculated;
@@ -282,6 +290,7 @@ bool TKeisanMain::LoadFromBytes(const std::string& Bytes) {
         Route = route;
         SavedPlanKey = savedKey;
         InputsEdition = edition;
+        ReportEdition = reportEdition;
         if (Calculated == 0) return true;
 
         if (version != cKeisanFileVersion) {

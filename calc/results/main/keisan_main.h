@@ -78,6 +78,10 @@ public:
     // results (CalcInputsEdition), taken as the run starts; 0 when the file
     // holds none.
     uint64_t InputsEdition = 0;
+    // The edition of the report settings the report's pages were made with
+    // (ReportSettingsEdition), set with ReportCurrent; 0 when the file holds
+    // none.
+    uint64_t ReportEdition = 0;
 
     TKeisanBuild Build;                    // 1
     TList_KeisanRoom Rooms;                // 2
@@ -127,6 +131,7 @@ public:
     void SetRoute(uint8_t V) { Route = V; }
     void SetSavedPlanKey(uint64_t V) { SavedPlanKey = V; }
     void SetInputsEdition(uint64_t V) { InputsEdition = V; }
+    void SetReportEdition(uint64_t V) { ReportEdition = V; }
     void SetCalcDate(TDateTime V) { CalcDate = V; }
     void SetRoundingMode(int32_t Mode);
 
