@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QApplication>
 #include <QDialog>
@@ -366,6 +367,105 @@ TEST_F(SettingsValueFit, TheEnvironmentPageWritesNoNumberItsReaderRefuses) {
     EXPECT_GE(fields, 39);
     EXPECT_GT(refused, 0);
     std::printf("number fields: %d, values refused by the page: %d\n", fields, refused);
+    window.Core().SetModified(false);
+}
+
+// The offers of a control bound to a key: a check box's two states (on,
+// off), a row of options in their order, a list's lines.
+int OfferCount(QWidget* W) {
+    if (qobject_cast<QCheckBox*>(W)) return 2;
+    if (auto* c = qobject_cast<QComboBox*>(W)) return c->count();
+    return static_cast<int>(W->findChildren<QRadioButton*>().size());
+}
+
+// The offer the control shows, -1 none.
+int ShownOffer(QWidget* W) {
+    if (auto* b = qobject_cast<QCheckBox*>(W)) return b->isChecked() ? 0 : 1;
+    if (auto* c = qobject_cast<QComboBox*>(W)) return c->currentIndex();
+    const QList<QRadioButton*> options = W->findChildren<QRadioButton*>();
+    for (int i = 0; i < options.size(); ++i)
+        if (options[i]->isChecked()) return i;
+    return -1;
+}
+
+// Takes offer I as a user does: a click on the box or the option, a line
+// picked from the list.
+void TakeOffer(QWidget* W, int I) {
+    if (ShownOffer(W) == I) return;
+    if (auto* c = qobject_cast<QComboBox*>(W)) c->setCurrentIndex(I);
+    else if (auto* b = qobject_cast<QCheckBox*>(W)) b->click();
+    else W->findChildren<QRadioButton*>()[I]->click();
+}
+
+// Every check box, row of options and list of 環境設定 bound to a switch,
+// a choice or a master code of the file's reader, walked over the reader's
+// own key table (a new key is walked too): in round r each control takes
+// its r-th offer, then OK. The file then holds each value as its reader
+// reads it, and the page opened again shows each offer as it was taken, so
+// no two offers of one key read back as one. An offer the reader would
+// refuse may be refused by the OK naming the key, the file as it was.
+TEST_F(SettingsValueFit, TheEnvironmentPageOffersNoChoiceItsReaderRefuses) {
+    const std::string path = Folder() + "/環境.ini";
+    const std::string shipped = LoadFileBytes(path);
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    QAction* page = MenuAction(window, {QStringLiteral("設定"), Q("環境設定")});
+    ASSERT_TRUE(page && page->isEnabled());
+    const TEnvironmentSettings walk(91000, 2);
+    std::vector<const TEnvKeyDef*> keys;
+    for (const TEnvKeyDef& d : walk.Keys())
+        if (d.Written && d.Kind != TEnvKeyKind::Text && d.Kind != TEnvKeyKind::Number && d.Kind != TEnvKeyKind::Integer)
+            keys.push_back(&d);
+    std::map<const TEnvKeyDef*, int> offers, written, taken;  // by key: offers found, offer in the file, offer taken
+    std::set<const TEnvKeyDef*> refused;
+    int rounds = 1;
+    for (int r = 0; r <= rounds; ++r) {
+        SCOPED_TRACE(r);
+        const bool last = r == rounds;
+        taken = written;
+        user.Fill = [&](QWidget* W) {
+            for (const TEnvKeyDef* d : keys) {
+                QWidget* w = W->findChild<QWidget*>(ToQString(d->Section + "|" + d->Key));
+                if (!w || !w->isEnabled()) continue;
+                if (written.contains(d)) {
+                    EXPECT_EQ(ShownOffer(w), written[d]) << d->Section << " " << d->Key;
+                }
+                if (last || refused.contains(d)) continue;
+                offers[d] = OfferCount(w);
+                rounds = std::max(rounds, offers[d]);
+                if (offers[d] == 0) continue;
+                TakeOffer(w, r % offers[d]);
+                taken[d] = ShownOffer(w);
+                EXPECT_EQ(taken[d], r % offers[d]) << d->Section << " " << d->Key;
+            }
+        };
+        const std::string before = LoadFileBytes(path);
+        user.Play([page] { page->trigger(); });
+        user.Fill = {};
+        if (user.Said("環境設定のファイルに扱える値ではありません")) {
+            EXPECT_EQ(LoadFileBytes(path), before) << "refused, yet written";
+            bool named = false;
+            for (const TEnvKeyDef* d : keys) {
+                if (!taken.contains(d) || !user.Said("「" + d->Key + "」の値「")) continue;
+                named = true;
+                refused.insert(d);
+            }
+            EXPECT_TRUE(named) << user.All();
+            continue;
+        }
+        written = taken;
+        TMemIniFile ini(path);
+        EXPECT_TRUE(ini.UnfitValues().empty()) << "written, yet its reader refuses it";
+        for (const auto& [d, offer] : written)
+            EXPECT_EQ(ReadEnvKey(ini, *d), ini.ReadString(d->Section, d->Key, "(none)")) << d->Section << " " << d->Key;
+    }
+    SaveFileBytes(path, shipped);
+    // The page's 46 controls: 26 check boxes (the ten use boxes of each axis
+    // among them), 14 rows of options or lists of a choice, 6 master lists.
+    EXPECT_GE(offers.size(), 46u);
+    std::printf("controls: %zu, rounds: %d, keys refused by the page: %zu\n", offers.size(), rounds, refused.size());
     window.Core().SetModified(false);
 }
 
