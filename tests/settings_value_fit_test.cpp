@@ -39,9 +39,11 @@
 #include "core/masters/master_columns.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/environment_settings.h"
+#include "core/settings/nc_settings.h"
 #include "core/settings/project_settings.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
+#include "joints/settings/machine_settings_values.h"
 #include "commands/edits/detail_change_commands.h"
 #include "model/access/joint_store.h"
 #include "model/access/master_code_check.h"
@@ -367,6 +369,74 @@ TEST_F(SettingsValueFit, TheEnvironmentPageWritesNoNumberItsReaderRefuses) {
     EXPECT_GE(fields, 39);
     EXPECT_GT(refused, 0);
     std::printf("number fields: %d, values refused by the page: %d\n", fields, refused);
+    window.Core().SetModified(false);
+}
+
+// Every length field of 機械設定, walked over the keys its file's readers
+// know (a new key is walked too), under each maker whose page shows some:
+// シンクス the cutter radii and the router's member length, シンクス墨付け
+// the marking positions. Typed into the field, then OK: 0; the largest
+// length, 21,474,836.47 mm (2,147,483,647 hundredths, the largest Integer);
+// one hundredth past it; 1.5 (150 hundredths); and text. The page names
+// the key it refuses and the file stays byte for byte, or the file holds
+// what was typed, the page's own load takes it and the machining reads it
+// as the hundredths above.
+TEST_F(SettingsValueFit, TheMachinePageWritesNoLengthItsReaderRefuses) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    Open(window, user);
+    const std::string path = gIniMFile;
+    const std::string shipped = LoadFileBytes(path);
+    QAction* page = MenuAction(window, {QStringLiteral("設定"), Q("機械設定")});
+    ASSERT_TRUE(page && page->isEnabled());
+    struct TTyped {
+        const char* Text;
+        bool Refused;
+        double Hundredths;
+    };
+    const TTyped typed[] = {
+        {"0", false, 0}, {"21474836.47", false, 2147483647.0}, {"21474836.48", true, 0}, {"1.5", false, 150}, {"15abc", true, 0},
+    };
+    std::set<std::string> fields;
+    for (const char* maker : {"シンクス", "シンクス墨付け"}) {
+        SCOPED_TRACE(maker);
+        ServeNcMaker(maker);
+        for (const TMachineEnvLengthKey& k : cMachineEnvLengthKeys) {
+            const QString name = ToQString(std::string(k.Section) + "|" + k.Key);
+            bool shown = false;
+            for (const TTyped& t : typed) {
+                SCOPED_TRACE(std::string(k.Section) + " " + k.Key + "=" + t.Text);
+                user.Fill = [&](QWidget* W) {
+                    auto* e = W->findChild<QLineEdit*>(name);
+                    if (!e || !e->isEnabled()) return;
+                    shown = true;
+                    e->selectAll();
+                    e->insert(ToQString(t.Text));
+                };
+                user.Play([page] { page->trigger(); });
+                user.Fill = {};
+                if (!shown) break;
+                fields.insert(std::string(k.Section) + "|" + k.Key);
+                EXPECT_EQ(user.Said("「" + std::string(k.Key) + "」の値「" + t.Text + "」は、機械設定のファイルに扱える値ではありません"),
+                          t.Refused) << user.All();
+                if (t.Refused) {
+                    EXPECT_EQ(LoadFileBytes(path), shipped) << "refused, yet written";
+                } else {
+                    TMachineSettingsValues read;
+                    read.Load(path);
+                    EXPECT_EQ(read.LoadRefusal(), "");
+                    EXPECT_EQ(read.Value(k.Section, k.Key), t.Text);
+                    const TNCSet machining(gMastDir, gIniSFile, path);
+                    EXPECT_TRUE(machining.MachineEnvUnfit.empty()) << "written, yet its reader refuses it";
+                    EXPECT_EQ(machining.MachineEnvLength(k.Section, k.Key), t.Hundredths);
+                }
+                SaveFileBytes(path, shipped);
+            }
+        }
+    }
+    // シンクス shows 3 lengths, シンクス墨付け the 13 marking positions.
+    EXPECT_EQ(fields.size(), 16u);
     window.Core().SetModified(false);
 }
 
