@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -265,6 +266,11 @@ protected:
         User.Play([open] { open->trigger(); });
         ASSERT_EQ(gDataDir, Folder());
     }
+    // The sample opened, and the menu's entry of one settings page.
+    QAction* OpenWithPage(TPF900& Window, TUser& User, const char* Page) {
+        Open(Window, User);
+        return MenuAction(Window, {QStringLiteral("設定"), Q(Page)});
+    }
 };
 
 TEST_F(SettingsValueFit, ValuesNoFieldHoldsAreSaidAtTheOpenAndNoWriterStoresOverThem) {
@@ -319,8 +325,7 @@ TEST_F(SettingsValueFit, TheEnvironmentPageWritesNoNumberItsReaderRefuses) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
-    Open(window, user);
-    QAction* page = MenuAction(window, {QStringLiteral("設定"), Q("環境設定")});
+    QAction* page = OpenWithPage(window, user, "環境設定");
     ASSERT_TRUE(page && page->isEnabled());
     const TEnvironmentSettings walk(91000, 2);
     int fields = 0, refused = 0;
@@ -385,11 +390,10 @@ TEST_F(SettingsValueFit, TheMachinePageWritesNoLengthItsReaderRefuses) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
-    Open(window, user);
+    QAction* page = OpenWithPage(window, user, "機械設定");
+    ASSERT_TRUE(page && page->isEnabled());
     const std::string path = gIniMFile;
     const std::string shipped = LoadFileBytes(path);
-    QAction* page = MenuAction(window, {QStringLiteral("設定"), Q("機械設定")});
-    ASSERT_TRUE(page && page->isEnabled());
     struct TTyped {
         const char* Text;
         bool Refused;
@@ -440,6 +444,82 @@ TEST_F(SettingsValueFit, TheMachinePageWritesNoLengthItsReaderRefuses) {
     window.Core().SetModified(false);
 }
 
+// Every number field of 計算環境, typed into a key at a time as a user
+// types (its field lets in what its digits allow), then OK, in rounds:
+// twelve nines, a point and twelve nines (a field lets in up to 9 and 8
+// after the point, 17 digits); the same cut to 15 digits in all; 0; 1.5
+// (15 in a field without a point). The file keeps a number in 15
+// significant digits (its writer's general form), so a field of more is
+// named by the OK with what it holds and the file stays byte for byte;
+// every other round is written, and the page opened again shows each
+// field as it was typed.
+TEST_F(SettingsValueFit, TheCalculationSettingsPageWritesNoNumberItsFileKeepsOtherwise) {
+    const std::string path = Folder() + "/構造計算用設定.ini";
+    const std::string shipped = LoadFileBytes(path);
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    QAction* page = OpenWithPage(window, user, "計算環境");
+    ASSERT_TRUE(page && page->isEnabled());
+    const auto digits = [](const QString& T) {
+        return static_cast<int>(std::count_if(T.begin(), T.end(), [](QChar c) { return c.isDigit(); }));
+    };
+    struct TRound {
+        std::string Typed;
+        int MostDigits;  // typing stops there
+    };
+    const std::string nines = "999999999999.999999999999";
+    const TRound rounds[] = {{nines, 99}, {nines, 15}, {"0", 99}, {"1.5", 99}};
+    std::map<QString, QString> written;  // field name -> text, as the file holds it
+    size_t fields = 0;
+    for (size_t r = 0; r <= std::size(rounds); ++r) {
+        SCOPED_TRACE(r);
+        const bool last = r == std::size(rounds);
+        std::map<QString, QString> took;
+        user.Fill = [&](QWidget* W) {
+            // The settings of the locked pages are changed after saying so.
+            if (auto* b = W->findChild<QCheckBox*>(QStringLiteral("chkKeisan_Enable")); b && !b->isChecked()) b->click();
+            for (QLineEdit* e : W->findChildren<QLineEdit*>()) {
+                if (!e->validator() || !e->isEnabled() || e->isHidden() || e->objectName().isEmpty()) continue;
+                if (written.contains(e->objectName())) {
+                    EXPECT_EQ(e->text(), written[e->objectName()]) << e->objectName().toStdString();
+                }
+                if (last) continue;
+                e->selectAll();
+                e->del();
+                for (const char c : rounds[r].Typed)
+                    if (digits(e->text()) < rounds[r].MostDigits || !std::isdigit(static_cast<unsigned char>(c)))
+                        e->insert(QString(QLatin1Char(c)));
+                took[e->objectName()] = e->text();
+            }
+        };
+        const std::string before = LoadFileBytes(path);
+        user.Play([page] { page->trigger(); });
+        user.Fill = {};
+        if (last) break;
+        fields = std::max(fields, took.size());
+        int longer = 0;
+        for (const auto& [name, text] : took) longer += digits(text) > 15;
+        const bool refused = user.Said("構造計算用設定のファイルに扱える値ではありません");
+        EXPECT_EQ(refused, longer > 0) << user.All();
+        if (refused) {
+            EXPECT_EQ(LoadFileBytes(path), before) << "refused, yet written";
+            for (const auto& [name, text] : took) {
+                const std::string named = "」の値「" + FromQString(text) + "」は、";
+                EXPECT_EQ(user.Said(named), digits(text) > 15) << name.toStdString() << "\n" << user.All();
+            }
+            continue;
+        }
+        written = took;
+        TMemIniFile ini(path);
+        EXPECT_TRUE(ini.UnfitValues().empty());
+    }
+    SaveFileBytes(path, shipped);
+    // The sample's page holds 134 number fields.
+    EXPECT_GE(fields, 134u);
+    window.Core().SetModified(false);
+}
+
 // The offers of a control bound to a key: a check box's two states (on,
 // off), a row of options in their order, a list's lines.
 int OfferCount(QWidget* W) {
@@ -480,8 +560,7 @@ TEST_F(SettingsValueFit, TheEnvironmentPageOffersNoChoiceItsReaderRefuses) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
-    Open(window, user);
-    QAction* page = MenuAction(window, {QStringLiteral("設定"), Q("環境設定")});
+    QAction* page = OpenWithPage(window, user, "環境設定");
     ASSERT_TRUE(page && page->isEnabled());
     const TEnvironmentSettings walk(91000, 2);
     std::vector<const TEnvKeyDef*> keys;
