@@ -6,6 +6,7 @@
 #include "core/settings/environment_globals.h"
 #include "core/masters/material_masters.h"
 #include "core/settings/nc_settings.h"
+#include "core/text/settings_file_damage.h"
 #include "core/paths/program_paths.h"
 #include "core/masters/roof_sheathing_patterns.h"
 #include "platform/dialogs.h"
@@ -315,8 +316,7 @@ void TEnvironmentDialogModel::SaveErrorEnv(const std::string& Path) const {
 void TEnvironmentDialogModel::Confirm() {
     // Nothing is written that the next load would refuse or read otherwise.
     if (const TEnvKeyDef* d = Settings.FirstValueItsReaderRefuses())
-        throw Exception("「" + d->Key + "」の値「" + Settings.Text(d->Section, d->Key) +
-                        "」は、環境設定のファイルに扱える値ではありません。");
+        throw Exception(ValueItsReaderRefusesText(d->Key, Settings.Text(d->Section, d->Key), "環境設定"));
     if (Settings.ColoursChangedByHand) Settings.ColourSetIndex = -1;
     Settings.SaveToFile(fIniPath, false);
     SaveErrorEnv(fIniPath);

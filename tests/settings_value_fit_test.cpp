@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QApplication>
 #include <QDialog>
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -38,9 +40,11 @@
 #include "core/masters/master_columns.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/environment_settings.h"
+#include "core/settings/nc_settings.h"
 #include "core/settings/project_settings.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
+#include "joints/settings/machine_settings_values.h"
 #include "commands/edits/detail_change_commands.h"
 #include "model/access/joint_store.h"
 #include "model/access/master_code_check.h"
@@ -262,6 +266,11 @@ protected:
         User.Play([open] { open->trigger(); });
         ASSERT_EQ(gDataDir, Folder());
     }
+    // The sample opened, and the menu's entry of one settings page.
+    QAction* OpenWithPage(TPF900& Window, TUser& User, const char* Page) {
+        Open(Window, User);
+        return MenuAction(Window, {QStringLiteral("設定"), Q(Page)});
+    }
 };
 
 TEST_F(SettingsValueFit, ValuesNoFieldHoldsAreSaidAtTheOpenAndNoWriterStoresOverThem) {
@@ -316,8 +325,7 @@ TEST_F(SettingsValueFit, TheEnvironmentPageWritesNoNumberItsReaderRefuses) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
-    Open(window, user);
-    QAction* page = MenuAction(window, {QStringLiteral("設定"), Q("環境設定")});
+    QAction* page = OpenWithPage(window, user, "環境設定");
     ASSERT_TRUE(page && page->isEnabled());
     const TEnvironmentSettings walk(91000, 2);
     int fields = 0, refused = 0;
@@ -366,6 +374,247 @@ TEST_F(SettingsValueFit, TheEnvironmentPageWritesNoNumberItsReaderRefuses) {
     EXPECT_GE(fields, 39);
     EXPECT_GT(refused, 0);
     std::printf("number fields: %d, values refused by the page: %d\n", fields, refused);
+    window.Core().SetModified(false);
+}
+
+// Every length field of 機械設定, walked over the keys its file's readers
+// know (a new key is walked too), under each maker whose page shows some:
+// シンクス the cutter radii and the router's member length, シンクス墨付け
+// the marking positions. Typed into the field, then OK: 0; the largest
+// length, 21,474,836.47 mm (2,147,483,647 hundredths, the largest Integer);
+// one hundredth past it; 1.5 (150 hundredths); and text. The page names
+// the key it refuses and the file stays byte for byte, or the file holds
+// what was typed, the page's own load takes it and the machining reads it
+// as the hundredths above.
+TEST_F(SettingsValueFit, TheMachinePageWritesNoLengthItsReaderRefuses) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    QAction* page = OpenWithPage(window, user, "機械設定");
+    ASSERT_TRUE(page && page->isEnabled());
+    const std::string path = gIniMFile;
+    const std::string shipped = LoadFileBytes(path);
+    struct TTyped {
+        const char* Text;
+        bool Refused;
+        double Hundredths;
+    };
+    const TTyped typed[] = {
+        {"0", false, 0}, {"21474836.47", false, 2147483647.0}, {"21474836.48", true, 0}, {"1.5", false, 150}, {"15abc", true, 0},
+    };
+    std::set<std::string> fields;
+    for (const char* maker : {"シンクス", "シンクス墨付け"}) {
+        SCOPED_TRACE(maker);
+        ServeNcMaker(maker);
+        for (const TMachineEnvLengthKey& k : cMachineEnvLengthKeys) {
+            const QString name = ToQString(std::string(k.Section) + "|" + k.Key);
+            bool shown = false;
+            for (const TTyped& t : typed) {
+                SCOPED_TRACE(std::string(k.Section) + " " + k.Key + "=" + t.Text);
+                user.Fill = [&](QWidget* W) {
+                    auto* e = W->findChild<QLineEdit*>(name);
+                    if (!e || !e->isEnabled()) return;
+                    shown = true;
+                    e->selectAll();
+                    e->insert(ToQString(t.Text));
+                };
+                user.Play([page] { page->trigger(); });
+                user.Fill = {};
+                if (!shown) break;
+                fields.insert(std::string(k.Section) + "|" + k.Key);
+                EXPECT_EQ(user.Said("「" + std::string(k.Key) + "」の値「" + t.Text + "」は、機械設定のファイルに扱える値ではありません"),
+                          t.Refused) << user.All();
+                if (t.Refused) {
+                    EXPECT_EQ(LoadFileBytes(path), shipped) << "refused, yet written";
+                } else {
+                    TMachineSettingsValues read;
+                    read.Load(path);
+                    EXPECT_EQ(read.LoadRefusal(), "");
+                    EXPECT_EQ(read.Value(k.Section, k.Key), t.Text);
+                    const TNCSet machining(gMastDir, gIniSFile, path);
+                    EXPECT_TRUE(machining.MachineEnvUnfit.empty()) << "written, yet its reader refuses it";
+                    EXPECT_EQ(machining.MachineEnvLength(k.Section, k.Key), t.Hundredths);
+                }
+                SaveFileBytes(path, shipped);
+            }
+        }
+    }
+    // シンクス shows 3 lengths, シンクス墨付け the 13 marking positions.
+    EXPECT_EQ(fields.size(), 16u);
+    window.Core().SetModified(false);
+}
+
+// Every number field of 計算環境, typed into a key at a time as a user
+// types (its field lets in what its digits allow), then OK, in rounds:
+// twelve nines, a point and twelve nines (a field lets in up to 9 and 8
+// after the point, 17 digits); the same cut to 15 digits in all; 0; 1.5
+// (15 in a field without a point). The file keeps a number in 15
+// significant digits (its writer's general form), so a field of more is
+// named by the OK with what it holds and the file stays byte for byte;
+// every other round is written, and the page opened again shows each
+// field as it was typed.
+TEST_F(SettingsValueFit, TheCalculationSettingsPageWritesNoNumberItsFileKeepsOtherwise) {
+    const std::string path = Folder() + "/構造計算用設定.ini";
+    const std::string shipped = LoadFileBytes(path);
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    QAction* page = OpenWithPage(window, user, "計算環境");
+    ASSERT_TRUE(page && page->isEnabled());
+    const auto digits = [](const QString& T) {
+        return static_cast<int>(std::count_if(T.begin(), T.end(), [](QChar c) { return c.isDigit(); }));
+    };
+    struct TRound {
+        std::string Typed;
+        int MostDigits;  // typing stops there
+    };
+    const std::string nines = "999999999999.999999999999";
+    const TRound rounds[] = {{nines, 99}, {nines, 15}, {"0", 99}, {"1.5", 99}};
+    std::map<QString, QString> written;  // field name -> text, as the file holds it
+    size_t fields = 0;
+    for (size_t r = 0; r <= std::size(rounds); ++r) {
+        SCOPED_TRACE(r);
+        const bool last = r == std::size(rounds);
+        std::map<QString, QString> took;
+        user.Fill = [&](QWidget* W) {
+            // The settings of the locked pages are changed after saying so.
+            if (auto* b = W->findChild<QCheckBox*>(QStringLiteral("chkKeisan_Enable")); b && !b->isChecked()) b->click();
+            for (QLineEdit* e : W->findChildren<QLineEdit*>()) {
+                if (!e->validator() || !e->isEnabled() || e->isHidden() || e->objectName().isEmpty()) continue;
+                if (written.contains(e->objectName())) {
+                    EXPECT_EQ(e->text(), written[e->objectName()]) << e->objectName().toStdString();
+                }
+                if (last) continue;
+                e->selectAll();
+                e->del();
+                for (const char c : rounds[r].Typed)
+                    if (digits(e->text()) < rounds[r].MostDigits || !std::isdigit(static_cast<unsigned char>(c)))
+                        e->insert(QString(QLatin1Char(c)));
+                took[e->objectName()] = e->text();
+            }
+        };
+        const std::string before = LoadFileBytes(path);
+        user.Play([page] { page->trigger(); });
+        user.Fill = {};
+        if (last) break;
+        fields = std::max(fields, took.size());
+        int longer = 0;
+        for (const auto& [name, text] : took) longer += digits(text) > 15;
+        const bool refused = user.Said("構造計算用設定のファイルに扱える値ではありません");
+        EXPECT_EQ(refused, longer > 0) << user.All();
+        if (refused) {
+            EXPECT_EQ(LoadFileBytes(path), before) << "refused, yet written";
+            for (const auto& [name, text] : took) {
+                const std::string named = "」の値「" + FromQString(text) + "」は、";
+                EXPECT_EQ(user.Said(named), digits(text) > 15) << name.toStdString() << "\n" << user.All();
+            }
+            continue;
+        }
+        written = took;
+        TMemIniFile ini(path);
+        EXPECT_TRUE(ini.UnfitValues().empty());
+    }
+    SaveFileBytes(path, shipped);
+    // The sample's page holds 134 number fields.
+    EXPECT_GE(fields, 134u);
+    window.Core().SetModified(false);
+}
+
+// The offers of a control bound to a key: a check box's two states (on,
+// off), a row of options in their order, a list's lines.
+int OfferCount(QWidget* W) {
+    if (qobject_cast<QCheckBox*>(W)) return 2;
+    if (auto* c = qobject_cast<QComboBox*>(W)) return c->count();
+    return static_cast<int>(W->findChildren<QRadioButton*>().size());
+}
+
+// The offer the control shows, -1 none.
+int ShownOffer(QWidget* W) {
+    if (auto* b = qobject_cast<QCheckBox*>(W)) return b->isChecked() ? 0 : 1;
+    if (auto* c = qobject_cast<QComboBox*>(W)) return c->currentIndex();
+    const QList<QRadioButton*> options = W->findChildren<QRadioButton*>();
+    for (int i = 0; i < options.size(); ++i)
+        if (options[i]->isChecked()) return i;
+    return -1;
+}
+
+// Takes offer I as a user does: a click on the box or the option, a line
+// picked from the list.
+void TakeOffer(QWidget* W, int I) {
+    if (ShownOffer(W) == I) return;
+    if (auto* c = qobject_cast<QComboBox*>(W)) c->setCurrentIndex(I);
+    else if (auto* b = qobject_cast<QCheckBox*>(W)) b->click();
+    else W->findChildren<QRadioButton*>()[I]->click();
+}
+
+// Every check box, row of options and list of 環境設定 bound to a switch,
+// a choice or a master code of the file's reader, walked over the reader's
+// own key table (a new key is walked too): in round r each control takes
+// its r-th offer, then OK. The file then holds each value as its reader
+// reads it, and the page opened again shows each offer as it was taken, so
+// no two offers of one key read back as one. An offer the reader would
+// refuse may be refused by the OK naming the key, the file as it was.
+TEST_F(SettingsValueFit, TheEnvironmentPageOffersNoChoiceItsReaderRefuses) {
+    const std::string path = Folder() + "/環境.ini";
+    const std::string shipped = LoadFileBytes(path);
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    QAction* page = OpenWithPage(window, user, "環境設定");
+    ASSERT_TRUE(page && page->isEnabled());
+    const TEnvironmentSettings walk(91000, 2);
+    std::vector<const TEnvKeyDef*> keys;
+    for (const TEnvKeyDef& d : walk.Keys())
+        if (d.Written && d.Kind != TEnvKeyKind::Text && d.Kind != TEnvKeyKind::Number && d.Kind != TEnvKeyKind::Integer)
+            keys.push_back(&d);
+    std::map<const TEnvKeyDef*, int> offers, written, taken;  // by key: offers found, offer in the file, offer taken
+    std::set<const TEnvKeyDef*> refused;
+    int rounds = 1;
+    for (int r = 0; r <= rounds; ++r) {
+        SCOPED_TRACE(r);
+        const bool last = r == rounds;
+        taken = written;
+        user.Fill = [&](QWidget* W) {
+            for (const TEnvKeyDef* d : keys) {
+                QWidget* w = W->findChild<QWidget*>(ToQString(d->Section + "|" + d->Key));
+                if (!w || !w->isEnabled()) continue;
+                if (written.contains(d)) {
+                    EXPECT_EQ(ShownOffer(w), written[d]) << d->Section << " " << d->Key;
+                }
+                if (last || refused.contains(d)) continue;
+                offers[d] = OfferCount(w);
+                rounds = std::max(rounds, offers[d]);
+                if (offers[d] == 0) continue;
+                TakeOffer(w, r % offers[d]);
+                taken[d] = ShownOffer(w);
+                EXPECT_EQ(taken[d], r % offers[d]) << d->Section << " " << d->Key;
+            }
+        };
+        const std::string before = LoadFileBytes(path);
+        user.Play([page] { page->trigger(); });
+        user.Fill = {};
+        if (user.Said("環境設定のファイルに扱える値ではありません")) {
+            EXPECT_EQ(LoadFileBytes(path), before) << "refused, yet written";
+            bool named = false;
+            for (const TEnvKeyDef* d : keys) {
+                if (!taken.contains(d) || !user.Said("「" + d->Key + "」の値「")) continue;
+                named = true;
+                refused.insert(d);
+            }
+            EXPECT_TRUE(named) << user.All();
+            continue;
+        }
+        written = taken;
+        TMemIniFile ini(path);
+        EXPECT_TRUE(ini.UnfitValues().empty()) << "written, yet its reader refuses it";
+        for (const auto& [d, offer] : written)
+            EXPECT_EQ(ReadEnvKey(ini, *d), ini.ReadString(d->Section, d->Key, "(none)")) << d->Section << " " << d->Key;
+    }
+    SaveFileBytes(path, shipped);
+    // The page's 46 controls: 26 check boxes (the ten use boxes of each axis
+    // among them), 14 rows of options or lists of a choice, 6 master lists.
+    EXPECT_GE(offers.size(), 46u);
+    std::printf("controls: %zu, rounds: %d, keys refused by the page: %zu\n", offers.size(), rounds, refused.size());
     window.Core().SetModified(false);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/views/keisan_env_dialog.h"
+#include "core/keisan/keisan_ini_text.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
@@ -39,7 +40,12 @@ double StrictReal(const std::string& Caption, const std::string& Text) {
     return Strict(Caption, [&] { return static_cast<double>(StrToFloat(Text)); });
 }
 
-std::string Twin(double V) { return FloatToStrTrimTwin(V); }
+// Shown as the file keeps it, in 15 significant digits: the binary
+// fraction's further digits were never typed.
+std::string Twin(double V) {
+    Extended kept = 0;
+    return FloatToStrTrimTwin(TryStrToFloat(KeisanSingleFloat(V), kept) ? kept : V);
+}
 double Loose(const std::string& T) { return static_cast<double>(StrToFloatLoose(T)); }
 
 // The last four characters, double-byte aware.

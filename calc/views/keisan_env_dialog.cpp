@@ -4,9 +4,11 @@
 
 #include "core/shapes/drawing_styles.h"
 #include "core/keisan/keisan_env_globals.h"
+#include "core/keisan/keisan_ini_text.h"
 #include "core/keisan/keisan_labels.h"
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
+#include "core/text/settings_file_damage.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
@@ -477,6 +479,16 @@ void TKF006Model::CellExit(int32_t Tag, int32_t C, int32_t R) {
 }
 
 bool TKF006Model::CheckBeforeStore() {
+    // A number with more digits than the file keeps would come back as
+    // another one than the page showed.
+    std::string unkept;
+    for (const TKF006Control& c : Controls)
+        if (c.Kind == ckEdit && c.Numeric && !KeisanNumberKept(c.Text))
+            unkept += (unkept.empty() ? "" : "\n") + ValueItsReaderRefusesText(c.Caption, c.Text, "構造計算用設定");
+    if (!unkept.empty()) {
+        Warn(unkept);
+        return false;
+    }
     for (auto& g : Grids)
         for (int32_t r = 0; r < g.RowCount; ++r)
             for (int32_t c = 0; c < g.ColCount; ++c)

@@ -40,6 +40,16 @@ std::string KeisanListFloat(double Value) { return FloatToStrTrim(Value); }
 
 std::string KeisanSingleFloat(double Value) { return FloatToStr(Value); }
 
+bool KeisanNumberKept(const std::string& Text) {
+    const std::string t = Trim(Text);
+    if (t.empty()) return true;
+    // Both texts read to the same long double when they name one decimal.
+    Extended typed = 0, back = 0;
+    if (!TryStrToFloat(t, typed) || !std::isfinite(typed)) return false;
+    const std::string stored = KeisanSingleFloat(static_cast<double>(typed));
+    return TryStrToFloat(stored, back) && back == typed;
+}
+
 std::string KeisanBadValueText(const std::string& Section, const std::string& Key, const std::string& Value) {
     return Format("構造計算用設定.ini の [%s] %s=%s は読み取れないため、初期値を使いました。", Section, Key, Value);
 }

@@ -28,6 +28,10 @@ double KeisanLooseFloat(const std::string& Text);
 std::string KeisanListFloat(double Value);
 // A single number: general form with 15 significant digits.
 std::string KeisanSingleFloat(double Value);
+// Whether a number typed as Text is written (KeisanSingleFloat) and read
+// back (KeisanStrictFloat) as the number it shows: not with more digits
+// than the file keeps. Blank is the 0 it is stored as.
+bool KeisanNumberKept(const std::string& Text);
 
 // One line of the load report: the section, key and value that could not
 // be read, and that the default was used instead.

@@ -58,6 +58,11 @@ std::string IniUnfitValuesText(const TMemIniFile& File) {
     return lines.empty() ? lines : "値が扱える範囲を超えています（" + lines + "）";
 }
 
+std::string ValueItsReaderRefusesText(std::string_view Key, std::string_view Value, std::string_view Settings) {
+    return "「" + std::string(Key) + "」の値「" + std::string(Value) + "」は、" + std::string(Settings) +
+           "のファイルに扱える値ではありません。";
+}
+
 void RefuseUnfitValues(const TMemIniFile& File, std::string_view What) {
     if (File.UnfitValues().empty()) return;
     std::string lines;

@@ -34,6 +34,11 @@ std::string IniSettingsDamage(std::string_view Path, const TMemIniFile& Written,
 // none: "値が扱える範囲を超えています（[金物配置] ボルト穴径=1e400）".
 std::string IniUnfitValuesText(const TMemIniFile& File);
 
+// Why a settings page's OK writes nothing: Value, held for Key, is one the
+// reader of its file (Settings names it: 環境設定, 機械設定) would refuse or
+// read as another value.
+std::string ValueItsReaderRefusesText(std::string_view Key, std::string_view Value, std::string_view Settings);
+
 // Raises EInOutError when a value read from File did not fit its field:
 // What (the work that reads it) does not go on with the default in its
 // place. The message names the file, each key and the way out.

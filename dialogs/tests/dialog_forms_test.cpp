@@ -280,7 +280,7 @@ TEST(EnvironmentForm, OpensWithItsPagesAndSavesEdits) {
     // A cleared use box disables and releases its scheme button.
     Child<QToolButton>(&dlg, "btnX_3")->click();
     EXPECT_EQ(dlg.Values().PressedScheme(0), 2);
-    Child<QCheckBox>(&dlg, "chkX_3")->setChecked(false);
+    Child<QCheckBox>(&dlg, "共通|X表示_3")->setChecked(false);
     EXPECT_FALSE(Child<QToolButton>(&dlg, "btnX_3")->isEnabled());
     EXPECT_EQ(dlg.Values().PressedScheme(0), -1);
 

@@ -54,8 +54,8 @@ TEST(EnvironmentStudSection, ThePlanPageShowsAndWritesTheStudsSection) {
         ASSERT_NE(group, nullptr);
         EXPECT_TRUE(group->isVisible());
         EXPECT_EQ(group->title(), QStringLiteral("間柱"));
-        auto* width = dlg.findChild<QComboBox*>(ToQString(std::string("間柱_横幅")));
-        auto* depth = dlg.findChild<QComboBox*>(ToQString(std::string("間柱_高幅")));
+        auto* width = dlg.findChild<QComboBox*>(ToQString(std::string("平面環境|間柱_横幅")));
+        auto* depth = dlg.findChild<QComboBox*>(ToQString(std::string("平面環境|間柱_高幅")));
         ASSERT_TRUE(width && depth);
         EXPECT_EQ(Lines(width), (std::vector<std::string>{"27", "30", "36", "45"}));
         EXPECT_EQ(Lines(depth), (std::vector<std::string>{"105", "120"}));

@@ -42,6 +42,8 @@ const char* const kR = "屋根環境";
 QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 TColor FromQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 std::string P(int d) { return d == 0 ? "X" : "Y"; }
+// A control bound to a key is named by its section and key, as the file holds them.
+QString KeyName(const std::string& Section, const std::string& Key) { return ToQString(Section + "|" + Key); }
 
 }  // namespace
 
@@ -117,7 +119,7 @@ void TKF001::reject() {
 
 QLineEdit* TKF001::Edit(QWidget* parent, const char* section, const std::string& key) {
     auto* e = new QLineEdit(parent);
-    e->setObjectName(ToQString(std::string(section) + "|" + key));
+    e->setObjectName(KeyName(section, key));
     e->installEventFilter(this);
     std::string s = section;
     connect(e, &QLineEdit::textEdited, this, [this, s, key](const QString& t) {
@@ -134,7 +136,7 @@ QLineEdit* TKF001::Edit(QWidget* parent, const char* section, const std::string&
 
 QWidget* TKF001::Check(QWidget* parent, const QString& caption, const char* section, const std::string& key) {
     auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(ToQString(std::string(section) + "|" + key));
+    c->setObjectName(KeyName(section, key));
     std::string s = section;
     connect(c, &QCheckBox::toggled, this, [this, s, key](bool on) {
         if (fRefreshing) return;
@@ -148,7 +150,7 @@ QWidget* TKF001::Check(QWidget* parent, const QString& caption, const char* sect
 QWidget* TKF001::Radios(QWidget* parent, const QStringList& captions, const std::vector<int>& values,
                         const char* section, const std::string& key) {
     auto* box = new QWidget(parent);
-    box->setObjectName(ToQString(std::string(section) + "|" + key));
+    box->setObjectName(KeyName(section, key));
     auto* lay = new QHBoxLayout(box);
     lay->setContentsMargins(0, 0, 0, 0);
     auto* group = new QButtonGroup(box);
@@ -297,7 +299,7 @@ QWidget* TKF001::BuildAxes(int d) {
     auto* f = new QFormLayout(g);
     std::string p = P(d);
     auto* count = new QSpinBox(g);
-    count->setObjectName(ToQString(p + "方向本数"));
+    count->setObjectName(KeyName(kC, p + "方向本数"));
     count->setRange(cGridAxisMinCount, cGridAxisMaxCount);
     connect(count, &QSpinBox::valueChanged, this, [this, p](int v) {
         if (!fRefreshing) fModel.Settings.SetInt(kC, p + "方向本数", v);
@@ -305,7 +307,7 @@ QWidget* TKF001::BuildAxes(int d) {
     fRefreshers.push_back([this, count, p] { count->setValue(fModel.Settings.Int(kC, p + "方向本数")); });
     f->addRow(QStringLiteral("本数"), count);
     auto* pos = new QComboBox(g);
-    pos->setObjectName(ToQString(p + "方向名称"));
+    pos->setObjectName(KeyName(kC, p + "方向名称"));
     if (d == 0) pos->addItems({QStringLiteral("下"), QStringLiteral("上"), QStringLiteral("上下")});
     else pos->addItems({QStringLiteral("左"), QStringLiteral("右"), QStringLiteral("左右")});
     connect(pos, &QComboBox::currentIndexChanged, this, [this, p](int i) {
@@ -324,7 +326,7 @@ QWidget* TKF001::BuildAxes(int d) {
         btn->setText(ToQString(GridAxisButtonCaption(d, b)));
         btn->setCheckable(true);
         auto* use = new QCheckBox(schemes);
-        use->setObjectName(ToQString("chk" + p + "_" + IntToStr(b + 1)));
+        use->setObjectName(KeyName(kC, p + "表示_" + IntToStr(b + 1)));
         sl->addWidget(btn, b, 0);
         sl->addWidget(use, b, 1);
         connect(btn, &QToolButton::clicked, this, [this, d, b](bool down) {
@@ -349,7 +351,7 @@ QWidget* TKF001::BuildAxes(int d) {
     f->addRow(QStringLiteral("開始文字 数字"), Edit(g, kC, p + "方向開始数字"));
     auto combo = [&](const char* key, const std::vector<std::string>& items) {
         auto* c = new QComboBox(g);
-        c->setObjectName(ToQString(p + key));
+        c->setObjectName(KeyName(kC, p + key));
         for (const std::string& s : items) c->addItem(ToQString(s));
         std::string k = p + key;
         connect(c, &QComboBox::currentIndexChanged, this, [this, k](int i) {
@@ -388,7 +390,7 @@ QWidget* TKF001::BuildPlan() {
         for (int sheet = 0; sheet < 3; ++sheet) {
             auto* c = new QComboBox(group);
             const std::string k = Prefix + suffixes[sheet];
-            c->setObjectName(ToQString(k));
+            c->setObjectName(KeyName(kP, k));
             for (const TEnvChoice& ch : fModel.Choices(sheet, Position)) {
                 std::string shown = ch.Name;
                 for (char& x : shown)

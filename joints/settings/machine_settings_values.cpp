@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text/numeric_helpers.h"
+#include "core/text/settings_file_damage.h"
 #include "core/text/whole_length_text.h"
 #include "core/text/text_helpers.h"
 #include "core/paths/program_paths.h"
@@ -18,6 +19,7 @@
 #include "platform/mbcs.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "platform/write_guard.h"
 
 namespace {
 
@@ -244,8 +246,16 @@ std::string TMachineSettingsValues::WriteRefusal(const std::string& Path) const 
     return Path == fLoadedPath ? LoadRefusal() : std::string();
 }
 
+const TMachineSettingsValues::TKey* TMachineSettingsValues::FirstValueItsReaderRefuses() const {
+    for (const TKey& k : EtcKeys())
+        if (!LengthTextWhole(Value(k.Section, k.Key))) return &k;
+    return nullptr;
+}
+
 void TMachineSettingsValues::Save(const std::string& Path) const {
     if (const std::string why = WriteRefusal(Path); !why.empty()) throw EInOutError(why);
+    if (const TKey* k = FirstValueItsReaderRefuses())
+        throw EWriteRefused(ValueItsReaderRefusesText(k->Key, Value(k->Section, k->Key), "機械設定"));
     TMemIniFile ini(Path);
     for (const auto& set : Sets) set->SaveToIni(ini);
     Hozo.SaveToIni(ini);

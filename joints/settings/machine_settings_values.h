@@ -116,9 +116,13 @@ public:
     // in a length), which the pages show as their defaults. Names the file,
     // each value and the way out.
     std::string LoadRefusal() const;
+    // The first その他 key whose text the file's readers would not take as
+    // the length it shows (ReadWholeInnerLength); null when each would.
+    const TKey* FirstValueItsReaderRefuses() const;
     // Every set, the tenon page and the その他 pages into one ini, stored
-    // once and safely; raises on a failed write (the file stays as it was)
-    // and, with the refusal above, before writing over the file loaded.
+    // once and safely; raises on a failed write (the file stays as it was),
+    // EWriteRefused on a value its readers refuse and, with the refusal
+    // above, before writing over the file loaded.
     void Save(const std::string& Path) const;
     // The refusal above when Path is the file loaded, else "": for any
     // write of the pages' values over it (the ABC table's 確定 too).

@@ -9,6 +9,7 @@
 #include "joints/settings/machine_settings_values.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/write_guard.h"
 #include "tests/support/scratch_folder.h"
 
 namespace machine_settings_unfit_test {
@@ -75,8 +76,25 @@ TEST(MachineSettingsUnfit, ValuesTheFieldsCannotHoldRefuseTheSaveOverTheFile) {
         EXPECT_NE(why.find(path), std::string::npos) << why;
         EXPECT_THROW(v.Save(path), EInOutError);
         EXPECT_EQ(LoadFileBytes(path), bytes);
-        // Under another name the pages are stored as they are shown.
-        EXPECT_NO_THROW(v.Save(folder.Path() + "別名.ini"));
+        // Under another name the pages are stored as they are shown, but
+        // for a length the file's readers would not take: its key is named
+        // and nothing is written.
+        bool length = false;
+        for (const auto& k : TMachineSettingsValues::EtcKeys())
+            length = length || line.starts_with("[" + std::string(k.Section) + "] " + k.Key + "=");
+        if (length) {
+            const std::string value = line.substr(line.find('=') + 1);
+            const std::string named = line.substr(line.find("] ") + 2, line.find('=') - line.find("] ") - 2);
+            try {
+                v.Save(folder.Path() + "別名.ini");
+                ADD_FAILURE() << "stored";
+            } catch (const EWriteRefused& e) {
+                EXPECT_EQ(e.Message(), "「" + named + "」の値「" + value + "」は、機械設定のファイルに扱える値ではありません。");
+            }
+            EXPECT_FALSE(FileExists(folder.Path() + "別名.ini"));
+        } else {
+            EXPECT_NO_THROW(v.Save(folder.Path() + "別名.ini"));
+        }
     }
 }
 
