@@ -873,8 +873,11 @@ qreal ShapeText(const QFont& font, QPaintDevice* device, TWrittenText& w) {
 
 // Text in a font, with its advance.
 TWrittenText& WrittenText(TCanvas::Impl& impl, TMadeFont& Font, std::string_view Text) {
-    // Plans hold few distinct texts; a font that writes many starts over.
-    constexpr size_t cMostTexts = 4096;
+    // Plans hold few distinct texts, a report's long tables thousands in one
+    // font (about 5,000 for a house of 40,000 members): a font that starts
+    // over among those measures the same texts again and again, so only one
+    // that writes far more does.
+    constexpr size_t cMostTexts = 32768;
     if (Font.Last && Font.Last->first == Text) return Font.Last->second;
     if (const auto it = Font.Texts.find(Text); it != Font.Texts.end()) {
         Font.Last = &*it;

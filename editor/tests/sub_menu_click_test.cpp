@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -128,6 +129,31 @@ struct SubMenuClickTest : ::testing::Test {
         s.Line = {A, B};
         s.Line2 = {A, B};
         Model().Sills.Append(s);
+    }
+
+    // 基礎[自動] of 120 mm, then the foundations left of x = BelowX, each
+    // from its lower end, in order.
+    using TRun = std::array<double, 4>;
+    std::vector<TRun> AutoFoundationRuns(double BelowX) {
+        TStripFoundationValues v;
+        v.Thickness = 12000;
+        H.Panel.Queue(v);
+        Choose(cOpFund_Auto);
+        const auto& f = Model().NunoKiso;
+        std::vector<TRun> runs;
+        for (int32_t i = 1; i <= f.Count(); ++i) {
+            TSegment2D l = f[i].Line;
+            if (l.P1.X >= BelowX) continue;
+            if (std::make_pair(l.P2.X, l.P2.Y) < std::make_pair(l.P1.X, l.P1.Y)) std::swap(l.P1, l.P2);
+            runs.push_back({l.P1.X, l.P1.Y, l.P2.X, l.P2.Y});
+        }
+        std::sort(runs.begin(), runs.end());
+        return runs;
+    }
+    void ExpectRuns(const std::vector<TRun>& Got, const std::vector<TRun>& Want, int Run) {
+        ASSERT_EQ(Got.size(), Want.size()) << Run;
+        for (size_t k = 0; k < Want.size(); ++k)
+            for (size_t c = 0; c < 4; ++c) EXPECT_NEAR(Got[k][c], Want[k][c], 1e-4) << Run << " " << k << " " << c;
     }
 };
 
@@ -299,28 +325,35 @@ TEST_F(SubMenuClickTest, AutoFoundationsFoldTheSillsOfOneLine) {
             const double x = 2000000 + i * 91000.0, y = 2000000 + j * 91000.0;
             AddSill({x, y}, {x + 50000, y});
         }
-    using TRun = std::array<double, 4>;
     const std::vector<TRun> want = {
         {0, 0, 455000, 0}, {0, 500000, 182000, 682000}, {546000, 0, 637000, 0}, {800000, 0, 800000, 182000}};
     for (int run = 1; run <= 2; ++run) {
-        TStripFoundationValues v;
-        v.Thickness = 12000;
-        H.Panel.Queue(v);
-        Choose(cOpFund_Auto);
-        const auto& f = Model().NunoKiso;
-        std::vector<TRun> near;
-        for (int32_t i = 1; i <= f.Count(); ++i) {
-            TSegment2D l = f[i].Line;
-            if (l.P1.X >= 1000000) continue;
-            if (std::make_pair(l.P2.X, l.P2.Y) < std::make_pair(l.P1.X, l.P1.Y)) std::swap(l.P1, l.P2);
-            near.push_back({l.P1.X, l.P1.Y, l.P2.X, l.P2.Y});
-        }
-        std::sort(near.begin(), near.end());
-        ASSERT_EQ(near.size(), want.size()) << run;
-        for (size_t k = 0; k < want.size(); ++k)
-            for (size_t c = 0; c < 4; ++c) EXPECT_NEAR(near[k][c], want[k][c], 1e-4) << run << " " << k << " " << c;
-        EXPECT_EQ(f.Count(), 304) << run;
+        ExpectRuns(AutoFoundationRuns(1000000), want, run);
+        EXPECT_EQ(Model().NunoKiso.Count(), 304) << run;
     }
+}
+
+// 基礎[自動] folds a line of many touching sills into one foundation
+// whatever order they were entered in: 40 sills of 910 mm on y = 0 entered
+// as piece 7k mod 40 (k = 0..39), every other one drawn backwards, and 30
+// on x = 50 m entered as piece 11k mod 30, far from each other (no end
+// meets the other line). The pieces fold into short runs first, and runs
+// into runs, into one foundation per line: 0 to 40 x 910 = 36,400 mm and 0
+// to 30 x 910 = 27,300 mm. Run twice, the same two.
+TEST_F(SubMenuClickTest, AutoFoundationsFoldALineOfManySillsInAnyOrderIntoOne) {
+    constexpr double cPiece = 91000;
+    for (int k = 0; k < 40; ++k) {
+        const double x = (k * 7 % 40) * cPiece;
+        if (k % 2 == 0) AddSill({x, 0}, {x + cPiece, 0});
+        else AddSill({x + cPiece, 0}, {x, 0});
+    }
+    for (int k = 0; k < 30; ++k) {
+        const double y = (k * 11 % 30) * cPiece;
+        if (k % 2 == 0) AddSill({5000000, y}, {5000000, y + cPiece});
+        else AddSill({5000000, y + cPiece}, {5000000, y});
+    }
+    const std::vector<TRun> want = {{0, 0, 40 * cPiece, 0}, {5000000, 0, 5000000, 30 * cPiece}};
+    for (int run = 1; run <= 2; ++run) ExpectRuns(AutoFoundationRuns(std::numeric_limits<double>::max()), want, run);
 }
 
 TEST_F(SubMenuClickTest, AutoBeamsSkipAColumnTurnedByFortyFiveDegreesAndCancelChangesNothing) {

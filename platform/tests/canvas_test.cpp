@@ -449,6 +449,26 @@ TEST_F(CanvasTest, TextCellsAndExtents) {
     EXPECT_GT(ink.Right - ink.Left, 30);
 }
 
+// A font that measures more distinct texts than the canvas keeps (a
+// report's long tables: every number of every row) gives each the width
+// it gave before, whatever the canvas has dropped meanwhile. IPA Gothic at
+// 20 px: a half-width digit 10 px, a full-width character 20.
+TEST_F(CanvasTest, WidthsStayAsManyDistinctTextsComeAndGo) {
+    c->Font()->SetName("ＭＳ ゴシック");
+    c->Font()->SetHeight(-20);
+    EXPECT_EQ(c->TextWidth("漢字"), 40);
+    constexpr int cTexts = 40000;
+    for (int pass = 1; pass <= 2; ++pass) {
+        int wrong = 0;
+        for (int i = 0; i < cTexts; ++i) {
+            const std::string t = std::to_string(i);
+            wrong += c->TextWidth(t) != 10 * static_cast<int>(t.size());
+        }
+        EXPECT_EQ(wrong, 0) << pass;
+        EXPECT_EQ(c->TextWidth("漢字"), 40) << pass;
+    }
+}
+
 // Texts are shaped once per font and reused: what the canvas writes is
 // what drawText writes in the same font, at the first writing and after the
 // font has changed and come back, turned, spaced and underlined alike.
