@@ -943,13 +943,25 @@ bool SaidWhy(const TAnswers& Answers) {
 // and, when Finish, once more if it still waits; then Esc twice. The prompt after the
 // clicks goes to Asks. False when the window did not settle.
 bool RunWithPromptClicks(TPF900& Window, TAnswers& Answers, QAction* Entry, const std::string& Name,
-                         std::vector<TPoint2D>& Clicks, bool Given, bool Finish, QString* Asks = nullptr) {
+                         std::vector<TPoint2D>& Clicks, bool Given, bool Finish, QString* Asks = nullptr,
+                         bool Hover = false) {
     TUndoSnapshots& undo = Window.Project().Undo();
     const int32_t before = undo.Position();
     Entry->trigger();
     if (!Settled()) return false;
     THangWatchdog dog(Name + " click");
-    const auto prompt = [&] { return Window.sbrMsg[1]->text(); };
+    // A command shows its step's prompt once the pointer moves over the
+    // plan. Read before that (without Hover), a first step's blank prompt
+    // sends the first click to the bay's corner, which the roof face of the
+    // eave beyond it covers too: a face pick there is taken back by the face
+    // click after it.
+    const auto prompt = [&] {
+        if (Hover && Window.sbrMsg[1]->text().trimmed().isEmpty()) {
+            HoverPlan(Window);
+            Settled();
+        }
+        return Window.sbrMsg[1]->text();
+    };
     auto done = [&] { return undo.Position() != before || SaidWhy(Answers); };
     QString asked;
     size_t onStep = 0;  // clicks given on the step that waits for 入力確定
@@ -1010,7 +1022,9 @@ void PlaceWhatEachInputRowPlaces(TPF900& Window, TAnswers& Answers) {
 // perimeter rows pick from, each run on the layers it is offered on until
 // it makes a step: the sample's hip roof on Ｒ階 takes its ridge, hips,
 // valleys and stops, its soffits, sheathing over its south face and a
-// fascia on its south eave (each clicked, 入力確定); the 1F sill its strip
+// fascia on its south eave, the verge of the 2F roof face an input row
+// made over the first bay a barge board (each clicked, 入力確定); the 1F
+// sill its strip
 // foundation. Then the entries whose captions name neither 入力 nor 配置,
 // which the input rows' walk does not run (foundation posts, blocks, a
 // ground beam and a damper on the strip foundation, a reinforcing post, a
@@ -1033,6 +1047,7 @@ const TWholeHouseEntry kWholeHouseEntries[] = {
     {"自動配置", "転止[自動]"},     {"自動配置", "軒裏天井[再生成]"}, {"自動配置", "布基礎[自動]"},
     {"自動配置", "ダンパー[自動]"}, {"自動配置", "外周[自動割付]"},   {"自動配置", "断熱自動"},
     {"野地合板", "自動割付", {{2730, 300}}}, {"鼻隠し", "入力", {{2730, -455}}},
+    {"破風下地板", "入力", {{910, 1365}}},
     {"基礎束", "グリッド・通り芯", {{910, 910}}},
     {"基礎ブロック", "グリッド・通り芯", {{0, 910}, {1820, 910}}},
     {"地中梁", "グリッド・通り芯間", {{0, 0}, {1820, 0}, {910, 300}}},
@@ -1064,11 +1079,13 @@ void RunWholeHouseEntries(TPF900& Window, TAnswers& Answers) {
         const std::string name = Utf8(object + QLatin1Char(' ') + caption);
         SCOPED_TRACE(name);
         bool made = false;
-        Answers.Said.clear();
         Answers.Typed.clear();
         for (const auto& [edit, text] : w.Typed) Answers.Typed.push_back({edit, ToQString(text)});
         Answers.Pressed = w.Pressed;
         for (const QString& layer : LayersFrom(Window, QStringLiteral("２階"))) {
+            // What a layer where the entry lays nothing said is not the
+            // next layer's answer.
+            Answers.Said.clear();
             ASSERT_TRUE(OnStorey(Window, layer));
             QAction* entry = MenuAction(Window, {object, caption});
             if (!entry) entry = RowEntry(Window, object, caption);
@@ -1271,8 +1288,8 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
 
 // Every input row of the operation table, walked on the shipped sample on
 // the layers its entry is enabled on (２階 first) until it places, else
-// judged on the first that said why: a click for each
-// prompt of its status line at the sample's own grid points (a bay-wide
+// judged on the first that said why: a click for each prompt its status
+// line shows with the pointer over the plan, at the sample's own grid points (a bay-wide
 // square from the origin, a side 300 mm off the line, the south eave or
 // face for a roof pick), 入力確定 when a step waits for it, a modal page
 // taken as offered and a page beside the plan left open. It places
@@ -1305,10 +1322,6 @@ const std::vector<TRowNotTried> kInputRowsNotTried = {
     {"火打ち 座堀入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"短冊金物 入力",
      "asks 「短冊金物を配置する、横材継になる箇所を指示」 on every layer: it picks a horizontal member's end where two members join end to end, and no bay point of the sample is one"},
-    {"破風下地板 入力",
-     "a barge board goes on a verge line and the sample's hip roof has none: a click on the eave picks no line for it, so 入力確定 has nothing to lay"},
-    {"野地合板 選択基準入力",
-     "asks 「屋根面を指示して、[入力確定]」 on every layer: a click on the south face does not always pick a face of the sheathing's face set, and when it does and 入力確定 lays no board the command ends without a word (left)"},
     {"野地領域 切取　入力",
      "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region to pick"},
     {"野地領域 合成　入力",
@@ -1335,7 +1348,7 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
         auto run = [&](std::vector<TPoint2D>& Clicks, bool Given, bool Finish) {
             QAction* entry = RowEntry(window, object, caption);
             if (!entry || !entry->isEnabled()) return false;
-            return RunWithPromptClicks(window, answers, entry, name, Clicks, Given, Finish, &asks);
+            return RunWithPromptClicks(window, answers, entry, name, Clicks, Given, Finish, &asks, true);
         };
         // On each layer its entry is enabled on, ２階 first, until it places or says why.
         bool shown = false, places = false, says = false;

@@ -280,8 +280,8 @@ TEST_F(ShippedMasters, SectionSizesAndStockLengths) {
             if (std::find(have.begin(), have.end(), w) == have.end()) return false;
         return true;
     };
-    const V usualWidths{90, 105, 120};
-    EXPECT_TRUE(contains(Names(gMastSet->GetSheet(1), cPosBeam), usualWidths));
+    // Beams come 105 and 120 wide (no 90 wide beam is stocked).
+    EXPECT_EQ(Names(gMastSet->GetSheet(1), cPosBeam), (V{105, 120}));
     EXPECT_TRUE(contains(Names(gMastSet->GetSheet(1), cPosBrace), (V{15, 30, 45, 90})));
     V depths{105, 120};
     for (double d = 150; d <= 450; d += 30) depths.push_back(d);
@@ -292,22 +292,34 @@ TEST_F(ShippedMasters, SectionSizesAndStockLengths) {
     EXPECT_TRUE(contains(Names(gMastSet->GetSheet(3), 25), (V{24, 28})));  // floor plywood thicknesses
 }
 
-// Posts (0), sills (2), joists (4), rafters (13), fascias (14), rafter
-// stops (15), rafter ties (16) and barge boards (27) are offered exactly the
-// widths and depths their stock rows carry, in the sheets' order, so a
+// Every timber member the stock carries, except those whose lists follow
+// the wall (studs, lintels, window sills, mullions, head ties), the brace
+// list or their own old rule (sleepers, corner braces), is offered exactly
+// the widths and depths its stock rows carry, in the sheets' order, so a
 // page's first line is one of them. From the stock as the shipped list
-// gives it, by hand: posts and sills 105 and 120 square (no 90 x 90 post);
-// joists 45 x 45, 60 and 105; rafters 45 x 60, 90 and 105; fascias and
-// barge boards 27 x 150 and 30 x 180; stops and ties 45 x 60 and 90.
+// gives it, by hand: posts, sills and reinforcing posts 105 and 120 square
+// (no 90 x 90 post); beams 105 and 120 wide, 105 to 450 deep by 15 then 30;
+// joists 45 x 45, 60 and 105; floor struts
+// 90 square; roof struts 90 and 105 square; ridges and purlins 105 x 105,
+// 120, 150 and 120 x 120; hips and valleys 105 x 150 and 180; climbing
+// beams 105 x 180 to 300 by 30; paired beams 105 x 180, 240 and 300; rafters
+// 45 x 60, 90 and 105; fascias and barge boards 27 x 150 and 30 x 180; stops
+// and ties 45 x 60 and 90; through ties 15 x 105; ceiling joists 45 x 45 and
+// 60; stud receivers 30 and 45 x 105.
 TEST_F(ShippedMasters, StockedMembersAreOfferedOnlyTheirStockedSections) {
     using V = std::vector<double>;
     const struct {
         int Position;
         V Widths, Heights;
     } cases[] = {{cPosColumn, {105, 120}, {105, 120}},
-                 {2, {105, 120}, {105, 120}},     {4, {45}, {45, 60, 105}},   {13, {45}, {60, 90, 105}},
-                 {14, {27, 30}, {150, 180}},     {15, {45}, {60, 90}},           {16, {45}, {60, 90}},
-                 {27, {27, 30}, {150, 180}}};
+                 {cPosBeam, {105, 120}, {105, 120, 150, 180, 210, 240, 270, 300, 330, 360, 390, 420, 450}},
+                 {2, {105, 120}, {105, 120}},     {4, {45}, {45, 60, 105}},
+                 {6, {90}, {90}},                 {7, {90, 105}, {90, 105}},     {8, {105, 120}, {105, 120, 150}},
+                 {9, {105, 120}, {105, 120, 150}}, {10, {105}, {150, 180}},      {11, {105}, {150, 180}},
+                 {12, {105}, {180, 210, 240, 270, 300}},                          {13, {45}, {60, 90, 105}},
+                 {14, {27, 30}, {150, 180}},      {15, {45}, {60, 90}},          {16, {45}, {60, 90}},
+                 {19, {105}, {180, 240, 300}},    {26, {15}, {105}},             {27, {27, 30}, {150, 180}},
+                 {28, {45}, {45, 60}},            {29, {30, 45}, {105}},         {45, {105, 120}, {105, 120}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Position);
         EXPECT_EQ(Names(gMastSet->GetSheet(1), c.Position), c.Widths);
@@ -326,19 +338,13 @@ TEST_F(ShippedMasters, StockedMembersAreOfferedOnlyTheirStockedSections) {
 
 // Every position the stock carries a member in: its lists' first width and
 // first depth (what a page offers a project that sets no size) make a
-// section some stock row of the position has. The positions whose lists
-// still open at a section no stock row has are named, each with that
-// section, from the stock list of data/tools/make_program_data.py; a new
-// position, or one mended, fails by name.
+// section some stock row of the position has, so no page opens at a
+// stand-in such as 15 x 15 or a 90 wide beam. The one position whose lists
+// still open at a section no stock row has is named with it, from the stock
+// list of data/tools/make_program_data.py; a new one, or one mended, fails
+// by name.
 TEST_F(ShippedMasters, EveryStockedMembersFirstOfferedSectionIsStockedOrNamed) {
-    const std::map<int, std::string> left = {
-        {1, "梁 90 x 105 (stock 105 and 120 wide)"},     {5, "根太掛け 15 x 15 (stock 27 x 90, 30 x 105)"},
-        {6, "基礎束 15 x 15 (stock 90 x 90)"},           {7, "小屋束 15 x 15 (stock 90 and 105 square)"},
-        {8, "棟木 15 x 15 (stock 105 x 105 and up)"},    {9, "母屋 15 x 15 (stock 105 x 105 and up)"},
-        {10, "隅木 15 x 15 (stock 105 x 150, 180)"},     {11, "谷木 15 x 15 (stock 105 x 150, 180)"},
-        {12, "登り梁 15 x 15 (stock 105 x 180 and up)"}, {19, "合わせ梁 15 x 15 (stock 105 x 180 and up)"},
-        {26, "貫 15 x 15 (stock 15 x 105)"},             {28, "天井根太 15 x 15 (stock 45 x 45, 60)"},
-        {29, "間柱受材 15 x 15 (stock 30 and 45 x 105)"}, {45, "補強柱 90 x 90 (stock 105 and 120 square)"}};
+    const std::map<int, std::string> left = {{5, "根太掛け 15 x 15 (stock 27 x 90, 30 x 105)"}};
     std::map<int, std::set<std::pair<double, double>>> stock;
     for (int i = 0; i < gMastData->Count(); ++i) {
         const TMastData& r = *gMastData->Get(i);

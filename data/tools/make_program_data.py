@@ -174,9 +174,12 @@ def usage_for_dimension(value, sheet):
             use.discard(POS[pos])
     # These members offer only the widths and depths the stock carries them
     # in, so that a page's first line is a section the member comes in and
-    # not a stand-in such as 15 x 15, a 90 x 90 sill or a 90 x 90 post.
+    # not a stand-in such as 15 x 15, a 90 x 90 sill, a 90 x 90 post or a
+    # 90 wide beam.
     stocked = stocked_sections()
-    for name in ("柱", "土台", "根太", "垂木", "鼻隠し", "破風下地板", "転止", "垂木繋ぎ"):
+    for name in ("柱", "梁", "土台", "根太", "基礎束", "小屋束", "棟木", "母屋", "隅木", "谷木",
+                 "登り梁", "垂木", "鼻隠し", "転止", "垂木繋ぎ", "合わせ梁", "貫", "破風下地板", "天井根太",
+                 "間柱受材", "補強柱"):
         pos = POS[name]
         widths, heights = stocked[pos]
         if value not in (widths if sheet == 1 else heights):

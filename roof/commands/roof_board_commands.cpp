@@ -150,7 +150,10 @@ bool PlaceOnEdge(BuildingModel& Building, Byte Kind, Integer FaceIndex, int32_t 
 }
 
 uint8_t Confirm(TEditorServices& F, TQPaintBox* Box, TOpeType Op, TInpVar& V, uint8_t& GuideShown) {
-    if (V.Count1 <= 0) return crNothing;
+    if (V.Count1 <= 0) {
+        MessageDlg(Op == cOpNose_Inp ? cFasciaNoEdgeMessage : cBargeBaseNoEdgeMessage, mtWarning, {mbOK});
+        return crNothing;
+    }
     const Byte kind = F.OpElementKind();
     TPanelCall call;
     call.Caption = Op == cOpNose_Inp ? "鼻隠し入力" : "破風入力";
@@ -178,7 +181,11 @@ uint8_t Confirm(TEditorServices& F, TQPaintBox* Box, TOpeType Op, TInpVar& V, ui
     }
     picks.Clear();
     V.Count1 = 0;
-    if (!placed) return crNothing;
+    if (!placed) {
+        // The picks are gone with the picture: the next try starts afresh.
+        MessageDlg(Op == cOpNose_Inp ? cFasciaEmptyMessage : cBargeBaseEmptyMessage, mtWarning, {mbOK});
+        return crStepReset;
+    }
     F.SetContinuousEnabled(true);
     return crModelChanged;
 }

@@ -60,9 +60,14 @@ bool RemoveOldSheathing(BuildingModel& Building, Byte Kind, Word FaceNo) {
 }
 
 uint8_t Confirm(TEditorServices& F, TOpeType Op, const TInpVar& V) {
-    if (!AnyRoofFaceMarked(F.Building())) return crNothing;
     const Byte kind = F.OpElementKind();
     if (kind != cKindSheathing) return crNothing;
+    if (!AnyRoofFaceMarked(F.Building())) {
+        // Said, and a base point given goes with it: the next try starts
+        // from its own clicks.
+        MessageDlg(cSheathingNoFaceMessage, mtWarning, {mbOK});
+        return crStepReset;
+    }
     TRoplAutValues page;
     TPanelCall call;
     call.Caption = "野地合板の入力";
@@ -78,6 +83,7 @@ uint8_t Confirm(TEditorServices& F, TOpeType Op, const TInpVar& V) {
     bool changed = false;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
         if (m.RoofFaces[i].Mark == 1 && RemoveOldSheathing(m, kind, m.RoofFaces[i].FaceNo)) changed = true;
+    const Integer kept = m.Ropl.Count();
 
     TRoplSection sec;
     sec.Material = page.Sheathing.Material;
@@ -92,9 +98,9 @@ uint8_t Confirm(TEditorServices& F, TOpeType Op, const TInpVar& V) {
     o.Side = page.Direction;
     o.RefGiven = WithBasePoint(Op);
     o.Ref = V.Pt4;
+    const bool noSize = !(page.Sheathing.Width > 0) || !(page.Sheathing.Height > 0);
     if (OnRafters(Op)) {
-        if (!(page.Sheathing.Width > 0) || !(page.Sheathing.Height > 0))
-            MessageDlg(cBoardSizeMessage, mtWarning, {mbOK});
+        if (noSize) MessageDlg(cBoardSizeMessage, mtWarning, {mbOK});
         // These two always lay rows along the eave from the eave side.
         TRoplRafterOptions r;
         r.Type = page.Type;
@@ -118,7 +124,12 @@ uint8_t Confirm(TEditorServices& F, TOpeType Op, const TInpVar& V) {
         if (LayoutRoplOnGrid(F.Building(), kind, i, page.Sheathing.Width, page.Sheathing.Height, sec, o))
             changed = true;
     }
-    if (!changed) return crNothing;
+    // Faces picked and the page answered, yet no board laid: said why (a
+    // board of no size on the rafters has been said above). The faces are
+    // unmarked, and the base point goes too.
+    if (m.Ropl.Count() <= kept && !(noSize && OnRafters(Op)))
+        MessageDlg(noSize ? cBoardSizeMessage : cSheathingEmptyMessage, mtWarning, {mbOK});
+    if (!changed) return crStepReset;
     F.SetContinuousEnabled(true);
     return crModelChanged;
 }

@@ -14,6 +14,11 @@ class BuildingModel;
 constexpr const char* cRafterSpanTitle = "垂木割付スパン";
 constexpr const char* cRafterSpanMessage = "垂木割付スパンには0より大きい数値を入力してください。";
 constexpr const char* cBoardSizeMessage = "野地合板の寸法が0以下のため割り付けできません。";
+// Said when 入力確定 comes before any face is picked, and when the picked
+// faces take no board at all.
+constexpr const char* cSheathingNoFaceMessage =
+    "野地合板を割り付ける屋根面が選ばれていません。屋根面をクリックして選んでから[入力確定]してください。";
+constexpr const char* cSheathingEmptyMessage = "選んだ屋根面には野地合板を割り付けできる位置がありませんでした。";
 
 // A rafter of the face in plan and height, with its table index.
 struct TFaceRafter {

@@ -32,6 +32,16 @@ inline void PressFirstOf(QMessageBox* Box, const std::vector<QString>& Captions)
 
 inline void AcceptBox(QMessageBox* Box) { PressFirstOf(Box, {QStringLiteral("はい"), QStringLiteral("OK")}); }
 
+// A message box's text noted and the box accepted; false for any other
+// window.
+inline bool NoteAndAcceptBox(QWidget* W, std::vector<std::string>& Said) {
+    auto* box = qobject_cast<QMessageBox*>(W);
+    if (!box) return false;
+    Said.push_back(box->text().toStdString());
+    AcceptBox(box);
+    return true;
+}
+
 // Escape over the program window's plan, and what it sets off run.
 inline void PressEscape(TPF900& Window) {
     PressEscapeOver(Window.pntBrd);

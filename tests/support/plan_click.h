@@ -22,6 +22,15 @@ inline void ClickPlan(TPF900& Window, const QPoint& At) {
     QApplication::sendEvent(plan, &release);
 }
 
+// The pointer brought over the middle of the plan, as a designer's hand
+// brings it before a click: the step's prompt shows on the status line.
+inline void HoverPlan(TPF900& Window) {
+    QWidget* plan = Window.pntBrd;
+    const QPointF at(plan->width() / 2.0, plan->height() / 2.0), global = plan->mapToGlobal(at);
+    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plan, &move);
+}
+
 // At a point of the plan in the model's units.
 inline void ClickPlanAt(TPF900& Window, double X, double Y) {
     ClickPlan(Window, QPoint(Window.pntBrd->WorldToPixelX(X), Window.pntBrd->WorldToPixelY(Y)));
