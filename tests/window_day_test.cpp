@@ -88,6 +88,8 @@
 #include "project/ui/project_name_dialog.h"
 #include "startup/ui/program_services.h"
 #include "report/tests/report_pdf_text.h"
+#include "report/output/report_archives.h"
+#include "report/template/report_build.h"
 #include "report/ui/report_window.h"
 #include "tally/ui/tally_forms.h"
 #include "tests/support/allowable_route.h"
@@ -379,14 +381,17 @@ void ReportToPdf(TDay& Day, const std::string& Step, const std::string& Pdf) {
 
 // ファイル → 開く: the sample, chosen in the project list; Then are the
 // windows the open shows after the list.
-bool OpenSample(TDay& Day, std::vector<TAnswer> Then = {}) {
-    std::vector<TAnswer> answers = {Form("PF100", [](QWidget* w) {
+// 開く, the sample chosen in the project list; First answers what comes
+// before the list (the question to save the changes).
+bool OpenSample(TDay& Day, std::vector<TAnswer> Then = {}, std::vector<TAnswer> First = {}) {
+    std::vector<TAnswer> answers = std::move(First);
+    answers.push_back(Form("PF100", [](QWidget* w) {
         auto* list = dynamic_cast<TPF100*>(w);
         const int row = list->Model.FindRow(kSample);
         ASSERT_GE(row, 0);
         list->grdData2->setCurrentCell(row, 0);
         Press(list, "btnOk");
-    })};
+    }));
     answers.insert(answers.end(), Then.begin(), Then.end());
     return Day.Run("開く", {QStringLiteral("ファイル"), QStringLiteral("開く")}, std::move(answers)) &&
            gDataDir == gDataPath + kSample;
@@ -1899,6 +1904,80 @@ protected:
         ASSERT_TRUE(Back());
         EXPECT_TRUE(Current(Day, Window));
     }
+
+    // Page 24's row of the 1F Y existing wall quantity (table 4.5) with the
+    // shipped 3 decimals and with 1: six walls of 2.730 m at 0.900 + 2.500 =
+    // 3.400 (page 23): 6 x 2.730 x 3.400 = 55.692 m, 55.7 to 1 decimal.
+    static constexpr const char* kShipped = "Y 55.692 4.246 OK 15.853 3.513 OK";
+    static constexpr const char* kOneDecimal = "Y 55.7 4.246 OK 15.853 3.513 OK";
+    // 計算環境's 単位設定　壁量のチェック row 存在壁量 typed as Digits
+    // decimals and OK.
+    static bool ExistingWallDecimals(TDay& Day, const std::string& Digits) {
+        return Day.Run("計算環境 存在壁量 " + Digits, {QStringLiteral("設定"), QStringLiteral("計算環境")},
+                       {Form("KF006", [Digits](QWidget* w) {
+                           // 内容を理解した上で変更する: the page's OK waits for it.
+                           Tick(w, "chkKeisan_Enable");
+                           auto* grid = w->findChild<QTableWidget*>(QStringLiteral("AdvHekSta_Hekiryou"));
+                           ASSERT_NE(grid, nullptr);
+                           ShowItsPage(grid);
+                           int row = -1;
+                           for (int r = 0; r < grid->rowCount(); ++r)
+                               if (grid->item(r, 1) && grid->item(r, 1)->text() == QStringLiteral("存在壁量")) row = r;
+                           ASSERT_GT(row, 0);
+                           grid->setFocus();
+                           grid->setCurrentCell(row, 3);
+                           grid->editItem(grid->item(row, 3));
+                           auto* edit = grid->viewport()->findChild<QLineEdit*>();
+                           ASSERT_NE(edit, nullptr);
+                           edit->selectAll();
+                           for (const char d : Digits) {
+                               const QString t(QLatin1Char{d});
+                               QKeyEvent down(QEvent::KeyPress, Qt::Key_0 + (d - '0'), Qt::NoModifier, t);
+                               QApplication::sendEvent(edit, &down);
+                           }
+                           QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                           QApplication::sendEvent(edit, &enter);
+                           QApplication::processEvents();
+                           EXPECT_EQ(grid->item(row, 3)->text(), QString::fromStdString(Digits));
+                           Press(w, "Btnok");
+                       })});
+    }
+    // 壁量計算書出力: whether the window made the pages, and their text when
+    // asked for (through its PDF button).
+    struct TReport {
+        bool Made = false;
+        std::string Text;
+    };
+    static TReport MakeReport(TDay& Day, bool WithText) {
+        static int pdfs = 0;
+        TReport r;
+        std::vector<TAnswer> answers;
+        const std::string pdf = gTmpPath + "report-edition-" + std::to_string(++pdfs) + ".pdf";
+        if (WithText)
+            answers = {Form("FKOZ10", [](QWidget* w) { Press(w, "btnPDF"); }), SaveAs(QStringLiteral("PDF出力"), pdf)};
+        answers.push_back(Form("FKOZ10", [&r](QWidget* w) {
+            r.Made = dynamic_cast<TFKOZ10*>(w)->Regenerated() != 0;
+            qobject_cast<QDialog*>(w)->reject();
+        }));
+        EXPECT_TRUE(Day.Run("壁量計算書出力", {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")},
+                            std::move(answers)));
+        if (WithText) r.Text = house_figures::ReportText(PathToUtf8(pdf));
+        return r;
+    }
+    static bool Has(const TReport& R, const std::string& Line) {
+        return R.Text.find(PathToUtf8(Line) + "\n") != std::string::npos;
+    }
+    // The report in the folders is that of the results and of the settings
+    // as 計算環境 holds them now. A folder packed when the report window
+    // closed is unpacked first, as the window does.
+    static bool ReportOfTheseSettingsNow(TPF900& Window) {
+        TKeisanEnv env;
+        env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
+        if (!DirectoryExists(ReportFolderOf(2, 0)) && FileExists(ReportArchiveOf(gDataDir, ReportNameOf(2, 0)))) {
+            EXPECT_TRUE(ArchiveReportFolder(true, gDataDir, ReportNameOf(2, 0)));
+        }
+        return ReportOfTheseSettings(Window.Core().Results(), env, ReportPagesStamp(2));
+    }
 };
 
 // 構造計算[計算] on the sample, then 計算環境 unlocked and its
@@ -2062,69 +2141,11 @@ TEST_F(WindowDayResultsEdition, AReportMadeWithOtherReportSettingsIsMadeAgain) {
     TPF900& window = started.Window;
     TDay day(window);
     ASSERT_TRUE(OpenSample(day));
-    const std::string shipped = "Y 55.692 4.246 OK 15.853 3.513 OK";
-    const std::string oneDecimal = "Y 55.7 4.246 OK 15.853 3.513 OK";
-    const auto decimals = [&day](const std::string& Digits) {
-        return day.Run("計算環境 存在壁量 " + Digits, {QStringLiteral("設定"), QStringLiteral("計算環境")},
-                       {Form("KF006", [Digits](QWidget* w) {
-                           // 内容を理解した上で変更する: the page's OK waits for it.
-                           Tick(w, "chkKeisan_Enable");
-                           auto* grid = w->findChild<QTableWidget*>(QStringLiteral("AdvHekSta_Hekiryou"));
-                           ASSERT_NE(grid, nullptr);
-                           ShowItsPage(grid);
-                           int row = -1;
-                           for (int r = 0; r < grid->rowCount(); ++r)
-                               if (grid->item(r, 1) && grid->item(r, 1)->text() == QStringLiteral("存在壁量")) row = r;
-                           ASSERT_GT(row, 0);
-                           grid->setFocus();
-                           grid->setCurrentCell(row, 3);
-                           grid->editItem(grid->item(row, 3));
-                           auto* edit = grid->viewport()->findChild<QLineEdit*>();
-                           ASSERT_NE(edit, nullptr);
-                           edit->selectAll();
-                           for (const char d : Digits) {
-                               const QString t(QLatin1Char{d});
-                               QKeyEvent down(QEvent::KeyPress, Qt::Key_0 + (d - '0'), Qt::NoModifier, t);
-                               QApplication::sendEvent(edit, &down);
-                           }
-                           QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                           QApplication::sendEvent(edit, &enter);
-                           QApplication::processEvents();
-                           EXPECT_EQ(grid->item(row, 3)->text(), QString::fromStdString(Digits));
-                           Press(w, "Btnok");
-                       })});
-    };
-    // 壁量計算書出力: whether the window made the pages, and their text when
-    // asked for (through its PDF button).
-    struct TReport {
-        bool Made = false;
-        std::string Text;
-    };
-    int pdfs = 0;
-    const auto report = [&day, &pdfs](bool WithText) {
-        TReport r;
-        std::vector<TAnswer> answers;
-        const std::string pdf = gTmpPath + "report-edition-" + std::to_string(++pdfs) + ".pdf";
-        if (WithText)
-            answers = {Form("FKOZ10", [](QWidget* w) { Press(w, "btnPDF"); }), SaveAs(QStringLiteral("PDF出力"), pdf)};
-        answers.push_back(Form("FKOZ10", [&r](QWidget* w) {
-            r.Made = dynamic_cast<TFKOZ10*>(w)->Regenerated() != 0;
-            qobject_cast<QDialog*>(w)->reject();
-        }));
-        EXPECT_TRUE(day.Run("壁量計算書出力", {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")},
-                            std::move(answers)));
-        if (WithText) r.Text = house_figures::ReportText(PathToUtf8(pdf));
-        return r;
-    };
-    const auto has = [](const TReport& R, const std::string& Line) {
-        return R.Text.find(PathToUtf8(Line) + "\n") != std::string::npos;
-    };
-    // The report of the settings as 計算環境 holds them now.
-    const auto ofTheseSettings = [&window] {
-        TKeisanEnv env;
-        env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
-        return ReportOfTheseSettings(window.Core().Results(), env);
-    };
+    const std::string shipped = kShipped, oneDecimal = kOneDecimal;
+    const auto decimals = [&day](const std::string& Digits) { return ExistingWallDecimals(day, Digits); };
+    const auto report = [&day](bool WithText) { return MakeReport(day, WithText); };
+    const auto has = &Has;
+    const auto ofTheseSettings = [&window] { return ReportOfTheseSettingsNow(window); };
 
     ASSERT_NO_FATAL_FAILURE(Calculate(day));
     TReport r = report(true);
@@ -2181,6 +2202,81 @@ TEST_F(WindowDayResultsEdition, AReportMadeWithOtherReportSettingsIsMadeAgain) {
     EXPECT_TRUE(r.Made);
     EXPECT_TRUE(has(r, shipped)) << r.Text;
     EXPECT_FALSE(has(r, oneDecimal));
+    window.Core().SetModified(false);
+}
+
+// The report's pages are packed into the project folder when the report
+// window closes, while the results reach Keisan.dat only with 上書保存. The
+// sample calculated, its 壁量計算書 made (55.692) and 上書保存; 存在壁量 at 1
+// decimal and the report made again (55.7); 3 put back and the project left
+// unsaved (いいえ): opened again, the report prints 55.692. The same with the
+// program stopped instead, the pages of 1 decimal left in the folder: the
+// saved results are those of the 3 decimals' pages, so the report is made
+// again and prints 55.692. Then 1 again, the report made (55.7) and 上書保存:
+// opened again, the 55.7 pages are the report while the settings say 1
+// decimal, and made again (55.692) once they say 3.
+TEST_F(WindowDayResultsEdition, PagesMadeAfterTheSaveAreNotTheReportOfTheResultsOpenedAgain) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TDay day(window);
+    ASSERT_TRUE(OpenSample(day));
+    ASSERT_NO_FATAL_FAILURE(Calculate(day));
+    TReport r = MakeReport(day, true);
+    EXPECT_TRUE(r.Made);
+    EXPECT_TRUE(Has(r, kShipped)) << r.Text;
+    ASSERT_NO_FATAL_FAILURE(Save(day));
+
+    ASSERT_TRUE(ExistingWallDecimals(day, "1"));
+    r = MakeReport(day, true);
+    EXPECT_TRUE(r.Made);
+    EXPECT_TRUE(Has(r, kOneDecimal)) << r.Text;
+    ASSERT_TRUE(ExistingWallDecimals(day, "3"));
+    EXPECT_FALSE(ReportOfTheseSettingsNow(window)) << "the mark is of the pages of 1 decimal";
+    ASSERT_TRUE(window.Core().Modified());
+    // Left unsaved: the discard gives back the project folder as saved, the
+    // archive of the saved report's pages with it.
+    ASSERT_TRUE(OpenSample(day, {}, {Box(QStringLiteral("保存しますか"), QStringLiteral("いいえ")),
+                                     Box(QStringLiteral("現在編集中のデータが破棄されます"), QStringLiteral("はい"))}));
+    EXPECT_TRUE(Current(day, window));
+    r = MakeReport(day, true);
+    EXPECT_TRUE(Has(r, kShipped)) << r.Text;
+    EXPECT_FALSE(Has(r, kOneDecimal));
+
+    // The program stopped after a report made since the save: nothing asks
+    // and nothing is discarded, so the folder keeps the pages of 1 decimal
+    // beside the saved results (the modified mark dropped stands in for the
+    // stop). Opened again, the report is made again.
+    ASSERT_TRUE(ExistingWallDecimals(day, "1"));
+    r = MakeReport(day, true);
+    EXPECT_TRUE(r.Made);
+    EXPECT_TRUE(Has(r, kOneDecimal)) << r.Text;
+    ASSERT_TRUE(ExistingWallDecimals(day, "3"));
+    window.Core().SetModified(false);
+    ASSERT_TRUE(OpenSample(day));
+    EXPECT_TRUE(Current(day, window));
+    EXPECT_FALSE(ReportOfTheseSettingsNow(window)) << "the folders hold the pages made after the save";
+    r = MakeReport(day, true);
+    EXPECT_TRUE(r.Made);
+    EXPECT_TRUE(Has(r, kShipped)) << r.Text;
+    EXPECT_FALSE(Has(r, kOneDecimal));
+    EXPECT_TRUE(ReportOfTheseSettingsNow(window));
+    EXPECT_FALSE(MakeReport(day, false).Made) << "the pages just made are kept";
+
+    ASSERT_TRUE(ExistingWallDecimals(day, "1"));
+    r = MakeReport(day, true);
+    EXPECT_TRUE(r.Made);
+    EXPECT_TRUE(Has(r, kOneDecimal)) << r.Text;
+    ASSERT_NO_FATAL_FAILURE(Save(day));
+    ASSERT_TRUE(OpenSample(day));
+    EXPECT_TRUE(ReportOfTheseSettingsNow(window));
+    r = MakeReport(day, true);
+    EXPECT_FALSE(r.Made) << "the saved results' pages";
+    EXPECT_TRUE(Has(r, kOneDecimal)) << r.Text;
+    ASSERT_TRUE(ExistingWallDecimals(day, "3"));
+    EXPECT_FALSE(ReportOfTheseSettingsNow(window));
+    r = MakeReport(day, true);
+    EXPECT_TRUE(r.Made);
+    EXPECT_TRUE(Has(r, kShipped)) << r.Text;
     window.Core().SetModified(false);
 }
 

@@ -2,6 +2,7 @@
 #include "calc/common/calc_inputs_edition_test_slot.h"
 
 #include <atomic>
+#include <random>
 #include <vector>
 
 #include "calc/results/main/keisan_main.h"
@@ -80,17 +81,31 @@ uint64_t ReportSettingsEdition(const TKeisanEnv& Settings) {
     return TextsKey(texts);
 }
 
-bool ReportOfTheseSettings(const TKeisanMain& Results, const TKeisanEnv& Settings) {
+bool ReportMarkOfTheseSettings(const TKeisanMain& Results, const TKeisanEnv& Settings) {
     return Results.ReportCurrent != 0 && Results.ReportEdition == ReportSettingsEdition(Settings);
+}
+
+bool ReportOfTheseSettings(const TKeisanMain& Results, const TKeisanEnv& Settings, uint64_t PagesStamp) {
+    return ReportMarkOfTheseSettings(Results, Settings) && PagesStamp != 0 && PagesStamp == Results.ReportStamp;
 }
 
 namespace {
 std::atomic<uint64_t> sReportPagesMade{0};
+
+// Random, so that pages made in another run of the program, or by another
+// copy of the project, never carry the stamp of these results.
+uint64_t NewReportStamp(uint64_t Before) {
+    std::random_device device;
+    uint64_t stamp = 0;
+    while (stamp == 0 || stamp == Before) stamp = (uint64_t{device()} << 32) ^ device();
+    return stamp;
+}
 }  // namespace
 
 void NoteReportMade(TKeisanMain& Results, const TKeisanEnv& Settings) {
     Results.SetAuxFlag(1);
     Results.SetReportEdition(ReportSettingsEdition(Settings));
+    Results.SetReportStamp(NewReportStamp(Results.ReportStamp));
     ++sReportPagesMade;
 }
 

@@ -39,11 +39,17 @@ bool ResultsStale(const TKeisanMain& Results);
 // file; a change of the calculation's own makes the results stale as well).
 // Never 0.
 uint64_t ReportSettingsEdition(const TKeisanEnv& Settings);
+// The report mark was set with Settings' edition: the pages it is of were
+// made with these settings, if the report folders still hold them.
+bool ReportMarkOfTheseSettings(const TKeisanMain& Results, const TKeisanEnv& Settings);
 // The report's pages were made from these results with these settings:
-// the report mark, set with Settings' edition.
-bool ReportOfTheseSettings(const TKeisanMain& Results, const TKeisanEnv& Settings);
-// Marks the report made from Results with Settings, and counts the pages
-// made.
+// the mark of these settings, and PagesStamp, the stamp the report folders
+// hold (0 when any folder holds none), that of the mark. Pages made after
+// the results were last saved, the project then left unsaved or the
+// program stopped, carry another stamp than the results read back.
+bool ReportOfTheseSettings(const TKeisanMain& Results, const TKeisanEnv& Settings, uint64_t PagesStamp);
+// Marks the report made from Results with Settings under a new stamp, for
+// the caller to write beside the pages, and counts the pages made.
 void NoteReportMade(TKeisanMain& Results, const TKeisanEnv& Settings);
 // How many times this run of the program made report pages: an undo step
 // keeps the number with the report mark, and a mark given back from before

@@ -545,10 +545,11 @@ TEST_F(KeisanFile, ThePlanKeyIsKeptInTheInfoBlock) {
 
 // The key of the plan saved beside the results follows the route, and the
 // edition of the settings and masters the results were made with follows
-// that key, and the edition of the report settings the report was made with
-// follows that one: the block is 19 + 8 + 1 = 28 bytes long with the route,
-// 36 with the saved key, 44 with the edition and 52 with the report's
-// edition; a block that ends before a field
+// that key, the edition of the report settings the report was made with
+// follows that one, and the stamp of the report's pages follows it: the
+// block is 19 + 8 + 1 = 28 bytes long with the route, 36 with the saved key,
+// 44 with the edition, 52 with the report's edition and 60 with the pages'
+// stamp; a block that ends before a field
 // (a file saved before it) reads it as none, and a field without the one
 // before it has no place.
 TEST_F(KeisanFile, TheSavedPlanKeyAndTheInputsEditionFollowTheRouteInTheInfoBlock) {
@@ -565,6 +566,8 @@ TEST_F(KeisanFile, TheSavedPlanKeyAndTheInputsEditionFollowTheRouteInTheInfoBloc
          [](const TKeisanMain& R) { return R.InputsEdition; }, 28},
         {"report's edition", 44, 52, [](TKeisanMain& R, uint64_t V) { R.SetReportEdition(V); },
          [](const TKeisanMain& R) { return R.ReportEdition; }, 36},
+        {"report's pages stamp", 52, 60, [](TKeisanMain& R, uint64_t V) { R.SetReportStamp(V); },
+         [](const TKeisanMain& R) { return R.ReportStamp; }, 44},
     };
     for (const TField& f : fields) {
         SCOPED_TRACE(f.Name);
@@ -574,6 +577,7 @@ TEST_F(KeisanFile, TheSavedPlanKeyAndTheInputsEditionFollowTheRouteInTheInfoBloc
         filled.SetRoute(1);
         if (f.Before >= 36) filled.SetSavedPlanKey(9);
         if (f.Before >= 44) filled.SetInputsEdition(11);
+        if (f.Before >= 52) filled.SetReportEdition(13);
         const std::string before = filled.SaveToBytes();
         int32_t length = 0;
         std::memcpy(&length, before.data() + 64, 4);
@@ -595,13 +599,17 @@ TEST_F(KeisanFile, TheSavedPlanKeyAndTheInputsEditionFollowTheRouteInTheInfoBloc
             if (f.Before >= 44) {
                 EXPECT_EQ(back.InputsEdition, 11u);
             }
+            if (f.Before >= 52) {
+                EXPECT_EQ(back.ReportEdition, 13u);
+            }
             EXPECT_EQ(back.Rooms.Count(), 2);
             EXPECT_TRUE(back.SaveToBytes() == keyed);
             back.Clear();
             EXPECT_EQ(f.Get(back), 0u);
         }
         // Without the field before it there is no place for it.
-        if (f.Before == 44) filled.SetInputsEdition(0);
+        if (f.Before == 52) filled.SetReportEdition(0);
+        else if (f.Before == 44) filled.SetInputsEdition(0);
         else if (f.Before == 36) filled.SetSavedPlanKey(0);
         else filled.SetRoute(TKeisanMain::cRouteUnknown);
         std::memcpy(&length, filled.SaveToBytes().data() + 64, 4);

@@ -124,6 +124,7 @@ void CalculationReport(TSubMenuClick& M, TOpeType) {
     const TKeisanMain& results = M.Core().Results();
     const uint8_t wasCurrent = results.ReportCurrent;
     const uint64_t wasEdition = results.ReportEdition;
+    const uint64_t wasStamp = results.ReportStamp;
     const uint8_t mode = M.Core().Building().CalcKind == cCalcKindWall || M.Core().Building().CalcKind == cCalcKindWallSection ? 2 : 1;
     // The elevation, framing and facade pages need a framing mark in each
     // plan direction, and read the marks in the grid layout's order: those
@@ -139,7 +140,8 @@ void CalculationReport(TSubMenuClick& M, TOpeType) {
     if (warnings) ShowWarningListForm();
     // The marks and the results' report mark the report set are one step:
     // 元に戻す after the report gives the plan and results before it.
-    if (marks || rebuilt || results.ReportCurrent != wasCurrent || results.ReportEdition != wasEdition) {
+    if (marks || rebuilt || results.ReportCurrent != wasCurrent || results.ReportEdition != wasEdition ||
+        results.ReportStamp != wasStamp) {
         M.Core().SetModified(true);
         M.Core().RunTask(TEditorTask::MarkModifiedAndPushUndo);
     }

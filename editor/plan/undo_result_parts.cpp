@@ -16,22 +16,22 @@ std::string ResultFlagsImage(const TKeisanMain& R) {
     std::string s;
     auto put = [&s](const auto& V) { s.append(reinterpret_cast<const char*>(&V), sizeof V); };
     put(R.Calculated), put(R.ReportCurrent), put(R.NeedsRecalc), put(R.CalcDate), put(R.RoundingMode), put(R.PlanKey),
-        put(R.InputsEdition), put(R.ReportEdition), put(R.Route), put(ReportPagesMade());
+        put(R.InputsEdition), put(R.ReportEdition), put(R.ReportStamp), put(R.Route), put(ReportPagesMade());
     return s;
 }
 
 void RestoreResultFlags(TKeisanMain& R, const std::string& Bytes) {
     TDateTime date;
     int32_t mode = 0;
-    uint64_t key = 0, edition = 0, reportEdition = 0, pagesMade = 0;
+    uint64_t key = 0, edition = 0, reportEdition = 0, reportStamp = 0, pagesMade = 0;
     uint8_t route = 0;
     if (Bytes.size() != 3 + sizeof date + sizeof mode + sizeof key + sizeof edition + sizeof reportEdition +
-                            sizeof route + sizeof pagesMade)
+                            sizeof reportStamp + sizeof route + sizeof pagesMade)
         return;
     const char* at = Bytes.data() + 3;
     for (auto [to, n] : {std::pair<void*, size_t>{&date, sizeof date}, {&mode, sizeof mode}, {&key, sizeof key},
-                         {&edition, sizeof edition}, {&reportEdition, sizeof reportEdition}, {&route, sizeof route},
-                         {&pagesMade, sizeof pagesMade}}) {
+                         {&edition, sizeof edition}, {&reportEdition, sizeof reportEdition},
+                         {&reportStamp, sizeof reportStamp}, {&route, sizeof route}, {&pagesMade, sizeof pagesMade}}) {
         std::memcpy(to, at, n);
         at += n;
     }
@@ -49,6 +49,7 @@ void RestoreResultFlags(TKeisanMain& R, const std::string& Bytes) {
     // The report settings the mark was set with, read against those now
     // by the report window.
     R.SetReportEdition(reportEdition);
+    R.SetReportStamp(reportStamp);
     R.SetRoute(route);
 }
 

@@ -40,6 +40,12 @@ void Step(TProgressWindow* Steps, int& Position, const char* Message) {
     Steps->SetPosition(++Position);
 }
 
+// A report folder and its archive.
+void RemoveStored(const std::string& Project, const TReportFolderName& F) {
+    Remove(Project, Inside(Project, F.Folder));
+    Remove(Project, ReportArchiveOf(Project, F.Folder));
+}
+
 }  // namespace
 
 std::string ReportArchiveOf(std::string_view ProjectFolder, std::string_view Folder) {
@@ -87,8 +93,7 @@ void PackReportFolders(TReportWindowState& Window, bool Pack, bool Condition, TP
             if (Condition) {
                 if (!DirectoryExists(folder) && FileExists(archive)) ArchiveReportFolder(true, project, f.Folder);
             } else {
-                Remove(project, folder);
-                Remove(project, archive);
+                RemoveStored(project, f);
             }
         } else if (Condition) {
             Step(Steps, position, f.Packing);
@@ -101,6 +106,13 @@ void PackReportFolders(TReportWindowState& Window, bool Pack, bool Condition, TP
     // for packed (the last good archive stays as it was).
     if (!failed.empty())
         MessageDlg("計算書情報を書庫に保存できませんでした。前回の書庫はそのままです。" + failed, mtError, {mbOK});
+}
+
+void RemoveStoredReports() {
+    const std::string project = gDataDir;
+    if (project.empty()) return;
+    for (const char* work : cReportWorkFolders) Remove(project, Inside(project, work));
+    for (const TReportFolderName& f : cReportFolders) RemoveStored(project, f);
 }
 
 void DeleteReportWorkFolders() {

@@ -39,6 +39,11 @@ bool ArchiveReportFolder(bool Extract, std::string_view ProjectFolder, std::stri
 // folder, to Steps when given.
 void PackReportFolders(TReportWindowState& Window, bool Pack, bool Condition, TProgressWindow* Steps = nullptr);
 
+// Removes the six report folders of the open project (gDataDir) with their
+// archives: a stored report that is not the results' own. Nothing without
+// an open project.
+void RemoveStoredReports();
+
 // Removes the six report folders of the open project (gDataDir); the
 // archives stay. Nothing without an open project.
 void DeleteReportWorkFolders();

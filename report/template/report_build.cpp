@@ -1,5 +1,7 @@
 #include "report/template/report_build.h"
 
+#include <cstring>
+
 #include "calc/common/calc_inputs_edition.h"
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
@@ -20,6 +22,13 @@
 namespace {
 
 constexpr const char* cCheckListFile = "StaChkList.dat";
+// The stamp of the making of a folder's pages, written once they are all
+// there: 8 bytes, the results' ReportStamp.
+constexpr const char* cPagesStampFile = "StaStamp.dat";
+
+std::string PagesStampFileOf(const std::string& Folder) {
+    return IncludeTrailingPathDelimiter(Folder) + cPagesStampFile;
+}
 
 struct TReportOfMode {
     const char* Folder;
@@ -91,6 +100,22 @@ std::string ReportFolderOf(uint8_t Mode, int Tab) {
     const TReportOfMode* r = ReportsOf(Mode, n);
     if (Tab < 0 || Tab >= n || gDataDir.empty()) return {};
     return IncludeTrailingPathDelimiter(gDataDir) + r[Tab].Folder;
+}
+
+uint64_t ReportPagesStamp(uint8_t Mode) {
+    int count = 0;
+    ReportsOf(Mode, count);
+    uint64_t stamp = 0;
+    for (int t = 0; t < count; ++t) {
+        const std::string folder = ReportFolderOf(Mode, t);
+        std::string bytes;
+        uint64_t v = 0;
+        if (folder.empty() || !ReadAll(PagesStampFileOf(folder), bytes) || bytes.size() != sizeof v) return 0;
+        std::memcpy(&v, bytes.data(), sizeof v);
+        if (v == 0 || (t > 0 && v != stamp)) return 0;
+        stamp = v;
+    }
+    return stamp;
 }
 
 bool AllPageFilesExist(const TStatement_Kijun& Kijun) {
@@ -171,6 +196,7 @@ bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWin
         }
         for (int t = 0; t < count; ++t) DeleteReportFolder(ReportFolderOf(Window.Mode, t));
     }
+    bool made = false;
     const std::array<double, 4> savedView = Window.PageView;
     const int32_t savedW = Window.PagePixelWidth, savedH = Window.PagePixelHeight;
     for (int t = 0; t < count; ++t) {
@@ -198,6 +224,8 @@ bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWin
             Window.PagePixelHeight = static_cast<int32_t>(100 * h);
             Window.PageView = {0, 0, w / 10, h / 10};
             DropPendingPages(Window);
+            // Pages being made are no pages of any stamp until all are.
+            if (FileExists(PagesStampFileOf(folder))) DeleteFile(PagesStampFileOf(folder));
             try {
                 Window.Kijun.Paper.PageCount = RunReportTemplate(Building, Results, Window, TemplateFlag);
                 if (Window.Kijun.Paper.PageCount > 0) FinishPages(Window);
@@ -228,10 +256,20 @@ bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWin
             SavePageStandard(Window.Kijun, folder);
         }
         if (result == 2) {
-            NoteReportMade(Results, env);
+            made = true;
             Window.Regenerated = 1;
         }
         Window.CurrentPage[static_cast<size_t>(t)] = 1;
+    }
+    // One stamp for the making, in every folder of the mode after its pages:
+    // the report window reuses the folders only while they hold the stamp
+    // of the results it reads.
+    if (made) {
+        NoteReportMade(Results, env);
+        const uint64_t stamp = Results.ReportStamp;
+        for (int t = 0; t < count; ++t)
+            SaveFileBytes(PagesStampFileOf(ReportFolderOf(Window.Mode, t)),
+                          std::string_view(reinterpret_cast<const char*>(&stamp), sizeof stamp));
     }
     Window.PageView = savedView;
     Window.PagePixelWidth = savedW, Window.PagePixelHeight = savedH;

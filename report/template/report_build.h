@@ -16,6 +16,10 @@ class TKeisanMain;
 
 // The folder of report tab 0 or 1 of a mode under the project folder.
 std::string ReportFolderOf(uint8_t Mode, int Tab);
+// The stamp every report folder of the mode holds beside its pages (the
+// results' ReportStamp of their making); 0 when one holds none, an
+// unreadable one or another.
+uint64_t ReportPagesStamp(uint8_t Mode);
 // True when the page count is positive and every page file exists; creates
 // the report folder when missing.
 bool AllPageFilesExist(const TStatement_Kijun& Kijun);

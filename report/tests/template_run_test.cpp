@@ -28,6 +28,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/files.h"
 #include "platform/progress.h"
+#include "platform/streams.h"
 #include "platform/string_list.h"
 #include "report/pages/report_page.h"
 #include "report/template/report_build.h"
@@ -850,6 +851,42 @@ TEST_F(TReportBuildFixture, CurrentReportWritesNothingChangedOneIsRebuiltKeeping
     EXPECT_EQ(ticks[0], "ticks");
     EXPECT_FALSE(FileExists(gDataDir + "/StaChkList.dat"));
     TestResults().SetAuxFlag(0);
+}
+
+// The stamp of a making, written into the report's folder after its pages:
+// the results' stamp, kept while the pages are reused, a new one when they
+// are made again; a folder whose stamp is missing or not 8 bytes long holds
+// none.
+TEST_F(TReportBuildFixture, ThePagesCarryTheStampOfTheirMaking) {
+    TestResults().SetAuxFlag(0);
+    ASSERT_TRUE(BuildReport(Model(), TestResults(), Window, 0, 1));
+    const uint64_t first = TestResults().ReportStamp;
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(ReportPagesStamp(2), first);
+    EXPECT_EQ(LoadFileBytes(Report("StaStamp.dat")).size(), 8u);
+    ASSERT_TRUE(BuildReport(Model(), TestResults(), Window, 1, 1));
+    EXPECT_EQ(TestResults().ReportStamp, first) << "reused pages keep their stamp";
+    EXPECT_EQ(ReportPagesStamp(2), first);
+    ASSERT_TRUE(BuildReport(Model(), TestResults(), Window, 0, 1));
+    const uint64_t second = TestResults().ReportStamp;
+    EXPECT_NE(second, first);
+    EXPECT_EQ(ReportPagesStamp(2), second);
+    const std::string whole = LoadFileBytes(Report("StaStamp.dat"));
+    for (const std::string& damaged : {whole.substr(0, 7), whole + "x", std::string(8, '\0'), std::string()}) {
+        SaveFileBytes(Report("StaStamp.dat"), damaged);
+        EXPECT_EQ(ReportPagesStamp(2), 0u) << damaged.size();
+    }
+    DeleteFile(Report("StaStamp.dat"));
+    EXPECT_EQ(ReportPagesStamp(2), 0u);
+    // A lost page: made again, under a new stamp.
+    SaveFileBytes(Report("StaStamp.dat"), whole);
+    DeleteFile(Report("2.dat"));
+    ASSERT_TRUE(BuildReport(Model(), TestResults(), Window, 1, 1));
+    EXPECT_NE(TestResults().ReportStamp, second);
+    EXPECT_EQ(ReportPagesStamp(2), TestResults().ReportStamp);
+    TestResults().SetAuxFlag(0);
+    TestResults().SetReportEdition(0);
+    TestResults().SetReportStamp(0);
 }
 
 TEST(NGHeadings, MainReportTakesTheHeadingOfItsSectionNumber) {

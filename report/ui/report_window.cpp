@@ -274,14 +274,22 @@ void TFKOZ10::Open() {
     TBusyCursor busy;
     // Pages made from these results with other report settings (an undo
     // gives the mark back, the settings stay) are made again.
-    const uint8_t current = ReportOfTheseSettings(*fState.Results, *fState.Settings) ? 1 : 0;
+    const bool marked = ReportMarkOfTheseSettings(*fState.Results, *fState.Settings);
     // Before the folders are unpacked or the check list stored.
-    CheckReportPageStandards(fState, current);
+    CheckReportPageStandards(fState, marked ? 1 : 0);
+    uint8_t current = 0;
     {
         TStepProgress progress(this, fState, fState.Mode == 1 ? 3 : 2);
         TQtProgressWindow steps(this);
-        PackReportFolders(fState, false, current != 0, &steps);
+        PackReportFolders(fState, false, marked, &steps);
         steps.Finish();
+        // Pages made after the results were saved (the project left unsaved,
+        // the program stopped) carry a stamp the results do not: made again.
+        current = ReportOfTheseSettings(*fState.Results, *fState.Settings, ReportPagesStamp(fState.Mode)) ? 1 : 0;
+        if (marked && current == 0) {
+            CheckReportPageStandards(fState, 0);
+            RemoveStoredReports();
+        }
         TBuilder owner;
         const std::string code = gDataDir.empty() ? std::string() : owner.ReadItem(gDataDir, 9);
         const std::string caption = std::string(fState.Mode == 1 ? "構造計算書" : "壁量計算書") + " - " +

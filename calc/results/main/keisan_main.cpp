@@ -149,6 +149,7 @@ void TKeisanMain::Clear() {
     SavedPlanKey = 0;
     InputsEdition = 0;
     ReportEdition = 0;
+    ReportStamp = 0;
     Route = cRouteUnknown;
     ClearMembers();
 }
@@ -200,8 +201,9 @@ std::string TKeisanMain::SaveToBytes() const {
     // and results without one keep the block as it always was.
     // The route follows the key the same way, the key of the plan saved
     // beside the results follows the route, and the edition of the
-    // settings and masters follows that key, and the edition of the report
-    // settings the report was made with follows that one.
+    // settings and masters follows that key, the edition of the report
+    // settings the report was made with follows that one, and the stamp of
+    // the pages made follows their edition.
     if (PlanKey != 0) {
         stream.WriteInt64(static_cast<int64_t>(PlanKey));
         if (Route != cRouteUnknown) {
@@ -210,7 +212,10 @@ std::string TKeisanMain::SaveToBytes() const {
                 stream.WriteInt64(static_cast<int64_t>(SavedPlanKey));
                 if (InputsEdition != 0) {
                     stream.WriteInt64(static_cast<int64_t>(InputsEdition));
-                    if (ReportEdition != 0) stream.WriteInt64(static_cast<int64_t>(ReportEdition));
+                    if (ReportEdition != 0) {
+                        stream.WriteInt64(static_cast<int64_t>(ReportEdition));
+                        if (ReportStamp != 0) stream.WriteInt64(static_cast<int64_t>(ReportStamp));
+                    }
                 }
             }
         }
@@ -238,6 +243,7 @@ void TKeisanMain::ReportDamagedFile() {
     SavedPlanKey = 0;
     InputsEdition = 0;
     ReportEdition = 0;
+    ReportStamp = 0;
     Route = cRouteUnknown;
     MessageDlg(
         "計算結果ファイル(Keisan.dat)が壊れているため、計算結果を読み込めませんでした。\n"
@@ -279,6 +285,7 @@ bool TKeisanMain::LoadFromBytes(const std::string& Bytes) {
         const uint64_t edition = length >= cInfoBlockLength + 25 ? static_cast<uint64_t>(stream.ReadInt64()) : 0;
         const uint64_t reportEdition =
             length >= cInfoBlockLength + 33 ? static_cast<uint64_t>(stream.ReadInt64()) : 0;
+        const uint64_t reportStamp = length >= cInfoBlockLength + 41 ? static_cast<uint64_t>(stream.ReadInt64()) : 0;
         stream.SetPosition(start + length);
 
         Calculated = calculated;
@@ -291,6 +298,7 @@ bool TKeisanMain::LoadFromBytes(const std::string& Bytes) {
         SavedPlanKey = savedKey;
         InputsEdition = edition;
         ReportEdition = reportEdition;
+        ReportStamp = reportStamp;
         if (Calculated == 0) return true;
 
         if (version != cKeisanFileVersion) {

@@ -82,6 +82,10 @@ public:
     // (ReportSettingsEdition), set with ReportCurrent; 0 when the file holds
     // none.
     uint64_t ReportEdition = 0;
+    // The stamp of the making of the report's pages (NoteReportMade), also
+    // written beside the pages: the pages in the report folders are this
+    // mark's only while theirs is the same. 0 when the file holds none.
+    uint64_t ReportStamp = 0;
 
     TKeisanBuild Build;                    // 1
     TList_KeisanRoom Rooms;                // 2
@@ -132,6 +136,7 @@ public:
     void SetSavedPlanKey(uint64_t V) { SavedPlanKey = V; }
     void SetInputsEdition(uint64_t V) { InputsEdition = V; }
     void SetReportEdition(uint64_t V) { ReportEdition = V; }
+    void SetReportStamp(uint64_t V) { ReportStamp = V; }
     void SetCalcDate(TDateTime V) { CalcDate = V; }
     void SetRoundingMode(int32_t Mode);
 
