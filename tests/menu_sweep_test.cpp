@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -216,12 +217,13 @@ public:
         fHang.stop();
         fChanges.Stop();
         // The window still answers.
-        bool answered = false;
-        QTimer::singleShot(0, &fWindow, [&answered] { answered = true; });
+        // Shared: a window that answers after the wait still sets it.
+        const auto answered = std::make_shared<bool>(false);
+        QTimer::singleShot(0, &fWindow, [answered] { *answered = true; });
         QElapsedTimer wait;
         wait.start();
-        while (!answered && wait.elapsed() < kStepMs) QApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!answered) Fail(QStringLiteral("the window no longer answers"));
+        while (!*answered && wait.elapsed() < kStepMs) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!*answered) Fail(QStringLiteral("the window no longer answers"));
         if (QWidget* left = QApplication::activeModalWidget(); left && left->isVisible()) {
             Fail(QStringLiteral("left open: ") + Describe(left));
             Unblock();

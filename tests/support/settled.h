@@ -9,6 +9,7 @@
 #include <QMetaObject>
 
 #include <functional>
+#include <memory>
 
 #include "editor/ui/plan_editor_window.h"
 
@@ -29,9 +30,11 @@ inline bool Settled(qint64 LimitMs = 120000, const std::function<bool()>& Busy =
     QElapsedTimer clock;
     clock.start();
     for (int quiet = 0; quiet < 3;) {
-        bool round = false;
-        QMetaObject::invokeMethod(qApp, [&round] { round = true; }, Qt::QueuedConnection);
-        while (!round) {
+        // Shared, not on this frame: when the clock runs out first, the posted
+        // call still comes round later and must have something to set.
+        const auto round = std::make_shared<bool>(false);
+        QMetaObject::invokeMethod(qApp, [round] { *round = true; }, Qt::QueuedConnection);
+        while (!*round) {
             if (clock.elapsed() > LimitMs) return false;
             QApplication::processEvents();
         }
