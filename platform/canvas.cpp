@@ -900,10 +900,10 @@ void Recount(TMadeFont& Font, const std::string& Key, TWrittenText& W) {
 // Text in a font, with its advance.
 TWrittenText& WrittenText(TCanvas::Impl& impl, TMadeFont& Font, std::string_view Text) {
     // Plans hold few distinct texts, a report's long tables thousands in one
-    // font (about 5,000 for a house of 40,000 members, about 1 KB each): a
-    // font that starts over among those measures the same texts again and
-    // again, so only one that writes far more does, or whose drawn texts'
-    // pixels (a few KB each) pass the bytes.
+    // font (about 5,000 for a house of 40,000 members, a few hundred bytes
+    // each): a font that starts over among those measures the same texts
+    // again and again, so only one that writes far more does, or whose
+    // drawn texts' pixels (a few KB each) pass the bytes.
     constexpr size_t cMostTexts = 32768;
     if (Font.Last && Font.Last->first == Text) return Font.Last->second;
     if (const auto it = Font.Texts.find(Text); it != Font.Texts.end()) {
