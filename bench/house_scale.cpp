@@ -30,7 +30,10 @@
 // - the wall quantity, both joint re-sets, the machining and the tally
 //   growing with k at most 1.1 from 5,281 to 40,276 members too;
 // - every whole-house command, the allowable stress among them, growing
-//   with k at most 1.05 from 40,276 to 79,575 members;
+//   with k at most 1.05 from 40,276 to 79,575 members (those under 100 ms
+//   there run four more rounds at both sizes, the least time of each kept:
+//   a burst of another process on a shared machine decides the k of a
+//   command of a few milliseconds otherwise);
 // - 羽子板ﾎﾞﾙﾄ[自動] under 1 s at 40,276 members.
 // With --growth-check it runs only the whole-house commands at 5,281, 20,641
 // and 40,276 members, in three rounds, and exits with 1 when one grows with k
@@ -903,6 +906,24 @@ void ReportTargets(const TCpuTimesReporter& R) {
     }
 }
 
+// The whole-house commands that ran at both of the largest sizes and took
+// under cSmallMs at the second: their rounds again at those sizes, one
+// command after another, both sizes of each in turn.
+constexpr double cSmallMs = 100;
+constexpr int cTopRounds = 4;
+
+std::string SmallTopFilter(const TCpuTimesReporter& R) {
+    std::string names;
+    for (const auto& r : cGrowthRuns) {
+        double a = 0, b = 0;
+        if (R.Ms(std::string(r[0]) + "/" + std::to_string(cLargest), a) &&
+            R.Ms(std::string(r[0]) + "/" + std::to_string(cHuge), b) && b < cSmallMs)
+            names += std::string(names.empty() ? "" : "|") + r[0];
+    }
+    if (names.empty()) return "";
+    return "^(" + names + ")/[" + std::to_string(cLargest) + std::to_string(cHuge) + "](/|$)";
+}
+
 // --- The growth check. ---
 
 std::string GrowthFilter() {
@@ -1124,6 +1145,9 @@ int main(int argc, char** argv) {
             ok = CheckGrowth(reporter);
         }
     } else {
+        const std::string small = SmallTopFilter(reporter);
+        for (int round = 0; !small.empty() && round < cTopRounds; ++round)
+            benchmark::RunSpecifiedBenchmarks(&reporter, small);
         ReportTargets(reporter);
     }
     benchmark::Shutdown();

@@ -39,10 +39,13 @@ public:
     void Add(const TPoint2D& Lo, const TPoint2D& Hi);
     // Lays the items out in cells; call once after the last Add.
     void Build();
-    // Adds an item to a built grid, answered from then on (read by every
-    // query until the next Build). False (nothing added) when items wait
-    // that were added and not laid out, or so many are read by every query
-    // that queries would slow: then Add it and Build again.
+    // Adds an item to a built grid, answered from then on. The last few
+    // appended are read by every query; 64 of them are filed into the cells
+    // together, and once more are appended than were laid out, or many lie
+    // beyond the cells, the grid lays every item out again: items appended
+    // one by one, a query after each, cost about what one Build of them
+    // would. False (nothing added) when items wait that were added and not
+    // laid out: then Add it and Build again.
     bool Append(const TPoint2D& Lo, const TPoint2D& Hi);
     // Gives a built item a new box. False (nothing changed) when the new or
     // the old box is not one the grid lays out, or so many have moved that
@@ -76,17 +79,35 @@ private:
     std::vector<bool> fIsMoved;
     // A few items are read one by one instead of through cells.
     bool fScan = true;
-    // The items laid out by the last Build, and those appended since (read
-    // by every query); later ones are not answered.
+    // The items laid out by the last Build, and those appended since; later
+    // ones are not answered. The items before fFiled are in cells (or read
+    // by every query as fEverywhere), those after it are read by every query.
     int32_t fBuilt = 0;
     int32_t fAppended = 0;
+    int32_t fFiled = 0;
     int32_t Answered() const { return fBuilt + fAppended; }
+    int32_t Unfiled() const { return Answered() - fFiled; }
     bool TooManyRead() const;
+    template <class Visit>
+    void EachCell(int32_t I, Visit&& V) const;
+    bool WithinCells(int32_t I) const;
+    void FileAppended();
     // The items of cell c are fItems[fStart[c] .. fStart[c + 1]), ascending.
     std::vector<int32_t> fStart, fItems;
+    // The appended items filed since: the entries of cell c run from
+    // fFiledHead[c] (-1 for none) along Next, the latest first.
+    struct TFiledEntry {
+        int32_t Item, Next;
+    };
+    std::vector<int32_t> fFiledHead;
+    std::vector<TFiledEntry> fFiledEntries;
+    int32_t fBeyond = 0;  // filed appended items reaching past the cells
     TPoint2D fOrigin{};
     double fCell = 1;
     int fNx = 0, fNy = 0;
     mutable std::vector<uint32_t> fSeen;
     mutable uint32_t fStamp = 0;
+    // The boxes the last query tested, for the tests (box_grid_testing.h).
+    mutable int32_t fTested = 0;
+    friend int32_t BoxesTestedByLastQuery(const TBoxGrid& Grid);
 };

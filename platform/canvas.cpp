@@ -28,6 +28,7 @@
 #include <utility>
 
 #include "platform/bitmap.h"
+#include "platform/canvas_text_store_test_slot.h"
 #include "platform/cp932.h"
 #include "platform/font_names.h"
 #include "platform/ui/qt_canvas.h"
@@ -50,6 +51,7 @@ struct TWrittenText {
         int32_t Y, X0, X1;  // [X0, X1)
     };
     std::vector<Span> Spans;
+    size_t Bytes = 0;  // what the entry holds, as its font counts it
 };
 
 QPen HairPen(TColor Colour);  // with the other pens below
@@ -66,6 +68,7 @@ struct TMadeFont {
     std::unordered_map<std::string, TWrittenText, TTextHash, std::equal_to<>> Texts;
     // The text last looked up: a text is measured and then written.
     std::pair<const std::string, TWrittenText>* Last = nullptr;
+    size_t Bytes = 0;  // the entries' own, summed
 };
 
 // What ToQFont reads of the font, the spacing, and the kind and resolution
@@ -99,6 +102,12 @@ TTextStore& TextStore() {
 }
 
 }  // namespace
+
+size_t canvas_text_store::MostHeldByAFont() {
+    size_t most = 0;
+    for (const auto& [key, font] : TextStore().Fonts) most = std::max(most, font.Bytes);
+    return most;
+}
 
 struct TCanvas::Impl {
     QPaintDevice* device = nullptr;
@@ -871,19 +880,40 @@ qreal ShapeText(const QFont& font, QPaintDevice* device, TWrittenText& w) {
     return line.horizontalAdvance();
 }
 
+// About what an entry holds: its text twice, the glyphs laid out, the
+// pixel spans and the table's own.
+size_t HeldBytes(const std::string& Key, const TWrittenText& W) {
+    size_t bytes = sizeof(std::pair<const std::string, TWrittenText>) + 4 * sizeof(void*) + Key.capacity() +
+                   static_cast<size_t>(W.Text.capacity()) * sizeof(QChar) + W.Spans.capacity() * sizeof(TWrittenText::Span);
+    for (const QGlyphRun& run : W.Runs)
+        bytes += sizeof(QGlyphRun) + 128 + static_cast<size_t>(run.glyphIndexes().size()) * (sizeof(quint32) + sizeof(QPointF));
+    return bytes;
+}
+
+// Counts again what an entry holds once its glyphs or pixels are kept.
+void Recount(TMadeFont& Font, const std::string& Key, TWrittenText& W) {
+    Font.Bytes -= W.Bytes;
+    W.Bytes = HeldBytes(Key, W);
+    Font.Bytes += W.Bytes;
+}
+
 // Text in a font, with its advance.
 TWrittenText& WrittenText(TCanvas::Impl& impl, TMadeFont& Font, std::string_view Text) {
     // Plans hold few distinct texts, a report's long tables thousands in one
-    // font (about 5,000 for a house of 40,000 members): a font that starts
-    // over among those measures the same texts again and again, so only one
-    // that writes far more does.
+    // font (about 5,000 for a house of 40,000 members, a few hundred bytes
+    // each): a font that starts over among those measures the same texts
+    // again and again, so only one that writes far more does, or whose
+    // drawn texts' pixels (a few KB each) pass the bytes.
     constexpr size_t cMostTexts = 32768;
     if (Font.Last && Font.Last->first == Text) return Font.Last->second;
     if (const auto it = Font.Texts.find(Text); it != Font.Texts.end()) {
         Font.Last = &*it;
         return it->second;
     }
-    if (Font.Texts.size() >= cMostTexts) Font.Texts.clear();
+    if (Font.Texts.size() >= cMostTexts || Font.Bytes >= canvas_text_store::cMostFontBytes) {
+        Font.Texts.clear();
+        Font.Bytes = 0;
+    }
     TWrittenText w;
     w.Text = Q(Text);
     // On paper a text is measured to be written (aligned, it is measured
@@ -893,6 +923,7 @@ TWrittenText& WrittenText(TCanvas::Impl& impl, TMadeFont& Font, std::string_view
     if (laid >= 0) w.Advance = qRound(laid);
     else w.Advance = w.Text.isEmpty() ? 0 : QFontMetrics(Font.Font, impl.device).horizontalAdvance(w.Text);
     Font.Last = &*Font.Texts.emplace(std::string(Text), std::move(w)).first;
+    Recount(Font, Font.Last->first, Font.Last->second);
     return Font.Last->second;
 }
 
@@ -974,9 +1005,15 @@ void TCanvas::TextOut(int32_t X, int32_t Y, std::string_view Text) {
     const int32_t width = w.Advance;
     fPenPos = {X + width, Y};
     if (w.Text.isEmpty()) return;
-    if (!w.Shaped) ShapeText(font, fImpl->device, w);
+    if (!w.Shaped) {
+        ShapeText(font, fImpl->device, w);
+        Recount(made, made.Last->first, w);
+    }
     if (QImage* image = DirectTextSurface(*fImpl, fFont, fBrush)) {
-        if (!w.Masked) MaskText(made, w);
+        if (!w.Masked) {
+            MaskText(made, w);
+            Recount(made, made.Last->first, w);
+        }
         if (!w.Spans.empty()) {
             PutSpans(*image, w.Spans, X, Y, PixelOf(fFont.Color()));
             return;

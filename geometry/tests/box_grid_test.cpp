@@ -1,4 +1,5 @@
 #include "geometry/box_grid.h"
+#include "geometry/box_grid_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -92,10 +93,10 @@ TEST(BoxGrid, MovedBoxesAreAnsweredWhereTheyAreNow) {
 }
 
 // Boxes appended to a built grid are answered at once, in order, moved
-// ones among them and those not finite (always); past 64 + 300 / 16 boxes
-// read by every query (appended and moved together) an append is refused
-// and changes nothing, and a Build takes in what was added after it. A grid
-// of few boxes, read whole by every query, refuses the seventeenth.
+// ones among them and those not finite (always), well past 64 + 300 / 16
+// boxes read by every query (where appends were once refused); an Add after
+// the Build refuses an append until the next Build takes it in. A grid of
+// few boxes, read whole by every query, takes a seventeenth and more.
 TEST(BoxGrid, AppendedBoxesAreAnsweredAtOnce) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> at(0, 500000), len(0, 50000);
@@ -122,7 +123,7 @@ TEST(BoxGrid, AppendedBoxesAreAnsweredAtOnce) {
         }
     };
     int appended = 0, moved = 0;
-    for (int n = 0;; ++n) {
+    for (int n = 0; n < 700; ++n) {
         TBox b = random();
         if (n % 7 == 5) b.Lo.X = NAN;
         const size_t k = rng() % boxes.size();
@@ -132,7 +133,7 @@ TEST(BoxGrid, AppendedBoxesAreAnsweredAtOnce) {
             check(n);
             continue;
         }
-        if (!grid.Append(b.Lo, b.Hi)) break;
+        ASSERT_TRUE(grid.Append(b.Lo, b.Hi)) << n;
         boxes.push_back(b);
         ++appended;
         // An appended box moved again is answered where it is now.
@@ -143,7 +144,8 @@ TEST(BoxGrid, AppendedBoxesAreAnsweredAtOnce) {
         }
         check(n);
     }
-    EXPECT_GE(appended + moved, 64 + 300 / 16);
+    EXPECT_GE(appended, 400);
+    EXPECT_GE(moved, 64 + 300 / 16);
     EXPECT_EQ(grid.Count(), static_cast<int32_t>(boxes.size()));
     const TBox last = random();
     grid.Add(last.Lo, last.Hi);
@@ -157,11 +159,78 @@ TEST(BoxGrid, AppendedBoxesAreAnsweredAtOnce) {
 
     TBoxGrid few;
     few.Build();
-    for (int i = 0; i < 16; ++i) EXPECT_TRUE(few.Append({0, 0}, {1, 1})) << i;
-    EXPECT_FALSE(few.Append({0, 0}, {1, 1}));
+    for (int i = 0; i < 40; ++i) EXPECT_TRUE(few.Append({i * 10.0, 0}, {i * 10.0 + 1, 1})) << i;
     std::vector<int32_t> got;
-    few.Query({0, 0}, {0, 0}, got);
-    EXPECT_EQ(got.size(), 16u);
+    few.Query({0, 0}, {1000, 0}, got);
+    EXPECT_EQ(got.size(), 40u);
+    few.Query({15, 0}, {35, 1}, got);
+    EXPECT_EQ(got, (std::vector<int32_t>{2, 3}));
+}
+
+// A table that grows one record at a time with a look-up after each: the
+// appended boxes are filed into cells as they come, so a query tests about
+// as many boxes with 20,000 as with 2,000 (read by every query, the
+// appended would have been up to 64 + n / 16: 1,314 at n = 20,000), and
+// answers what a full scan finds. Random boxes of up to a cell's size, and
+// boxes on a 910 mm lattice with queries on its lines, a millimetre (100
+// units) inside and a millimetre off; the grid starts from a few, from one
+// and from none.
+TEST(BoxGrid, BoxesAppendedOneByOneKeepQueriesShort) {
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        std::mt19937 rng(seed);
+        constexpr double cLattice = 91000;
+        std::uniform_int_distribution<int> line(0, 140);
+        std::uniform_real_distribution<double> at(0, 140 * cLattice), len(0, cLattice);
+        const auto onLattice = [&] { return line(rng) * cLattice; };
+        const int first = seed == 1 ? 200 : seed == 2 ? 1 : 0;
+        std::vector<TBox> boxes;
+        TBoxGrid grid;
+        const auto next = [&](int I) {
+            if (I % 2 == 0) {
+                // A lattice bay's side or the bay, corners on the lines.
+                const TPoint2D p{onLattice(), onLattice()};
+                return I % 4 == 0 ? TBox{p, {p.X + cLattice, p.Y}} : TBox{p, {p.X + cLattice, p.Y + cLattice}};
+            }
+            const TPoint2D p{at(rng), at(rng)};
+            return TBox{p, {p.X + len(rng), p.Y + len(rng) / 4}};
+        };
+        for (int i = 0; i < first; ++i) {
+            boxes.push_back(next(i));
+            grid.Add(boxes.back().Lo, boxes.back().Hi);
+        }
+        grid.Build();
+        std::vector<int32_t> got, want;
+        double testedEarly = 0, testedLate = 0;
+        int most = 0;
+        constexpr int cAppends = 20000;
+        for (int i = first; i < cAppends; ++i) {
+            boxes.push_back(next(i));
+            ASSERT_TRUE(grid.Append(boxes.back().Lo, boxes.back().Hi));
+            // A point on a lattice line or crossing, a millimetre either
+            // side of one, or a box of a bay.
+            const double off = (i % 3 - 1) * 100.0;
+            const TPoint2D p{onLattice() + off, i % 5 == 0 ? at(rng) : onLattice() - off};
+            const TBox query = i % 7 == 0 ? TBox{p, {p.X + cLattice, p.Y + cLattice}} : TBox{p, p};
+            grid.Query(query.Lo, query.Hi, got);
+            const int tested = BoxesTestedByLastQuery(grid);
+            if (i >= 1000 && i < 3000) testedEarly += tested;
+            if (i >= cAppends - 2000) {
+                testedLate += tested;
+                most = std::max(most, tested);
+            }
+            if (i % 10 == 0 || i >= cAppends - 200) {
+                want.clear();
+                for (int32_t k = 0; k < static_cast<int32_t>(boxes.size()); ++k)
+                    if (Meet(boxes[static_cast<size_t>(k)], query)) want.push_back(k);
+                ASSERT_EQ(got, want) << seed << " " << i;
+            }
+        }
+        // 20,000 boxes over 140 x 140 bays hold about one a bay: a query
+        // reads a few cells of a few boxes each and the 63 at most not yet
+        // filed. Ten times the boxes, the same tested within a half.
+        EXPECT_LT(testedLate / 2000, 1.5 * (testedEarly / 2000) + 10) << seed;
+        EXPECT_LT(most, 64 + 64) << seed;
+    }
 }
 
 TEST(BoxGrid, EdgesTouchingMeetAndAnOpenQueryMeetsAll) {

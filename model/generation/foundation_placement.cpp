@@ -1,10 +1,12 @@
 #include "model/generation/foundation_placement.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
+#include "geometry/exchange_sort.h"
 #include "geometry/tolerance.h"
 #include "model/edits/member_end_linking.h"
 #include "model/generation/placement_geometry.h"
@@ -206,10 +208,8 @@ Integer PlaceAlongLine(BuildingModel& Building, TFamily family, const TPoint2D& 
     // The end points go in as spans of their own: the boundaries of the pieces.
     spans.Items.push_back({s0, s0, 0, 1});
     spans.Items.push_back({s1, s1, 0, 1});
-    auto& v = spans.Items;
-    for (size_t i = 0; i + 1 < v.size(); ++i)
-        for (size_t j = i + 1; j < v.size(); ++j)
-            if (v[j].Lo < v[i].Lo) std::swap(v[i], v[j]);
+    SortCoveredSpans(spans);
+    const auto& v = spans.Items;
 
     Integer count = 0;
     for (size_t i = 0; i + 1 < v.size(); ++i) {
@@ -227,15 +227,104 @@ Integer PlaceAlongLine(BuildingModel& Building, TFamily family, const TPoint2D& 
 
 }  // namespace
 
+namespace {
+
+// Up to this many spans a new one reads them all.
+constexpr size_t cScanSpans = 16;
+// Spans longer than this (1 m) are read by every new one; the others only
+// by one whose lower end comes within this of theirs.
+constexpr Double cShortSpan = 100000;
+// Past both tolerances of the nesting tests (an end within kEps).
+constexpr Double cSpanSlack = 1;
+
+// The span the new one nests in (1) or holds (2), else 0.
+int Nesting(const TCoveredSpan& S, Double Lo, Double Hi) {
+    if (LessEqEps(S.Lo, Lo, kEps) && LessEqEps(Hi, S.Hi, kEps)) return 1;
+    if (LessEqEps(Lo, S.Lo, kEps) && LessEqEps(S.Hi, Hi, kEps)) return 2;
+    return 0;
+}
+
+// Either nesting needs the two spans' extents, widened by the tolerance, to
+// meet; a span with an end that is not a number nests nowhere.
+bool Indexable(const TCoveredSpan& S) { return !std::isnan(S.Lo) && !std::isnan(S.Hi); }
+
+void IndexSpan(TCoveredSpanList& List, int32_t I) {
+    const TCoveredSpan& s = List.Items[static_cast<size_t>(I)];
+    if (!Indexable(s)) return;
+    if (std::fabs(s.Hi - s.Lo) > cShortSpan) List.Long.push_back(I);
+    else List.ShortByLo.emplace(std::min(s.Lo, s.Hi), I);
+}
+
+void UnindexSpan(TCoveredSpanList& List, int32_t I) {
+    const TCoveredSpan& s = List.Items[static_cast<size_t>(I)];
+    if (!Indexable(s)) return;
+    if (std::fabs(s.Hi - s.Lo) > cShortSpan) {
+        List.Long.erase(std::find(List.Long.begin(), List.Long.end(), I));
+        return;
+    }
+    auto [at, end] = List.ShortByLo.equal_range(std::min(s.Lo, s.Hi));
+    while (at->second != I) ++at;
+    List.ShortByLo.erase(at);
+}
+
+}  // namespace
+
 void AddCoveredSpan(TCoveredSpanList& List, Byte Kind, Double Lo, Double Hi) {
-    for (TCoveredSpan& s : List.Items) {
-        if (LessEqEps(s.Lo, Lo, kEps) && LessEqEps(Hi, s.Hi, kEps)) return;
-        if (LessEqEps(Lo, s.Lo, kEps) && LessEqEps(s.Hi, Hi, kEps)) {
-            s = {Lo, Hi, 0, Kind};
+    std::vector<TCoveredSpan>& v = List.Items;
+    const TCoveredSpan added{Lo, Hi, 0, Kind};
+    // A few spans are read one by one (the index is made past them); a new
+    // span that is not a number nests nowhere.
+    if (v.size() < cScanSpans || !Indexable(added)) {
+        for (TCoveredSpan& s : v) {
+            const int nest = Nesting(s, Lo, Hi);
+            if (nest == 1) return;
+            if (nest == 2) {
+                s = added;
+                return;
+            }
+        }
+        v.push_back(added);
+        return;
+    }
+    for (; List.Indexed < v.size(); ++List.Indexed) IndexSpan(List, static_cast<int32_t>(List.Indexed));
+    const Double lo = std::min(Lo, Hi) - cSpanSlack, hi = std::max(Lo, Hi) + cSpanSlack;
+    std::vector<int32_t> near(List.Long);
+    for (auto at = List.ShortByLo.lower_bound(lo - cShortSpan); at != List.ShortByLo.end() && at->first <= hi; ++at)
+        near.push_back(at->second);
+    std::sort(near.begin(), near.end());
+    for (const int32_t i : near) {
+        TCoveredSpan& s = v[static_cast<size_t>(i)];
+        const int nest = Nesting(s, Lo, Hi);
+        if (nest == 1) return;
+        if (nest == 2) {
+            UnindexSpan(List, i);
+            s = added;
+            IndexSpan(List, i);
             return;
         }
     }
-    List.Items.push_back({Lo, Hi, 0, Kind});
+    v.push_back(added);
+    IndexSpan(List, static_cast<int32_t>(List.Indexed++));
+}
+
+void SortCoveredSpans(TCoveredSpanList& List) {
+    std::vector<TCoveredSpan>& v = List.Items;
+    List.ShortByLo.clear();
+    List.Long.clear();
+    List.Indexed = 0;
+    if (std::any_of(v.begin(), v.end(), [](const TCoveredSpan& S) { return std::isnan(S.Lo); })) {
+        // Ends that are not numbers take no strict order: the loop itself.
+        for (size_t i = 0; i + 1 < v.size(); ++i)
+            for (size_t j = i + 1; j < v.size(); ++j)
+                if (v[j].Lo < v[i].Lo) std::swap(v[i], v[j]);
+        return;
+    }
+    const std::vector<int32_t> order = ExchangeSortStrictWeak(
+        static_cast<int32_t>(v.size()), [&v](int32_t A, int32_t B) { return v[static_cast<size_t>(A)].Lo < v[static_cast<size_t>(B)].Lo; });
+    std::vector<TCoveredSpan> sorted;
+    sorted.reserve(v.size());
+    for (const int32_t i : order) sorted.push_back(v[static_cast<size_t>(i)]);
+    v.swap(sorted);
 }
 
 Integer PlaceStripFoundation(BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D& EndPt, Double Thickness,

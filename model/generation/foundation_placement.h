@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "geometry/vector_math.h"
@@ -18,13 +20,24 @@ struct TCoveredSpan {
 };
 
 struct TCoveredSpanList {
+    // Changed only by AddCoveredSpan and SortCoveredSpans while spans are added.
     std::vector<TCoveredSpan> Items;
     TCoveredSpanList() { Items.reserve(10); }
+    // A long line crosses many members: past a few spans, AddCoveredSpan
+    // reads only those near the new one. Short spans by their lower end,
+    // long ones (read always) apart; the first Indexed items are in them.
+    std::multimap<Double, int32_t> ShortByLo;
+    std::vector<int32_t> Long;
+    size_t Indexed = 0;
 };
 
 // A span that nests inside an earlier one is dropped; one that holds an
-// earlier one overwrites it; anything else is appended.
+// earlier one overwrites the first such; anything else is appended.
 void AddCoveredSpan(TCoveredSpanList& List, Byte Kind, Double Lo, Double Hi);
+
+// The spans by their lower ends, in the very order the exchange sort of
+// the placements leaves them (equal ends included).
+void SortCoveredSpans(TCoveredSpanList& List);
 
 // Linear foundation members laid along StartPt-EndPt: only the stretches not
 // yet covered by members of the same family are appended, their ends meeting

@@ -102,10 +102,8 @@ void PlaceJoistLine(BuildingModel& Building, Integer ExistingCount, Byte Floor, 
                     parallel ? e.Width / 2 : half, 2);
     }
 
-    auto& v = spans.Items;
-    for (size_t i = 0; i + 1 < v.size(); ++i)
-        for (size_t j = i + 1; j < v.size(); ++j)
-            if (v[j].Lo < v[i].Lo) std::swap(v[i], v[j]);
+    SortCoveredSpans(spans);
+    const auto& v = spans.Items;
 
     const Integer existing = std::min<Integer>(ExistingCount, Building.Joists.Count());
     for (size_t i = 0; i + 1 < v.size(); ++i) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <vector>
 
 #include "model/generation/foundation_bases.h"
@@ -95,6 +97,83 @@ TEST(FoundationPlacement, CoveredSpansNestAndOverwrite) {
     EXPECT_EQ(l.Items[0].Hi, 200);
     EXPECT_EQ(+l.Items[0].Kind, 2);
     EXPECT_EQ(l.Items[1].Lo, 150);
+}
+
+// A long line crossing many members: each span still nests in the first
+// earlier one that holds it or overwrites the first it holds, and the
+// spans sort as the placements' exchange loop leaves them, equal lower ends
+// included. The reference is the rule read over every span.
+TEST(FoundationPlacement, CoveredSpansOfALongLineNestAndSortAsEverySpanRead) {
+    const auto reference = [](std::vector<TCoveredSpan>& V, Byte Kind, Double Lo, Double Hi) {
+        const auto le = [](Double A, Double B) { return A < B || std::fabs(A - B) < 1e-4; };
+        for (TCoveredSpan& s : V) {
+            if (le(s.Lo, Lo) && le(Hi, s.Hi)) return;
+            if (le(Lo, s.Lo) && le(s.Hi, Hi)) {
+                s = {Lo, Hi, 0, Kind};
+                return;
+            }
+        }
+        V.push_back({Lo, Hi, 0, Kind});
+    };
+    const auto same = [](const std::vector<TCoveredSpan>& A, const std::vector<TCoveredSpan>& B) {
+        if (A.size() != B.size()) return false;
+        const auto eq = [](Double X, Double Y) { return X == Y || (std::isnan(X) && std::isnan(Y)); };
+        for (size_t i = 0; i < A.size(); ++i)
+            if (!eq(A[i].Lo, B[i].Lo) || !eq(A[i].Hi, B[i].Hi) || A[i].Kind != B[i].Kind) return false;
+        return true;
+    };
+    // 60 crossing foundations of 150 mm every 910 mm on a line of 54.6 m
+    // (units of 0.01 mm), then: one holding the 3rd to the 5th (from 1,820
+    // - 75 to 3,640 + 75 mm) overwrites the 3rd only; one a unit inside the
+    // 10th at both ends is dropped; one a millimetre longer than the 20th
+    // at one end holds it and overwrites it; one shifted a millimetre off
+    // the 30th is appended; a span of the whole line overwrites the first.
+    {
+        TCoveredSpanList l;
+        for (int k = 0; k < 60; ++k) AddCoveredSpan(l, 1, k * 91000.0 - 7500, k * 91000.0 + 7500);
+        ASSERT_EQ(l.Items.size(), 60u);
+        AddCoveredSpan(l, 2, 2 * 91000.0 - 7500, 4 * 91000.0 + 7500);
+        EXPECT_EQ(l.Items.size(), 60u);
+        EXPECT_EQ(+l.Items[2].Kind, 2);
+        EXPECT_EQ(l.Items[2].Hi, 4 * 91000.0 + 7500);
+        EXPECT_EQ(l.Items[3].Lo, 3 * 91000.0 - 7500);
+        AddCoveredSpan(l, 3, 9 * 91000.0 - 7499, 9 * 91000.0 + 7499);
+        EXPECT_EQ(l.Items.size(), 60u);
+        EXPECT_EQ(+l.Items[9].Kind, 1);
+        AddCoveredSpan(l, 3, 20 * 91000.0 - 7600, 20 * 91000.0 + 7500);
+        EXPECT_EQ(l.Items.size(), 60u);
+        EXPECT_EQ(+l.Items[20].Kind, 3);
+        // A millimetre beside the 30th, overlapping it: neither nests.
+        AddCoveredSpan(l, 4, 30 * 91000.0 - 7400, 30 * 91000.0 + 7600);
+        EXPECT_EQ(l.Items.size(), 61u);
+        AddCoveredSpan(l, 5, -10000, 60 * 91000.0);
+        EXPECT_EQ(+l.Items[0].Kind, 5);
+        EXPECT_EQ(l.Items.size(), 61u);
+    }
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        std::mt19937 rng(seed);
+        std::uniform_int_distribution<int> at(0, 400), width(0, 30);
+        TCoveredSpanList l;
+        std::vector<TCoveredSpan> want;
+        for (int n = 0; n < 600; ++n) {
+            // Ends on a 1,000-unit lattice, some a unit or a tolerance off,
+            // long ones now and then, and ends that are not numbers.
+            Double lo = at(rng) * 1000.0, hi = lo + width(rng) * 1000.0;
+            if (n % 11 == 3) hi = lo + 300000.0 + at(rng) * 1000.0;
+            if (n % 5 == 1) lo += (n % 2 ? 1 : 5e-5);
+            if (n % 97 == 50) hi = NAN;
+            const Byte kind = static_cast<Byte>(n % 3);
+            AddCoveredSpan(l, kind, lo, hi);
+            reference(want, kind, lo, hi);
+            ASSERT_TRUE(same(l.Items, want)) << seed << " " << n;
+        }
+        // The exchange loop on the lower ends, many equal.
+        for (size_t i = 0; i + 1 < want.size(); ++i)
+            for (size_t j = i + 1; j < want.size(); ++j)
+                if (want[j].Lo < want[i].Lo) std::swap(want[i], want[j]);
+        SortCoveredSpans(l);
+        EXPECT_TRUE(same(l.Items, want)) << seed;
+    }
 }
 
 TEST(FoundationPlacement, BlocksStopAtStripFoundationsAndReadTheSillAbove) {

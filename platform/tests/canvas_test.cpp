@@ -5,12 +5,16 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/canvas_testing.h"
 #include "platform/cp932.h"
 #include "platform/ui/qt_canvas.h"
 
@@ -466,6 +470,55 @@ TEST_F(CanvasTest, WidthsStayAsManyDistinctTextsComeAndGo) {
         }
         EXPECT_EQ(wrong, 0) << pass;
         EXPECT_EQ(c->TextWidth("漢字"), 40) << pass;
+    }
+}
+
+// Drawn texts keep their pixels (a few KB each at 40 px): a font drawing
+// ever more distinct ones starts over by the bytes it holds, well before
+// 32,768 texts, and each text still draws the very pixels and width it drew
+// first. The fullest font stays within the bound and one text more.
+TEST_F(CanvasTest, ManyDistinctDrawnTextsStayWithinTheFontsBytes) {
+    const auto setFont = [this] {
+        c->Font()->SetName("ＭＳ ゴシック");
+        c->Font()->SetHeight(-40);
+        c->Font()->SetColor(clBlack);
+        c->Brush()->SetStyle(bsClear);
+    };
+    const auto text = [](int I) { return "第" + std::to_string(I) + "号 ABC-" + std::to_string(I % 97); };
+    const auto drawn = [&](int I, int& Width) {
+        Make(480, 60);
+        setFont();
+        Width = c->TextWidth(text(I));
+        c->TextOut(2, 2, text(I));
+        return Bytes();
+    };
+    constexpr int cChecked[] = {0, 1, 777};
+    std::vector<std::vector<uint8_t>> first;
+    std::vector<int> widths;
+    for (const int i : cChecked) {
+        int w = 0;
+        first.push_back(drawn(i, w));
+        widths.push_back(w);
+    }
+    const size_t limit = MostTextBytesOfAFontForTest();
+    Make(480, 60);
+    setFont();
+    size_t most = 0, before = TextBytesOfTheFullestFontForTest();
+    int startedOver = 0;
+    for (int i = 0; i < 12000; ++i) {
+        c->TextOut(2, 2, text(i));
+        const size_t now = TextBytesOfTheFullestFontForTest();
+        most = std::max(most, now);
+        startedOver += now < before;
+        before = now;
+    }
+    EXPECT_GE(startedOver, 1);
+    EXPECT_GT(most, limit / 2);
+    EXPECT_LT(most, limit + 64 * 1024);
+    for (size_t k = 0; k < std::size(cChecked); ++k) {
+        int w = 0;
+        EXPECT_EQ(drawn(cChecked[k], w), first[k]) << cChecked[k];
+        EXPECT_EQ(w, widths[k]) << cChecked[k];
     }
 }
 
