@@ -323,6 +323,22 @@ std::vector<std::string> WarningRows(TPF900& Window) {
     return rows;
 }
 
+// The sample opened on the allowable route (its roofing product entered
+// before the window starts).
+void OpenOnTheAllowableRoute(TPF900& Window, TChainAnswers& Answers) {
+    ASSERT_NO_FATAL_FAILURE(OpenWhole(Window, Answers));
+    ASSERT_NO_FATAL_FAILURE(ChooseAllowableRoute());
+    ASSERT_NO_FATAL_FAILURE(OpenWhole(Window, Answers));
+    ASSERT_EQ(Model().CalcKind, cCalcKindAllowable);
+}
+
+// 構造計算[計算] from the menu, no column hardware placed after it.
+void Calculate(TPF900& Window) {
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrNo);
+    ChooseMenuEntry(Window, "図面・計算", "構造計算[計算]");
+}
+
 // 構造計算[計算] on the allowable route numbers, in the plan's floor-beam
 // load list, the regions it derives from the rooms of each floor; each run
 // first drops those the last one derived. Run once on the sample from its
@@ -341,15 +357,8 @@ TEST_F(CounterEnd, TheCalculationMeetingTheFloorBeamLoadsEndLeavesPlanAndResults
     TStartedWindow started;
     TPF900& window = started.Window;
     TChainAnswers answers(kSample, {QStringLiteral("PF399"), QStringLiteral("PF301")});
-    ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
-    ASSERT_NO_FATAL_FAILURE(ChooseAllowableRoute());
-    ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
-    ASSERT_EQ(Model().CalcKind, cCalcKindAllowable);
-    const auto calculate = [&] {
-        ScriptedDialogs().Reset();
-        ScriptedDialogs().SetDefaultAnswer(mrNo);  // no column hardware after it
-        ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
-    };
+    ASSERT_NO_FATAL_FAILURE(OpenOnTheAllowableRoute(window, answers));
+    const auto calculate = [&] { Calculate(window); };
     const std::vector<Integer> own = LoadIds();
     const Integer first = Model().Lists.FlplBeamLoad.LastId;
     calculate();
@@ -442,14 +451,8 @@ TEST_F(CounterEnd, TheCalculationShortOfNumbersForALevelLeavesTheLastResults) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TChainAnswers answers(kSample, {QStringLiteral("PF399"), QStringLiteral("PF301")});
-    ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
-    ASSERT_NO_FATAL_FAILURE(ChooseAllowableRoute());
-    ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
-    const auto calculate = [&] {
-        ScriptedDialogs().Reset();
-        ScriptedDialogs().SetDefaultAnswer(mrNo);
-        ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
-    };
+    ASSERT_NO_FATAL_FAILURE(OpenOnTheAllowableRoute(window, answers));
+    const auto calculate = [&] { Calculate(window); };
     const std::vector<Integer> own = LoadIds();
     calculate();
     ASSERT_NE(window.Core().Results().Calculated, 0) << AllSaid();
