@@ -272,6 +272,7 @@ protected:
         Open(Window, User);
         return MenuAction(Window, {QStringLiteral("設定"), Q(Page)});
     }
+    std::pair<int, int> WalkEnvironmentEdits(const std::function<std::vector<std::string>(const TEnvKeyDef&)>& Values);
 };
 
 TEST_F(SettingsValueFit, ValuesNoFieldHoldsAreSaidAtTheOpenAndNoWriterStoresOverThem) {
@@ -314,13 +315,21 @@ TEST_F(SettingsValueFit, ValuesNoFieldHoldsAreSaidAtTheOpenAndNoWriterStoresOver
 }
 
 // Each key of 環境設定's registry that Values gives values for, typed in
-// turn into its edit (found by 「section|key」), then OK: the page names
-// the key and the file stays byte for byte, or the file reads back what
-// the field took, its reader refusing nothing. The edits found and the
-// values refused (by the page or by the field).
-std::pair<int, int> WalkEnvironmentEdits(QAction* Page, TUser& User, const std::string& Path,
-                                         const std::function<std::vector<std::string>(const TEnvKeyDef&)>& Values) {
-    const std::string shipped = LoadFileBytes(Path);
+// turn into its edit (found by 「section|key」) on the page opened from the
+// menu of the sample, then OK: the page names the key and the file stays
+// byte for byte, or the file reads back what the field took, its reader
+// refusing nothing. The edits found and the values refused (by the page
+// or by the field).
+std::pair<int, int> SettingsValueFit::WalkEnvironmentEdits(
+    const std::function<std::vector<std::string>(const TEnvKeyDef&)>& Values) {
+    const std::string path = Folder() + "/環境.ini";
+    const std::string shipped = LoadFileBytes(path);
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    QAction* page = OpenWithPage(window, user, "環境設定");
+    EXPECT_TRUE(page && page->isEnabled());
+    if (!page || !page->isEnabled()) return {0, 0};
     const TEnvironmentSettings walk(91000, 2);
     int fields = 0, refused = 0;
     for (const TEnvKeyDef& d : walk.Keys()) {
@@ -331,7 +340,7 @@ std::pair<int, int> WalkEnvironmentEdits(QAction* Page, TUser& User, const std::
         for (const std::string& v : values) {
             SCOPED_TRACE(d.Section + " " + d.Key + "=" + v);
             QString took;  // what the field holds once typed into
-            User.Fill = [&](QWidget* W) {
+            user.Fill = [&](QWidget* W) {
                 auto* e = W->findChild<QLineEdit*>(name);
                 if (!e || !e->isEnabled()) return;
                 shown = true;
@@ -339,24 +348,25 @@ std::pair<int, int> WalkEnvironmentEdits(QAction* Page, TUser& User, const std::
                 e->insert(ToQString(v));
                 took = e->text();
             };
-            User.Play([Page] { Page->trigger(); });
-            User.Fill = {};
+            user.Play([page] { page->trigger(); });
+            user.Fill = {};
             if (!shown) break;
             const std::string key = "「" + d.Key + "」";
-            if (User.Said(key)) {
+            if (user.Said(key)) {
                 ++refused;
-                EXPECT_EQ(LoadFileBytes(Path), shipped) << "refused, yet written";
+                EXPECT_EQ(LoadFileBytes(path), shipped) << "refused, yet written";
             } else {
                 // A field that takes no such text keeps what it took.
                 if (took != ToQString(v)) ++refused;
-                TMemIniFile ini(Path);
-                EXPECT_EQ(ReadEnvKey(ini, d), FromQString(took)) << User.All();
+                TMemIniFile ini(path);
+                EXPECT_EQ(ReadEnvKey(ini, d), FromQString(took)) << user.All();
                 EXPECT_TRUE(ini.UnfitValues().empty()) << "written, yet its reader refuses it";
             }
-            SaveFileBytes(Path, shipped);
+            SaveFileBytes(path, shipped);
         }
         fields += shown;
     }
+    window.Core().SetModified(false);
     return {fields, refused};
 }
 
@@ -368,13 +378,7 @@ std::pair<int, int> WalkEnvironmentEdits(QAction* Page, TUser& User, const std::
 // file is as it was. A length takes up to 21,474,836.47 mm (2,147,483,647
 // hundredths); a whole number up to 2,147,483,647 or its key's maximum.
 TEST_F(SettingsValueFit, TheEnvironmentPageWritesNoNumberItsReaderRefuses) {
-    const std::string path = Folder() + "/環境.ini";
-    TStartedWindow started;
-    TPF900& window = started.Window;
-    TUser user;
-    QAction* page = OpenWithPage(window, user, "環境設定");
-    ASSERT_TRUE(page && page->isEnabled());
-    const auto [fields, refused] = WalkEnvironmentEdits(page, user, path, [](const TEnvKeyDef& d) {
+    const auto [fields, refused] = WalkEnvironmentEdits([](const TEnvKeyDef& d) {
         if (d.Kind == TEnvKeyKind::Number) return std::vector<std::string>{"21474836.47", "21474836.48", "15abc"};
         if (d.Kind != TEnvKeyKind::Integer) return std::vector<std::string>{};
         if (d.Max >= d.Min) return std::vector<std::string>{IntToStr(d.Max), IntToStr(d.Max + 1), "1.5"};
@@ -384,7 +388,6 @@ TEST_F(SettingsValueFit, TheEnvironmentPageWritesNoNumberItsReaderRefuses) {
     EXPECT_GE(fields, 39);
     EXPECT_GT(refused, 0);
     std::printf("number fields: %d, values refused by the page: %d\n", fields, refused);
-    window.Core().SetModified(false);
 }
 
 // Every Text key of 環境設定's registry with an edit on the page, typed with
@@ -393,19 +396,12 @@ TEST_F(SettingsValueFit, TheEnvironmentPageWritesNoNumberItsReaderRefuses) {
 // each is written and read back exactly as the field took it, or refused
 // naming the key with the file byte for byte.
 TEST_F(SettingsValueFit, TheEnvironmentPagesTextKeysAreKeptExactlyOrRefused) {
-    const std::string path = Folder() + "/環境.ini";
-    TStartedWindow started;
-    TPF900& window = started.Window;
-    TUser user;
-    QAction* page = OpenWithPage(window, user, "環境設定");
-    ASSERT_TRUE(page && page->isEnabled());
-    const auto [fields, refused] = WalkEnvironmentEdits(page, user, path, [](const TEnvKeyDef& d) {
+    const auto [fields, refused] = WalkEnvironmentEdits([](const TEnvKeyDef& d) {
         if (d.Kind != TEnvKeyKind::Text) return std::vector<std::string>{};
         return std::vector<std::string>{"abc", "１５", "15abc", "-Infinity", "-nan", "東"};
     });
     EXPECT_GT(fields, 0);
     std::printf("text fields: %d, values refused: %d\n", fields, refused);
-    window.Core().SetModified(false);
 }
 
 // Every length field of 機械設定, walked over the keys its file's readers
