@@ -323,6 +323,22 @@ std::vector<std::string> WarningRows(TPF900& Window) {
     return rows;
 }
 
+// The sample opened on the allowable route (its roofing product entered
+// before the window starts).
+void OpenOnTheAllowableRoute(TPF900& Window, TChainAnswers& Answers) {
+    ASSERT_NO_FATAL_FAILURE(OpenWhole(Window, Answers));
+    ASSERT_NO_FATAL_FAILURE(ChooseAllowableRoute());
+    ASSERT_NO_FATAL_FAILURE(OpenWhole(Window, Answers));
+    ASSERT_EQ(Model().CalcKind, cCalcKindAllowable);
+}
+
+// 構造計算[計算] from the menu, no column hardware placed after it.
+void Calculate(TPF900& Window) {
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrNo);
+    ChooseMenuEntry(Window, "図面・計算", "構造計算[計算]");
+}
+
 // 構造計算[計算] on the allowable route numbers, in the plan's floor-beam
 // load list, the regions it derives from the rooms of each floor; each run
 // first drops those the last one derived. Run once on the sample from its
@@ -341,15 +357,8 @@ TEST_F(CounterEnd, TheCalculationMeetingTheFloorBeamLoadsEndLeavesPlanAndResults
     TStartedWindow started;
     TPF900& window = started.Window;
     TChainAnswers answers(kSample, {QStringLiteral("PF399"), QStringLiteral("PF301")});
-    ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
-    ASSERT_NO_FATAL_FAILURE(ChooseAllowableRoute());
-    ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
-    ASSERT_EQ(Model().CalcKind, cCalcKindAllowable);
-    const auto calculate = [&] {
-        ScriptedDialogs().Reset();
-        ScriptedDialogs().SetDefaultAnswer(mrNo);  // no column hardware after it
-        ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
-    };
+    ASSERT_NO_FATAL_FAILURE(OpenOnTheAllowableRoute(window, answers));
+    const auto calculate = [&] { Calculate(window); };
     const std::vector<Integer> own = LoadIds();
     const Integer first = Model().Lists.FlplBeamLoad.LastId;
     calculate();
@@ -410,7 +419,9 @@ TEST_F(CounterEnd, TheCalculationMeetingTheFloorBeamLoadsEndLeavesPlanAndResults
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         calculate();
-        EXPECT_TRUE(Said("床ばり荷重の識別番号が上限の 999999 に達しているため、これ以上追加できません。")) << AllSaid();
+        EXPECT_TRUE(Said("床ばり荷重の識別番号が上限の 999999 に達しているため、これ以上追加できません。\n"
+                         "構造計算が作る床ばり荷重領域に対し、空いている識別番号は 0 件です。"))
+            << AllSaid();
         EXPECT_TRUE(Said(kAsBefore)) << AllSaid();
         EXPECT_TRUE(PlanImage() == plan);
         EXPECT_EQ(window.Core().Results().CalcDate, date);
@@ -419,6 +430,102 @@ TEST_F(CounterEnd, TheCalculationMeetingTheFloorBeamLoadsEndLeavesPlanAndResults
         EXPECT_EQ(WarningRows(window), warnings);
         EXPECT_FALSE(window.Core().Modified());
         EXPECT_FALSE(window.Project().Undo().CanUndo());
+    }
+    EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+    window.Core().SetModified(false);
+}
+
+// The run numbers each level's derived floor-beam load regions before it
+// adds any: a level with more regions than numbers free refuses the run,
+// naming that level's count and the numbers free, and the plan, the last
+// results (made by a run on the sample), the warnings, the report's entry
+// and the steps to undo are as the open gave them; run twice. The counts
+// a and b of levels 1 and 2 are those the first run derived; the numbers
+// free (F) are set by loads entered on level R (the run asks for levels 1
+// and 2 first), with one region of the last run left, so the check before
+// the run passes (F >= 1): F = a - 1 refuses at level 1 (a asked, a - 1
+// free); F = a numbers level 1 exactly and refuses at level 2 (b asked,
+// none free); F = a + 1 refuses at level 2 with one free.
+TEST_F(CounterEnd, TheCalculationShortOfNumbersForALevelLeavesTheLastResults) {
+    EnterTestRoofingProduct();
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TChainAnswers answers(kSample, {QStringLiteral("PF399"), QStringLiteral("PF301")});
+    ASSERT_NO_FATAL_FAILURE(OpenOnTheAllowableRoute(window, answers));
+    const auto calculate = [&] { Calculate(window); };
+    const std::vector<Integer> own = LoadIds();
+    calculate();
+    ASSERT_NE(window.Core().Results().Calculated, 0) << AllSaid();
+    Integer a = 0, b = 0;
+    {
+        const TList_FlplBeamLoad& loads = Model().Lists.FlplBeamLoad;
+        for (int32_t i = 0; i < loads.Count(); ++i) {
+            const TFlplBeamLoad& l = loads.GetItem(i);
+            if (l.Generated != 1) continue;
+            a += l.Storey == 1;
+            b += l.Storey == 2;
+        }
+    }
+    ASSERT_GE(a, 2);
+    ASSERT_GE(b, 2);
+    ASSERT_NO_FATAL_FAILURE(Save(window));
+    QAction* report = MenuAction(window, {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")});
+    ASSERT_NE(report, nullptr);
+
+    const auto shortOf = [](const std::string& Level, Integer Asked, Integer Free) {
+        return "床ばり荷重の識別番号が上限の 999999 に達しているため、これ以上追加できません。\n構造計算が作る" + Level +
+               "階の床ばり荷重領域 " + std::to_string(Asked) + " 件に対し、空いている識別番号は " +
+               std::to_string(Free) + " 件です。";
+    };
+    const struct {
+        Integer free;
+        std::string said;
+    } cases[] = {{a - 1, shortOf("1", a, a - 1)}, {a, shortOf("2", b, 0)}, {a + 1, shortOf("2", b, 1)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.free);
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        {
+            TList_FlplBeamLoad& loads = Model().Lists.FlplBeamLoad;
+            TFlplBeamLoad derived = loads.GetItem(int32_t(own.size()));
+            ASSERT_EQ(derived.Generated, 1);
+            for (int32_t i = loads.Count() - 1; i >= int32_t(own.size()); --i) loads.Delete(i);
+            loads.Add(derived);
+            TFlplBeamLoad entered = derived;
+            entered.Generated = 0;
+            entered.Storey = 3;
+            std::vector<bool> held(1000000, false);
+            for (const Integer id : own) held[size_t(id)] = true;
+            held[size_t(derived.ID)] = true;
+            Integer kept = Integer(own.size());
+            for (Integer v = 1; v <= 999999 && kept < 999999 - c.free; ++v) {
+                if (held[size_t(v)]) continue;
+                entered.ID = v;
+                loads.Add(entered);
+                ++kept;
+            }
+            loads.LastId = 999999;
+        }
+        ASSERT_TRUE(SaveProjectData(true, true, true)) << AllSaid();
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        ASSERT_EQ(Model().Lists.FlplBeamLoad.Count(), 999999 - c.free + 1);
+        const std::string plan = PlanImage(), results = window.Core().Results().SaveToBytes();
+        const std::vector<std::string> warnings = WarningRows(window);
+        ASSERT_NE(window.Core().Results().Calculated, 0);
+        const bool offered = report->isEnabled();
+        const bool undo = window.btnUndo->isEnabled(), redo = window.btnRedo->isEnabled();
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            calculate();
+            EXPECT_TRUE(Said(c.said)) << AllSaid();
+            EXPECT_TRUE(Said(kAsBefore)) << AllSaid();
+            EXPECT_TRUE(PlanImage() == plan);
+            EXPECT_TRUE(window.Core().Results().SaveToBytes() == results);
+            EXPECT_EQ(WarningRows(window), warnings);
+            EXPECT_EQ(report->isEnabled(), offered);
+            EXPECT_EQ(window.btnUndo->isEnabled(), undo);
+            EXPECT_EQ(window.btnRedo->isEnabled(), redo);
+            EXPECT_FALSE(window.Core().Modified());
+        }
     }
     EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
     window.Core().SetModified(false);

@@ -40,6 +40,7 @@
 #include "core/masters/master_columns.h"
 #include "core/paths/program_paths.h"
 #include "core/settings/environment_settings.h"
+#include "core/settings/nc_dimension_sets.h"
 #include "core/settings/nc_settings.h"
 #include "core/settings/project_settings.h"
 #include "editor/ui/plan_editor_window.h"
@@ -271,6 +272,7 @@ protected:
         Open(Window, User);
         return MenuAction(Window, {QStringLiteral("設定"), Q(Page)});
     }
+    std::pair<int, int> WalkEnvironmentEdits(const std::function<std::vector<std::string>(const TEnvKeyDef&)>& Values);
 };
 
 TEST_F(SettingsValueFit, ValuesNoFieldHoldsAreSaidAtTheOpenAndNoWriterStoresOverThem) {
@@ -312,34 +314,28 @@ TEST_F(SettingsValueFit, ValuesNoFieldHoldsAreSaidAtTheOpenAndNoWriterStoresOver
     }
 }
 
-// Every number field of 環境設定, walked over the keys the file's reader
-// knows (a new key is walked too): its largest value, one past it and a
-// text that is not a whole number of its kind typed into the field, then
-// OK. Either the file then holds what was typed and the program's reader
-// takes it as it stands, or the page said which key it refuses and the
-// file is as it was. A length takes up to 21,474,836.47 mm (2,147,483,647
-// hundredths); a whole number up to 2,147,483,647 or its key's maximum.
-TEST_F(SettingsValueFit, TheEnvironmentPageWritesNoNumberItsReaderRefuses) {
+// Each key of 環境設定's registry that Values gives values for, typed in
+// turn into its edit (found by 「section|key」) on the page opened from the
+// menu of the sample, then OK: the page names the key and the file stays
+// byte for byte, or the file reads back what the field took, its reader
+// refusing nothing. The edits found and the values refused (by the page
+// or by the field).
+std::pair<int, int> SettingsValueFit::WalkEnvironmentEdits(
+    const std::function<std::vector<std::string>(const TEnvKeyDef&)>& Values) {
     const std::string path = Folder() + "/環境.ini";
     const std::string shipped = LoadFileBytes(path);
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
     QAction* page = OpenWithPage(window, user, "環境設定");
-    ASSERT_TRUE(page && page->isEnabled());
+    EXPECT_TRUE(page && page->isEnabled());
+    if (!page || !page->isEnabled()) return {0, 0};
     const TEnvironmentSettings walk(91000, 2);
     int fields = 0, refused = 0;
     for (const TEnvKeyDef& d : walk.Keys()) {
-        if (!d.Written || (d.Kind != TEnvKeyKind::Number && d.Kind != TEnvKeyKind::Integer)) continue;
+        if (!d.Written) continue;
+        const std::vector<std::string> values = Values(d);
         const QString name = ToQString(d.Section + "|" + d.Key);
-        std::vector<std::string> values;
-        if (d.Kind == TEnvKeyKind::Number) {
-            values = {"21474836.47", "21474836.48", "15abc"};
-        } else if (d.Max >= d.Min) {
-            values = {IntToStr(d.Max), IntToStr(d.Max + 1), "1.5"};
-        } else {
-            values = {"2147483647", "2147483648", "1.5"};
-        }
         bool shown = false;
         for (const std::string& v : values) {
             SCOPED_TRACE(d.Section + " " + d.Key + "=" + v);
@@ -370,11 +366,42 @@ TEST_F(SettingsValueFit, TheEnvironmentPageWritesNoNumberItsReaderRefuses) {
         }
         fields += shown;
     }
+    window.Core().SetModified(false);
+    return {fields, refused};
+}
+
+// Every number field of 環境設定, walked over the keys the file's reader
+// knows (a new key is walked too): its largest value, one past it and a
+// text that is not a whole number of its kind typed into the field, then
+// OK. Either the file then holds what was typed and the program's reader
+// takes it as it stands, or the page said which key it refuses and the
+// file is as it was. A length takes up to 21,474,836.47 mm (2,147,483,647
+// hundredths); a whole number up to 2,147,483,647 or its key's maximum.
+TEST_F(SettingsValueFit, TheEnvironmentPageWritesNoNumberItsReaderRefuses) {
+    const auto [fields, refused] = WalkEnvironmentEdits([](const TEnvKeyDef& d) {
+        if (d.Kind == TEnvKeyKind::Number) return std::vector<std::string>{"21474836.47", "21474836.48", "15abc"};
+        if (d.Kind != TEnvKeyKind::Integer) return std::vector<std::string>{};
+        if (d.Max >= d.Min) return std::vector<std::string>{IntToStr(d.Max), IntToStr(d.Max + 1), "1.5"};
+        return std::vector<std::string>{"2147483647", "2147483648", "1.5"};
+    });
     // The page holds 39 edits of written number keys: the walk finds each.
     EXPECT_GE(fields, 39);
     EXPECT_GT(refused, 0);
     std::printf("number fields: %d, values refused by the page: %d\n", fields, refused);
-    window.Core().SetModified(false);
+}
+
+// Every Text key of 環境設定's registry with an edit on the page, typed with
+// text a number's reader would read by its digits ("abc", "１５", "15abc",
+// "-Infinity", "-nan") and a plain name: a text key keeps any text, so
+// each is written and read back exactly as the field took it, or refused
+// naming the key with the file byte for byte.
+TEST_F(SettingsValueFit, TheEnvironmentPagesTextKeysAreKeptExactlyOrRefused) {
+    const auto [fields, refused] = WalkEnvironmentEdits([](const TEnvKeyDef& d) {
+        if (d.Kind != TEnvKeyKind::Text) return std::vector<std::string>{};
+        return std::vector<std::string>{"abc", "１５", "15abc", "-Infinity", "-nan", "東"};
+    });
+    EXPECT_GT(fields, 0);
+    std::printf("text fields: %d, values refused: %d\n", fields, refused);
 }
 
 // Every length field of 機械設定, walked over the keys its file's readers
@@ -441,6 +468,67 @@ TEST_F(SettingsValueFit, TheMachinePageWritesNoLengthItsReaderRefuses) {
     }
     // シンクス shows 3 lengths, シンクス墨付け the 13 marking positions.
     EXPECT_EQ(fields.size(), 16u);
+    window.Core().SetModified(false);
+}
+
+// The tenon page of 機械設定 (♀側クリア 幅/厚さ/深さ, 間柱ﾎｿﾞｻｲｽﾞ 横幅/縦幅),
+// walked over every value its file keeps (a new key is walked too): text
+// read by its digits would be another length ("abc" and "１５" 0, "15abc"
+// 15, "-Infinity" and "-nan" 0), so the OK names the key and the file
+// stays byte for byte; 1.5 is written as 150 hundredths and read back so.
+// A size of the page's rows that is no length as a whole is noted by the
+// machining's reader, as "55" is not.
+TEST_F(SettingsValueFit, TheMachinePagesTenonValuesAreReadWholeOrRefused) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    QAction* page = OpenWithPage(window, user, "機械設定");
+    ASSERT_TRUE(page && page->isEnabled());
+    const std::string path = gIniMFile;
+    const std::string shipped = LoadFileBytes(path);
+    int walked = 0;
+    for (int i = 0; i < THozoSet::cValueCount; ++i) {
+        const std::string key = THozoSet::KeyOf(i);
+        if (key.empty()) continue;
+        ++walked;
+        const QString name = ToQString("ホゾ設定|" + key);
+        for (const char* text : {"abc", "１５", "15abc", "-Infinity", "-nan", "1.5"}) {
+            SCOPED_TRACE(key + "=" + text);
+            const bool refused = std::string(text) != "1.5";
+            bool shown = false;
+            user.Fill = [&](QWidget* W) {
+                auto* e = W->findChild<QLineEdit*>(name);
+                if (!e) return;
+                shown = true;
+                e->selectAll();
+                e->insert(ToQString(text));
+            };
+            user.Play([page] { page->trigger(); });
+            user.Fill = {};
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(user.Said("「" + key + "」の値「" + text + "」は、機械設定のファイルに扱える値ではありません"), refused)
+                << user.All();
+            if (refused) {
+                EXPECT_EQ(LoadFileBytes(path), shipped) << "refused, yet written";
+            } else {
+                THozoSet read;
+                read.LoadFromFile(path);
+                EXPECT_EQ(read.GetValue(i), 150);
+            }
+            SaveFileBytes(path, shipped);
+        }
+    }
+    EXPECT_EQ(walked, 5);
+    for (const auto& [size, unfit] : {std::pair{"55", false}, std::pair{"15abc", true}, std::pair{"-nan", true}}) {
+        SCOPED_TRACE(size);
+        TMemIniFile ini(path);
+        ini.WriteInteger("ホゾ設定", "Count", 1);
+        ini.WriteString("ホゾ設定", "1", std::string("105,79,29.8,") + size + ",30");
+        ini.UpdateFile();
+        const TNCSet machining(gMastDir, gIniSFile, path);
+        EXPECT_EQ(!machining.MachineEnvUnfit.empty(), unfit);
+        SaveFileBytes(path, shipped);
+    }
     window.Core().SetModified(false);
 }
 

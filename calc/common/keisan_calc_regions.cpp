@@ -15,6 +15,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
 
@@ -162,6 +163,13 @@ bool AcquireFloorBeamLoadRegions(BuildingModel& Building, uint8_t Level) {
             for (int32_t k = 0; k < work.Count(); ++k) fresh.AddPoints(work.Face(k), 0);
         }
     }
+    // All the level's regions or none: the run is refused with its counts.
+    if (fresh.Count() > 0)
+        if (const int32_t free = FloorBeamLoadNumbersFree(Building, false); free < fresh.Count()) {
+            const std::string level = Level > Building.Info.FloorCount ? std::string("R") : std::to_string(Level);
+            throw EIdentifierCounterFull(
+                FloorBeamLoadNumbersShortText("構造計算が作る" + level + "階の床ばり荷重領域", fresh.Count(), free));
+        }
     for (int32_t i = 0; i < fresh.Count(); ++i) {
         TFlplBeamLoad item;
         item.ID = loads.NextOrFreeId();
@@ -174,6 +182,25 @@ bool AcquireFloorBeamLoadRegions(BuildingModel& Building, uint8_t Level) {
     for (int32_t i = 0; i < loads.Count(); ++i)
         if (loads.GetItem(i).Storey == Level) return true;
     return false;
+}
+
+int32_t FloorBeamLoadNumbersFree(const BuildingModel& Building, bool WithoutDerived) {
+    const auto& loads = Building.Lists.FlplBeamLoad;
+    const int32_t last = loads.cLastId;
+    std::vector<bool> held(size_t(last) + 1, false);
+    int32_t taken = 0;
+    for (int32_t i = 0; i < loads.Count(); ++i) {
+        const TFlplBeamLoad& l = loads.GetItem(i);
+        if (WithoutDerived && l.Generated == 1) continue;
+        if (l.ID >= 1 && l.ID <= last && !held[size_t(l.ID)]) held[size_t(l.ID)] = true, ++taken;
+    }
+    return last - taken;
+}
+
+std::string FloorBeamLoadNumbersShortText(const std::string& Regions, int32_t Needed, int32_t Free) {
+    return TList_FlplBeamLoad::CounterFullMessage() + "\n" + Regions +
+           (Needed > 0 ? " " + std::to_string(Needed) + " 件" : std::string()) + "に対し、空いている識別番号は " +
+           std::to_string(Free) + " 件です。";
 }
 
 bool AcquireSlabRegion(BuildingModel& Building, const TList_Point3D& FloorOutline, TList_Point3D* Slab) {

@@ -6,6 +6,7 @@
 // Also the area routines of the building information.
 
 #include <cstdint>
+#include <string>
 
 #include "geometry/face_list.h"
 #include "geometry/point_lists.h"
@@ -25,8 +26,17 @@ void RoomRing(const TRoomRec& R, TList_Point3D& Out);
 bool AcquireCalcRegion(BuildingModel& Building, uint8_t Mode, uint8_t Level, TList_Point3D* Outline);
 // False when a horizontal brace of the level lies in none of the faces.
 bool AcquireHiuchiRegions(BuildingModel& Building, uint8_t Level, TList_Face3D& Faces);
-// True when a floor-beam load item lies on the level afterwards.
+// True when a floor-beam load item lies on the level afterwards. Raises
+// EIdentifierCounterFull before it adds any when the numbers free cannot
+// number every region it derives for the level.
 bool AcquireFloorBeamLoadRegions(BuildingModel& Building, uint8_t Level);
+// The numbers the floor-beam loads can still be given: those of 1 .. the
+// list's end no load holds, the derived loads not counted when WithoutDerived
+// (the run drops them before it numbers its own).
+int32_t FloorBeamLoadNumbersFree(const BuildingModel& Building, bool WithoutDerived);
+// A run refused for want of floor-beam load numbers: the list's limit, the
+// regions asked for (Needed, left out when 0) and the numbers free.
+std::string FloorBeamLoadNumbersShortText(const std::string& Regions, int32_t Needed, int32_t Free);
 bool AcquireSlabRegion(BuildingModel& Building, const TList_Point3D& FloorOutline, TList_Point3D* Slab);
 // Deletes the regions and floor-beam loads an earlier run generated (the
 // slab only when WithSlab).

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -1012,12 +1014,16 @@ std::string CalcModelProblem(const BuildingModel& Building, uint8_t Kind, const 
     return {};
 }
 
-bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_KeisanWarning* Warnings) {
+bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_KeisanWarning* Warnings,
+                              bool* Refused) {
+    if (Refused) *Refused = true;
     if (!Root || !Warnings) return false;
     gCalcStepText.clear();
     gCalcStepDetail.clear();
     std::unique_ptr<TProgressWindow> progress;
     bool result = false;
+    std::optional<std::string> lastResults;
+    TList_KeisanWarning lastWarnings;
     try {
         gCalcWasCalculated = Root->Calculated;
         TKeisanEnv& env = CalcKeisanEnv();
@@ -1048,24 +1054,19 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
                 return false;
             }
         }
-        if (!gDataDir.empty()) env.SaveToIni(gDataDir);
         // The run first drops the floor-beam loads it derived last time and
         // then numbers its own: refused here, before anything is cleared,
         // when the numbers left could not serve as many as it derived last.
         {
             const auto& loads = Building.Lists.FlplBeamLoad;
-            Integer kept = 0, derived = 0;
-            for (int32_t i = 0; i < loads.Count(); ++i) ++(loads.GetItem(i).Generated == 1 ? derived : kept);
-            if (loads.cLastId - kept < std::max<Integer>(derived, 1))
-                throw EIdentifierCounterFull(loads.CounterFullMessage());
+            int32_t derived = 0;
+            for (int32_t i = 0; i < loads.Count(); ++i) derived += loads.GetItem(i).Generated == 1;
+            if (const int32_t free = FloorBeamLoadNumbersFree(Building, true); free < std::max(derived, 1))
+                throw EIdentifierCounterFull(FloorBeamLoadNumbersShortText(
+                    derived > 0 ? "前回の計算で作った床ばり荷重領域" : "構造計算が作る床ばり荷重領域", derived, free));
         }
-        Warnings->Clear();
-        Root->Clear();
-        Root->SetRoundingMode(env.Frac);
-        // The settings and masters as the run reads them: results made with
-        // other ones are stale whatever their flags say.
-        Root->SetInputsEdition(NoteCalcInputs(Building, gDataDir));
-        // The prompt comes before the progress window, which would cover it.
+        // Refused or cancelled here, the last results stay. The prompt comes
+        // before the progress window, which would cover it.
         if (kind != cCalcKindWall && !MachineSettingsHold(Building)) {
             if (!gMachinePrompt) {
                 MessageDlg("機械環境が設定されていません。機械環境を設定してから計算してください。", mtError, {mbOK});
@@ -1073,6 +1074,18 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
             }
             if (!gMachinePrompt()) return false;
         }
+        if (!gDataDir.empty()) env.SaveToIni(gDataDir);
+        if (Refused) *Refused = false;
+        // A number the run cannot hand out is met only once it has begun:
+        // the last results and warnings are then given back whole.
+        lastResults = Root->SaveToBytes();
+        lastWarnings = std::move(*Warnings);
+        Warnings->Clear();
+        Root->Clear();
+        Root->SetRoundingMode(env.Frac);
+        // The settings and masters as the run reads them: results made with
+        // other ones are stale whatever their flags say.
+        Root->SetInputsEdition(NoteCalcInputs(Building, gDataDir));
         progress = gProgressFactory ? gProgressFactory() : nullptr;
         // Not over the dialogs before: from here the run keeps the screen.
         const TBusyCursor busy;
@@ -1098,6 +1111,10 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
         // A number the run cannot hand out refuses the whole command: the
         // caller takes back the plan the run had begun on.
         if (progress) progress->Finish();
+        if (lastResults) {
+            Root->LoadFromBytes(*lastResults);
+            *Warnings = std::move(lastWarnings);
+        }
         throw;
     } catch (const std::exception& e) {
         if (progress) progress->Finish();

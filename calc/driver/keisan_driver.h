@@ -77,11 +77,14 @@ void FillCalcMemberList(const BuildingModel& Building);
 // stopped or an exception was caught (reported). Raises only
 // EIdentifierCounterFull, a number the run cannot hand out: before the
 // last results and warnings are cleared when the list has too few numbers
-// left for as many regions as the last run derived (at least one); the
-// caller takes the plan back.
+// left for as many regions as the last run derived (at least one), else
+// when a level's regions meet too few; the caller takes the plan and the
+// results back. Refused, when given, is set while the run left the results
+// as they were (refused or cancelled before it cleared them).
 // Building: the model calculated; the run stores the regions it derives
 // into it and reads the rest only.
-bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_KeisanWarning* Warnings);
+bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_KeisanWarning* Warnings,
+                              bool* Refused = nullptr);
 
 // The message that refuses a run with these settings before anything is
 // cleared; empty when they can be calculated.

@@ -602,7 +602,8 @@ TEST_F(CalcDriver, MissingPhaseNamesTheStep) {
 
 // A project whose machine environment is not registered asks for it before
 // the run's progress window exists, so the window never covers the prompt;
-// a cancelled prompt leaves without one.
+// a cancelled prompt leaves without one, and with the last results and
+// warnings as they were (the run is refused, nothing cleared).
 TEST_F(CalcDriver, MachineSettingsAreAskedBeforeTheProgressWindow) {
     for (const bool answer : {false, true}) {
         SCOPED_TRACE(answer);
@@ -624,11 +625,20 @@ TEST_F(CalcDriver, MachineSettingsAreAskedBeforeTheProgressWindow) {
             windowWhenAsked = fWindow != nullptr;
             return answer;
         });
-        Run(h);
+        h.Root.SetCalculated(255);
+        h.Warnings.AddWarning(TCalcWarning::NoFloorArea, 7, 1, "", "", 0, -1);
+        bool refused = false;
+        RunStructuralCalculation(Model(), &h.Root, &h.Warnings, &refused);
         SetMachineSettingsPrompt(nullptr);
         EXPECT_EQ(asked, 1);
         EXPECT_FALSE(windowWhenAsked);
         EXPECT_EQ(fWindow != nullptr, answer);
+        EXPECT_EQ(refused, !answer);
+        if (!answer) {
+            EXPECT_EQ(h.Root.Calculated, 255);
+            ASSERT_EQ(h.Warnings.Count(), 1);
+            EXPECT_EQ(h.Warnings.GetItem(0)->ElementId, 7);
+        }
     }
 }
 

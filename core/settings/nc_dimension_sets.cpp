@@ -5,6 +5,7 @@
 #include "core/settings/nc_settings.h"
 #include "core/settings/nc_settings_text.h"
 #include "core/text/numeric_helpers.h"
+#include "core/text/whole_length_text.h"
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -460,10 +461,11 @@ void THozoSet::LoadFromFile(const std::string& Path, std::vector<std::string>* P
         TStringList items;
         for (int i = 1; i <= count; ++i) {
             Rows.Add(ini.ReadString(cHozoSec, std::to_string(i), ""));
-            // A row's sizes are read by their digits (StrToInner100).
+            // A row's sizes are read by their digits (StrToInner100): each
+            // must be a length as a whole.
             items.SetCommaText(Rows[Rows.Count() - 1]);
             for (int k = 0; k < items.Count(); ++k)
-                if (!InnerLengthTextFits(items[k])) ini.NoteUnfit(cHozoSec, std::to_string(i));
+                if (!LengthTextWhole(items[k])) ini.NoteUnfit(cHozoSec, std::to_string(i));
         }
     }
     fValues.fill(0);
@@ -480,6 +482,12 @@ void THozoSet::SaveToIni(TMemIniFile& ini) const {
     ini.WriteInteger(cHozoSec, "Count", Rows.Count());
     for (int i = 0; i < Rows.Count(); ++i) ini.WriteString(cHozoSec, std::to_string(i + 1), Rows[i]);
     for (const THozoKey& k : cHozoKeys) ini.WriteFloat(cHozoSec, k.key, fValues[static_cast<size_t>(k.index)]);
+}
+
+std::string THozoSet::KeyOf(int Index) {
+    for (const THozoKey& k : cHozoKeys)
+        if (k.index == Index) return k.key;
+    return "";
 }
 
 double THozoSet::GetValue(int Index) const {

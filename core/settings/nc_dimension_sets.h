@@ -86,6 +86,8 @@ public:
     void SaveToIni(TMemIniFile& Ini) const;
     double GetValue(int Index) const;
     void SetValue(int Index, double Value);
+    // The file's key of a value the tenon page edits (幅ｸﾘｱ ..), "" for the others.
+    static std::string KeyOf(int Index);
     void GetTenonDims(TJointDimRec& Rec, double MemberSize) const;
 
     TStringList Rows;  // column size, C, D, E, F (mm texts)

@@ -3,6 +3,7 @@
 // wall-quantity and allowable-stress report, and the load directions reset.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/check_list/check_list_model.h"
@@ -73,8 +74,17 @@ void Calculate(TSubMenuClick& M, TOpeType) {
     // them, so the list is then kept as it is.
     TList_LoadFlow& flows = core.Building().Lists.LoadFlow;
     const bool ownFlows = !HasFixedLoadFlows(core.Building());
-    if (ownFlows) flows.Clear();
-    const bool done = RunStructuralCalculation(core.Building(), &core.Results(), &core.Warnings());
+    TList_LoadFlow last;
+    if (ownFlows) std::swap(last, flows);
+    bool refused = true;
+    const bool done = RunStructuralCalculation(core.Building(), &core.Results(), &core.Warnings(), &refused);
+    // A run refused before it began leaves the plan, the results and the
+    // steps to undo as they were: nothing was changed to save or undo.
+    if (refused) {
+        if (ownFlows) std::swap(last, flows);
+        MessageDlg(StoppedCalculationText(core.Building(), core.Warnings()), mtError, {mbOK});
+        return;
+    }
     if (done && ownFlows)
         LoadFlowForDSantei(core.Building(), core.Results().Calculated != 0, LoadFlowMembersOf(core.Results()), flows);
     if (!done) MessageDlg(StoppedCalculationText(core.Building(), core.Warnings()), mtError, {mbOK});

@@ -647,9 +647,10 @@ TEST_F(SubMenuClickTest, StressChartChoiceMarksTheResultsStaleOnConfirm) {
 
 // The calculation command runs the driver; settings it refuses (the
 // defaults leave 地震地域係数Z unset) end with the stop message and leave
-// the model as it was. Stopped or not, the run is one undo step.
+// the model as it was: nothing to save and no step to undo.
 TEST_F(SubMenuClickTest, CalculationCommandRunsTheDriver) {
     AddColumn({0, 0}, 1, 1, 2, 1);
+    H.Core.SetModified(false);
     ScriptedDialogs().Reset();
     H.Tasks.clear();
     Choose(cOpKeisanGo);
@@ -659,8 +660,8 @@ TEST_F(SubMenuClickTest, CalculationCommandRunsTheDriver) {
     EXPECT_EQ(texts[1], "計算を中止しました。");
     EXPECT_EQ(ScriptedDialogs().Records().back().request.type, mtError);
     EXPECT_EQ(Model().Columns.Count(), 1);
-    EXPECT_TRUE(H.Core.Modified());
-    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 1);
+    EXPECT_FALSE(H.Core.Modified());
+    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 0);
 }
 
 TEST_F(SubMenuClickTest, OpeningsAreNumberedFloorByFloorBeforeTheUndoSnapshot) {

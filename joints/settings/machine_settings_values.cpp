@@ -192,6 +192,7 @@ void TMachineSettingsValues::Load(const std::string& Path) {
         *Sets[static_cast<size_t>(n)] = fresh;
     }
     Hozo = THozoSet();
+    HozoTyped.clear();
     Hozo.LoadFromFile(Path);
     TMemIniFile ini(Path);
     for (const TKey& k : EtcKeys()) {
@@ -252,10 +253,23 @@ const TMachineSettingsValues::TKey* TMachineSettingsValues::FirstValueItsReaderR
     return nullptr;
 }
 
+std::string TMachineSettingsValues::TenonValueItsReaderRefuses() const {
+    for (const auto& [index, text] : HozoTyped)
+        if (!LengthTextWhole(text)) return ValueItsReaderRefusesText(THozoSet::KeyOf(index), text, "機械設定");
+    TStringList items;
+    for (int r = 0; r < Hozo.Rows.Count(); ++r) {
+        items.SetCommaText(Hozo.Rows[r]);
+        for (int k = 0; k < items.Count(); ++k)
+            if (!LengthTextWhole(items[k])) return ValueItsReaderRefusesText(std::to_string(r + 1), Hozo.Rows[r], "機械設定");
+    }
+    return "";
+}
+
 void TMachineSettingsValues::Save(const std::string& Path) const {
     if (const std::string why = WriteRefusal(Path); !why.empty()) throw EInOutError(why);
     if (const TKey* k = FirstValueItsReaderRefuses())
         throw EWriteRefused(ValueItsReaderRefusesText(k->Key, Value(k->Section, k->Key), "機械設定"));
+    if (const std::string why = TenonValueItsReaderRefuses(); !why.empty()) throw EWriteRefused(why);
     TMemIniFile ini(Path);
     for (const auto& set : Sets) set->SaveToIni(ini);
     Hozo.SaveToIni(ini);

@@ -6,6 +6,7 @@
 // the ABC rows of one dimension set.
 
 #include <array>
+#include <map>
 #include <memory>
 #include <cstdint>
 #include <string>
@@ -88,6 +89,10 @@ public:
 
     std::array<std::unique_ptr<TArikamaSet>, TArikamaSet::cSetCount> Sets;
     THozoSet Hozo;
+    // Tenon values typed as text their readers would not take as a length
+    // whole ("15abc"), by THozoSet's index: the value stays as it was and
+    // Save refuses, naming the key.
+    std::map<int, std::string> HozoTyped;
     TMachineEnvList List;
 
     struct TKey {
@@ -119,6 +124,9 @@ public:
     // The first その他 key whose text the file's readers would not take as
     // the length it shows (ReadWholeInnerLength); null when each would.
     const TKey* FirstValueItsReaderRefuses() const;
+    // Why Save refuses a value of the tenon page (a typed value above, or a
+    // size of a row that is no length as a whole); "" when none.
+    std::string TenonValueItsReaderRefuses() const;
     // Every set, the tenon page and the その他 pages into one ini, stored
     // once and safely; raises on a failed write (the file stays as it was),
     // EWriteRefused on a value its readers refuse and, with the refusal

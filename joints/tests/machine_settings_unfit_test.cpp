@@ -77,9 +77,9 @@ TEST(MachineSettingsUnfit, ValuesTheFieldsCannotHoldRefuseTheSaveOverTheFile) {
         EXPECT_THROW(v.Save(path), EInOutError);
         EXPECT_EQ(LoadFileBytes(path), bytes);
         // Under another name the pages are stored as they are shown, but
-        // for a length the file's readers would not take: its key is named
-        // and nothing is written.
-        bool length = false;
+        // for a length (or a tenon row's size, shown as typed) the file's
+        // readers would not take: its key is named and nothing is written.
+        bool length = line.starts_with("[ホゾ設定] 1=");
         for (const auto& k : TMachineSettingsValues::EtcKeys())
             length = length || line.starts_with("[" + std::string(k.Section) + "] " + k.Key + "=");
         if (length) {

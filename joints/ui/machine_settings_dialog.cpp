@@ -22,6 +22,7 @@
 
 #include "core/settings/nc_settings.h"
 #include "core/text/numeric_helpers.h"
+#include "core/text/whole_length_text.h"
 #include "core/paths/owner_info.h"
 #include "core/settings/program_ini.h"
 #include "core/paths/program_paths.h"
@@ -623,10 +624,24 @@ QWidget* TKF003::BuildHozo() {
         for (const auto& [caption, index] : Items) {
             auto* e = new QLineEdit;
             const int i = index;
+            e->setObjectName(ToQString("ホゾ設定|" + THozoSet::KeyOf(i)));
+            // Read whole or kept as typed for the OK to refuse: 「15abc」 is
+            // no 15.
             connect(e, &QLineEdit::textEdited, this, [this, i](const QString& t) {
-                if (!fRefreshing) fValues.Hozo.SetValue(i, static_cast<double>(StrToInner100(FromQString(t))));
+                if (fRefreshing) return;
+                const std::string text = FromQString(t);
+                if (!LengthTextWhole(text)) {
+                    fValues.HozoTyped[i] = text;
+                    return;
+                }
+                fValues.HozoTyped.erase(i);
+                fValues.Hozo.SetValue(i, static_cast<double>(StrToInner100(text)));
             });
-            fRefreshers.push_back([this, e, i] { e->setText(ToQString(Inner100ToStr2(fValues.Hozo.GetValue(i)))); });
+            fRefreshers.push_back([this, e, i] {
+                const auto typed = fValues.HozoTyped.find(i);
+                e->setText(ToQString(typed != fValues.HozoTyped.end() ? typed->second
+                                                                      : Inner100ToStr2(fValues.Hozo.GetValue(i))));
+            });
             fl->addRow(ToQString(caption), e);
         }
         return box;
