@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <type_traits>
 #include <typeinfo>
@@ -34,7 +35,20 @@ namespace designer_day {
 
 namespace {
 
-class DesignersDayThreeStoreys : public DesignersDay {};
+class DesignersDayThreeStoreys : public DesignersDay {
+protected:
+    // The house saved and opened in a window of its own (which makes its
+    // own parameter panel), on the 2F plan with every item shown and the
+    // house in view.
+    void OpenOnTheSecondFloor(TOpenSample& Open, std::optional<TPlanSteps>& Plan) {
+        ASSERT_NO_FATAL_FAILURE(SaveTheThreeStoreyHouse());
+        fReal.reset();
+        OpenTheShippedSample(Open, "Opened", gDataPath);
+        ASSERT_FALSE(HasFatalFailure());
+        Plan.emplace(*Open.Window);
+        ASSERT_TRUE(Plan->Shown(2, -1000, -1000, 6460, 10100));
+    }
+};
 
 // A wooden house of three storeys is calculated: the page offers no wall
 // route for it, and the allowable-stress route checks 令第46条's walls too,
@@ -243,17 +257,13 @@ bool AlikeOver(const QImage& A, const QImage& B, TPF900& Window, double X0, doub
 // state drew them when it was first reached, and the 2F holds that state's
 // rooms.
 TEST_F(DesignersDayThreeStoreys, EachUndoAndRedoPastTheCalculationDrawsTheVoidBelowAsItsStateDid) {
-    ASSERT_NO_FATAL_FAILURE(SaveTheThreeStoreyHouse());
-    // The window makes its own parameter panel.
-    fReal.reset();
     TOpenSample open;
-    OpenTheShippedSample(open, "Opened", gDataPath);
-    ASSERT_FALSE(HasFatalFailure());
+    std::optional<TPlanSteps> shown;
+    ASSERT_NO_FATAL_FAILURE(OpenOnTheSecondFloor(open, shown));
+    TPlanSteps& plan = *shown;
     TPF900& window = *open.Window;
     const BuildingModel& m = window.Core().Building();
-    TPlanSteps plan(window);
     const int second = 2, third = 3;
-    ASSERT_TRUE(plan.Shown(2, -1000, -1000, 6460, 10100));
     struct TState {
         QImage Third, Second;
         std::vector<std::vector<std::pair<double, double>>> Rooms;
@@ -463,15 +473,12 @@ std::map<std::string, TDerivedTaken> DerivedRowsTaken(TPlanSteps& Plan, const Bu
 // the calculated picture back with its areas, やり直し the edit again
 // without them, and a second 元に戻す the calculated picture once more.
 TEST_F(DesignersDayThreeStoreys, RoomEditsBelowLeaveTheDerivedAreasUndrawnUntilTheNextRun) {
-    ASSERT_NO_FATAL_FAILURE(SaveTheThreeStoreyHouse());
-    fReal.reset();
     TOpenSample open;
-    OpenTheShippedSample(open, "Opened", gDataPath);
-    ASSERT_FALSE(HasFatalFailure());
-    TPF900& window = *open.Window;
+    std::optional<TPlanSteps> shown;
+    ASSERT_NO_FATAL_FAILURE(OpenOnTheSecondFloor(open, shown));
+    TPlanSteps& plan = *shown;
+    TPF900& window = plan.W;
     const BuildingModel& m = window.Core().Building();
-    TPlanSteps plan(window);
-    ASSERT_TRUE(plan.Shown(2, -1000, -1000, 6460, 10100));
     using TRing = std::vector<std::pair<double, double>>;
     const TRing tall = {{1820, 1820}, {3640, 1820}, {3640, 5460}, {1820, 5460}};
     plan.Room(tall, {2730, 3640});

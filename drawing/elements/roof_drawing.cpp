@@ -155,7 +155,7 @@ void DrawPlan_RoofFace(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     // The part of the face inside the wall-quantity diaphragm region of its
     // storey is hatched.
     if (n >= 3) {
-        const bool generated = GeneratedOfThisPlan();
+        const bool generated = DrawsDerivedRows(P);
         for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
             const TPerimeterRec g = m.Perimeters[i];
             if (g.RegionKind != kRegionWallQtyDiaphragm || g.Floor != r.Floor || !RegionOfThisPlan(g, generated))

@@ -350,7 +350,7 @@ void DrawBracesPass(TExCanvas& Canvas, const TDrawParam& P) {
 
 void DrawRegionsPass(TExCanvas& Canvas, Byte RegionType, const TDrawParam& P) {
     BuildingModel& m = DrawnBuilding(P);
-    const bool generated = GeneratedOfThisPlan();
+    const bool generated = DrawsDerivedRows(P);
     for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
         const TPerimeterRec r = m.Perimeters[i];
         if (r.Floor != P.Floor || r.RegionKind != RegionType || !RegionOfThisPlan(r, generated)) continue;
@@ -617,7 +617,7 @@ void DrawLoadItemsPass(TExCanvas& Canvas, const TDrawParam& P) {
     BuildingModel& m = DrawnBuilding(P);
     const Byte floor = P.Floor;
     if (DrawItemShown(P, 145)) {
-        const bool generated = GeneratedOfThisPlan();
+        const bool generated = DrawsDerivedRows(P);
         DrawListItems(
             Canvas, P, m.Lists.FlplBeamLoad,
             [&](const TFlplBeamLoad& f) { return f.Storey == floor && FloorBeamLoadOfThisPlan(f, generated); },
