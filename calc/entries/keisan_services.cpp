@@ -154,6 +154,7 @@ class TResultsView : public IModelCalcResultsView {
 public:
     TResultsView(TKeisanMain& Results, const BuildingModel& Plan) : fResults(Results), fPlan(Plan) {}
     bool Calculated() override { return ResultsReadable(fResults, fPlan); }
+    bool Current() override { return ResultsStanding(fResults, fPlan) == TResultsStanding::Current; }
     bool FindRoom(Integer Index, TCalcMultResult& R) override {
         const TKeisanMain& k = fResults;
         const int32_t at = k.Rooms.IndexOfId(Index);

@@ -59,6 +59,7 @@
 #include "model/outlines/load_flows.h"
 #include "model/access/master_code_check.h"
 #include "commands/support/wall_column_support.h"
+#include "model/access/generated_regions.h"
 
 namespace {
 
@@ -1127,12 +1128,14 @@ bool IsListKind(TDetailKind K) {
 
 template <class List>
 int32_t PolygonAt(const List& L, const TPoint2D& P, Byte Storey) {
+    const bool generated = GeneratedOfThisPlan();
     for (int32_t i = 0; i < L.Count(); ++i) {
         const auto& item = L.GetItem(i);
         std::vector<TPoint2D> ring;
         if constexpr (std::is_same_v<std::decay_t<decltype(item)>, TAdjstFace>) {
             if (item.VertexCount <= 40) ring.assign(item.Vertices.begin(), item.Vertices.begin() + item.VertexCount);
         } else {
+            if (!FloorBeamLoadOfThisPlan(item, generated)) continue;
             ring = FloorBeamLoadCorners(item);
         }
         const int32_t n = static_cast<int32_t>(ring.size());

@@ -52,6 +52,7 @@
 #include "platform/string_list.h"
 #include "roof/geometry/roof_element_search.h"
 #include "roof/placement/walls_after_member.h"
+#include "model/access/generated_regions.h"
 
 namespace {
 
@@ -1188,9 +1189,10 @@ uint8_t Rect2(TCall& C) {
     TPlaneFamily plane;
     TKindSet32 click, rect;
     if (PlaneFamilyOf(C.Op, plane)) {
+        const bool generated = GeneratedOfThisPlan();
         for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
             const TPerimeterRec& r = m.Perimeters[i];
-            if (r.RegionKind > 31 || !plane.Kinds.test(r.RegionKind)) continue;
+            if (r.RegionKind > 31 || !plane.Kinds.test(r.RegionKind) || !RegionOfThisPlan(r, generated)) continue;
             if (plane.CurrentStoreyOnly ? r.Floor != C.Floor : !IsShown(r)) continue;
             if (!box.HoldsAnyOf(r.Outline, r.PointCount)) continue;
             C.Mark(m.Perimeters, i, -1);
@@ -1226,8 +1228,9 @@ uint8_t Rect2(TCall& C) {
             return true;
         });
     } else if (C.Op == cOpFlplBeam_Del) {
+        const bool generated = GeneratedOfThisPlan();
         C.MarkItemsWhere(m.Lists.FlplBeamLoad, [&](const TFlplBeamLoad& f) {
-            if (!IsShown(f)) return false;
+            if (!IsShown(f) || !FloorBeamLoadOfThisPlan(f, generated)) return false;
             const std::vector<TPoint2D> corners = FloorBeamLoadCorners(f);
             return box.HoldsAnyOf(corners, static_cast<int32_t>(corners.size()));
         });

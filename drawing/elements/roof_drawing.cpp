@@ -32,6 +32,7 @@
 #include "platform/canvas.h"
 #include "platform/service_seams.h"
 #include "model/tables/element_records.h"
+#include "model/access/generated_regions.h"
 
 namespace {
 
@@ -154,9 +155,11 @@ void DrawPlan_RoofFace(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     // The part of the face inside the wall-quantity diaphragm region of its
     // storey is hatched.
     if (n >= 3) {
+        const bool generated = DrawsDerivedRows(P);
         for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
             const TPerimeterRec g = m.Perimeters[i];
-            if (g.RegionKind != kRegionWallQtyDiaphragm || g.Floor != r.Floor) continue;
+            if (g.RegionKind != kRegionWallQtyDiaphragm || g.Floor != r.Floor || !RegionOfThisPlan(g, generated))
+                continue;
             const int32_t gn = g.PointCount;
             std::vector<TPoint2D> region;
             if (gn >= 3 && gn <= 40 && CopyOutline(g.Outline, gn + 1, region)) {

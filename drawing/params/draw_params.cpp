@@ -2,6 +2,7 @@
 
 #include "core/paths/program_paths.h"
 #include "core/settings/project_settings.h"
+#include "model/access/generated_regions.h"
 #include "model/tables/building_model.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -10,6 +11,8 @@ int32_t gDrawScale = 10000;
 Byte gMonochrome = 0;
 
 BuildingModel& DrawnBuilding(const TDrawParam& DrawParam) { return *DrawParam.Building; }
+
+bool DrawsDerivedRows(const TDrawParam& DrawParam) { return DrawParam.ReportFigure || GeneratedOfThisPlan(); }
 
 const TDrawPtnParam& DrawItem(const TDrawParam& DrawParam, int32_t Item) {
     if (Item < 0 || Item >= cDrawItemCount) throw ERangeError("Range check error");

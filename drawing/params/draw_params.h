@@ -56,10 +56,17 @@ struct TDrawParam {
     TDrawPassSettings Pass;
     // The building drawn (not owned); every caller hands one.
     BuildingModel* Building = nullptr;
+    // A figure of the report: it draws the regions and loads the run derived
+    // as the results it reports came with them.
+    bool ReportFigure = false;
 };
 
 // The building a pass draws: the one the parameters hand.
 BuildingModel& DrawnBuilding(const TDrawParam& DrawParam);
+// Whether the pass draws what a calculation run derived (generated regions
+// and floor-beam loads): on the plan while they are the plan's, in the
+// report's figures always.
+bool DrawsDerivedRows(const TDrawParam& DrawParam);
 
 // Item N of the pattern (ERangeError outside 0..506).
 const TDrawPtnParam& DrawItem(const TDrawParam& DrawParam, int32_t Item);

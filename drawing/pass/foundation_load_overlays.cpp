@@ -22,6 +22,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/element_records.h"
+#include "model/access/generated_regions.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void DrawCalc_FoundationLoad(TExCanvas& Canvas, int32_t Index, uint32_t Flags, T
     const BuildingModel& m = DrawnBuilding(P);
     for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
         const TPerimeterRec g = m.Perimeters[i];
-        if (g.RegionKind != kRegionFloorArea || g.Floor != 1) continue;
+        if (g.RegionKind != kRegionFloorArea || g.Floor != 1 || !RegionOfThisPlan(g, DrawsDerivedRows(P))) continue;
         if (g.PointCount >= 3 && g.PointCount <= 40)
             for (int32_t k = 0; k <= g.PointCount; ++k) region.push_back(g.Outline[static_cast<size_t>(k)]);
         break;

@@ -34,6 +34,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "platform/service_seams.h"
+#include "model/access/generated_regions.h"
 
 int32_t gCurrentPatternSlot = 0;
 
@@ -349,9 +350,10 @@ void DrawBracesPass(TExCanvas& Canvas, const TDrawParam& P) {
 
 void DrawRegionsPass(TExCanvas& Canvas, Byte RegionType, const TDrawParam& P) {
     BuildingModel& m = DrawnBuilding(P);
+    const bool generated = DrawsDerivedRows(P);
     for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
         const TPerimeterRec r = m.Perimeters[i];
-        if (r.Floor != P.Floor || r.RegionKind != RegionType) continue;
+        if (r.Floor != P.Floor || r.RegionKind != RegionType || !RegionOfThisPlan(r, generated)) continue;
         DrawPlan_PerimeterRegion(Canvas, i, P);
         MarkDrawn(m.Perimeters[i]);
     }
@@ -614,9 +616,13 @@ void DrawLoadItemsPass(TExCanvas& Canvas, const TDrawParam& P) {
     BrushClear(Canvas);
     BuildingModel& m = DrawnBuilding(P);
     const Byte floor = P.Floor;
-    if (DrawItemShown(P, 145))
-        DrawListItems(Canvas, P, m.Lists.FlplBeamLoad, [&](const TFlplBeamLoad& f) { return f.Storey == floor; },
-                      DrawPlan_FlplBeamLoad);
+    if (DrawItemShown(P, 145)) {
+        const bool generated = DrawsDerivedRows(P);
+        DrawListItems(
+            Canvas, P, m.Lists.FlplBeamLoad,
+            [&](const TFlplBeamLoad& f) { return f.Storey == floor && FloorBeamLoadOfThisPlan(f, generated); },
+            DrawPlan_FlplBeamLoad);
+    }
     if (DrawItemShown(P, 146))
         DrawListItems(Canvas, P, m.Lists.AdjstPos,
                       [&](const TAdjstPos& a) { return OnMemberOfStorey(m, a.Element, floor); }, DrawPlan_AdjstPos);

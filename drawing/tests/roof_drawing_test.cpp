@@ -248,6 +248,7 @@ TEST_F(TRoofFixture, RafterArrowNeedsTheSwitchAndAnAxisAlignedEaveLine) {
 // The diaphragm symbol the calculation gives every roof face.
 struct TFaceSymbols : IModelCalcResultsView {
     bool Calculated() override { return true; }
+    bool Current() override { return true; }
     bool FindRoom(Integer, TCalcMultResult&) override { return false; }
     bool FindRoofFace(Integer, TCalcMultResult& R) override {
         R = {"R1", 2};

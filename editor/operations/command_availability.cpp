@@ -22,6 +22,7 @@
 #include "core/keisan/keisan_labels.h"
 #include "core/settings/nc_kinds.h"
 #include "core/settings/nc_settings.h"
+#include "model/access/generated_regions.h"
 
 std::array<int32_t, 160> gLevelCounts{};
 
@@ -56,10 +57,11 @@ int32_t LineMemberCount(const BuildingModel& M) { return M.Beams.Count() + M.Sil
 // An outline of one of the kinds; OnFloor: on the current floor and not made
 // by the calculation.
 bool HasOutline(const TAvailabilityContext& C, std::initializer_list<int> Kinds, bool OnFloor) {
+    const bool generated = GeneratedOfThisPlan();
     return Any(C.Model->Perimeters, [&](const TPerimeterRec& r) {
         bool kind = false;
         for (int k : Kinds) kind = kind || r.RegionKind == k;
-        return kind && (!OnFloor || (r.Floor == C.CurLevel && r.Generated == 0));
+        return kind && RegionOfThisPlan(r, generated) && (!OnFloor || (r.Floor == C.CurLevel && r.Generated == 0));
     });
 }
 
@@ -266,8 +268,14 @@ bool HasColumns(const TAvailabilityContext& C) { return C.Model->Columns.Count()
 bool HasEaveSoffits(const TAvailabilityContext& C) { return C.Model->Lists.Nktn.Count() > 0; }
 // `TList_InclineCeilling` > 0
 bool HasSlopedCeilings(const TAvailabilityContext& C) { return C.Model->Lists.InclineCeilling.Count() > 0; }
-// `TList_FlplBeamLoad` > 0
-bool HasFloorBeamLoads(const TAvailabilityContext& C) { return C.Model->Lists.FlplBeamLoad.Count() > 0; }
+// A floor-beam load of the plan's (`TList_FlplBeamLoad`)
+bool HasFloorBeamLoads(const TAvailabilityContext& C) {
+    const bool generated = GeneratedOfThisPlan();
+    const auto& loads = C.Model->Lists.FlplBeamLoad;
+    for (int32_t i = 0; i < loads.Count(); ++i)
+        if (FloorBeamLoadOfThisPlan(loads.GetItem(i), generated)) return true;
+    return false;
+}
 // `TTukaRec` > 0
 bool HasStruts(const TAvailabilityContext& C) { return C.Model->Tuka.Count() > 0; }
 

@@ -15,6 +15,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/strip_plates.h"
 #include "platform/sysutils.h"
+#include "model/access/generated_regions.h"
 
 std::vector<TDrawBtnSet> DrawItemRows() {
     std::vector<TDrawBtnSet> r;
@@ -96,10 +97,11 @@ std::array<int32_t, cDrawItemCount> CountDrawItems(const BuildingModel& M) {
     // The face kind is the byte the record calls Layer (byte 27).
     for (int32_t i = 1; i <= M.RoofFaces.Count(); ++i)
         if (M.RoofFaces[i].Layer == 0) ++n[107];
+    const bool generated = GeneratedOfThisPlan();
     for (int32_t i = 1; i <= M.Perimeters.Count(); ++i) {
         static const int cByKind[] = {131, 132, 133, 134, 135, 137, 139, 138, 136};
         const int k = M.Perimeters[i].RegionKind;
-        if (k <= 8) ++n[cByKind[k]];
+        if (k <= 8 && RegionOfThisPlan(M.Perimeters[i], generated)) ++n[cByKind[k]];
     }
     // The text type is the record's first byte: 0 and 2 are written texts.
     for (int32_t i = 1; i <= M.Annotations.Count(); ++i) {

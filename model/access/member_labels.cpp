@@ -120,6 +120,8 @@ void SetModelCalcResultsView(IModelCalcResultsView* view) {
     gCalcView = view;
 }
 
+IModelCalcResultsView* ModelCalcResultsView() { return gCalcView; }
+
 std::string MaterialGradeName(Integer Code) {
     if (!gMastSet) return {};
     std::string name = gMastSet->GetSheet(0).GetNameOfCode(static_cast<double>(Code));

@@ -48,6 +48,9 @@ class IModelCalcResultsView {
 public:
     virtual ~IModelCalcResultsView() = default;
     virtual bool Calculated() = 0;
+    // Calculated on the plan as it stands, not stale: what the run derived
+    // from the plan is still the plan's.
+    virtual bool Current() = 0;
     virtual bool FindRoom(Integer index, TCalcMultResult& r) = 0;
     virtual bool FindRoofFace(Integer index, TCalcMultResult& r) = 0;
     virtual bool FindWall(Integer index, TCalcWallResult& r) = 0;
@@ -55,3 +58,4 @@ public:
 };
 // Installed view (not owned); nullptr: no results, no calculation texts.
 void SetModelCalcResultsView(IModelCalcResultsView* view);
+IModelCalcResultsView* ModelCalcResultsView();

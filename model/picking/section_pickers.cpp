@@ -19,6 +19,7 @@
 #include "model/tables/record_types.h"
 #include "model/outlines/load_flows.h"
 #include "platform/mbcs.h"
+#include "model/access/generated_regions.h"
 
 namespace {
 
@@ -321,9 +322,10 @@ Integer FindFloorBeamLoadsAt(const BuildingModel& Building, const TPoint2D& Poin
     if (List != nullptr) List->Clear();
     const auto& list = Building.Lists.FlplBeamLoad;
     Integer result = -1;
+    const bool generated = GeneratedOfThisPlan();
     for (int32_t i = 0; i < list.Count(); ++i) {
         const TFlplBeamLoad& f = list.GetItem(i);
-        if (!Shown(f.Flags)) continue;
+        if (!Shown(f.Flags) || !FloorBeamLoadOfThisPlan(f, generated)) continue;
         std::vector<TPoint2D> ring = FloorBeamLoadCorners(f);
         if (ring.size() < 3) continue;
         ring.push_back(ring.front());

@@ -15,6 +15,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "platform/string_list.h"
+#include "model/access/generated_regions.h"
 
 namespace {
 
@@ -368,11 +369,12 @@ Integer FindPlaneAt(const BuildingModel& Building, const TPoint2D& Point, Byte S
                     Byte OnlyShown) {
     const auto& t = Building.Perimeters;
     std::vector<TPoint2D> ring;
+    const bool generated = GeneratedOfThisPlan();
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TPerimeterRec& r = t[i];
         if (OnlyShown != 0) {
             if (!IsShown(r.Flags)) continue;
-        } else if (r.Floor != Storey) {
+        } else if (r.Floor != Storey || !RegionOfThisPlan(r, generated)) {
             continue;
         }
         if (r.RegionKind > 31 || !Kinds.test(r.RegionKind)) continue;

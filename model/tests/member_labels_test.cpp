@@ -214,6 +214,7 @@ public:
     int32_t Method = 0;
     TCalcWallResult Wall;
     bool Calculated() override { return Done; }
+    bool Current() override { return Done; }
     bool FindRoom(Integer index, TCalcMultResult& r) override {
         r = {"R" + std::to_string(index), 1.23456};
         return true;

@@ -67,6 +67,7 @@ bool DrawStoreyPlan(const BuildingModel& Building, TVCLCanvas& Canvas, TQPaintBo
     // A figure of the report, not of the window: no snap dots at the
     // window's grid division.
     p.SnapGridDots = false;
+    p.ReportFigure = true;
     p.RoofBodyFilter = -1;
     DrawGridAxes(Canvas, 0, p);
     DrawPlanAll(Canvas, p);
