@@ -114,14 +114,19 @@ public:
                      Warnings.GetItem(i)->ElementId == E.OfsIndex;
         EXPECT_EQ(named, E.RestsOnNothing ? 1 : 0) << name << ": warning 267";
         if (!E.CheckMoment || OfsBaseOf(E.OfsIndex) == kBaseColumn) return;
+        EXPECT_NEAR(ExtremeMoment(d), E.M, 0.5) << name << ": moment";
+    }
+    // The member's largest bending moment once checked (N·mm, the extreme
+    // over its spans, sagging positive).
+    static double ExtremeMoment(TDSantei& D) {
         TList_KeisanWarning scratch;
-        CheckMemberStresses(d, 2, TStressSettings{}, scratch);
+        CheckMemberStresses(D, 2, TStressSettings{}, scratch);
         double extreme = 0;
-        for (int32_t s = 0; s < d.Sections.Count(); ++s) {
-            const double m = d.Sections.GetItem(s)->GetStressInfoM(0)->MaxValue;
+        for (int32_t s = 0; s < D.Sections.Count(); ++s) {
+            const double m = D.Sections.GetItem(s)->GetStressInfoM(0)->MaxValue;
             if (std::fabs(m) > std::fabs(extreme)) extreme = m;
         }
-        EXPECT_NEAR(extreme, E.M, 0.5) << name << ": moment";
+        return extreme;
     }
 };
 
@@ -349,6 +354,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TIntoAGirder{"27mmPastTheFarFace", 132, 0}),
     [](const ::testing::TestParamInfo<TIntoAGirder>& I) { return std::string(I.param.Name); });
 
+// The same with a post under the girder at the beam's line, (0, 0), its
+// head at the beam tops: whatever stands below, an end strictly between
+// the girder's ends frames into it as without the post, asked either way
+// round; only at a girder's end point does a post under the end decide.
+TEST_P(EndIntoAGirder, FramesInOverAPostAsWithout) {
+    const TIntoAGirder& c = GetParam();
+    AddColumn(0, 0);
+    const int32_t girder = Beam(-1820, 0, 1820, 0);
+    const int32_t beam = Beam(0, 52.5 - c.In, 0, 1820);
+    const bool meets = c.GirderFace != 0;
+    ExpectReadAlike(beam, girder, meets, 5, c.GirderFace);
+    ExpectReadAlike(girder, beam, meets, c.GirderFace, 5);
+}
+
 
 // Two 105 beams at an L corner, drawn centre line to centre line: the west
 // one along Y from (0, 0), the south one along X to (1,820, 0) from Long mm
@@ -567,19 +586,16 @@ TEST_P(FramingBetweenDepths, TheHeightsStepTheFaceStepsAndTheJointRelationsAgree
     MemberJointRelation(Model(), beam, girder, beamCode, girderCode);
     EXPECT_EQ(beamCode, c.Frames ? 5 : 0) << "the joint relations";    // its start
     EXPECT_EQ(girderCode, c.Frames ? 4 : 0) << "the joint relations";  // the girder's north face
+    MemberJointRelation(Model(), girder, beam, girderCode, beamCode);
+    EXPECT_EQ(beamCode, c.Frames ? 5 : 0) << "the joint relations, the girder asked first";
+    EXPECT_EQ(girderCode, c.Frames ? 4 : 0) << "the joint relations, the girder asked first";
     SettleLoadPaths();
     const TDSantei& b = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(beam));
     ASSERT_EQ(b.Supports.Count(), 2);
     EXPECT_NEAR(b.Supports.GetItem(0)->DeadLoadG, 500, 1e-6);
     EXPECT_NEAR(b.Supports.GetItem(1)->DeadLoadG, 500, 1e-6);
-    TDSantei& g = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(girder));
-    CheckMemberStresses(g, 2, TStressSettings{}, Warnings);
-    double extreme = 0;
-    for (int32_t s = 0; s < g.Sections.Count(); ++s) {
-        const double m = g.Sections.GetItem(s)->GetStressInfoM(0)->MaxValue;
-        if (std::fabs(m) > std::fabs(extreme)) extreme = m;
-    }
-    EXPECT_NEAR(extreme, c.M, 0.5) << "the girder's moment";
+    EXPECT_NEAR(ExtremeMoment(*Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(girder))), c.M, 0.5)
+        << "the girder's moment";
 }
 
 INSTANTIATE_TEST_SUITE_P(
