@@ -534,7 +534,9 @@ INSTANTIATE_TEST_SUITE_P(
 // with its far end 1 mm east (turned atan(1 / 1,767.5) = 0.032°, its end's
 // corner a hair into the girder); or at x = 1,820, 1 mm north of the tip
 // (its start at the girder's end point), with or without a post under the
-// tip. Where the girder is the deeper, its heights take the beam's bottom
+// tip; or at the girder's start over its post at (0, 0), the girder drawn
+// from 1 mm west of the beam's line (an L corner a hair long). Where the
+// girder is the deeper, its heights take the beam's bottom
 // within its depth; where the beam is, the girder's bottom lies within the
 // beam's: the heights step decides the deeper one's contacts, the face
 // steps the shallower one's, and the joint relations read the two alike.
@@ -547,6 +549,10 @@ INSTANTIATE_TEST_SUITE_P(
 //   the girder as drawn exactly: 500 N to each post, the girder takes
 //   nothing (M 0), and neither frames into the other: the heights decide
 //   between the two as they do drawn exactly.
+// - at the corner a hair long, the beam's start lies inside the girder and
+//   the girder's start at the beam's start: a corner, where neither frames
+//   into the other; the beam's start sits on the corner post, 500 N to each
+//   post, and the girder takes nothing (M 0).
 struct TFramingDepths {
     const char* Name;
     double BeamDepth, GirderDepth;
@@ -556,6 +562,7 @@ struct TFramingEnd {
     double X, Y0, FarX;
     bool PostUnderTip, Frames;
     double M;
+    double GirderFrom;  // x of the girder's start
 };
 void PrintTo(const TFramingEnd& E, std::ostream* Os) { *Os << E.Name; }
 void PrintTo(const TFramingDepths& D, std::ostream* Os) { *Os << D.Name; }
@@ -567,7 +574,7 @@ TEST_P(FramingBetweenDepths, TheHeightsStepTheFaceStepsAndTheJointRelationsAgree
     const auto& [depths, c] = GetParam();
     AddColumn(0, 0), AddColumn(910, 0), AddColumn(c.FarX, 1820);
     if (c.PostUnderTip) AddColumn(1820, 0);
-    const int32_t girder = OfsAddress(kBaseBeam, AddBeam(0, 0, 1820, 0, 105, depths.GirderDepth));
+    const int32_t girder = OfsAddress(kBaseBeam, AddBeam(c.GirderFrom, 0, 1820, 0, 105, depths.GirderDepth));
     const int32_t beam = OfsAddress(kBaseBeam, AddBeam(c.X, c.Y0, c.FarX, 1820, 105, depths.BeamDepth));
     PointLoad(beam, (c.X + c.FarX) / 2, (c.Y0 + 1820) / 2, 1000);
     // The contacts as read, before the load paths settle their directions.
@@ -602,12 +609,13 @@ INSTANTIATE_TEST_SUITE_P(
     Depths, FramingBetweenDepths,
     ::testing::Combine(::testing::Values(TFramingDepths{"Beam240IntoGirder300", 240, 300},
                                          TFramingDepths{"Beam300IntoGirder240", 300, 240}),
-                       ::testing::Values(TFramingEnd{"OnTheFace", 455, 52.5, 455, false, true, 113750},
-                                         TFramingEnd{"AMillimetreIn", 455, 51.5, 455, false, true, 113750},
-                                         TFramingEnd{"AMillimetreShort", 455, 53.5, 455, false, true, 113750},
-                                         TFramingEnd{"OnTheFaceTurned", 455, 52.5, 456, false, true, 113750},
-                                         TFramingEnd{"AtTheTip", 1820, 1, 1820, false, true, -455000},
-                                         TFramingEnd{"AtTheTipOverAPost", 1820, 1, 1820, true, false, 0})),
+                       ::testing::Values(TFramingEnd{"OnTheFace", 455, 52.5, 455, false, true, 113750, 0},
+                                         TFramingEnd{"AMillimetreIn", 455, 51.5, 455, false, true, 113750, 0},
+                                         TFramingEnd{"AMillimetreShort", 455, 53.5, 455, false, true, 113750, 0},
+                                         TFramingEnd{"OnTheFaceTurned", 455, 52.5, 456, false, true, 113750, 0},
+                                         TFramingEnd{"AtTheTip", 1820, 1, 1820, false, true, -455000, 0},
+                                         TFramingEnd{"AtTheTipOverAPost", 1820, 1, 1820, true, false, 0, 0},
+                                         TFramingEnd{"ACornerAHairLong", 0, 0, 0, false, false, 0, -1})),
     [](const ::testing::TestParamInfo<std::tuple<TFramingDepths, TFramingEnd>>& I) {
         return std::string(std::get<0>(I.param).Name) + "_" + std::get<1>(I.param).Name;
     });
