@@ -122,12 +122,11 @@ bool LiesAlongLine(const TPoint2D& S, const TPoint2D& E, const TPoint2D& A, cons
 bool MembersLieAlong(const TPoint2D& S, const TPoint2D& E, double WidthSE, const TPoint2D& A, const TPoint2D& B,
                      double WidthAB);
 
-// How far an end's place in another line member's outline reaches: its
-// foot strictly between the other's ends, or with AtEnds at an end point
-// too; less than half the width off the line, or with OnFaces on a long
-// face too. The face contacts and the near reaches asked before or after
-// it take the faces; the heights step, which comes before them, asks the
-// whole of it at once (an end on a face meets that face there).
+// What of another line member's outline holds an end: its foot strictly
+// between the other's ends (with AtEnds at an end point too), less than
+// half the width off the line (with OnFaces on a long face too). The face
+// steps ask an end on a face by a test of their own before this one; the
+// heights step, asked before them, counts it here.
 struct TEndReach {
     bool AtEnds = false;
     bool OnFaces = false;
@@ -148,8 +147,8 @@ bool EndInsideLineOutline(const TPoint2D& S, const TPoint2D& E, double Width, co
 // contacts of the same end. Reach.AtEnds takes an end at First's end
 // points too (asked after the strict test, through SecondsEndAtFirstsEnd);
 // Reach.OnFaces takes Second's end on First's long faces as inside too,
-// the corner test staying as it is (First's end on Second's face is no
-// corner: the face steps have Second's end meet First there).
+// the corner test staying the strict one (an end of First on Second's face
+// makes no corner, as without it).
 struct TEndInside {
     int End = -1;           // Second's 0 start, 1 end; -1 none lies inside
     bool FromLeft = false;  // it comes from First's left side, else from its right
