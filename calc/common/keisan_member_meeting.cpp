@@ -252,8 +252,9 @@ bool PostCarriesEnd(const BuildingModel& Building, Integer Member, const TPoint2
 }
 
 TEndInside SecondsEndAtFirstsEnd(const BuildingModel& Building, Integer Second, const TPoint2D& S1,
-                                 const TPoint2D& E1, double W1, const TPoint2D& S2, const TPoint2D& E2, double W2) {
-    const TEndInside in = SecondsEndInside(S1, E1, W1, S2, E2, W2, true);
+                                 const TPoint2D& E1, double W1, const TPoint2D& S2, const TPoint2D& E2, double W2,
+                                 bool OnFaces) {
+    const TEndInside in = SecondsEndInside(S1, E1, W1, S2, E2, W2, {.AtEnds = true, .OnFaces = OnFaces});
     if (in.End >= 0 && PostCarriesEnd(Building, Second, in.End == 0 ? S2 : E2)) return {};
     return in;
 }

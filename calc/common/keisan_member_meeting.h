@@ -35,9 +35,11 @@ bool PostCarriesEnd(const BuildingModel& Building, Integer Member, const TPoint2
 // while no post carries it there (PostCarriesEnd). A free cantilever's tip
 // carries the end of a beam drawn to it; at a corner on a post, a beam
 // drawn a hair short sits on the post beside the other, as drawn exactly.
-// The section model and the joint relations ask this.
+// The section model and the joint relations ask this; OnFaces as for
+// SecondsEndInside.
 TEndInside SecondsEndAtFirstsEnd(const BuildingModel& Building, Integer Second, const TPoint2D& S1,
-                                 const TPoint2D& E1, double W1, const TPoint2D& S2, const TPoint2D& E2, double W2);
+                                 const TPoint2D& E1, double W1, const TPoint2D& S2, const TPoint2D& E2, double W2,
+                                 bool OnFaces = false);
 
 // x·d1/(d0+d1) for end 0 and x·d0/(d0+d1) for end 1; 0 and 0 for two zero
 // distances.

@@ -297,14 +297,17 @@ bool MembersLieAlong(const TPoint2D& S, const TPoint2D& E, double WidthSE, const
     return LiesAlongLine(S, E, A, B, AlongAxisReach(std::min(std::fabs(WidthSE), std::fabs(WidthAB))));
 }
 
-bool EndInsideLineOutline(const TPoint2D& S, const TPoint2D& E, double Width, const TPoint2D& P, bool AtEnds) {
-    const double t = AlongLine(S, E, P), e = AtEnds ? -kEps : kEps;
-    return t > e && t < PlanDistance(S, E) - e && std::fabs(SideOfLine(S, E, P)) < std::fabs(Width) / 2;
+bool EndInsideLineOutline(const TPoint2D& S, const TPoint2D& E, double Width, const TPoint2D& P, TEndReach Reach) {
+    const double t = AlongLine(S, E, P), e = Reach.AtEnds ? -kEps : kEps;
+    if (!(t > e && t < PlanDistance(S, E) - e)) return false;
+    const double off = std::fabs(SideOfLine(S, E, P)), half = std::fabs(Width) / 2;
+    return Reach.OnFaces ? off <= half + kEps : off < half;
 }
 
 TEndInside SecondsEndInside(const TPoint2D& S1, const TPoint2D& E1, double W1, const TPoint2D& S2, const TPoint2D& E2,
-                            double W2, bool AtEnds) {
-    const int e = EndInsideLineOutline(S1, E1, W1, S2, AtEnds) ? 0 : EndInsideLineOutline(S1, E1, W1, E2, AtEnds) ? 1 : -1;
-    if (e < 0 || EndInsideLineOutline(S2, E2, W2, S1, true) || EndInsideLineOutline(S2, E2, W2, E1, true)) return {};
+                            double W2, TEndReach Reach) {
+    const int e = EndInsideLineOutline(S1, E1, W1, S2, Reach) ? 0 : EndInsideLineOutline(S1, E1, W1, E2, Reach) ? 1 : -1;
+    constexpr TEndReach back{.AtEnds = true};
+    if (e < 0 || EndInsideLineOutline(S2, E2, W2, S1, back) || EndInsideLineOutline(S2, E2, W2, E1, back)) return {};
     return {e, SideOfLine(S1, E1, e == 0 ? E2 : S2) > 0};
 }

@@ -122,10 +122,19 @@ bool LiesAlongLine(const TPoint2D& S, const TPoint2D& E, const TPoint2D& A, cons
 bool MembersLieAlong(const TPoint2D& S, const TPoint2D& E, double WidthSE, const TPoint2D& A, const TPoint2D& B,
                      double WidthAB);
 
+// What of another line member's outline holds an end: its foot strictly
+// between the other's ends (with AtEnds at an end point too), less than
+// half the width off the line (with OnFaces on a long face too). The face
+// steps ask an end on a face by a test of their own before this one; the
+// heights step, asked before them, counts it here.
+struct TEndReach {
+    bool AtEnds = false;
+    bool OnFaces = false;
+};
+
 // P, a member's end, lies inside the plan outline of the line member S-E of
-// that width: less than half the width off its line, its foot strictly
-// between the ends, or with AtEnds at an end point too.
-bool EndInsideLineOutline(const TPoint2D& S, const TPoint2D& E, double Width, const TPoint2D& P, bool AtEnds = false);
+// that width, as far as Reach says.
+bool EndInsideLineOutline(const TPoint2D& S, const TPoint2D& E, double Width, const TPoint2D& P, TEndReach Reach = {});
 
 // Two crossing line members, First (S1-E1, width W1) and Second (S2-E2,
 // W2): the end of Second lying strictly inside First's plan outline
@@ -135,11 +144,14 @@ bool EndInsideLineOutline(const TPoint2D& S, const TPoint2D& E, double Width, co
 // line frames into the girder). Not when an end of First lies inside
 // Second too, its end points included: that is a corner, drawn a hair
 // long, where neither frames into the other. Asked after the exact face
-// contacts of the same end. AtEnds takes an end at First's end points too
-// (asked after the strict test, through SecondsEndAtFirstsEnd).
+// contacts of the same end. Reach.AtEnds takes an end at First's end
+// points too (asked after the strict test, through SecondsEndAtFirstsEnd);
+// Reach.OnFaces takes Second's end on First's long faces as inside too,
+// the corner test staying the strict one (an end of First on Second's face
+// makes no corner, as without it).
 struct TEndInside {
     int End = -1;           // Second's 0 start, 1 end; -1 none lies inside
     bool FromLeft = false;  // it comes from First's left side, else from its right
 };
 TEndInside SecondsEndInside(const TPoint2D& S1, const TPoint2D& E1, double W1, const TPoint2D& S2, const TPoint2D& E2,
-                            double W2, bool AtEnds = false);
+                            double W2, TEndReach Reach = {});

@@ -571,32 +571,22 @@ void InclinedConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
     InclinedRoofConnections(Run.Building, D, Own, S);
 }
 
-// Where P lies along the line member: strictly between its ends, or with
-// AtEnds at an end point too.
-bool BetweenEnds(const TOrientedMember& M, const TPoint2D& P, bool AtEnds) {
-    const double t = AlongLine(M.S, M.E, P), e = AtEnds ? -kEps : kEps;
-    return t > e && t < PlanDistance(M.S, M.E) - e;
-}
-
-// P, a member's end, lies on the line member M in plan: within its width
-// (its faces included) and between its ends (see BetweenEnds).
-bool EndFramesInto(const TOrientedMember& M, const TPoint2D& P, bool AtEnds = false) {
-    return BetweenEnds(M, P, AtEnds) && std::fabs(SideOfLine(M.S, M.E, P)) <= M.Info.W / 2 + kEps;
-}
-
 // Which of two crossing members frames into the other by where their ends
-// lie (On: EndFramesInto): 1 the partner into Own, 2
-// Own into the partner, 0 neither or both. An end short of the other's end
-// point decides first; an end at the other's end point frames in as one
-// short of it does, unless the other's end lies on it too (a corner).
-template <class On>
-int FramingInto(const TOrientedMember& Own, const TOrientedMember& Partner, On on) {
-    for (const bool atEnds : {false, true}) {
-        const bool theirs = on(Own, Partner.S, atEnds) || on(Own, Partner.E, atEnds);
-        const bool mine = on(Partner, Own.S, atEnds) || on(Partner, Own.E, atEnds);
-        if (theirs != mine) return theirs ? 1 : 2;
-        if (theirs) return 0;
-    }
+// lie: 1 the partner into Own, 2 Own into the partner, 0 neither (a
+// corner, or an end at the other's end point that a post carries). The
+// face steps below ask the same two tests in the same order; here an end
+// on a face counts as one inside, since the face steps, not reached once
+// the heights have a rule, would have it meet that face.
+int FramingInto(const BuildingModel& Building, const TOrientedMember& Own, int32_t OwnOfs,
+                const TOrientedMember& Partner, int32_t PartnerOfs) {
+    constexpr bool onFaces = true;
+    constexpr TEndReach faces{.OnFaces = onFaces};
+    const double w = Own.Info.W, pw = Partner.Info.W;
+    if (SecondsEndInside(Own.S, Own.E, w, Partner.S, Partner.E, pw, faces).End >= 0) return 1;
+    if (SecondsEndInside(Partner.S, Partner.E, pw, Own.S, Own.E, w, faces).End >= 0) return 2;
+    if (SecondsEndAtFirstsEnd(Building, PartnerOfs, Own.S, Own.E, w, Partner.S, Partner.E, pw, onFaces).End >= 0)
+        return 1;
+    if (SecondsEndAtFirstsEnd(Building, OwnOfs, Partner.S, Partner.E, pw, Own.S, Own.E, w, onFaces).End >= 0) return 2;
     return 0;
 }
 
@@ -671,7 +661,9 @@ bool WhollyCovered(const TPlanRing& Ring, const std::vector<TPlanRing>& Pieces) 
 // and end points included), the joist crossing it, their depths meeting.
 bool JoistEndOnLedger(const TLedgerOnHost& G, const TOrientedMember& Joist, const TPoint2D& P) {
     TPoint2D x;
-    if (!LinesCross(Joist.S, Joist.E, G.M.S, G.M.E, x) || !EndFramesInto(G.M, P, true)) return false;
+    if (!LinesCross(Joist.S, Joist.E, G.M.S, G.M.E, x) ||
+        !EndInsideLineOutline(G.M.S, G.M.E, G.M.Info.W, P, {.AtEnds = true, .OnFaces = true}))
+        return false;
     return DepthsMeet(G.M.Info, Joist.Info);
 }
 
@@ -844,9 +836,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         // their soffits); the heights decide for members that cross or lap,
         // and for one laid on or under another's end.
         if (!p.Wall && cross && (rule == 1 || rule == 2) && StrictOverlap(B, T, p.Bottom, p.Top)) {
-            const int framing = FramingInto(Own, p.M, [](const TOrientedMember& M, const TPoint2D& P, bool AtEnds) {
-                return EndFramesInto(M, P, AtEnds);
-            });
+            const int framing = FramingInto(Run.Building, Own, D.OfsIndex, p.M, ofs);
             if (framing == 1) rule = 2;
             else if (framing == 2) rule = 1;
         }

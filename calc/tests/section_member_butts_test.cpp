@@ -68,6 +68,11 @@ public:
     }
     void Run() {
         ASSERT_TRUE(ExtractAll());
+        SettleLoadPaths();
+    }
+    // After the members and their contacts are read: the load directions,
+    // supports and load paths, as the model phase goes on.
+    void SettleLoadPaths() {
         UpdateSectionLoadDirections(Ctx);
         for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) BuildSectionSupports(Ctx, *Root.SectionChecks.GetItem(i));
         for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) BuildSectionInfo(Ctx, *Root.SectionChecks.GetItem(i));
@@ -109,14 +114,19 @@ public:
                      Warnings.GetItem(i)->ElementId == E.OfsIndex;
         EXPECT_EQ(named, E.RestsOnNothing ? 1 : 0) << name << ": warning 267";
         if (!E.CheckMoment || OfsBaseOf(E.OfsIndex) == kBaseColumn) return;
+        EXPECT_NEAR(ExtremeMoment(d), E.M, 0.5) << name << ": moment";
+    }
+    // The member's largest bending moment once checked (N·mm, the extreme
+    // over its spans, sagging positive).
+    static double ExtremeMoment(TDSantei& D) {
         TList_KeisanWarning scratch;
-        CheckMemberStresses(d, 2, TStressSettings{}, scratch);
+        CheckMemberStresses(D, 2, TStressSettings{}, scratch);
         double extreme = 0;
-        for (int32_t s = 0; s < d.Sections.Count(); ++s) {
-            const double m = d.Sections.GetItem(s)->GetStressInfoM(0)->MaxValue;
+        for (int32_t s = 0; s < D.Sections.Count(); ++s) {
+            const double m = D.Sections.GetItem(s)->GetStressInfoM(0)->MaxValue;
             if (std::fabs(m) > std::fabs(extreme)) extreme = m;
         }
-        EXPECT_NEAR(extreme, E.M, 0.5) << name << ": moment";
+        return extreme;
     }
 };
 
@@ -344,6 +354,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TIntoAGirder{"27mmPastTheFarFace", 132, 0}),
     [](const ::testing::TestParamInfo<TIntoAGirder>& I) { return std::string(I.param.Name); });
 
+// The same with a post under the girder at the beam's line, (0, 0), its
+// head at the beam tops: whatever stands below, an end strictly between
+// the girder's ends frames into it as without the post, asked either way
+// round; only at a girder's end point does a post under the end decide.
+TEST_P(EndIntoAGirder, FramesInOverAPostAsWithout) {
+    const TIntoAGirder& c = GetParam();
+    AddColumn(0, 0);
+    const int32_t girder = Beam(-1820, 0, 1820, 0);
+    const int32_t beam = Beam(0, 52.5 - c.In, 0, 1820);
+    const bool meets = c.GirderFace != 0;
+    ExpectReadAlike(beam, girder, meets, 5, c.GirderFace);
+    ExpectReadAlike(girder, beam, meets, c.GirderFace, 5);
+}
+
 
 // Two 105 beams at an L corner, drawn centre line to centre line: the west
 // one along Y from (0, 0), the south one along X to (1,820, 0) from Long mm
@@ -499,6 +523,102 @@ INSTANTIATE_TEST_SUITE_P(
         TPostAtTheTip{"PostSouth51p5Short5mm", 5, TTipPost::South51p5, true, 907.5 / 1871.5, 964 / 1871.5, 0},
         TPostAtTheTip{"PostSouth53p5Short1mm", 1, TTipPost::South53p5, true, 909.5 / 1873.5, 964 / 1873.5, 0}),
     [](const ::testing::TestParamInfo<TPostAtTheTip>& I) { return std::string(I.param.Name); });
+
+// A beam framing into a girder of another depth, 105 wide, 240 into 300
+// deep and 300 into 240, their tops flush: the girder from (0, 0) east to
+// its tip at 1,820 on posts at 0 and 910; the beam north from the girder to
+// a post at its far end, y = 1,820, 1,000 N at its middle. Its start lies
+// at x = 455, mid-span, Y0 mm north of the girder's centre line: on the
+// girder's north face (52.5), 1 mm inside it (51.5), 1 mm short of it
+// (53.5, within a quarter of the width, 26.25, of the face), or on the face
+// with its far end 1 mm east (turned atan(1 / 1,767.5) = 0.032°, its end's
+// corner a hair into the girder); or at x = 1,820, 1 mm north of the tip
+// (its start at the girder's end point), with or without a post under the
+// tip; or at the girder's start over its post at (0, 0), the girder drawn
+// from 1 mm west of the beam's line (an L corner a hair long). Where the
+// girder is the deeper, its heights take the beam's bottom
+// within its depth; where the beam is, the girder's bottom lies within the
+// beam's: the heights step decides the deeper one's contacts, the face
+// steps the shallower one's, and the joint relations read the two alike.
+// By hand:
+// - framing in, the beam is a simple span: 500 N to each end. Mid-span the
+//   girder takes 500 N at x = 455 of its span 0-910: M = 500 × 910 / 4 =
+//   113,750 N·mm, sagging, nothing on the cantilever; at the tip, M = −500
+//   × 910 = −455,000 N·mm over its post.
+// - over the post at the tip, the beam's start sits on that post beside
+//   the girder as drawn exactly: 500 N to each post, the girder takes
+//   nothing (M 0), and neither frames into the other: the heights decide
+//   between the two as they do drawn exactly.
+// - at the corner a hair long, the beam's start lies inside the girder and
+//   the girder's start at the beam's start: a corner, where neither frames
+//   into the other; the beam's start sits on the corner post, 500 N to each
+//   post, and the girder takes nothing (M 0).
+struct TFramingDepths {
+    const char* Name;
+    double BeamDepth, GirderDepth;
+};
+struct TFramingEnd {
+    const char* Name;
+    double X, Y0, FarX;
+    bool PostUnderTip, Frames;
+    double M;
+    double GirderFrom;  // x of the girder's start
+};
+void PrintTo(const TFramingEnd& E, std::ostream* Os) { *Os << E.Name; }
+void PrintTo(const TFramingDepths& D, std::ostream* Os) { *Os << D.Name; }
+
+class FramingBetweenDepths : public SectionMemberButts,
+                             public ::testing::WithParamInterface<std::tuple<TFramingDepths, TFramingEnd>> {};
+
+TEST_P(FramingBetweenDepths, TheHeightsStepTheFaceStepsAndTheJointRelationsAgree) {
+    const auto& [depths, c] = GetParam();
+    AddColumn(0, 0), AddColumn(910, 0), AddColumn(c.FarX, 1820);
+    if (c.PostUnderTip) AddColumn(1820, 0);
+    const int32_t girder = OfsAddress(kBaseBeam, AddBeam(c.GirderFrom, 0, 1820, 0, 105, depths.GirderDepth));
+    const int32_t beam = OfsAddress(kBaseBeam, AddBeam(c.X, c.Y0, c.FarX, 1820, 105, depths.BeamDepth));
+    PointLoad(beam, (c.X + c.FarX) / 2, (c.Y0 + 1820) / 2, 1000);
+    // The contacts as read, before the load paths settle their directions.
+    ASSERT_TRUE(ExtractAll());
+    constexpr uint8_t cIn = 1, cOut = 2;
+    auto direction = [&](int32_t Of, int32_t To) -> int {
+        const TDSantei& d = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(Of));
+        const int32_t at = d.Connects.IndexOfId(To);
+        return at < 0 ? -1 : d.Connects.GetItem(at)->LoadDirection;
+    };
+    EXPECT_EQ(direction(beam, girder) == cOut, c.Frames) << "the beam's contacts";
+    if (c.Frames) {
+        EXPECT_EQ(direction(girder, beam), cIn) << "the girder's contacts";
+    }
+    uint8_t beamCode = 9, girderCode = 9;
+    MemberJointRelation(Model(), beam, girder, beamCode, girderCode);
+    EXPECT_EQ(beamCode, c.Frames ? 5 : 0) << "the joint relations";    // its start
+    EXPECT_EQ(girderCode, c.Frames ? 4 : 0) << "the joint relations";  // the girder's north face
+    MemberJointRelation(Model(), girder, beam, girderCode, beamCode);
+    EXPECT_EQ(beamCode, c.Frames ? 5 : 0) << "the joint relations, the girder asked first";
+    EXPECT_EQ(girderCode, c.Frames ? 4 : 0) << "the joint relations, the girder asked first";
+    SettleLoadPaths();
+    const TDSantei& b = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(beam));
+    ASSERT_EQ(b.Supports.Count(), 2);
+    EXPECT_NEAR(b.Supports.GetItem(0)->DeadLoadG, 500, 1e-6);
+    EXPECT_NEAR(b.Supports.GetItem(1)->DeadLoadG, 500, 1e-6);
+    EXPECT_NEAR(ExtremeMoment(*Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(girder))), c.M, 0.5)
+        << "the girder's moment";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, FramingBetweenDepths,
+    ::testing::Combine(::testing::Values(TFramingDepths{"Beam240IntoGirder300", 240, 300},
+                                         TFramingDepths{"Beam300IntoGirder240", 300, 240}),
+                       ::testing::Values(TFramingEnd{"OnTheFace", 455, 52.5, 455, false, true, 113750, 0},
+                                         TFramingEnd{"AMillimetreIn", 455, 51.5, 455, false, true, 113750, 0},
+                                         TFramingEnd{"AMillimetreShort", 455, 53.5, 455, false, true, 113750, 0},
+                                         TFramingEnd{"OnTheFaceTurned", 455, 52.5, 456, false, true, 113750, 0},
+                                         TFramingEnd{"AtTheTip", 1820, 1, 1820, false, true, -455000, 0},
+                                         TFramingEnd{"AtTheTipOverAPost", 1820, 1, 1820, true, false, 0, 0},
+                                         TFramingEnd{"ACornerAHairLong", 0, 0, 0, false, false, 0, -1})),
+    [](const ::testing::TestParamInfo<std::tuple<TFramingDepths, TFramingEnd>>& I) {
+        return std::string(std::get<0>(I.param).Name) + "_" + std::get<1>(I.param).Name;
+    });
 
 
 // Two 105 beams end to end along X, the first from 0 to 1,820, the second

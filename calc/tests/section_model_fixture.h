@@ -89,8 +89,8 @@ protected:
         List.push_back(OfsAddress(kBaseColumn, i));
         return i;
     }
-    int32_t AddBeam(double x1, double y1, double x2, double y2, double width = 105) {
-        const int32_t i = Beam(x1, y1, x2, y2, 2, 240, width);
+    int32_t AddBeam(double x1, double y1, double x2, double y2, double width = 105, double depth = 240) {
+        const int32_t i = Beam(x1, y1, x2, y2, 2, depth, width);
         TBeamRec b = M->Beams[i];
         b.MatCode1 = cTimber;
         b.JointNo1 = b.JointNo2 = -1;
