@@ -16,7 +16,7 @@
 // and line load adjustments on the beams one over the other, the
 // lean-to's eave line on the 2F wall line under the roof level's (桁),
 // joists one over the other (根太), ledgers on the beams one over the other
-// (根太掛), ridges and purlins on one grid line of two levels (棟木, 母屋),
+// on X 0 (根太掛), ridges and purlins on one grid line of two levels (棟木, 母屋),
 // hips, valleys and rafters on hip roofs of the 2F and the roof level over
 // the 2F square (隅木, 谷木, 垂木), climbing beams on the 2F hip roof and
 // the sample's roof-level roof (登り梁), rafter stops and ties across the
@@ -361,9 +361,10 @@ TStep LoadLine(const QString& Storey) {
 TStep Joist(const QString& Storey) {
     return {Storey, QStringLiteral("根太"), QStringLiteral("入力"), {{910, 0}, {910, 1820}}};
 }
-// 根太掛[梁選択] on the beam on Y 0, on its inner side.
+// 根太掛[梁選択] on the beam on X 0, on its inner side (the sample's own
+// 2F ledgers hang on the beams on Y 0 and 5,460, across its joists).
 TStep Ledger(const QString& Storey) {
-    return {Storey, QStringLiteral("根太掛"), QStringLiteral("梁選択"), {{910, 0}, {910, 300}}};
+    return {Storey, QStringLiteral("根太掛"), QStringLiteral("梁選択"), {{0, 2730}, {300, 2730}}};
 }
 // 笠木[入力] along Y 0 from X 0 to 1,820.
 TStep Coping(const QString& Storey) {
