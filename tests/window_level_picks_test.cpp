@@ -649,6 +649,66 @@ TEST_P(LevelPicks, AClickOnTheDrawnMemberPicksTheOneOfThePlansLevel) {
     window.Core().SetModified(false);
 }
 
+class LevelLedgers : public ::testing::Test {
+protected:
+    TKeptProgramGlobals fKeptGlobals;
+    TShippedProgramCopy fProgram;
+    void SetUp() override { ASSERT_TRUE(fProgram.Make()); }
+};
+
+// 根太掛[梁選択] with its page as offered (上端 0 against the storey's own
+// level) hangs the ledger with its top at that level, as the sample's own
+// ledgers, made by 根太[範囲], hang: 0 above the storey, 3,350 mm above the
+// ground on the 2F and 6,250 on the roof level. So a ledger asked for on
+// the 2F beam on Y 0, whose face already carries the sample's 27 x 90
+// ledger at that height, is not hung a second time, and 詳細変更 confirmed
+// as offered leaves the ledger's height as it was.
+TEST_F(LevelLedgers, ALedgerHangsAtItsStoreysLevelAndNeverOnTheSamplesOwn) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenuSettled(window, kSample));
+    // The pattern that draws the ledgers, so that a click picks one.
+    window.cmbName->setCurrentIndex(window.cmbName->findText(QStringLiteral("全表示")));
+    ASSERT_TRUE(Settled());
+    const BuildingModel& m = window.Core().Building();
+    ASSERT_EQ(m.JoistLedgers.Count(), 2);
+    const auto top = [&](int32_t I) {
+        const TJoistLedgerRec r = m.JoistLedgers[I];
+        return double(m.LevelHeight(r.Floor) + r.Z) / kMm;
+    };
+    for (int32_t i = 1; i <= 2; ++i) EXPECT_DOUBLE_EQ(top(i), 3350) << i;
+    ASSERT_NO_FATAL_FAILURE(RunStep(window, user, Ledger(k2F)));
+    ASSERT_EQ(m.JoistLedgers.Count(), 3);
+    EXPECT_EQ(m.JoistLedgers[3].Floor, 2);
+    EXPECT_DOUBLE_EQ(m.JoistLedgers[3].Z, 0);
+    EXPECT_DOUBLE_EQ(top(3), 3350);
+    // On the beam on Y 0, beside the sample's own ledger at that height.
+    ASSERT_NO_FATAL_FAILURE(RunStep(window, user, {k2F, QStringLiteral("根太掛"), QStringLiteral("梁選択"),
+                                                   {{910, 0}, {910, 300}}}));
+    EXPECT_EQ(m.JoistLedgers.Count(), 3);
+    ASSERT_NO_FATAL_FAILURE(RunStep(window, user, Ledger(kRF)));
+    ASSERT_EQ(m.JoistLedgers.Count(), 4);
+    EXPECT_EQ(m.JoistLedgers[4].Floor, 3);
+    EXPECT_DOUBLE_EQ(top(4), 6250);
+    // 詳細変更 of the new 2F ledger, its page confirmed as offered.
+    ShowStorey(window, k2F);
+    QAction* detail = EntryOf(window.menuBar()->actions(), QStringLiteral("根太掛"), QStringLiteral("詳細変更"));
+    ASSERT_TRUE(detail && detail->isEnabled());
+    detail->trigger();
+    ASSERT_TRUE(Settled());
+    user.Said.clear();
+    ClickPlanAt(window, 66 * kMm, 2730 * kMm);
+    ASSERT_TRUE(Settled());
+    EXPECT_NE(std::find(user.Said.begin(), user.Said.end(), Utf8(QStringLiteral("page 根太掛詳細変更"))),
+              user.Said.end())
+        << ::testing::PrintToString(user.Said);
+    PressEscape(window);
+    PressEscape(window);
+    EXPECT_DOUBLE_EQ(top(3), 3350);
+    window.Core().SetModified(false);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachMember, LevelPicks, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<TPickCase>& I) {
                              std::string s;
