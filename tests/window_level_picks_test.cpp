@@ -662,7 +662,7 @@ protected:
 // ground on the 2F and 6,250 on the roof level. So a ledger asked for on
 // the 2F beam on Y 0, whose face already carries the sample's 27 x 90
 // ledger at that height, is not hung a second time, and 詳細変更 confirmed
-// as offered leaves the ledger's height as it was.
+// as offered leaves the ledger's height as it was. 根太[入力] the same.
 TEST_F(LevelLedgers, ALedgerHangsAtItsStoreysLevelAndNeverOnTheSamplesOwn) {
     TStartedWindow started;
     TPF900& window = started.Window;
@@ -706,6 +706,32 @@ TEST_F(LevelLedgers, ALedgerHangsAtItsStoreysLevelAndNeverOnTheSamplesOwn) {
     PressEscape(window);
     PressEscape(window);
     EXPECT_DOUBLE_EQ(top(3), 3350);
+
+    // A joist entered alone on the 1F, its page as offered, sits with its
+    // top at the 1F level (450 mm above the ground), and keeps it through
+    // its 詳細変更.
+    const int32_t joists = m.Joists.Count();
+    ASSERT_NO_FATAL_FAILURE(RunStep(window, user, Joist(k1F)));
+    ASSERT_EQ(m.Joists.Count(), joists + 1);
+    const auto joistTop = [&] {
+        const TJoistRec r = m.Joists[joists + 1];
+        return double(m.LevelHeight(r.Floor) + r.Z) / kMm;
+    };
+    EXPECT_EQ(m.Joists[joists + 1].Floor, 1);
+    EXPECT_DOUBLE_EQ(m.Joists[joists + 1].Z, 0);
+    EXPECT_DOUBLE_EQ(joistTop(), 450);
+    ShowStorey(window, k1F);
+    QAction* joistDetail = EntryOf(window.menuBar()->actions(), QStringLiteral("根太"), QStringLiteral("詳細変更"));
+    ASSERT_TRUE(joistDetail && joistDetail->isEnabled());
+    joistDetail->trigger();
+    ASSERT_TRUE(Settled());
+    user.Said.clear();
+    ClickPlanAt(window, 910 * kMm, 900 * kMm);
+    ASSERT_TRUE(Settled());
+    EXPECT_FALSE(user.Said.empty() || user.Said.front().rfind("page ", 0) != 0) << ::testing::PrintToString(user.Said);
+    PressEscape(window);
+    PressEscape(window);
+    EXPECT_DOUBLE_EQ(joistTop(), 450);
     window.Core().SetModified(false);
 }
 
