@@ -560,14 +560,20 @@ TPoint2D MiddleOfNewest(const BuildingModel& M, const std::vector<Byte>& Kinds, 
     return middle;
 }
 
+// The sample opened from the project list on the pattern that draws every
+// member.
+void OpenOnTheWholePattern(TPF900& Window) {
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenuSettled(Window, kSample));
+    Window.cmbName->setCurrentIndex(Window.cmbName->findText(QStringLiteral("全表示")));
+    ASSERT_TRUE(Settled());
+}
+
 TEST_P(LevelPicks, AClickOnTheDrawnMemberPicksTheOneOfThePlansLevel) {
     const TPickCase c = GetParam();
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
-    ASSERT_NO_FATAL_FAILURE(OpenFromMenuSettled(window, kSample));
-    window.cmbName->setCurrentIndex(window.cmbName->findText(QStringLiteral("全表示")));
-    ASSERT_TRUE(Settled());
+    ASSERT_NO_FATAL_FAILURE(OpenOnTheWholePattern(window));
     const BuildingModel& m = window.Core().Building();
     for (const TStep& s : c.Before) ASSERT_NO_FATAL_FAILURE(RunStep(window, user, s)) << Utf8(s.Object + s.Entry);
     ShowStorey(window, c.Storey);
@@ -667,10 +673,8 @@ TEST_F(LevelLedgers, ALedgerHangsAtItsStoreysLevelAndNeverOnTheSamplesOwn) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
-    ASSERT_NO_FATAL_FAILURE(OpenFromMenuSettled(window, kSample));
     // The pattern that draws the ledgers, so that a click picks one.
-    window.cmbName->setCurrentIndex(window.cmbName->findText(QStringLiteral("全表示")));
-    ASSERT_TRUE(Settled());
+    ASSERT_NO_FATAL_FAILURE(OpenOnTheWholePattern(window));
     const BuildingModel& m = window.Core().Building();
     ASSERT_EQ(m.JoistLedgers.Count(), 2);
     const auto top = [&](int32_t I) {
@@ -691,20 +695,25 @@ TEST_F(LevelLedgers, ALedgerHangsAtItsStoreysLevelAndNeverOnTheSamplesOwn) {
     ASSERT_EQ(m.JoistLedgers.Count(), 4);
     EXPECT_EQ(m.JoistLedgers[4].Floor, 3);
     EXPECT_DOUBLE_EQ(top(4), 6250);
-    // 詳細変更 of the new 2F ledger, its page confirmed as offered.
-    ShowStorey(window, k2F);
-    QAction* detail = EntryOf(window.menuBar()->actions(), QStringLiteral("根太掛"), QStringLiteral("詳細変更"));
-    ASSERT_TRUE(detail && detail->isEnabled());
-    detail->trigger();
-    ASSERT_TRUE(Settled());
-    user.Said.clear();
-    ClickPlanAt(window, 66 * kMm, 2730 * kMm);
-    ASSERT_TRUE(Settled());
-    EXPECT_NE(std::find(user.Said.begin(), user.Said.end(), Utf8(QStringLiteral("page 根太掛詳細変更"))),
-              user.Said.end())
-        << ::testing::PrintToString(user.Said);
-    PressEscape(window);
-    PressEscape(window);
+    // 詳細変更 of a member clicked on the storey's plan (mm), its page
+    // confirmed as offered: the page's title.
+    const auto detailAt = [&](const QString& Storey, const QString& Object, TPoint2D At) {
+        ShowStorey(window, Storey);
+        QAction* detail = EntryOf(window.menuBar()->actions(), Object, QStringLiteral("詳細変更"));
+        if (!detail || !detail->isEnabled()) return std::string("no entry");
+        detail->trigger();
+        Settled();
+        user.Said.clear();
+        ClickPlanAt(window, At.X * kMm, At.Y * kMm);
+        Settled();
+        PressEscape(window);
+        PressEscape(window);
+        for (const std::string& said : user.Said)
+            if (said.rfind("page ", 0) == 0) return said;
+        return ::testing::PrintToString(user.Said);
+    };
+    // The new 2F ledger's.
+    EXPECT_EQ(detailAt(k2F, QStringLiteral("根太掛"), {66, 2730}), Utf8(QStringLiteral("page 根太掛詳細変更")));
     EXPECT_DOUBLE_EQ(top(3), 3350);
 
     // A joist entered alone on the 1F, its page as offered, sits with its
@@ -720,17 +729,7 @@ TEST_F(LevelLedgers, ALedgerHangsAtItsStoreysLevelAndNeverOnTheSamplesOwn) {
     EXPECT_EQ(m.Joists[joists + 1].Floor, 1);
     EXPECT_DOUBLE_EQ(m.Joists[joists + 1].Z, 0);
     EXPECT_DOUBLE_EQ(joistTop(), 450);
-    ShowStorey(window, k1F);
-    QAction* joistDetail = EntryOf(window.menuBar()->actions(), QStringLiteral("根太"), QStringLiteral("詳細変更"));
-    ASSERT_TRUE(joistDetail && joistDetail->isEnabled());
-    joistDetail->trigger();
-    ASSERT_TRUE(Settled());
-    user.Said.clear();
-    ClickPlanAt(window, 910 * kMm, 900 * kMm);
-    ASSERT_TRUE(Settled());
-    EXPECT_FALSE(user.Said.empty() || user.Said.front().rfind("page ", 0) != 0) << ::testing::PrintToString(user.Said);
-    PressEscape(window);
-    PressEscape(window);
+    EXPECT_EQ(detailAt(k1F, QStringLiteral("根太"), {910, 900}).rfind("page ", 0), 0u);
     EXPECT_DOUBLE_EQ(joistTop(), 450);
     window.Core().SetModified(false);
 }

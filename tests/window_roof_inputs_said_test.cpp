@@ -108,13 +108,18 @@ const TCase kCases[] = {
      {{{{0, 0}}, cSheathingNoFaceMessage, 0}, {{{0, 0}, {2730, -3000}}, cSheathingNoFaceMessage, 0}}},
 };
 
+// The sample opened from the project list, its roof level shown.
+void OpenOnTheRoofLevel(TPF900& Window) {
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenuSettled(Window, kSample));
+    Window.cmbLayer->setCurrentIndex(Window.cmbLayer->findText(QStringLiteral("Ｒ階")));
+    ASSERT_TRUE(Settled());
+}
+
 TEST_F(RoofInputsSaid, NothingPickedIsSaidAndLeavesNoRecordAndNoPick) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
-    ASSERT_NO_FATAL_FAILURE(OpenFromMenuSettled(window, kSample));
-    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("Ｒ階")));
-    ASSERT_TRUE(Settled());
+    ASSERT_NO_FATAL_FAILURE(OpenOnTheRoofLevel(window));
     const BuildingModel& m = window.Core().Building();
     for (const TCase& c : kCases) {
         SCOPED_TRACE(c.Name);
@@ -182,9 +187,7 @@ TEST_F(RoofInputsSaid, EachBasePointRunLaysItsOwnSheetsAfterARunThatPickedNoFace
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
-    ASSERT_NO_FATAL_FAILURE(OpenFromMenuSettled(window, kSample));
-    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("Ｒ階")));
-    ASSERT_TRUE(Settled());
+    ASSERT_NO_FATAL_FAILURE(OpenOnTheRoofLevel(window));
     const BuildingModel& m = window.Core().Building();
     QAction* entry = EntryOf(window.menuBar()->actions(), ToQString("野地合板"), ToQString("基準入力"));
     ASSERT_TRUE(entry && entry->isEnabled());
