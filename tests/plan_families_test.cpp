@@ -1298,10 +1298,10 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
 // Escape before its last click, and the row run again with the first
 // clicks must draw the same plan as the first time: no point of the try
 // that was broken off is left behind. A row the sample cannot judge so is
-// listed with its reason; a new row is tried or named.
+// listed with its reason; a new row is tried or named. A row that picks
+// what the sample lacks is tried with that entered first (its set-up,
+// below), and what it does is named there.
 const std::vector<TRowNotTried> kInputRowsNotTried = {
-    {"アンカー 配置",
-     "asks 「土台を指示」 on every layer: an anchor bolt goes on a sill and the sample has none (its entry stays enabled without one)"},
     {"ケラバ横垂木自動配置 ケラバ横垂木自動配置",
      "asks 「基準屋根を選択」 on every layer: it lays cross rafters on a face's verge side, the sample's hip roof has no verge, and no bay point picks a face for it (a click on the south face did not either); not examined further"},
     {"合掌頂部ボルト 入力", "greyed on every layer of the sample: what it enters on is not there"},
@@ -1328,6 +1328,26 @@ const std::vector<TRowNotTried> kInputRowsNotTried = {
      "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region to pick"},
 };
 
+// Rows that pick what the sample lacks, finished as a designer finishes
+// them: on their layer, what they pick entered first (before each try, so
+// that a try taken back leaves the set-up as it was), then the row's own
+// prompts answered and its page taken as offered; what each then does.
+struct TRowSetUp {
+    const char* Row;
+    const char* Layer;
+    const char* Object;  // the set-up's entry, its clicks (mm)
+    const char* Caption;
+    std::vector<TPoint2D> Clicks;
+    bool Places;       // else it says why
+    const char* Says;  // the message, when it says why
+};
+const TRowSetUp kInputRowSetUps[] = {
+    // A sill along Y 0 on the 1F; its page offers a distance from the
+    // sill's end of 0, which the command names.
+    {"アンカー 配置", "１階", "土台", "入力", {{0, 0}, {1820, 0}}, false,
+     "土台端からの距離が0のため、アンカーボルトを配置しませんでした。距離を入力してください。"},
+};
+
 TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry) {
     TStartedWindow started;
     TPF900& window = started.Window;
@@ -1345,11 +1365,26 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
         const std::string name = Utf8(object + QLatin1Char(' ') + caption);
         SCOPED_TRACE(name);
         QString asks;  // the status line's prompt after the clicks
+        const TRowSetUp* setUp = nullptr;
+        for (const TRowSetUp& u : kInputRowSetUps)
+            if (name == Utf8(ToQString(u.Row))) setUp = &u;
+        // The undo position before the row's own clicks: after its set-up.
+        int32_t mark = 0;
         auto run = [&](std::vector<TPoint2D>& Clicks, bool Given, bool Finish) {
+            if (setUp) {
+                std::vector<TPoint2D> given = setUp->Clicks;
+                QAction* first = RowEntry(window, ToQString(setUp->Object), ToQString(setUp->Caption));
+                if (!first || !first->isEnabled() ||
+                    !RunWithPromptClicks(window, answers, first, name + " set-up", given, true, true))
+                    return false;
+                answers.Said.clear();
+            }
+            mark = window.Project().Undo().Position();
             QAction* entry = RowEntry(window, object, caption);
             if (!entry || !entry->isEnabled()) return false;
             return RunWithPromptClicks(window, answers, entry, name, Clicks, Given, Finish, &asks, true);
         };
+        auto placedNow = [&] { return window.Project().Undo().Position() != mark; };
         // On each layer its entry is enabled on, ２階 first, until it places or says why.
         bool shown = false, places = false, says = false;
         QString on;
@@ -1361,7 +1396,7 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
             clicks.clear();
             answers.Said.clear();
             const bool ran = run(clicks, false, true);
-            places = window.btnUndo->isEnabled();
+            places = placedNow();
             says = said();
             first = PlanShot(*window.pntBrd);
             firstSaid = answers.Said;
@@ -1369,7 +1404,8 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
             return ran;
         };
         QString refusedOn;  // the first layer it said why on
-        for (const QString& layer : layers) {
+        const std::vector<QString> rowLayers = setUp ? std::vector<QString>{ToQString(setUp->Layer)} : layers;
+        for (const QString& layer : rowLayers) {
             ASSERT_TRUE(OnStorey(window, layer));
             QAction* entry = RowEntry(window, object, caption);
             shown = shown || entry;
@@ -1399,6 +1435,13 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
             continue;
         }
         places ? ++placed : ++refused;
+        if (setUp) {
+            EXPECT_EQ(places, setUp->Places) << name;
+            if (!setUp->Places) {
+                EXPECT_NE(std::find(firstSaid.begin(), firstSaid.end(), Utf8(ToQString(setUp->Says))), firstSaid.end())
+                    << name << ::testing::PrintToString(firstSaid);
+            }
+        }
         if (!places)
             for (const std::string& m : firstSaid)
                 if (m.rfind("page ", 0) != 0 && m != "menu" && m.rfind("unexpected ", 0) != 0) {
@@ -1413,7 +1456,7 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
         UndoAll(window);
         answers.Said.clear();
         ASSERT_TRUE(run(clicks, true, true));
-        EXPECT_EQ(window.btnUndo->isEnabled(), places)
+        EXPECT_EQ(placedNow(), places)
             << name << " on " << Utf8(on) << ": after a broken-off try the same clicks "
             << (places ? "placed nothing" : "placed something") << ::testing::PrintToString(answers.Said)
             << " first " << ::testing::PrintToString(firstSaid);
