@@ -1313,12 +1313,8 @@ const std::vector<TRowNotTried> kInputRowsNotTried = {
     {"天井下地材 野縁受材入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井点検口 入力",
      "its handler is a preview only: the rectangle follows the pointer and turns on a right click, and no click changes the plan"},
-    {"小屋束 斜め仮芯入力",
-     "asks 「斜め仮芯を選択」 on every layer: it places on a slanted temporary axis and the sample has none"},
     {"屋根面 桁屋根入力",
      "still asks 「屋根面形状を入力」 after the eave line, its side and a bay-square outline given by the polygon input; not examined further"},
-    {"柱 斜め仮芯入力",
-     "asks 「斜め仮芯を選択」 on every layer: it places on a slanted temporary axis and the sample has none"},
     {"火打ち 座堀入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"短冊金物 入力",
      "asks 「短冊金物を配置する、横材継になる箇所を指示」 on every layer: it picks a horizontal member's end where two members join end to end, and no bay point of the sample is one"},
@@ -1339,13 +1335,20 @@ struct TRowSetUp {
     const char* Caption;
     std::vector<TPoint2D> Clicks;
     bool Places;       // else it says why
-    const char* Says;  // the message, when it says why
+    const char* Says;  // the message's first line, when it says why
 };
 const TRowSetUp kInputRowSetUps[] = {
     // A sill along Y 0 on the 1F; its page offers a distance from the
     // sill's end of 0, which the command names.
     {"アンカー 配置", "１階", "土台", "入力", {{0, 0}, {1820, 0}}, false,
      "土台端からの距離が0のため、アンカーボルトを配置しませんでした。距離を入力してください。"},
+    // A temporary axis across the bay, from grid point to grid point,
+    // picked at its start; the member's point then clicked at the bay's
+    // next corner, (1,820, 0): on the 2F a post stands there, under the
+    // roof level's roof the strut's foot would lie above its head.
+    {"柱 斜め仮芯入力", "２階", "仮芯", "グリッド間", {{0, 0}, {1820, 1820}}, false, "柱と重なりがあり配置できません。"},
+    {"小屋束 斜め仮芯入力", "Ｒ階", "仮芯", "グリッド間", {{0, 0}, {1820, 1820}}, false,
+     "小屋束の下端が上端より下にならないため配置できません。"},
 };
 
 TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry) {
@@ -1438,7 +1441,9 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
         if (setUp) {
             EXPECT_EQ(places, setUp->Places) << name;
             if (!setUp->Places) {
-                EXPECT_NE(std::find(firstSaid.begin(), firstSaid.end(), Utf8(ToQString(setUp->Says))), firstSaid.end())
+                const std::string says = Utf8(ToQString(setUp->Says));
+                EXPECT_TRUE(std::any_of(firstSaid.begin(), firstSaid.end(),
+                                        [&](const std::string& S) { return S.substr(0, S.find('\n')) == says; }))
                     << name << ::testing::PrintToString(firstSaid);
             }
         }
