@@ -1336,12 +1336,15 @@ struct TRowSetUp {
     std::vector<TPoint2D> Clicks;
     bool Places;       // else it says why
     const char* Says;  // the message's first line, when it says why
+    // An edit of the row's page typed before its OK, and its text.
+    const char* Edit = nullptr;
+    const char* Text = nullptr;
 };
 const TRowSetUp kInputRowSetUps[] = {
-    // A sill along Y 0 on the 1F; its page offers a distance from the
-    // sill's end of 0, which the command names.
-    {"アンカー 配置", "１階", "土台", "入力", {{0, 0}, {1820, 0}}, false,
-     "土台端からの距離が0のため、アンカーボルトを配置しませんでした。距離を入力してください。"},
+    // A sill along Y 0 on the 1F; the page's distance from the sill's end
+    // (0 until a distance is confirmed, which the command refuses and
+    // names) typed as 455.
+    {"アンカー 配置", "１階", "土台", "入力", {{0, 0}, {1820, 0}}, true, nullptr, "KitenFEdit", "455"},
     // A temporary axis across the bay, from grid point to grid point,
     // picked at its start; the member's point then clicked at the bay's
     // next corner, (1,820, 0): on the 2F a post stands there, under the
@@ -1385,7 +1388,10 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
             mark = window.Project().Undo().Position();
             QAction* entry = RowEntry(window, object, caption);
             if (!entry || !entry->isEnabled()) return false;
-            return RunWithPromptClicks(window, answers, entry, name, Clicks, Given, Finish, &asks, true);
+            if (setUp && setUp->Edit) answers.Typed = {{setUp->Edit, ToQString(setUp->Text)}};
+            const bool ran = RunWithPromptClicks(window, answers, entry, name, Clicks, Given, Finish, &asks, true);
+            answers.Typed.clear();
+            return ran;
         };
         auto placedNow = [&] { return window.Project().Undo().Position() != mark; };
         // On each layer its entry is enabled on, ２階 first, until it places or says why.
