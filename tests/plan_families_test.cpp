@@ -1298,10 +1298,10 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
 // Escape before its last click, and the row run again with the first
 // clicks must draw the same plan as the first time: no point of the try
 // that was broken off is left behind. A row the sample cannot judge so is
-// listed with its reason; a new row is tried or named.
+// listed with its reason; a new row is tried or named. A row that picks
+// what the sample lacks is tried with that entered first (its set-up,
+// below), and what it does is named there.
 const std::vector<TRowNotTried> kInputRowsNotTried = {
-    {"アンカー 配置",
-     "asks 「土台を指示」 on every layer: an anchor bolt goes on a sill and the sample has none (its entry stays enabled without one)"},
     {"ケラバ横垂木自動配置 ケラバ横垂木自動配置",
      "asks 「基準屋根を選択」 on every layer: it lays cross rafters on a face's verge side, the sample's hip roof has no verge, and no bay point picks a face for it (a click on the south face did not either); not examined further"},
     {"合掌頂部ボルト 入力", "greyed on every layer of the sample: what it enters on is not there"},
@@ -1313,12 +1313,8 @@ const std::vector<TRowNotTried> kInputRowsNotTried = {
     {"天井下地材 野縁受材入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井点検口 入力",
      "its handler is a preview only: the rectangle follows the pointer and turns on a right click, and no click changes the plan"},
-    {"小屋束 斜め仮芯入力",
-     "asks 「斜め仮芯を選択」 on every layer: it places on a slanted temporary axis and the sample has none"},
     {"屋根面 桁屋根入力",
      "still asks 「屋根面形状を入力」 after the eave line, its side and a bay-square outline given by the polygon input; not examined further"},
-    {"柱 斜め仮芯入力",
-     "asks 「斜め仮芯を選択」 on every layer: it places on a slanted temporary axis and the sample has none"},
     {"火打ち 座堀入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"短冊金物 入力",
      "asks 「短冊金物を配置する、横材継になる箇所を指示」 on every layer: it picks a horizontal member's end where two members join end to end, and no bay point of the sample is one"},
@@ -1326,6 +1322,36 @@ const std::vector<TRowNotTried> kInputRowsNotTried = {
      "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region to pick"},
     {"野地領域 合成　入力",
      "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region to pick"},
+};
+
+// Rows that pick what the sample lacks, finished as a designer finishes
+// them: on their layer, what they pick entered first (before each try, so
+// that a try taken back leaves the set-up as it was), then the row's own
+// prompts answered and its page taken as offered; what each then does.
+struct TRowSetUp {
+    const char* Row;
+    const char* Layer;
+    const char* Object;  // the set-up's entry, its clicks (mm)
+    const char* Caption;
+    std::vector<TPoint2D> Clicks;
+    bool Places;       // else it says why
+    const char* Says;  // the message's first line, when it says why
+    // An edit of the row's page typed before its OK, and its text.
+    const char* Edit = nullptr;
+    const char* Text = nullptr;
+};
+const TRowSetUp kInputRowSetUps[] = {
+    // A sill along Y 0 on the 1F; the page's distance from the sill's end
+    // (0 until a distance is confirmed, which the command refuses and
+    // names) typed as 455.
+    {"アンカー 配置", "１階", "土台", "入力", {{0, 0}, {1820, 0}}, true, nullptr, "KitenFEdit", "455"},
+    // A temporary axis across the bay, from grid point to grid point,
+    // picked at its start; the member's point then clicked at the bay's
+    // next corner, (1,820, 0): on the 2F a post stands there, under the
+    // roof level's roof the strut's foot would lie above its head.
+    {"柱 斜め仮芯入力", "２階", "仮芯", "グリッド間", {{0, 0}, {1820, 1820}}, false, "柱と重なりがあり配置できません。"},
+    {"小屋束 斜め仮芯入力", "Ｒ階", "仮芯", "グリッド間", {{0, 0}, {1820, 1820}}, false,
+     "小屋束の下端が上端より下にならないため配置できません。"},
 };
 
 TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry) {
@@ -1345,11 +1371,29 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
         const std::string name = Utf8(object + QLatin1Char(' ') + caption);
         SCOPED_TRACE(name);
         QString asks;  // the status line's prompt after the clicks
+        const TRowSetUp* setUp = nullptr;
+        for (const TRowSetUp& u : kInputRowSetUps)
+            if (name == Utf8(ToQString(u.Row))) setUp = &u;
+        // The undo position before the row's own clicks: after its set-up.
+        int32_t mark = 0;
         auto run = [&](std::vector<TPoint2D>& Clicks, bool Given, bool Finish) {
+            if (setUp) {
+                std::vector<TPoint2D> given = setUp->Clicks;
+                QAction* first = RowEntry(window, ToQString(setUp->Object), ToQString(setUp->Caption));
+                if (!first || !first->isEnabled() ||
+                    !RunWithPromptClicks(window, answers, first, name + " set-up", given, true, true))
+                    return false;
+                answers.Said.clear();
+            }
+            mark = window.Project().Undo().Position();
             QAction* entry = RowEntry(window, object, caption);
             if (!entry || !entry->isEnabled()) return false;
-            return RunWithPromptClicks(window, answers, entry, name, Clicks, Given, Finish, &asks, true);
+            if (setUp && setUp->Edit) answers.Typed = {{setUp->Edit, ToQString(setUp->Text)}};
+            const bool ran = RunWithPromptClicks(window, answers, entry, name, Clicks, Given, Finish, &asks, true);
+            answers.Typed.clear();
+            return ran;
         };
+        auto placedNow = [&] { return window.Project().Undo().Position() != mark; };
         // On each layer its entry is enabled on, ２階 first, until it places or says why.
         bool shown = false, places = false, says = false;
         QString on;
@@ -1361,7 +1405,7 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
             clicks.clear();
             answers.Said.clear();
             const bool ran = run(clicks, false, true);
-            places = window.btnUndo->isEnabled();
+            places = placedNow();
             says = said();
             first = PlanShot(*window.pntBrd);
             firstSaid = answers.Said;
@@ -1369,7 +1413,8 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
             return ran;
         };
         QString refusedOn;  // the first layer it said why on
-        for (const QString& layer : layers) {
+        const std::vector<QString> rowLayers = setUp ? std::vector<QString>{ToQString(setUp->Layer)} : layers;
+        for (const QString& layer : rowLayers) {
             ASSERT_TRUE(OnStorey(window, layer));
             QAction* entry = RowEntry(window, object, caption);
             shown = shown || entry;
@@ -1399,6 +1444,15 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
             continue;
         }
         places ? ++placed : ++refused;
+        if (setUp) {
+            EXPECT_EQ(places, setUp->Places) << name;
+            if (!setUp->Places) {
+                const std::string says = Utf8(ToQString(setUp->Says));
+                EXPECT_TRUE(std::any_of(firstSaid.begin(), firstSaid.end(),
+                                        [&](const std::string& S) { return S.substr(0, S.find('\n')) == says; }))
+                    << name << ::testing::PrintToString(firstSaid);
+            }
+        }
         if (!places)
             for (const std::string& m : firstSaid)
                 if (m.rfind("page ", 0) != 0 && m != "menu" && m.rfind("unexpected ", 0) != 0) {
@@ -1413,7 +1467,7 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
         UndoAll(window);
         answers.Said.clear();
         ASSERT_TRUE(run(clicks, true, true));
-        EXPECT_EQ(window.btnUndo->isEnabled(), places)
+        EXPECT_EQ(placedNow(), places)
             << name << " on " << Utf8(on) << ": after a broken-off try the same clicks "
             << (places ? "placed nothing" : "placed something") << ::testing::PrintToString(answers.Said)
             << " first " << ::testing::PrintToString(firstSaid);

@@ -616,9 +616,10 @@ TEST_F(WindowDay, AutomaticJointsOnTheSamplePassTheFullSearch) {
 // west part of the 1F, has 45 × 45 joists along Y at 455 from x = 455 to
 // 5,005 (the one on x = 3,640 in two, either side of the 1F column head at
 // y = 2,730) and an edge joist on x = 75, all flush with the 105 × 240
-// floor beams on y = 0 and 5,460, and ending on the joist ledgers (45 ×
-// 45) fixed along those beams' faces: their ends at y = 97.5 and 5,362.5,
-// the ledgers' outer faces. By hand:
+// floor beams on y = 0 and 5,460, and ending on the joist ledgers (27 ×
+// 90) fixed along those beams' faces (52.5 from the beams' centre lines):
+// their ends at y = 52.5 + 27 = 79.5 and 5,407.5 − 27 = 5,380.5, the
+// ledgers' outer faces. By hand:
 // - every joist rests on the beams its ledgers are fixed to, at its own
 //   position: beam 1 runs from x = 52.5, so a joist on x takes its place
 //   at x − 52.5 along it; none rests on nothing;
@@ -626,13 +627,14 @@ TEST_F(WindowDay, AutomaticJointsOnTheSamplePassTheFullSearch) {
 //   others takes a strip 455 wide over the room's 5.46 m depth, less at
 //   each end what lies nearer the beam than the joist: the half of the
 //   beam under the room (52.5 × 455 mm) and, from the beam's face (y'),
-//   the points nearer the face than the joist, whose end is 45 mm off
-//   it: y' < |dx| for |dx| ≥ 45 and y' < (dx² + 45²) / 90 below that,
-//   2 × (1,350 + (227.5² − 45²) / 2) = 52,431.25 mm²; 23,887.5 + 52,431.25
-//   = 76,318.75 mm² at each end; the joist 0.455 × 5.46 − 2 × 0.0763188 =
-//   2.3316625 m², 1.1658 m² to each end: G 150 × 1.1658 = 174.87 N and
-//   P 1,300 × 1.1658 = 1,515.58 N, 1,690.46 N in all (the calculation
-//   cuts the floor in cells: within 0.5 %);
+//   the points nearer the face than the joist, whose end is e = 27 mm off
+//   it: y' < |dx| for |dx| ≥ e and y' < (dx² + e²) / 2e below that, per
+//   side e² / 6 + e² / 2 + (227.5² − e²) / 2 = 227.5² / 2 + e² / 6, both
+//   sides 51,756.25 + 243 = 51,999.25 mm²; 23,887.5 + 51,999.25 =
+//   75,886.75 mm² at each end; the joist 0.455 × 5.46 − 2 × 0.07588675 =
+//   2.3325265 m², 1.1662633 m² to each end: G 150 × 1.1662633 = 174.94 N
+//   and P 1,300 × 1.1662633 = 1,516.14 N, 1,691.08 N in all (the
+//   calculation cuts the floor in cells: within 0.5 %);
 // - the whole floor, (2.73 × 5.46) × 2 = 29.8116 m², reaches the 1F
 //   columns under it, by whichever beams and joists (a beam ending at a
 //   beam over a column hands part of its end to each): at their feet
@@ -640,9 +642,9 @@ TEST_F(WindowDay, AutomaticJointsOnTheSamplePassTheFullSearch) {
 //   53,660.88 N of floor live load (no other floor lies over them);
 // - beams 1 and 3 span 1,820 mm between the 1F columns; over x = 3,640 ..
 //   5,460 the joists on x = 4,095 and 4,550 alone (a = 455 and 910) give,
-//   with R = 1,690.46 N each, a support reaction of 1,690.46 × (1,365 +
-//   910) / 1,820 = 2,113.08 N and at a = 910 M = 2,113.08 × 910 − 1,690.46
-//   × 455 = 1,153,741 N·mm; every other load on the span is downward, so
+//   with R = 1,691.08 N each, a support reaction of 1,691.08 × (1,365 +
+//   910) / 1,820 = 2,113.85 N and at a = 910 M = 2,113.85 × 910 − 1,691.08
+//   × 455 = 1,154,162 N·mm; every other load on the span is downward, so
 //   the span's moment is at least that.
 TEST_F(WindowDay, JoistsOnTheSampleLedgersLoadTheBeamsTheLedgersAreFixedTo) {
     TStartedWindow started;
@@ -676,12 +678,12 @@ TEST_F(WindowDay, JoistsOnTheSampleLedgersLoadTheBeamsTheLedgersAreFixedTo) {
         const TPoint2D a = rec.Line.P1, b = rec.Line.P2;  // copies: the record is packed
         const double x = a.X / 100, y0 = std::min(a.Y, b.Y) / 100, y1 = std::max(a.Y, b.Y) / 100;
         for (const auto& [beam, end] : {std::pair{beam1, y0}, std::pair{beam3, y1}}) {
-            if (std::fabs(end - 97.5) > 0.01 && std::fabs(end - 5362.5) > 0.01) continue;
+            if (std::fabs(end - 79.5) > 0.01 && std::fabs(end - 5380.5) > 0.01) continue;
             const int32_t on = joist->Connects.IndexOfId(beam);
             ASSERT_GE(on, 0) << "joist " << j << " on beam " << beam;
             EXPECT_EQ(joist->Connects.GetItem(on)->LoadDirection, cOut) << "joist " << j;
         }
-        if (std::fabs(y0 - 97.5) < 0.01) {
+        if (std::fabs(y0 - 79.5) < 0.01) {
             const int32_t back = south->Connects.IndexOfId(id);
             ASSERT_GE(back, 0) << "joist " << j;
             EXPECT_EQ(south->Connects.GetItem(back)->LoadDirection, cIn) << "joist " << j;
@@ -694,8 +696,8 @@ TEST_F(WindowDay, JoistsOnTheSampleLedgersLoadTheBeamsTheLedgersAreFixedTo) {
         ASSERT_EQ(joist->Supports.Count(), 2) << "joist " << j;
         for (int32_t s = 0; s < 2; ++s) {
             const TDSanteiSPos& sp = *joist->Supports.GetItem(s);
-            EXPECT_NEAR(sp.BeamLiveLoadP, 1515.58, 1515.58 * 0.005) << "joist " << j;
-            EXPECT_NEAR(sp.DeadLoadG + sp.BeamLiveLoadP, 1690.46, 1690.46 * 0.005) << "joist " << j;
+            EXPECT_NEAR(sp.BeamLiveLoadP, 1516.14, 1516.14 * 0.005) << "joist " << j;
+            EXPECT_NEAR(sp.DeadLoadG + sp.BeamLiveLoadP, 1691.08, 1691.08 * 0.005) << "joist " << j;
         }
     }
     // What the 1F columns carry down to their feet.
@@ -1769,21 +1771,21 @@ TEST_F(WindowDayCalculation, AutomaticJointsReCheckWithTheReopenedProjectsSettin
 // 居室: floor live load 1,800 N/m², beam live load 1,300), 構造計算[計算].
 // Its 45 × 45 joist on x = 3,640 is drawn in two, either side of the 1F
 // column at (3,640, 2,730) whose head is flush with the joists' tops: from
-// the ledger's face (y = 97.5) to the column's face (2,677.5), and from
-// 2,782.5 to 5,362.5. Each half butts the column's side, so it rests on
+// the 27 ledger's face (y = 79.5) to the column's face (2,677.5), and from
+// 2,782.5 to 5,380.5. Each half butts the column's side, so it rests on
 // the column. By hand, for one half (its neighbours 455 away, as for the
-// joists on the ledgers): a span of 2,580 mm; over it the strip 455 wide,
-// 455 × 2,580 = 1,173,900 mm², half to each end, 586,950 mm²; past its end
+// joists on the ledgers): a span of 2,598 mm; over it the strip 455 wide,
+// 455 × 2,598 = 1,182,090 mm², half to each end, 591,045 mm²; past its end
 // to the column's centre 455 × 52.5 = 23,887.5 mm², at its end; of its span
-// the part nearer the beam's face than the joist (y' from 45 to |dx|, |dx|
-// 45 .. 227.5), 33,306.25 mm² with the moment 182.5³ / 3 = 2,026,195 mm³
-// about the ledger end, takes 2,026,195 / 2,580 = 785.35 mm² off the
-// column end: 586,164.65 mm². The column takes that from each half, and at
-// most the part past the joist's end as well (what of it lies nearer the
-// column than the joist's end, or under the column, stays off the joist):
-// 586,164.65 .. 610,052 mm², 1,055.1 .. 1,098.1 N of floor live load and
-// 762.0 .. 793.1 N of beam live load from each (the calculation cuts the
-// floor in cells: within 0.5 %).
+// the part nearer the beam's face than the joist (y' from 27 to |dx|, |dx|
+// 27 .. 227.5), 200.5² = 40,200.25 mm² with the moment 200.5³ / 3 =
+// 2,686,716.7 mm³ about the ledger end, takes 2,686,716.7 / 2,598 =
+// 1,034.14 mm² off the column end: 590,010.86 mm². The column takes that
+// from each half, and at most the part past the joist's end as well (what
+// of it lies nearer the column than the joist's end, or under the column,
+// stays off the joist): 590,010.86 .. 613,898.36 mm², 1,062.0 .. 1,105.0 N
+// of floor live load and 767.0 .. 798.1 N of beam live load from each (the
+// calculation cuts the floor in cells: within 0.5 %).
 TEST_F(WindowDayCalculation, TheSamplesSplitJoistRestsOnTheColumnItButts) {
     TStartedWindow started;
     TPF900& window = started.Window;
@@ -1810,8 +1812,8 @@ TEST_F(WindowDayCalculation, TheSamplesSplitJoistRestsOnTheColumnItButts) {
         const TPoint2D a = rec.Line.P1, b = rec.Line.P2;  // copies: the record is packed
         if (std::fabs(a.X - 364000) > 1 || std::fabs(b.X - 364000) > 1) continue;
         const double y0 = std::min(a.Y, b.Y) / 100, y1 = std::max(a.Y, b.Y) / 100;
-        const bool south = std::fabs(y0 - 97.5) < 0.01 && std::fabs(y1 - 2677.5) < 0.01;
-        const bool north = std::fabs(y0 - 2782.5) < 0.01 && std::fabs(y1 - 5362.5) < 0.01;
+        const bool south = std::fabs(y0 - 79.5) < 0.01 && std::fabs(y1 - 2677.5) < 0.01;
+        const bool north = std::fabs(y0 - 2782.5) < 0.01 && std::fabs(y1 - 5380.5) < 0.01;
         ASSERT_TRUE(south || north) << "joist " << j << " from " << y0 << " to " << y1;
         ++halves;
         const int32_t id = OfsAddress(kBaseJoist, j);
@@ -1825,16 +1827,16 @@ TEST_F(WindowDayCalculation, TheSamplesSplitJoistRestsOnTheColumnItButts) {
         EXPECT_EQ(post.Connects.GetItem(back)->LoadDirection, cIn) << "joist " << j;
         ASSERT_GE(c.SupportIndex, 0) << "joist " << j;
         const TDSanteiSPos& s = *joist.Supports.GetItem(c.SupportIndex);
-        EXPECT_GE(s.FloorLiveLoadP, 1055.1 * 0.995) << "joist " << j;
-        EXPECT_LE(s.FloorLiveLoadP, 1098.1 * 1.005) << "joist " << j;
-        EXPECT_GE(s.BeamLiveLoadP, 762.0 * 0.995) << "joist " << j;
-        EXPECT_LE(s.BeamLiveLoadP, 793.1 * 1.005) << "joist " << j;
+        EXPECT_GE(s.FloorLiveLoadP, 1062.0 * 0.995) << "joist " << j;
+        EXPECT_LE(s.FloorLiveLoadP, 1105.0 * 1.005) << "joist " << j;
+        EXPECT_GE(s.BeamLiveLoadP, 767.0 * 0.995) << "joist " << j;
+        EXPECT_LE(s.BeamLiveLoadP, 798.1 * 1.005) << "joist " << j;
     }
     EXPECT_EQ(halves, 2);
     // The column hands it on at its foot, with what else it carries.
     double floorLive = 0;
     for (int32_t s = 0; s < post.Supports.Count(); ++s) floorLive += post.Supports.GetItem(s)->FloorLiveLoadP;
-    EXPECT_GE(floorLive, 2 * 1055.1 * 0.995);
+    EXPECT_GE(floorLive, 2 * 1062.0 * 0.995);
 }
 
 // The calculation's settings and masters beside the results: neither goes

@@ -16,7 +16,7 @@
 // and line load adjustments on the beams one over the other, the
 // lean-to's eave line on the 2F wall line under the roof level's (桁),
 // joists one over the other (根太), ledgers on the beams one over the other
-// (根太掛), ridges and purlins on one grid line of two levels (棟木, 母屋),
+// on X 0 (根太掛), ridges and purlins on one grid line of two levels (棟木, 母屋),
 // hips, valleys and rafters on hip roofs of the 2F and the roof level over
 // the 2F square (隅木, 谷木, 垂木), climbing beams on the 2F hip roof and
 // the sample's roof-level roof (登り梁), rafter stops and ties across the
@@ -361,9 +361,10 @@ TStep LoadLine(const QString& Storey) {
 TStep Joist(const QString& Storey) {
     return {Storey, QStringLiteral("根太"), QStringLiteral("入力"), {{910, 0}, {910, 1820}}};
 }
-// 根太掛[梁選択] on the beam on Y 0, on its inner side.
+// 根太掛[梁選択] on the beam on X 0, on its inner side (the sample's own
+// 2F ledgers hang on the beams on Y 0 and 5,460, across its joists).
 TStep Ledger(const QString& Storey) {
-    return {Storey, QStringLiteral("根太掛"), QStringLiteral("梁選択"), {{910, 0}, {910, 300}}};
+    return {Storey, QStringLiteral("根太掛"), QStringLiteral("梁選択"), {{0, 2730}, {300, 2730}}};
 }
 // 笠木[入力] along Y 0 from X 0 to 1,820.
 TStep Coping(const QString& Storey) {
@@ -559,14 +560,20 @@ TPoint2D MiddleOfNewest(const BuildingModel& M, const std::vector<Byte>& Kinds, 
     return middle;
 }
 
+// The sample opened from the project list on the pattern that draws every
+// member.
+void OpenOnTheWholePattern(TPF900& Window) {
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenuSettled(Window, kSample));
+    Window.cmbName->setCurrentIndex(Window.cmbName->findText(QStringLiteral("全表示")));
+    ASSERT_TRUE(Settled());
+}
+
 TEST_P(LevelPicks, AClickOnTheDrawnMemberPicksTheOneOfThePlansLevel) {
     const TPickCase c = GetParam();
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
-    ASSERT_NO_FATAL_FAILURE(OpenFromMenuSettled(window, kSample));
-    window.cmbName->setCurrentIndex(window.cmbName->findText(QStringLiteral("全表示")));
-    ASSERT_TRUE(Settled());
+    ASSERT_NO_FATAL_FAILURE(OpenOnTheWholePattern(window));
     const BuildingModel& m = window.Core().Building();
     for (const TStep& s : c.Before) ASSERT_NO_FATAL_FAILURE(RunStep(window, user, s)) << Utf8(s.Object + s.Entry);
     ShowStorey(window, c.Storey);
@@ -645,6 +652,85 @@ TEST_P(LevelPicks, AClickOnTheDrawnMemberPicksTheOneOfThePlansLevel) {
     for (const std::string& said : user.Said) EXPECT_EQ(said.rfind("candidate menu", 0), std::string::npos) << said;
     PressEscape(window);
     PressEscape(window);
+    window.Core().SetModified(false);
+}
+
+class LevelLedgers : public ::testing::Test {
+protected:
+    TKeptProgramGlobals fKeptGlobals;
+    TShippedProgramCopy fProgram;
+    void SetUp() override { ASSERT_TRUE(fProgram.Make()); }
+};
+
+// 根太掛[梁選択] with its page as offered (上端 0 against the storey's own
+// level) hangs the ledger with its top at that level, as the sample's own
+// ledgers, made by 根太[範囲], hang: 0 above the storey, 3,350 mm above the
+// ground on the 2F and 6,250 on the roof level. So a ledger asked for on
+// the 2F beam on Y 0, whose face already carries the sample's 27 x 90
+// ledger at that height, is not hung a second time, and 詳細変更 confirmed
+// as offered leaves the ledger's height as it was. 根太[入力] the same.
+TEST_F(LevelLedgers, ALedgerHangsAtItsStoreysLevelAndNeverOnTheSamplesOwn) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    // The pattern that draws the ledgers, so that a click picks one.
+    ASSERT_NO_FATAL_FAILURE(OpenOnTheWholePattern(window));
+    const BuildingModel& m = window.Core().Building();
+    ASSERT_EQ(m.JoistLedgers.Count(), 2);
+    const auto top = [&](int32_t I) {
+        const TJoistLedgerRec r = m.JoistLedgers[I];
+        return double(m.LevelHeight(r.Floor) + r.Z) / kMm;
+    };
+    for (int32_t i = 1; i <= 2; ++i) EXPECT_DOUBLE_EQ(top(i), 3350) << i;
+    ASSERT_NO_FATAL_FAILURE(RunStep(window, user, Ledger(k2F)));
+    ASSERT_EQ(m.JoistLedgers.Count(), 3);
+    EXPECT_EQ(m.JoistLedgers[3].Floor, 2);
+    EXPECT_DOUBLE_EQ(m.JoistLedgers[3].Z, 0);
+    EXPECT_DOUBLE_EQ(top(3), 3350);
+    // On the beam on Y 0, beside the sample's own ledger at that height.
+    ASSERT_NO_FATAL_FAILURE(RunStep(window, user, {k2F, QStringLiteral("根太掛"), QStringLiteral("梁選択"),
+                                                   {{910, 0}, {910, 300}}}));
+    EXPECT_EQ(m.JoistLedgers.Count(), 3);
+    ASSERT_NO_FATAL_FAILURE(RunStep(window, user, Ledger(kRF)));
+    ASSERT_EQ(m.JoistLedgers.Count(), 4);
+    EXPECT_EQ(m.JoistLedgers[4].Floor, 3);
+    EXPECT_DOUBLE_EQ(top(4), 6250);
+    // 詳細変更 of a member clicked on the storey's plan (mm), its page
+    // confirmed as offered: the page's title.
+    const auto detailAt = [&](const QString& Storey, const QString& Object, TPoint2D At) {
+        ShowStorey(window, Storey);
+        QAction* detail = EntryOf(window.menuBar()->actions(), Object, QStringLiteral("詳細変更"));
+        if (!detail || !detail->isEnabled()) return std::string("no entry");
+        detail->trigger();
+        Settled();
+        user.Said.clear();
+        ClickPlanAt(window, At.X * kMm, At.Y * kMm);
+        Settled();
+        PressEscape(window);
+        PressEscape(window);
+        for (const std::string& said : user.Said)
+            if (said.rfind("page ", 0) == 0) return said;
+        return ::testing::PrintToString(user.Said);
+    };
+    // The new 2F ledger's.
+    EXPECT_EQ(detailAt(k2F, QStringLiteral("根太掛"), {66, 2730}), Utf8(QStringLiteral("page 根太掛詳細変更")));
+    EXPECT_DOUBLE_EQ(top(3), 3350);
+
+    // A joist entered alone on the 1F, its page as offered, sits with its
+    // top at the 1F level (450 mm above the ground), and keeps it through
+    // its 詳細変更.
+    const int32_t joists = m.Joists.Count();
+    ASSERT_NO_FATAL_FAILURE(RunStep(window, user, Joist(k1F)));
+    ASSERT_EQ(m.Joists.Count(), joists + 1);
+    const auto joistTop = [&] {
+        const TJoistRec r = m.Joists[joists + 1];
+        return double(m.LevelHeight(r.Floor) + r.Z) / kMm;
+    };
+    EXPECT_EQ(m.Joists[joists + 1].Floor, 1);
+    EXPECT_DOUBLE_EQ(m.Joists[joists + 1].Z, 0);
+    EXPECT_DOUBLE_EQ(joistTop(), 450);
+    EXPECT_EQ(detailAt(k1F, QStringLiteral("根太"), {910, 900}).rfind("page ", 0), 0u);
+    EXPECT_DOUBLE_EQ(joistTop(), 450);
     window.Core().SetModified(false);
 }
 

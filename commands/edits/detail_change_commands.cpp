@@ -492,7 +492,6 @@ uint8_t JoistDetail(TEditorServices& Form, TInpVar& V, TOpeType Op, int32_t K) {
     }
     double rel = top;
     const Integer rec = NearestGridRecByHeight(m, storey, rel, 1, top);
-    const double recOffset = rec > 0 ? static_cast<double>(m.Grids[rec].Z) : 0;
     if (rec < 1) rel = top;
     TJoistInputValues v;
     v.Level = rec;
@@ -510,7 +509,7 @@ uint8_t JoistDetail(TEditorServices& Form, TInpVar& V, TOpeType Op, int32_t K) {
         l.Mark = 0;
         if (ok) {
             WriteSection(l, v.Member);
-            l.Z = v.Top + recOffset;
+            l.Z = JoistTopAboveStorey(m, rec, storey, v.Top);
         }
         m.JoistLedgers[K] = l;
     } else {
@@ -518,7 +517,7 @@ uint8_t JoistDetail(TEditorServices& Form, TInpVar& V, TOpeType Op, int32_t K) {
         j.Mark = 0;
         if (ok) {
             WriteSection(j, v.Member);
-            j.Z = v.Top + recOffset;
+            j.Z = JoistTopAboveStorey(m, rec, storey, v.Top);
         }
         m.Joists[K] = j;
     }

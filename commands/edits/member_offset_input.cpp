@@ -349,11 +349,12 @@ uint8_t ConfirmAlongFloorBeam(TEditorServices& Form, TOpeType Op, TInpVar& V, ui
     TSegment2D l;
     if (LayAlongFloorBeam(Form.Building(), V.Pick1, Side(V), page.Clearance, page.Member.Width, l)) {
         const TPanelMember& mm = page.Member;
+        const Double top = JoistTopAboveStorey(Form.Building(), page.Level, Floor, page.Top);
         if (side)
             PlaceJoistLine(Form.Building(), Form.Building().Joists.Count(), Floor, l.P1, l.P2, mm.Material,
-                           mm.WidthCode, mm.HeightCode, mm.Width, mm.Height, page.Top, page.Clearance, 0);
+                           mm.WidthCode, mm.HeightCode, mm.Width, mm.Height, top, page.Clearance, 0);
         else
-            PlaceJoistLedgers(Form.Building(), l.P1, l.P2, mm.Material, page.Top, mm.Height, mm.Width, Floor,
+            PlaceJoistLedgers(Form.Building(), l.P1, l.P2, mm.Material, top, mm.Height, mm.Width, Floor,
                               mm.WidthCode, mm.HeightCode);
     }
     // The beam is let go whether a piece resulted or not.

@@ -25,6 +25,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/dialogs.h"
 #include "roof/commands/roof_input_commands.h"
+#include "roof/placement/strut_placement.h"
 
 namespace {
 
@@ -106,7 +107,11 @@ uint8_t PlaceStrut(TEditorServices& Form, uint8_t Floor, TInpVar& V, int32_t Ang
         MessageDlg(e.Message(), mtWarning, {mbOK});
         return crNothing;
     }
-    if (Form.Building().Tuka.Count() <= before) return crNothing;
+    if (Form.Building().Tuka.Count() <= before) {
+        // Said as the plain strut input says it.
+        if (!StrutHeightRefusal().empty()) MessageDlg(StrutHeightRefusal(), mtInformation, {mbOK});
+        return crNothing;
+    }
     V.InputPoint->Hide();
     Form.SetContinuousEnabled(true);
     return crModelChanged;

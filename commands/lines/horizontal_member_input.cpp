@@ -249,7 +249,8 @@ uint8_t TCompletion::Joists(TPF301Reader& P) {
     if (!P.ReadJstInp(Call("根太の入力"), v)) return crNothing;
     const Integer before = F.Building().Joists.Count();
     PlaceJoistLine(F.Building(), before, Floor, S.Pt1, S.Pt2, v.Member.Material, v.Member.WidthCode,
-                   v.Member.HeightCode, v.Member.Width, v.Member.Height, v.Top, v.Clearance, 0);
+                   v.Member.HeightCode, v.Member.Width, v.Member.Height,
+                   JoistTopAboveStorey(F.Building(), v.Level, Floor, v.Top), v.Clearance, 0);
     return Placed(F.Building().Joists.Count() > before);
 }
 

@@ -137,6 +137,11 @@ TPageLevel CurrentPageLevel(TEditorServices& Form, uint8_t Floor) {
     return out;
 }
 
+Double JoistTopAboveStorey(const BuildingModel& Building, int32_t Record, uint8_t Storey, Double PageTop) {
+    if (Record < 1 || Record > Building.Grids.Count()) return PageTop;
+    return PageTop - Building.LevelHeight(Storey);
+}
+
 TPoint2D ColumnReference(const TColumnInputValues& V, const TPoint2D& I, const TPoint2D& Position) {
     TPoint2D ring[5];
     PointMemberOutline(I, ring, V.Member.Width, V.Member.Height, V.Angle);

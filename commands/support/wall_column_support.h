@@ -51,6 +51,11 @@ struct TPageLevel {
     Double Offset = 0;
 };
 TPageLevel CurrentPageLevel(TEditorServices& Form, uint8_t Floor);
+// A joist's or ledger's stored top, above its storey's level, from the top
+// a joist page returns: the typed value plus the height of the level record
+// it was typed against (Record, 0 with none, when the value is already
+// above the storey).
+Double JoistTopAboveStorey(const BuildingModel& Building, int32_t Record, uint8_t Storey, Double PageTop);
 
 // One column of the column page at Position with reference point Ref,
 // standing on Level; the new column's index, 0 when the generator refused it.

@@ -299,7 +299,8 @@ TEST_F(ShippedMasters, SectionSizesAndStockLengths) {
 // page's first line is one of them. From the stock as the shipped list
 // gives it, by hand: posts, sills and reinforcing posts 105 and 120 square
 // (no 90 x 90 post); beams 105 and 120 wide, 105 to 450 deep by 15 then 30;
-// joists 45 x 45, 60 and 105; floor struts
+// joists 45 x 45, 60 and 105; ledgers 27 and 30 wide, 90 and 105 deep (the
+// stock's 27 x 90 and 30 x 105); floor struts
 // 90 square; roof struts 90 and 105 square; ridges and purlins 105 x 105,
 // 120, 150 and 120 x 120; hips and valleys 105 x 150 and 180; climbing
 // beams 105 x 180 to 300 by 30; paired beams 105 x 180, 240 and 300; rafters
@@ -313,7 +314,7 @@ TEST_F(ShippedMasters, StockedMembersAreOfferedOnlyTheirStockedSections) {
         V Widths, Heights;
     } cases[] = {{cPosColumn, {105, 120}, {105, 120}},
                  {cPosBeam, {105, 120}, {105, 120, 150, 180, 210, 240, 270, 300, 330, 360, 390, 420, 450}},
-                 {2, {105, 120}, {105, 120}},     {4, {45}, {45, 60, 105}},
+                 {2, {105, 120}, {105, 120}},     {4, {45}, {45, 60, 105}},     {5, {27, 30}, {90, 105}},
                  {6, {90}, {90}},                 {7, {90, 105}, {90, 105}},     {8, {105, 120}, {105, 120, 150}},
                  {9, {105, 120}, {105, 120, 150}}, {10, {105}, {150, 180}},      {11, {105}, {150, 180}},
                  {12, {105}, {180, 210, 240, 270, 300}},                          {13, {45}, {60, 90, 105}},
@@ -339,12 +340,13 @@ TEST_F(ShippedMasters, StockedMembersAreOfferedOnlyTheirStockedSections) {
 // Every position the stock carries a member in: its lists' first width and
 // first depth (what a page offers a project that sets no size) make a
 // section some stock row of the position has, so no page opens at a
-// stand-in such as 15 x 15 or a 90 wide beam. The one position whose lists
-// still open at a section no stock row has is named with it, from the stock
-// list of data/tools/make_program_data.py; a new one, or one mended, fails
+// stand-in such as 15 x 15 or a 90 wide beam. A position whose lists
+// opened at a section no stock row has would be named here with it, from
+// the stock list of data/tools/make_program_data.py; none is left (the
+// ledgers, 15 x 15 before, open at the stocked 27 x 90), so a new one fails
 // by name.
 TEST_F(ShippedMasters, EveryStockedMembersFirstOfferedSectionIsStockedOrNamed) {
-    const std::map<int, std::string> left = {{5, "根太掛け 15 x 15 (stock 27 x 90, 30 x 105)"}};
+    const std::map<int, std::string> left = {};
     std::map<int, std::set<std::pair<double, double>>> stock;
     for (int i = 0; i < gMastData->Count(); ++i) {
         const TMastData& r = *gMastData->Get(i);

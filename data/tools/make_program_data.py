@@ -177,7 +177,7 @@ def usage_for_dimension(value, sheet):
     # not a stand-in such as 15 x 15, a 90 x 90 sill, a 90 x 90 post or a
     # 90 wide beam.
     stocked = stocked_sections()
-    for name in ("柱", "梁", "土台", "根太", "基礎束", "小屋束", "棟木", "母屋", "隅木", "谷木",
+    for name in ("柱", "梁", "土台", "根太", "根太掛け", "基礎束", "小屋束", "棟木", "母屋", "隅木", "谷木",
                  "登り梁", "垂木", "鼻隠し", "転止", "垂木繋ぎ", "合わせ梁", "貫", "破風下地板", "天井根太",
                  "間柱受材", "補強柱"):
         pos = POS[name]

@@ -936,7 +936,9 @@ protected:
     }
 
     // The rooms of both storeys and the 2F floor's joists: 45 x 45 at 455
-    // along Y over the 2F outline, laid from its south-west corner.
+    // along Y over the 2F outline, laid from its south-west corner, with
+    // side joists of 45 x 45 and ledgers of 27 x 90, the ledgers' first
+    // stocked section.
     void RoomsAndJoists() {
         Storey(1);
         Rooms({{"居間", {At(0, 0), At(3640, 5460)}}, {"和室", {At(3640, 0), At(7280, 5460)}}});
@@ -951,9 +953,10 @@ protected:
             TPanelPage& p = P.Page(27);
             for (const char* pre : {"cmbJstAutJ", "cmbJstAutS", "cmbJstAutH"}) {
                 const std::string q = pre;
+                const bool ledger = q == "cmbJstAutH";
                 FirstMaterial(P, 27, (q + "Zai").c_str(), (q + "Tou").c_str());
-                Pick(p[q + "W"].Combo, "45");
-                Pick(p[q + "H"].Combo, "45");
+                Pick(p[q + "W"].Combo, ledger ? "27" : "45");
+                Pick(p[q + "H"].Combo, ledger ? "90" : "45");
             }
             p.CheckRadio("rdoJstAutSpn");
             p["edtJstAutSpn"].Text = "455";
