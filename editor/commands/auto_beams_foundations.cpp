@@ -143,6 +143,12 @@ Double LargestHalf(int32_t Count, F Value) {
     return most;
 }
 
+// The largest finite half width or depth of the columns.
+Double LargestColumnHalf(const TRecordTable<TColmRec>& Cols) {
+    return std::max(LargestHalf(Cols.Count(), [&Cols](int32_t c) { return Cols[c].Width; }),
+                    LargestHalf(Cols.Count(), [&Cols](int32_t c) { return Cols[c].Depth; }));
+}
+
 // Later candidates that join an earlier one are folded into it. A segment
 // joins only one whose ends lie within 0.2 mm of its line and whose box
 // comes within 1 mm of its own, so each asks the grid of the segments
@@ -214,28 +220,65 @@ struct TEndColumn {
     TPoint2D Centre;
 };
 
-TEndColumn ColumnAtEnd(const TSeg& S, const TPoint2D& P, const TPoint2D& Other, Byte Storey) {
-    TEndColumn out;
-    const int64_t dir = AngleTenths(Other, P);
-    const auto& cols = Model().Columns;
-    for (int32_t i = 1; i <= cols.Count(); ++i) {
-        const TColmRec c = cols[i];
-        if (!ColumnReachesStorey(c, Storey)) continue;
-        Double across = 0, along = 0;
-        if (!HalfSizes(c, dir, across, along)) continue;
-        if (!(LineDist(S.P1, S.P2, c.Pos) < across + S.Offset - kEps)) continue;
-        const TPoint2D f = Foot(S.P1, S.P2, c.Pos);
-        if (std::fabs(Len(f, P) - along) > kNear) continue;
-        const double rad = -static_cast<double>(dir) * std::numbers::pi / 1800.0;
-        const TPoint2D rc = Pt_RotateAbout(c.Pos, P, rad);
-        out.Found = true;
-        out.Centre = c.Pos;
-        if (std::fabs((rc.Y - across) - (P.Y - S.Offset)) <= kOnLine) out.Side = -1;
-        else if (std::fabs((rc.Y + across) - (P.Y + S.Offset)) <= kOnLine) out.Side = 1;
+// The columns that can hold a candidate's end, filed by their centres. The
+// column of an end has its centre within its half size across of the line
+// and its foot within its half size along (and 1 mm) of the end, so within
+// the two half sizes and 1 mm of it; one whose size is not finite can lie
+// anywhere and is always asked. An end asks them in table order, as the
+// first that holds it is its column.
+class TEndColumns {
+public:
+    TEndColumns(const BuildingModel& Building, Byte Storey) : fCols(Building.Columns) {
+        fReach = 2 * LargestColumnHalf(fCols) + kNear + kReachSlack;
+        for (int32_t i = 1; i <= fCols.Count(); ++i) {
+            const TColmRec c = fCols[i];
+            // A centre off the plane is at no finite distance from any line.
+            if (!ColumnReachesStorey(c, Storey) || !std::isfinite(c.Pos.X) || !std::isfinite(c.Pos.Y)) continue;
+            if (!std::isfinite(c.Width) || !std::isfinite(c.Depth)) {
+                fAlways.push_back(i);
+                continue;
+            }
+            fFiled.push_back(i);
+            fGrid.Add(c.Pos, c.Pos);
+        }
+        fGrid.Build();
+    }
+
+    TEndColumn At(const TSeg& S, const TPoint2D& P, const TPoint2D& Other) {
+        fGrid.QueryNear(P, fReach + S.Offset, fNear);
+        fAsked.clear();
+        for (const int32_t n : fNear) fAsked.push_back(fFiled[static_cast<size_t>(n)]);
+        if (!fAlways.empty()) {
+            fAsked.insert(fAsked.end(), fAlways.begin(), fAlways.end());
+            std::sort(fAsked.begin(), fAsked.end());
+        }
+        TEndColumn out;
+        const int64_t dir = AngleTenths(Other, P);
+        for (const int32_t i : fAsked) {
+            const TColmRec c = fCols[i];
+            Double across = 0, along = 0;
+            if (!HalfSizes(c, dir, across, along)) continue;
+            if (!(LineDist(S.P1, S.P2, c.Pos) < across + S.Offset - kEps)) continue;
+            const TPoint2D f = Foot(S.P1, S.P2, c.Pos);
+            if (std::fabs(Len(f, P) - along) > kNear) continue;
+            const double rad = -static_cast<double>(dir) * std::numbers::pi / 1800.0;
+            const TPoint2D rc = Pt_RotateAbout(c.Pos, P, rad);
+            out.Found = true;
+            out.Centre = c.Pos;
+            if (std::fabs((rc.Y - across) - (P.Y - S.Offset)) <= kOnLine) out.Side = -1;
+            else if (std::fabs((rc.Y + across) - (P.Y + S.Offset)) <= kOnLine) out.Side = 1;
+            return out;
+        }
         return out;
     }
-    return out;
-}
+
+private:
+    const TRecordTable<TColmRec>& fCols;
+    double fReach = 0;
+    TBoxGrid fGrid;
+    // The table index of each filed column, and the columns asked always.
+    std::vector<int32_t> fFiled, fAlways, fNear, fAsked;
+};
 
 }  // namespace
 
@@ -276,9 +319,11 @@ bool AutoPlaceBeams(TPF301Reader& Panel, const TPanelCall& Call, Byte Storey, In
     tally.Columns = static_cast<int>(q.size());
     tally.Candidates = static_cast<int>(segs.size());
 
+    // The beams placed below change no column's place, size or storeys.
+    TEndColumns endColumns(Building, Storey);
     for (TSeg& s : segs) {
-        const TEndColumn c2 = ColumnAtEnd(s, s.P2, s.P1, Storey);
-        const TEndColumn c1 = ColumnAtEnd(s, s.P1, s.P2, Storey);
+        const TEndColumn c2 = endColumns.At(s, s.P2, s.P1);
+        const TEndColumn c1 = endColumns.At(s, s.P1, s.P2);
         if (!c1.Found || !c2.Found) continue;
         ++tally.Framed;
         const int side1 = -c1.Side, side2 = c2.Side;
@@ -378,9 +423,7 @@ bool AutoPlaceStripFoundations(TPF301Reader& Panel, const TPanelCall& Call, Inte
     // Ends run on to the columns that stand on the foundation: within the
     // column's two half sizes and the foundation's half width of the end.
     const auto& cols = m.Columns;
-    const Double halfColumn =
-        std::max(LargestHalf(cols.Count(), [&cols](int32_t c) { return cols[c].Width; }),
-                 LargestHalf(cols.Count(), [&cols](int32_t c) { return cols[c].Depth; }));
+    const Double halfColumn = LargestColumnHalf(cols);
     TBoxGrid columnGrid;
     columnGrid.Reserve(cols.Count());
     for (int32_t c = 1; c <= cols.Count(); ++c) {

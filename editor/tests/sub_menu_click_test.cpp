@@ -15,7 +15,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
+#include <numbers>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -24,16 +27,20 @@
 #include "calc/results/main/keisan_main.h"
 #include "core/keisan/keisan_env.h"
 #include "core/paths/program_paths.h"
+#include "core/shapes/point_helpers.h"
 #include "core/settings/project_settings.h"
 #include "core/settings/section_view_settings.h"
 #include "core/operations/step_fields.h"
 #include "editor/operations/command_families.h"
 #include "editor/plan/derived_members.h"
 #include "editor/commands/help_pages.h"
+#include "model/generation/beam_placement.h"
 #include "model/generation/section_marks.h"
 #include "model/generation/wall_generation_services.h"
 #include "model/services/edit_services.h"
+#include "model/outlines/member_pair.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
@@ -79,6 +86,94 @@ struct TTailChain : TEditorModelHooks {
         Derived.Run(Task, Op, Kind);
     }
 };
+
+// 梁[自動] worked the long way, as a reference: a candidate for every pair
+// of qualifying columns in table order; from the last down, each folds into
+// the nearest earlier one it joins, the last candidate moving into its
+// place; each end's column is the first of the whole column table that holds
+// it. Answers the beams placed.
+namespace long_way {
+struct TSeg {
+    TPoint2D P1, P2;
+};
+double Half(double V) { return std::floor(V / 2 + 1e-11); }
+double Len(const TPoint2D& A, const TPoint2D& B) { return std::hypot(B.X - A.X, B.Y - A.Y); }
+TPoint2D Foot(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
+    const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
+    if (l2 <= 0) return A;
+    const double t = ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2;
+    return {A.X + t * dx, A.Y + t * dy};
+}
+int64_t Tenths(const TPoint2D& From, const TPoint2D& To) {
+    return RoundHalfUp(Pt_Angle(From.X, From.Y, To.X, To.Y) * 1800.0L / std::numbers::pi_v<long double>);
+}
+bool Multiple(int64_t A, int64_t M) { return ((A % M) + M) % M == 0; }
+struct TEnd {
+    bool Found = false;
+    int Side = 0;
+    TPoint2D Centre;
+};
+TEnd EndColumn(const TSeg& S, const TPoint2D& P, const TPoint2D& Other, Byte Storey) {
+    const int64_t dir = Tenths(Other, P);
+    const auto& cols = Model().Columns;
+    for (int32_t i = 1; i <= cols.Count(); ++i) {
+        const TColmRec c = cols[i];
+        if (!ColumnReachesStorey(c, Storey)) continue;
+        const int64_t turn = dir - RoundHalfUp(c.Angle);
+        double across = 0, along = 0;
+        if (Multiple(turn, 1800)) across = Half(c.Depth), along = Half(c.Width);
+        else if (Multiple(turn - 900, 1800)) across = Half(c.Width), along = Half(c.Depth);
+        else continue;
+        const TPoint2D f = Foot(S.P1, S.P2, c.Pos);
+        if (!(Len(f, c.Pos) < across - 1e-4) || std::fabs(Len(f, P) - along) > 100) continue;
+        const TPoint2D rc = Pt_RotateAbout(c.Pos, P, -static_cast<double>(dir) * std::numbers::pi / 1800.0);
+        TEnd out{true, 0, c.Pos};
+        if (std::fabs((rc.Y - across) - P.Y) <= 10) out.Side = -1;
+        else if (std::fabs((rc.Y + across) - P.Y) <= 10) out.Side = 1;
+        return out;
+    }
+    return {};
+}
+Integer AutoBeams(const TBeamInputValues& V, Byte Storey) {
+    const auto& cols = Model().Columns;
+    std::vector<int32_t> q;
+    for (int32_t i = 1; i <= cols.Count(); ++i)
+        if ((cols[i].ColmType == 0 || cols[i].ColmType == 1) && ColumnReachesStorey(cols[i], Storey)) q.push_back(i);
+    std::vector<TSeg> segs;
+    for (size_t i = 0; i < q.size(); ++i)
+        for (size_t j = i + 1; j < q.size(); ++j) {
+            std::array<TSegment2D, 3> lines{};
+            if (MemberPairPolygon(Model(), cols[q[i]].ID + 6000000, cols[q[j]].ID + 6000000, lines, 2))
+                segs.push_back({lines[1].P1, lines[1].P2});
+        }
+    for (size_t a = segs.size(); a >= 2; --a)
+        for (size_t b = a - 1; b >= 1; --b) {
+            TPoint2D h1 = segs[a - 1].P1, h2 = segs[a - 1].P2;
+            if (!Seg_MergeCollinear(h1, h2, segs[b - 1].P1, segs[b - 1].P2, 0)) continue;
+            segs[b - 1] = {h1, h2};
+            segs[a - 1] = segs.back();
+            segs.pop_back();
+            break;
+        }
+    Integer placed = 0;
+    for (TSeg& s : segs) {
+        const TEnd c2 = EndColumn(s, s.P2, s.P1, Storey), c1 = EndColumn(s, s.P1, s.P2, Storey);
+        if (!c1.Found || !c2.Found) continue;
+        const int side1 = -c1.Side, side2 = c2.Side;
+        const int shift = (side1 == -1 || side2 == -1) ? -1 : ((side1 == 1 || side2 == 1) ? 1 : 0);
+        if (shift != 0) {
+            const double dir = Pt_Angle(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y) - shift * std::numbers::pi / 2;
+            const double d = Half(V.Width);
+            s.P1 = {s.P1.X + std::cos(dir) * d, s.P1.Y + std::sin(dir) * d};
+            s.P2 = {s.P2.X + std::cos(dir) * d, s.P2.Y + std::sin(dir) * d};
+        }
+        placed += PlaceBeam(Model(), kKindBeam, TElementKindSet{1, 2, 15, 88, 89}, s.P1, s.P2,
+                            Foot(c1.Centre, c2.Centre, s.P1), Foot(c1.Centre, c2.Centre, s.P2), V.Material,
+                            V.WidthCode, V.HeightCode, V.Kind, Storey, V.Width, V.Height, V.TopHeight, 0, 0, 0);
+    }
+    return placed;
+}
+}  // namespace long_way
 
 struct SubMenuClickTest : ::testing::Test {
     TCommandHarness H;
@@ -354,6 +449,101 @@ TEST_F(SubMenuClickTest, AutoFoundationsFoldALineOfManySillsInAnyOrderIntoOne) {
     }
     const std::vector<TRun> want = {{0, 0, 40 * cPiece, 0}, {5000000, 0, 5000000, 30 * cPiece}};
     for (int run = 1; run <= 2; ++run) ExpectRuns(AutoFoundationRuns(std::numeric_limits<double>::max()), want, run);
+}
+
+// 梁[自動] on 2F places the beams the long way places, record for record
+// and in the same order, on houses where the end search has choices: posts
+// on a 910 mm grid (通し柱 and 管柱 holding a beam or not), posts 1 mm and
+// 0.1 mm off a line, a pair turned 30° on a line of that slope, a 120 mm
+// post entered before a 105 mm one on the same spot (the first holds the
+// end), and a 240 mm bracket of another kind entered first over a corner
+// post (asked before it for the ends running north from that corner). Run twice: the
+// second run places what the first left free.
+TEST_F(SubMenuClickTest, AutoBeamsPlaceWhatTheWholePairSearchPlacesInItsOrder) {
+    using THouse = std::function<void()>;
+    const auto grid = [this](int Nx, int Ny) {
+        for (int j = 0; j < Ny; ++j)
+            for (int i = 0; i < Nx; ++i) {
+                const bool through = (i + j) % 3 == 0;
+                AddColumn({i * 91000.0, j * 91000.0}, through ? 0 : 1, 1, through ? 3 : 2, (i * j) % 4 != 1);
+            }
+    };
+    const std::vector<std::pair<const char*, THouse>> houses = {
+        {"grid", [&] { grid(6, 5); }},
+        {"off a line",
+         [&] {
+             grid(4, 3);
+             AddColumn({409500, 100}, 0, 1, 3, 1);   // 1 mm off y = 0
+             AddColumn({136500, 182010}, 1, 1, 2, 1);  // 0.1 mm off y = 1,820
+             AddColumn({500, 227500}, 0, 1, 3, 1);   // 5 mm off x = 0
+         }},
+        {"turned",
+         [&] {
+             grid(3, 3);
+             const double c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
+             for (int k = 0; k < 3; ++k) AddColumn({400000 + k * 182000 * c, k * 182000 * s}, 0, 1, 3, 1, 300);
+             AddColumn({400000 + 91000 * c, 91000 * s + 30000}, 1, 1, 2, 1, 1200);
+         }},
+        {"posts on one spot",
+         [&] {
+             const Integer bracket = AddColumn({-7500, 0}, 2, 1, 3, 1);
+             TColmRec b = Model().Columns[bracket];
+             b.Width = 24000;
+             Model().Columns[bracket] = b;
+             Model().Columns.Append([&] {
+                 TColmRec c{};
+                 c.ID = Model().Columns.Count() + 1;
+                 c.ColmType = 0, c.Width = c.Depth = 12000, c.FloorLo = 1, c.FloorHi = 3, c.HeadFlag = 1;
+                 c.JointNo1 = c.JointNo2 = -1;
+                 c.Pos = c.RefPoint = {273000, 0};
+                 return c;
+             }());
+             grid(5, 3);
+         }},
+    };
+    TBeamInputValues v;
+    v.Width = 10500;
+    v.Height = 24000;
+    for (const auto& [name, build] : houses) {
+        std::vector<std::vector<TBeamRec>> want(2), got(2);
+        std::vector<Integer> wantPlaced;
+        for (int pass = 0; pass < 2; ++pass) {
+            Model().Columns.SetCount(0);
+            Model().Beams.SetCount(0);
+            build();
+            H.ChangeFloor(2);
+            for (int run = 0; run < 2; ++run) {
+                if (pass == 0) {
+                    H.Panel.Queue(v);
+                    TBeamInputValues page;
+                    page.Level = 2;
+                    ASSERT_TRUE(H.Panel.ReadBeamInput(TPanelCall{}, page));
+                    wantPlaced.push_back(long_way::AutoBeams(page, 2));
+                } else {
+                    H.Panel.Queue(v);
+                    Choose(cOpBeam_Auto);
+                }
+                auto& beams = pass == 0 ? want[static_cast<size_t>(run)] : got[static_cast<size_t>(run)];
+                for (int32_t i = 1; i <= Model().Beams.Count(); ++i) beams.push_back(Model().Beams[i]);
+            }
+        }
+        EXPECT_GT(wantPlaced[0], 3) << name;
+        for (size_t run = 0; run < 2; ++run) {
+            ASSERT_EQ(got[run].size(), want[run].size()) << name << " run " << run + 1;
+            for (size_t i = 0; i < want[run].size(); ++i)
+            {
+                const auto* g = reinterpret_cast<const unsigned char*>(&got[run][i]);
+                const auto* w = reinterpret_cast<const unsigned char*>(&want[run][i]);
+                // The identifiers run on from the first pass's; each beam's
+                // step from the first is the same.
+                const Integer gotId = got[run][i].ID - got[0][0].ID, wantId = want[run][i].ID - want[0][0].ID;
+                EXPECT_EQ(gotId, wantId) << name << " run " << run + 1 << " beam " << i + 1;
+                size_t at = sizeof(Integer);
+                while (at < sizeof(TBeamRec) && g[at] == w[at]) ++at;
+                EXPECT_EQ(at, sizeof(TBeamRec)) << name << " run " << run + 1 << " beam " << i + 1;
+            }
+        }
+    }
 }
 
 TEST_F(SubMenuClickTest, AutoBeamsSkipAColumnTurnedByFortyFiveDegreesAndCancelChangesNothing) {
