@@ -40,12 +40,7 @@ double StrictReal(const std::string& Caption, const std::string& Text) {
     return Strict(Caption, [&] { return static_cast<double>(StrToFloat(Text)); });
 }
 
-// Shown as the file keeps it, in 15 significant digits: the binary
-// fraction's further digits were never typed.
-std::string Twin(double V) {
-    Extended kept = 0;
-    return FloatToStrTrimTwin(TryStrToFloat(KeisanSingleFloat(V), kept) ? kept : V);
-}
+std::string Twin(double V) { return KeptNumberText(V); }
 double Loose(const std::string& T) { return static_cast<double>(StrToFloatLoose(T)); }
 
 // The last four characters, double-byte aware.
@@ -147,6 +142,13 @@ const char* const cTawamiLabels[10] = {"小屋組", "小屋梁", "軒桁", "床�
 const char* const cTawamiCols[3] = {"GP", "GPS", "GPP"};
 
 }  // namespace
+
+// Shown as the file keeps it, in 15 significant digits: the binary
+// fraction's further digits were never typed.
+std::string KeptNumberText(double V) {
+    Extended kept = 0;
+    return FloatToStrTrimTwin(TryStrToFloat(KeisanSingleFloat(V), kept) ? kept : V);
+}
 
 // ---------------------------------------------------------------- templates
 
