@@ -14,12 +14,16 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QThread>
 #include <QTimer>
 
@@ -35,6 +39,7 @@
 
 #include "calc/entries/keisan_services.h"
 #include "calc/results/main/keisan_main.h"
+#include "calc/ui/keisan_env_dialog_window.h"
 #include "core/paths/open_project.h"
 #include "core/masters/master_catalogue.h"
 #include "core/masters/master_columns.h"
@@ -605,6 +610,137 @@ TEST_F(SettingsValueFit, TheCalculationSettingsPageWritesNoNumberItsFileKeepsOth
     SaveFileBytes(path, shipped);
     // The sample's page holds 134 number fields.
     EXPECT_GE(fields, 134u);
+    window.Core().SetModified(false);
+}
+
+// What a cell shows of the text its editor held: a number as written
+// without the zeros that say nothing ("1.50000" is 1.5, "015" is 15); a
+// text left with no number in it (empty, a lone minus) is no value, and the
+// cell keeps Before. A cell without a number filter shows the text.
+QString CellKeeps(const QString& Edited, bool Numeric, const QString& Before) {
+    if (!Numeric) return Edited;
+    static const QRegularExpression number(QStringLiteral("^(-?)(\\d*)(?:\\.(\\d*))?$"));
+    const QRegularExpressionMatch m = number.match(Edited);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return Before;
+    QString whole = m.captured(2), fraction = m.captured(3);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0'))) whole.remove(0, 1);
+    if (whole.isEmpty()) whole = QStringLiteral("0");
+    while (fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
+    const QString shown = whole + (fraction.isEmpty() ? QString() : QStringLiteral(".") + fraction);
+    return shown == QStringLiteral("0") ? shown : m.captured(1) + shown;
+}
+
+// Every cell of every grid of 計算環境 (the page's own list of grids) that
+// opens an edit, walked in rounds: in each, every such cell takes one text
+// as a user types it (the cell's editor opened, the old text deleted, the
+// text typed key by key, Enter), then OK. The cell must show at once what
+// it keeps — the number the editor let through, or its earlier value when
+// nothing of a number was let through (「abc」, 「１５」, 「-nan」, cleared)
+// — the file must take it with its reader refusing nothing, and the page
+// opened again must show every cell as it showed before the OK. The
+// brace-correction table (symmetric: a typed cell's mirror takes its value)
+// takes the same text in every cell of a round, so no mirror hides a
+// typed value; the file's rows are checked by hand values.
+TEST_F(SettingsValueFit, TheCalculationSettingsGridsKeepEachCellAsShownOrAsItWas) {
+    const std::string path = Folder() + "/構造計算用設定.ini";
+    const std::string shipped = LoadFileBytes(path);
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    QAction* page = OpenWithPage(window, user, "計算環境");
+    ASSERT_TRUE(page && page->isEnabled());
+    // A valid value, the next value at five decimals (3 decimals take
+    // 1.500, whole-number cells 150001, the two-digit decimals cells 15),
+    // then texts with no number or with one behind letters.
+    const std::vector<std::string> rounds = {"15", "1.50001", "abc", "１５", "15abc", "-nan", ""};
+    std::map<std::string, QString> shown;  // grid|row|column -> the cell's text after its edit
+    std::set<std::string> grids, walked;
+    size_t cells = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (size_t r = 0; r <= rounds.size(); ++r) {
+        const bool last = r == rounds.size();
+        SCOPED_TRACE(last ? std::string("opened again") : "typed 「" + rounds[r] + "」");
+        std::map<std::string, QString> after;
+        size_t typed = 0;
+        user.Fill = [&](QWidget* W) {
+            if (auto* b = W->findChild<QCheckBox*>(QStringLiteral("chkKeisan_Enable")); b && !b->isChecked()) b->click();
+            if (auto* d = dynamic_cast<TKF006*>(W))
+                for (const TKF006Grid& g : d->State().Grids) grids.insert(g.Name);
+            const auto each = [&](const std::function<void(QTableWidget*, int, int, const std::string&)>& Do) {
+                for (QTableWidget* t : W->findChildren<QTableWidget*>()) {
+                    if (t->objectName().isEmpty() || !t->isEnabled() || t->isHidden()) continue;
+                    walked.insert(FromQString(t->objectName()));
+                    for (int row = 0; row < t->rowCount(); ++row)
+                        for (int col = 0; col < t->columnCount(); ++col)
+                            if (t->item(row, col) && (t->item(row, col)->flags() & Qt::ItemIsEditable) &&
+                                !t->isColumnHidden(col))
+                                Do(t, row, col,
+                                   FromQString(t->objectName()) + "|" + std::to_string(row) + "|" + std::to_string(col));
+                }
+            };
+            // First every cell as the page opened it (a brace cell's typing
+            // changes its mirror further on).
+            each([&](QTableWidget* t, int row, int col, const std::string& at) {
+                if (shown.contains(at)) {
+                    EXPECT_EQ(FromQString(t->item(row, col)->text()), FromQString(shown[at])) << at;
+                }
+            });
+            if (last) return;
+            each([&](QTableWidget* t, int row, int col, const std::string& at) {
+                const QString before = t->item(row, col)->text();
+                t->setCurrentCell(row, col);
+                t->editItem(t->item(row, col));
+                QWidget* editor = t->indexWidget(t->model()->index(row, col));
+                auto* e = qobject_cast<QLineEdit*>(editor);
+                if (!e) {  // a list of offers
+                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    if (editor) QApplication::sendEvent(editor, &escape);
+                    return;
+                }
+                ++typed;
+                e->selectAll();
+                e->del();
+                for (const QChar c : ToQString(rounds[r])) e->insert(QString(c));
+                const QString edited = e->text();
+                const bool numeric = e->validator() != nullptr;
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(e, &enter);
+                QApplication::processEvents();
+                EXPECT_EQ(FromQString(t->item(row, col)->text()), FromQString(CellKeeps(edited, numeric, before)))
+                    << at << " held 「" << FromQString(edited) << "」";
+            });
+            // What every cell shows once all are typed: the brace table's
+            // mirrors took the same text.
+            each([&](QTableWidget* t, int row, int col, const std::string& at) { after[at] = t->item(row, col)->text(); });
+        };
+        user.Play([page] { page->trigger(); });
+        user.Fill = {};
+        if (last) break;
+        cells = std::max(cells, typed);
+        // Every value a cell keeps is one the file holds: nothing refused.
+        EXPECT_FALSE(user.Said("構造計算用設定のファイルに扱える値ではありません")) << user.All();
+        EXPECT_FALSE(user.Said("保存できませんでした")) << user.All();
+        shown = after;
+        TMemIniFile ini(path);
+        EXPECT_TRUE(ini.UnfitValues().empty()) << user.All();
+        // By hand: every shown brace cell is 15 after 「15」 and after 「15abc」
+        // (the letters are not let in), 1.50001 after that; the rounds with
+        // no number leave the round before's. Row 12 is the key －×; the
+        // keys －上 and －下 are not shown and keep their zeros.
+        const std::string brace = r == 0 || r >= 4 ? "15" : "1.50001";
+        std::string twelve;
+        for (int i = 0; i < 12; ++i) twelve += (i ? "," : "") + brace;
+        for (const char* key : {"15×90上", "30×90下", "90×90×", "－×"})
+            EXPECT_EQ(ini.ReadString("N値計算の筋違い倍率補正値", key, ""), twelve) << key;
+        EXPECT_EQ(ini.ReadString("N値計算の筋違い倍率補正値", "－上", ""), "0,0,0,0,0,0,0,0,0,0,0,0");
+    }
+    SaveFileBytes(path, shipped);
+    // Every grid of the page's list was found on it and walked.
+    EXPECT_EQ(walked, grids);
+    // The sample's page: 1,467 cells with a typed edit.
+    EXPECT_GE(cells, 1467u);
+    std::printf("grid cells typed into: %zu, %lld ms\n", cells, static_cast<long long>(clock.elapsed()));
     window.Core().SetModified(false);
 }
 

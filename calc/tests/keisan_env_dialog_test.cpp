@@ -418,8 +418,7 @@ TEST_F(KF006Test, BraceGridStaysSymmetricAndUnshownElementsSurvive) {
     m->WorkEnv.WallCpe[1] = -0.4;
     m->LoadControls();
     TKF006Grid& g = m->Grid("AdvNValueSuji");
-    g.Cell(2, 5) = "1.5";
-    m->CanEditCell(9, 2, 5);
+    ASSERT_TRUE(m->EnterCell(9, 2, 5, "1.5"));
     EXPECT_EQ(g.Cell(5, 2), "1.5");
     m->StoreControls();
     m->StoreControls();
@@ -428,6 +427,62 @@ TEST_F(KF006Test, BraceGridStaysSymmetricAndUnshownElementsSurvive) {
     // Cell (column 2, row 5) is size 1, position 2, column 2; its mirror row 2 is size 0, position 2.
     EXPECT_DOUBLE_EQ(m->WorkEnv.NValueSuji[1][2][2], 1.5);
     EXPECT_DOUBLE_EQ(m->WorkEnv.NValueSuji[0][2][5], 1.5);
+}
+
+// What a cell keeps of a text its editor leaves. The brace table's mirror
+// takes each value as it is typed, so the value typed last into either cell
+// of a pair is the one both keep; asking to edit copies nothing.
+TEST_F(KF006Test, ACellKeepsANumberAsTheFileWillOrStaysAsItWas) {
+    auto m = OpenUnlocked();
+    m->LoadControls();
+    TKF006Grid& g = m->Grid("AdvNValueSuji");
+    // Shipped: row 3 (30×90上) column 0 and row 0 column 3 are both 0.5.
+    ASSERT_EQ(g.Cell(0, 3), "0.5");
+    ASSERT_EQ(g.Cell(3, 0), "0.5");
+    EXPECT_TRUE(m->EnterCell(9, 3, 0, "15"));
+    EXPECT_EQ(g.Cell(0, 3), "15");
+    EXPECT_TRUE(m->CanEditCell(9, 0, 3));  // the mirror's editor opens: nothing copied
+    EXPECT_EQ(g.Cell(3, 0), "15");
+    EXPECT_TRUE(m->EnterCell(9, 0, 3, "1.5"));
+    EXPECT_EQ(g.Cell(3, 0), "1.5");
+    EXPECT_EQ(g.Cell(0, 3), "1.5");
+    // Row 12 (no first brace) has no mirror: column 3 of it stays.
+    const std::string row12 = g.Cell(3, 12);
+    EXPECT_TRUE(m->EnterCell(9, 11, 12, "2"));
+    EXPECT_EQ(g.Cell(11, 12), "2");
+    EXPECT_EQ(g.Cell(3, 12), row12);
+    // An asymmetric pair from the file stays so until one of it is typed.
+    g.Cell(4, 1) = "7";
+    EXPECT_TRUE(m->CanEditCell(9, 4, 1));
+    EXPECT_EQ(g.Cell(1, 4), "0");
+
+    struct Case {
+        const char* grid;
+        int32_t c, r;
+        const char* typed;
+        bool taken;
+        const char* kept;  // the cell's text afterwards
+    };
+    // AdvNValueSuji (1, 1) holds 0; AdvTaiFu (0, 2) Vo 30; the unit grid's
+    // decimals (3, 1) of AdvKyoSta_Kiso 3; AdvHekiRyo (5, 1) a formula text.
+    const Case cases[] = {
+        {"AdvNValueSuji", 1, 1, "", false, "0"},        {"AdvNValueSuji", 1, 1, "-", false, "0"},
+        {"AdvNValueSuji", 1, 1, ".", false, "0"},       {"AdvNValueSuji", 1, 1, "-0.5", true, "-0.5"},
+        {"AdvNValueSuji", 1, 1, "1.50000", true, "1.5"}, {"AdvNValueSuji", 1, 1, "015", true, "15"},
+        {"AdvNValueSuji", 1, 1, "1.", true, "1"},       {"AdvNValueSuji", 1, 1, "999999999.99999", true, "999999999.99999"},
+        {"AdvTaiFu", 0, 2, "", false, "30"},            {"AdvTaiFu", 0, 2, "31", true, "31"},
+        {"AdvKyoSta_Kiso", 3, 1, "", false, "3"},       {"AdvKyoSta_Kiso", 3, 1, "4", true, "4"},
+        {"AdvHekiRyo", 5, 1, "", true, ""},             {"AdvHekiRyo", 5, 1, "15abc", true, "15abc"},
+    };
+    for (const Case& c : cases) {
+        TKF006Grid& t = m->Grid(c.grid);
+        SCOPED_TRACE(std::string(c.grid) + " \"" + c.typed + "\"");
+        if (!c.taken) {
+            ASSERT_EQ(t.Cell(c.c, c.r), c.kept);
+        }
+        EXPECT_EQ(m->EnterCell(t.Tag, c.c, c.r, c.typed), c.taken);
+        EXPECT_EQ(t.Cell(c.c, c.r), c.kept);
+    }
 }
 
 TEST_F(KF006Test, CellRulesByTag) {

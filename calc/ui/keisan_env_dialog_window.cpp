@@ -69,13 +69,14 @@ public:
     }
     void setModelData(QWidget* Editor, QAbstractItemModel*, const QModelIndex& Index) const override {
         TKF006Model& m = fDialog->State();
-        std::string& cell = m.GridByTag(fTag).Cell(Index.column(), Index.row());
         if (auto* box = qobject_cast<QComboBox*>(Editor)) {
             TKF006CellEditor e = m.CellEditor(fTag, Index.column(), Index.row());
             const int i = box->currentIndex();
-            if (i >= 0 && static_cast<size_t>(i) < e.Items.size()) cell = e.Items[static_cast<size_t>(i)];
+            if (i >= 0 && static_cast<size_t>(i) < e.Items.size())
+                m.GridByTag(fTag).Cell(Index.column(), Index.row()) = e.Items[static_cast<size_t>(i)];
         } else if (auto* edit = qobject_cast<QLineEdit*>(Editor)) {
-            cell = FromQString(edit->text());
+            // A text the cell does not take leaves it showing what it keeps.
+            m.EnterCell(fTag, Index.column(), Index.row(), FromQString(edit->text()));
         }
         fDialog->RefreshGrid(m.GridByTag(fTag).Name);
     }

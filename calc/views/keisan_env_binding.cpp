@@ -40,12 +40,6 @@ double StrictReal(const std::string& Caption, const std::string& Text) {
     return Strict(Caption, [&] { return static_cast<double>(StrToFloat(Text)); });
 }
 
-// Shown as the file keeps it, in 15 significant digits: the binary
-// fraction's further digits were never typed.
-std::string Twin(double V) {
-    Extended kept = 0;
-    return FloatToStrTrimTwin(TryStrToFloat(KeisanSingleFloat(V), kept) ? kept : V);
-}
 double Loose(const std::string& T) { return static_cast<double>(StrToFloatLoose(T)); }
 
 // The last four characters, double-byte aware.
@@ -147,6 +141,13 @@ const char* const cTawamiLabels[10] = {"小屋組", "小屋梁", "軒桁", "床�
 const char* const cTawamiCols[3] = {"GP", "GPS", "GPP"};
 
 }  // namespace
+
+// Shown as the file keeps it, in 15 significant digits: the binary
+// fraction's further digits were never typed.
+std::string KeptNumberText(double V) {
+    Extended kept = 0;
+    return FloatToStrTrimTwin(TryStrToFloat(KeisanSingleFloat(V), kept) ? kept : V);
+}
 
 // ---------------------------------------------------------------- templates
 
@@ -267,7 +268,7 @@ struct TWalk {
             c.IntDigits = IntDigits;
             c.AllowMinus = Minus;
         } else if (Mode == 1) {
-            M.Control(Name).Text = Twin(V);
+            M.Control(Name).Text = KeptNumberText(V);
         } else {
             V = Loose(M.Control(Name).Text);
         }
@@ -337,7 +338,7 @@ struct TWalk {
         G.Cell(C, R) = T;
     }
     void CellReal(TKF006Grid& G, int32_t C, int32_t R, double& V) {
-        if (Mode == 1) G.Cell(C, R) = Twin(V);
+        if (Mode == 1) G.Cell(C, R) = KeptNumberText(V);
         else if (Mode == 2) V = Loose(G.Cell(C, R));
     }
     void CellText(TKF006Grid& G, int32_t C, int32_t R, std::string& V) {
@@ -345,7 +346,7 @@ struct TWalk {
         else if (Mode == 2) V = G.Cell(C, R);
     }
     void CellInt(TKF006Grid& G, int32_t C, int32_t R, int32_t& V, const std::string& Caption) {
-        if (Mode == 1) G.Cell(C, R) = Twin(V);
+        if (Mode == 1) G.Cell(C, R) = KeptNumberText(V);
         else if (Mode == 2) V = StrictInt(Caption, G.Cell(C, R));
     }
     // Header cells of one row from column 0.
@@ -577,7 +578,7 @@ void DriftLimit(TWalk& w, TKeisanEnv& E) {
         c.IntDigits = 3;
         c.Decimals = 0;
     } else if (w.Mode == 1) {
-        w.M.Control("edtDriftRLim").Text = Twin(E.DriftRLim);
+        w.M.Control("edtDriftRLim").Text = KeptNumberText(E.DriftRLim);
     } else {
         E.DriftRLim = std::max<int32_t>(1, StrToIntLoose(w.M.Control("edtDriftRLim").Text, 0));
     }

@@ -1,6 +1,7 @@
 #include "calc/views/keisan_env_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/shapes/drawing_styles.h"
 #include "core/keisan/keisan_env_globals.h"
@@ -452,7 +453,6 @@ void TKF006Model::SelectCell(int32_t Tag, int32_t C, int32_t R) {
 bool TKF006Model::CanEditCell(int32_t Tag, int32_t C, int32_t R) {
     TKF006Grid& g = GridByTag(Tag);
     if (C >= g.ColCount || R >= g.RowCount || !g.Enabled) return false;
-    if (Tag == 9 && R < g.ColCount && C < g.RowCount) g.Cell(R, C) = g.Cell(C, R);
     if (ValidatedCell(Tag, C, R)) {
         if (StrToFloatLoose(g.Cell(C, R)) <= 0) {
             Warn(cKF006ZeroMessage);
@@ -461,6 +461,24 @@ bool TKF006Model::CanEditCell(int32_t Tag, int32_t C, int32_t R) {
         OldText = g.Cell(C, R);
     }
     return CellEditor(Tag, C, R).kind != TKF006CellEditor::edNone;
+}
+
+bool TKF006Model::EnterCell(int32_t Tag, int32_t C, int32_t R, const std::string& Text) {
+    TKF006Grid& g = GridByTag(Tag);
+    if (C >= g.ColCount || R >= g.RowCount) return false;
+    std::string kept = Text;
+    if (CellEditor(Tag, C, R).kind == TKF006CellEditor::edNumeric) {
+        // Blank or a lone sign is no number: storing it would give 0 (or
+        // refuse the OK) for a value never typed.
+        Extended v = 0;
+        if (!TryStrToFloat(Trim(Text), v) || !std::isfinite(v) || !KeisanNumberKept(Text)) return false;
+        kept = KeptNumberText(static_cast<double>(v));
+    }
+    g.Cell(C, R) = kept;
+    // The brace table is symmetric: the mirror takes the value as it is
+    // typed, not later from a cell that may still hold the old one.
+    if (Tag == 9 && R < g.ColCount && C < g.RowCount) g.Cell(R, C) = kept;
+    return true;
 }
 
 void TKF006Model::CellExit(int32_t Tag, int32_t C, int32_t R) {

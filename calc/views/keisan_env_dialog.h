@@ -14,6 +14,10 @@
 #include "core/keisan/keisan_env.h"
 #include "platform/dialogs.h"
 
+// A number as the settings file keeps it (15 significant digits), as the
+// page shows it.
+std::string KeptNumberText(double V);
+
 enum TKF006Kind { ckLabel, ckEdit, ckCheck, ckRadio, ckCombo, ckMemo, ckButton };
 
 struct TKF006Control {
@@ -140,6 +144,10 @@ public:
     // The cursor moves onto a cell.
     void SelectCell(int32_t Tag, int32_t C, int32_t R);
     bool CanEditCell(int32_t Tag, int32_t C, int32_t R);
+    // The text an editor leaves in a cell. A numeric cell takes a number
+    // only, shown as the file will keep it; false when the cell stays as it
+    // was.
+    bool EnterCell(int32_t Tag, int32_t C, int32_t R, const std::string& Text);
     // The cursor leaves a cell whose text may have changed.
     void CellExit(int32_t Tag, int32_t C, int32_t R);
 
