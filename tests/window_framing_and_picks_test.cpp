@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1515,6 +1516,81 @@ TEST_F(BuildingInfoPlace, ChoosingTheAllowableRouteKeepsTheDialogsSizeAndPlace) 
     ASSERT_FALSE(opened.isEmpty());
     EXPECT_EQ(chosen, opened);
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(opened));
+    window.Core().SetModified(false);
+}
+
+// The storey box's lines, in its order, joined by "|".
+std::string StoreyBoxLines(TPF900& Window) {
+    QStringList lines;
+    for (int i = 0; i < Window.cmbLayer->count(); ++i) lines << Window.cmbLayer->itemText(i);
+    return Utf8(lines.join(QLatin1Char('|')));
+}
+
+// The members entered on the 2F plan: posts and walls standing on it,
+// floor beams and rooms of it.
+std::vector<int> SecondStoreyMembers(const BuildingModel& M) {
+    std::vector<int> n(4, 0);
+    for (int32_t i = 1; i <= M.Columns.Count(); ++i) n[0] += M.Columns[i].FloorLo == 2;
+    for (int32_t i = 1; i <= M.Walls.Count(); ++i) n[1] += M.Walls[i].FloorLo == 2;
+    for (int32_t i = 1; i <= M.Beams.Count(); ++i) n[2] += M.Beams[i].Floor == 2;
+    for (int32_t i = 1; i <= M.Rooms.Count(); ++i) n[3] += M.Rooms[i].Floor == 2;
+    return n;
+}
+
+// 設定 → 建物情報 on the sample (two storeys): 建物階数 3, the new R階梁天
+// typed as high as the storey below, 確定. The plan's storey box lists the
+// levels from the roof down, each named once: the old roof (level 3) is now
+// ３階 and the new level 4 is Ｒ階; the 2F's members are still on level 2,
+// the plan the box's ２階 line shows. 建物階数 back to 2 names the levels as
+// the sample shipped them.
+TEST_F(BuildingInfoPlace, AStoreyCountChangedNamesEachLevelOnce) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
+    ASSERT_EQ(StoreyBoxLines(window), Utf8(QStringLiteral("Ｒ階|２階|１階")));
+    const std::vector<int> secondStorey = SecondStoreyMembers(window.Core().Building());
+    ASSERT_GT(secondStorey[0], 0);
+    ASSERT_GT(secondStorey[1], 0);
+
+    const auto storeys = [&](int Count) {
+        SCOPED_TRACE(Count);
+        bool confirmed = false;
+        user.BuildingInfo = [&](QWidget* W) {
+            auto* count = W->findChild<QSpinBox*>(QStringLiteral("spnFloor"));
+            ASSERT_TRUE(count);
+            count->setValue(Count);
+            QApplication::processEvents();
+            // The roof's rise, typed where the dialog offers none.
+            auto* top = W->findChild<QLineEdit*>(QStringLiteral("edtBL") + QString::number(Count + 1));
+            ASSERT_TRUE(top && top->isVisible());
+            if (top->text().toDouble() <= 0) {
+                auto* below = W->findChild<QLineEdit*>(QStringLiteral("edtBL") + QString::number(Count));
+                ASSERT_TRUE(below);
+                top->setText(below->text());
+            }
+            W->findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
+            confirmed = !W->isVisible();
+            if (!confirmed) qobject_cast<QDialog*>(W)->reject();
+        };
+        QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
+        ASSERT_TRUE(info && info->isEnabled());
+        info->trigger();
+        ASSERT_TRUE(Settled());
+        ASSERT_TRUE(confirmed) << ::testing::PrintToString(user.Said);
+        ASSERT_EQ(OpenBuildInfo().FloorCount, Count);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(storeys(3));
+    EXPECT_EQ(StoreyBoxLines(window), Utf8(QStringLiteral("Ｒ階|３階|２階|１階")));
+    EXPECT_EQ(SecondStoreyMembers(window.Core().Building()), secondStorey);
+    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("２階")));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(window.Core().CurrentFloor(), 2);
+
+    ASSERT_NO_FATAL_FAILURE(storeys(2));
+    EXPECT_EQ(StoreyBoxLines(window), Utf8(QStringLiteral("Ｒ階|２階|１階")));
+    EXPECT_EQ(SecondStoreyMembers(window.Core().Building()), secondStorey);
     window.Core().SetModified(false);
 }
 

@@ -188,6 +188,8 @@ void BuildingInfo(TSubMenuClick& M, TOpeType) {
         // The building information and the settings it wrote are read as
         // they are now, whatever step is given back later.
         M.CalcInputsWritten(false);
+        // The project read back may hold another set of levels.
+        if (M.Dialogs.RefreshLayerChoice) M.Dialogs.RefreshLayerChoice();
         // 確定 wrote the building information, the settings and the plan at
         // its new heights into the project folder, which was saved before the
         // dialog: the project is saved with them, stale results and all, and

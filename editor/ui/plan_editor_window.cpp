@@ -1066,7 +1066,15 @@ void TPF900::RefreshLayerChoice() {
     const BuildingModel& m = Model();
     std::vector<std::string> names;
     for (int32_t i = 1; i <= m.Grids.Count(); ++i) names.push_back(m.Grids[i].Name.str());
-    const int keep = cmbLayer ? cmbLayer->currentIndex() : -1;
+    int keep = cmbLayer ? cmbLayer->currentIndex() : -1;
+    // The level shown stays shown: a storey count changed moves its line.
+    const uint8_t shown = fCore->CurrentFloor();
+    if (keep < 0 || keep >= m.Grids.Count() || m.Grids[keep + 1].Floor != shown)
+        for (int32_t i = 1; i <= m.Grids.Count(); ++i)
+            if (m.Grids[i].Kind == kLevelKindStorey && m.Grids[i].Floor == shown) {
+                keep = i - 1;
+                break;
+            }
     FillLayerCombo(names);
     if (keep >= 0 && keep < static_cast<int>(names.size())) {
         QSignalBlocker block(cmbLayer);

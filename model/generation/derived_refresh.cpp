@@ -78,6 +78,11 @@ TPoint2D Toward(const TPoint2D& from, const TPoint2D& to, Double d) {
     return Pt_Polar(from, Pt_Angle(from.X, from.Y, to.X, to.Y), d);
 }
 
+// "１階", "２階", ... for a storey, "Ｒ階" for the top level.
+std::string DefaultStoreyLevelName(int Level, int TopLevel) {
+    return ToZenkaku(Level == TopLevel ? std::string("R") : std::to_string(Level)) + "階";
+}
+
 }  // namespace
 
 void SetHeadTieEndCodes(THeadTieEndCodes fn) {
@@ -282,12 +287,19 @@ void EnsureStoreyLevelRecords(BuildingModel& Building, Byte StoreyCount) {
     if (grids.Count() > 0 && count == StoreyCount + 1) return;
     if (StoreyCount == 0) return;
 
+    // The old roof is the top storey record; a level still named as that
+    // count named it is renamed for the new count (the old roof's "Ｒ階"
+    // would otherwise stay under a new roof of the same name).
+    int oldTop = 0;
+    for (int32_t i = 1; i <= grids.Count(); ++i)
+        if (grids[i].Kind == kLevelKindStorey) oldTop = std::max<int>(oldTop, grids[i].Floor);
     std::array<std::string, 7> names;
     int32_t kept = grids.Pack([&](int32_t i) {
         const TGridRec& g = grids[i];
         if (g.Kind != kLevelKindStorey) return true;
         Byte level = g.Floor;
-        if (level >= 1 && level <= 6) names[level] = g.Name.str();
+        if (level >= 1 && level <= 6 && g.Name.str() != DefaultStoreyLevelName(level, oldTop))
+            names[level] = g.Name.str();
         return false;
     });
     (void)kept;
@@ -297,8 +309,7 @@ void EnsureStoreyLevelRecords(BuildingModel& Building, Byte StoreyCount) {
         TGridRec g{};
         g.Kind = 1;
         g.Floor = static_cast<Byte>(n);
-        std::string level = n == StoreyCount + 1 ? "R" : std::to_string(n);
-        g.Name.set(ToZenkaku(level) + "階");
+        g.Name.set(DefaultStoreyLevelName(n, StoreyCount + 1));
         if (n <= 6 && !names[size_t(n)].empty()) g.Name.set(names[size_t(n)]);
         grids.Append(g);
     }

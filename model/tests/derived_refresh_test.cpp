@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "model/generation/derived_refresh.h"
 #include "model/tables/building_model.h"
 #include "model/tables/scoped_model_testing.h"
@@ -107,6 +110,66 @@ TEST(DerivedRefresh, StoreyLevelRecords) {
     EXPECT_EQ(fresh->Grids[2].Name.str(), "３階");
     EXPECT_EQ(fresh->Grids[4].Name.str(), "１階");
     EXPECT_EQ(+fresh->Grids[4].Z, 0);
+}
+
+// A storey count changed: a level still named as the old count named it
+// ("Ｎ階" in full-width digits, "Ｒ階" for the old top) is named for the new
+// count, and a name the designer gave stays with its level. Each row's
+// stored names run from the top level down to level 1, as the table holds
+// them; a datum record of kind 0 stays below them.
+TEST(DerivedRefresh, StoreyLevelNamesFollowACountChange) {
+    const struct {
+        const char* Case;
+        std::vector<const char*> Stored;
+        Byte Count;
+        std::vector<const char*> Want;
+    } cases[] = {
+        {"1 to 2", {"Ｒ階", "１階"}, 2, {"Ｒ階", "２階", "１階"}},
+        {"2 to 3", {"Ｒ階", "２階", "１階"}, 3, {"Ｒ階", "３階", "２階", "１階"}},
+        {"3 to 2", {"Ｒ階", "３階", "２階", "１階"}, 2, {"Ｒ階", "２階", "１階"}},
+        {"2 to 5", {"Ｒ階", "２階", "１階"}, 5, {"Ｒ階", "５階", "４階", "３階", "２階", "１階"}},
+        {"5 to 1", {"Ｒ階", "５階", "４階", "３階", "２階", "１階"}, 1, {"Ｒ階", "１階"}},
+        // The designer's names, kept by level, even one that reads like
+        // another count's default (half-width, or the roof's name on a floor).
+        {"renamed, 2 to 3", {"屋根", "二階", "１階"}, 3, {"Ｒ階", "屋根", "二階", "１階"}},
+        {"half-width, 2 to 3", {"R階", "2階", "１階"}, 3, {"Ｒ階", "R階", "2階", "１階"}},
+        {"a floor named Ｒ階, 2 to 3", {"Ｒ階", "Ｒ階", "１階"}, 3, {"Ｒ階", "３階", "Ｒ階", "１階"}},
+        {"renamed, 3 to 2", {"Ｒ階", "ロフト", "２階", "１階"}, 2, {"ロフト", "２階", "１階"}},
+        {"an empty name, 2 to 3", {"Ｒ階", "", "１階"}, 3, {"Ｒ階", "３階", "２階", "１階"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        TScopedModel m;
+        Byte level = static_cast<Byte>(c.Stored.size());
+        for (const char* name : c.Stored) AddLevelRecord(*m, 1, level--, name);
+        AddLevelRecord(*m, 0, 0, "基準");
+        const auto check = [&] {
+            ASSERT_EQ(m->Grids.Count(), static_cast<int32_t>(c.Want.size()) + 1);
+            for (size_t i = 0; i < c.Want.size(); ++i) {
+                const TGridRec& g = m->Grids[static_cast<int32_t>(i) + 1];
+                EXPECT_EQ(+g.Kind, 1) << i;
+                EXPECT_EQ(+g.Floor, static_cast<int>(c.Want.size() - i)) << i;
+                EXPECT_EQ(g.Name.str(), c.Want[i]) << i;
+            }
+            EXPECT_EQ(m->Grids[m->Grids.Count()].Name.str(), "基準");
+        };
+        EnsureStoreyLevelRecords(Model(), c.Count);
+        check();
+        // Twice in a row: the count fits, nothing changes.
+        EnsureStoreyLevelRecords(Model(), c.Count);
+        check();
+    }
+
+    // There and back: 2 to 3 to 2 gives the two-storey names again.
+    TScopedModel m;
+    for (auto [level, name] : {std::pair<Byte, const char*>{3, "Ｒ階"}, {2, "２階"}, {1, "１階"}})
+        AddLevelRecord(*m, 1, level, name);
+    EnsureStoreyLevelRecords(Model(), 3);
+    EnsureStoreyLevelRecords(Model(), 2);
+    ASSERT_EQ(m->Grids.Count(), 3);
+    EXPECT_EQ(m->Grids[1].Name.str(), "Ｒ階");
+    EXPECT_EQ(m->Grids[2].Name.str(), "２階");
+    EXPECT_EQ(m->Grids[3].Name.str(), "１階");
 }
 
 namespace {

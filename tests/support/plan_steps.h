@@ -63,10 +63,14 @@ public:
         return Settled();
     }
     // The plan of Level (1 the first storey, the storeys + 1 the roof's)
-    // chosen in the storey box, whose lines run from the top level down;
-    // false when it is not the plan shown then.
+    // chosen in the storey box by the name it reads there ("３階", "Ｒ階");
+    // false when the box has no such line or it is not the plan shown then.
     bool Storey(int Level) {
-        W.cmbLayer->setCurrentIndex(W.cmbLayer->count() - Level);
+        const QString name = Level == Levels() ? QStringLiteral("Ｒ階")
+                                               : QString(QChar(0xFF10 + Level)) + QStringLiteral("階");
+        const int at = W.cmbLayer->findText(name);
+        if (at < 0) return false;
+        W.cmbLayer->setCurrentIndex(at);
         return Settled() && W.Core().CurrentFloor() == Level;
     }
     int Levels() const { return W.cmbLayer->count(); }
