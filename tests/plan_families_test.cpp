@@ -880,9 +880,6 @@ const TRowNotTried kRowsNotTried[] = {
     {"面材 削除", "nothing makes one: the panel polygon inputs answer 「この機能はまだ使用できません。」"},
     {"断熱 削除", "nothing makes one: 断熱[入力] and the other panel polygon inputs answer 「この機能はまだ使用できま"
                  "せん。」"},
-    {"外周 削除", "外周[自動割付] makes them, but the plan never draws a region of this kind and the box takes shown "
-                 "regions only"},
-    {"断熱外周 削除", "the plan never draws a region of this kind and the box takes shown regions only"},
     {"天井下地材 エリア削除",
      "none of its family there: the three ceiling layouts of the set-up leave no area of kind 9 (天井下地材[割付]'s)"},
     {"天井点検口 削除",
