@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QImage>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -62,6 +63,7 @@
 #include "tests/support/plan_click.h"
 #include "tests/support/project_list_choice.h"
 #include "tests/support/project_menu.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/settled.h"
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/splice_plate.h"
@@ -85,8 +87,17 @@ struct TAnswers {
     std::vector<std::string> Said;
     std::vector<std::pair<const char*, QString>> Typed;  // edits of an input page and their texts
     std::vector<const char*> Pressed;                     // buttons of an input page pressed before OK
+    std::string Opened;                                   // the file an open-file dialog is answered with
     TWhenShown Watch{[this](QWidget* W) { return Answer(W); }};
     bool Answer(QWidget* W) {
+        // The file typed into the dialog's name field, as the designer does.
+        if (auto* files = qobject_cast<QFileDialog*>(W); files && !Opened.empty()) {
+            Said.push_back("page " + Utf8(files->windowTitle()));
+            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(QString::fromStdString(Opened));
+            static_cast<QDialog*>(files)->accept();
+            return true;
+        }
         if (auto* list = dynamic_cast<TPF100*>(W)) {
             ChooseOnceListed(list, kSample);
             return true;
@@ -868,9 +879,9 @@ struct TRowNotTried {
 };
 const TRowNotTried kRowsNotTried[] = {
     {"別計算床区画削除 別計算床区画削除",
-     "none of its family there: 別計算床区画指定 snaps to the wall lines of the last 構造計算, which the set-up "
-     "does not run"},
-    {"図形処理 削除", "none of its family there: only 図形処理[読込] of a DXF file makes one"},
+     "none of its family there: 別計算床区画指定 snaps to the wall lines of the last 構造計算, and 構造計算[計算] run "
+     "last in the set-up stops (「計算を中止しました。」: 2階 壁[25] 壁長さ情報が0), so no wall lines are there and "
+     "the clicks touch no outer line (「最外周の壁線と接する辺が１以上３以下で指示して下さい。」)"},
     {"壁断熱 削除",
      "nothing makes one: 壁断熱[入力] and [二点指示] gather their points only and answer 「この機能はまだ使用できま"
      "せん。」, 壁面材断熱[自動生成] makes nothing"},
@@ -880,14 +891,13 @@ const TRowNotTried kRowsNotTried[] = {
     {"面材 削除", "nothing makes one: the panel polygon inputs answer 「この機能はまだ使用できません。」"},
     {"断熱 削除", "nothing makes one: 断熱[入力] and the other panel polygon inputs answer 「この機能はまだ使用できま"
                  "せん。」"},
-    {"外周 削除", "外周[自動割付] makes them, but the plan never draws a region of this kind and the box takes shown "
-                 "regions only"},
-    {"断熱外周 削除", "the plan never draws a region of this kind and the box takes shown regions only"},
     {"天井下地材 エリア削除",
-     "none of its family there: the three ceiling layouts of the set-up leave no area of kind 9 (天井下地材[割付]'s)"},
+     "nothing makes one: it takes areas of kind 9, which the layout stores only when it lays neither joists nor "
+     "hangers, and every layout lays one of them ([割付] and [野縁割付] store kind 10, [吊木割付] kind 11)"},
     {"天井点検口 削除",
-     "none of its family there: 天井点検口[入力] still asks 「点検口位置を指示[右クリックで基点変更]」 at the bay's "
-     "grid points, and makes nothing at (910, 910) in the 2F's ceiling area"},
+     "nothing makes one: it takes floor openings that made their own dependent items (flag 8192), and only "
+     "天井点検口[入力] would make one, whose rectangle is a preview that follows the pointer and turns on a right "
+     "click while a left click places nothing"},
     {"床スペーサー 削除", "nothing makes one: 床スペーサー[入力] runs no command of its own"},
     {"野地領域 削除", "nothing makes one: 野地領域[自動] lays nothing under its element kind, and the other "
                      "野地領域 inputs start from a region"},
@@ -1034,14 +1044,24 @@ void PlaceWhatEachInputRowPlaces(TPF900& Window, TAnswers& Answers) {
 // already there or whose page opens empty: a sleeper, a foundation, a mat,
 // a sundry wall, a gable wall and a panel wall with its head tie, each on a
 // line of its own, the foundation pages' sizes typed (they open with every
-// size 0, which their OK refuses).
+// size 0, which their OK refuses). Then a DXF drawing read as an underlay.
 struct TWholeHouseEntry {
     const char* Object;  // 自動配置, or the object's submenu
     const char* Caption;
     std::vector<TPoint2D> Clicks = {};  // mm; then 入力確定
     std::vector<std::pair<const char*, const char*>> Typed = {};  // on its page
     std::vector<const char*> Pressed = {};                        // on its page
+    const char* Opens = nullptr;  // a file's text, written and chosen in its open-file dialog
 };
+
+// A drawing another CAD wrote on paper at 1:100, read as an underlay: a
+// line 18.2 mm long and a circle of radius 4.55 mm standing on its middle,
+// 1,820 mm and 455 mm on the plan (ASCII DXF, entities only).
+constexpr const char* kUnderlayDxf =
+    "  0\nSECTION\n  2\nENTITIES\n"
+    "  0\nLINE\n  8\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n18.2\n 21\n0.0\n 31\n0.0\n"
+    "  0\nCIRCLE\n  8\n0\n 10\n9.1\n 20\n4.55\n 30\n0.0\n 40\n4.55\n"
+    "  0\nENDSEC\n  0\nEOF\n";
 const TWholeHouseEntry kWholeHouseEntries[] = {
     {"自動配置", "棟木[自動]"},     {"自動配置", "隅木[自動]"},       {"自動配置", "谷木[自動]"},
     {"自動配置", "転止[自動]"},     {"自動配置", "軒裏天井[再生成]"}, {"自動配置", "布基礎[自動]"},
@@ -1069,6 +1089,7 @@ const TWholeHouseEntry kWholeHouseEntries[] = {
     {"天井下地材", "割付", {{0, 0}, {1820, 0}, {1820, 1820}, {0, 1820}, {0, 0}, {0, 0}}},
     {"天井下地材", "野縁割付", {{1820, 0}, {3640, 0}, {3640, 1820}, {1820, 1820}, {1820, 0}, {1820, 0}}},
     {"天井下地材", "吊木割付", {{3640, 0}, {5460, 0}, {5460, 1820}, {3640, 1820}, {3640, 0}, {3640, 0}}},
+    {"図形処理", "読込", {{1820, 1820}}, {}, {}, kUnderlayDxf},
 };
 
 void RunWholeHouseEntries(TPF900& Window, TAnswers& Answers) {
@@ -1082,6 +1103,12 @@ void RunWholeHouseEntries(TPF900& Window, TAnswers& Answers) {
         Answers.Typed.clear();
         for (const auto& [edit, text] : w.Typed) Answers.Typed.push_back({edit, ToQString(text)});
         Answers.Pressed = w.Pressed;
+        TScratchFolder files;
+        Answers.Opened.clear();
+        if (w.Opens) {
+            files.Write("underlay.dxf", w.Opens);
+            Answers.Opened = files.File("underlay.dxf");
+        }
         for (const QString& layer : LayersFrom(Window, QStringLiteral("２階"))) {
             // What a layer where the entry lays nothing said is not the
             // next layer's answer.
@@ -1102,6 +1129,7 @@ void RunWholeHouseEntries(TPF900& Window, TAnswers& Answers) {
     Answers.Said.clear();
     Answers.Typed.clear();
     Answers.Pressed.clear();
+    Answers.Opened.clear();
 }
 
 // Each row not tried is listed, and each listed row was not tried.

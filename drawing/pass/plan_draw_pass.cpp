@@ -54,6 +54,8 @@ const std::array<std::vector<TGateRange>, cPlanSubPassCount> cGates = {{
     {{94, 95}},                                          // insulation and board pieces
     {{141, 142}},                                        // structure-block lines and blocks
     {{145, 148}},                                        // floor-beam loads and load adjustments
+    {{131, 131}},
+    {{132, 132}},
     {{133, 133}},
     {{134, 134}},
     {{135, 135}},

@@ -27,7 +27,7 @@ enum TPlanSubPass : uint8_t {
     spDXFUnderlays, spLowerRooms, spFoundations, spColumns, spBeams, spSills, spSleepers, spFloorFraming, spRooms, spDimensions,
     spTexts, spLeaders, spOpenings, spWalls, spBraces, spWallFraming, spLineItems, spInsulationBoards,
     spStructureBlocks, spLoadItems,
-    spRegionVoid, spRegionFloorArea, spRegionWallPlane, spRegionBracePlane, spRegionMatSlab, spRegionSeparateFloor,
+    spRegionOutline, spRegionInsulationOutline, spRegionVoid, spRegionFloorArea, spRegionWallPlane, spRegionBracePlane, spRegionMatSlab, spRegionSeparateFloor,
     spTempGrids, spDrawnLines, spDrawnRects, spDrawnCircles,
     spWallQuantity46, spWallQuantityPerf, spWallLines, spWallLinesBelow, spBalance, spFloorAreaQuadrature,
     spLinePa, spZonePa, spVerticalPlanes, spLineShearQ, spLineCheckRatio, spFoundationLoads, spCalcInfo,

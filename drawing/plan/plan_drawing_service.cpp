@@ -129,7 +129,10 @@ void InstallPlanDrawing() {
     on(spInsulationBoards, DrawInsulationBoardsPass);
     on(spStructureBlocks, DrawStructureBlocksPass);
     on(spLoadItems, DrawLoadItemsPass);
-    const std::pair<TPlanSubPass, Byte> regions[] = {{spRegionVoid, 2},      {spRegionFloorArea, 3},
+    // The outlines and insulation outlines are drawn too, so that their
+    // deletes, which take shown regions only, can pick them.
+    const std::pair<TPlanSubPass, Byte> regions[] = {{spRegionOutline, 0},   {spRegionInsulationOutline, 1},
+                                                     {spRegionVoid, 2},      {spRegionFloorArea, 3},
                                                      {spRegionWallPlane, 4}, {spRegionBracePlane, 5},
                                                      {spRegionMatSlab, 7},   {spRegionSeparateFloor, 6}};
     for (const auto& [pass, type] : regions)

@@ -99,6 +99,18 @@ void AddListItems(BuildingModel& M) {
     v.PointCount = 5;
     for (size_t i = 0; i < 5; ++i) v.Outline.set(i, ring[i]);
     M.Perimeters.Append(v);
+    // An outline (外周, regions[2]) round the 1F west bay and an insulation
+    // outline (断熱外周, regions[3]) round the 2F one.
+    for (const auto& [kind, floor] : {std::pair<Byte, Byte>{0, 1}, std::pair<Byte, Byte>{1, 2}}) {
+        TPerimeterRec o{};
+        o.ID = 2 + kind;
+        o.RegionKind = kind;
+        o.Floor = floor;
+        const TPoint2D bay[] = {{0, 0}, {kXs[1], 0}, {kXs[1], kYs[1]}, {0, kYs[1]}, {0, 0}};
+        o.PointCount = 5;
+        for (size_t i = 0; i < 5; ++i) o.Outline.set(i, bay[i]);
+        M.Perimeters.Append(o);
+    }
     // A 2F corner brace (火打ち) across the south-west corner of the beams.
     THiuchiRec h{};
     h.ID = 1;
@@ -147,8 +159,11 @@ TPieceKindSet PieceKinds(size_t From, size_t To) {
 
 std::vector<TPickerCase> Cases() {
     const TPoint2D southMid{kXs[1] + 500 * kMm, 0};
-    TSmallSet voids;
+    TSmallSet voids, outlines, insulation;
     voids.set(2);
+    outlines.set(0);
+    insulation.set(1);
+    const TPoint2D westBay{kXs[1] / 2, kYs[1] / 2};
     TKindSet160 grooves;
     grooves.set(kKindWallGroove);
     return {
@@ -207,6 +222,8 @@ std::vector<TPickerCase> Cases() {
         {"吹抜領域", 2,
          [=](const BuildingModel& M) { return FindPlaneAt(M, {kXs[1] + 1500 * kMm, 900 * kMm}, 2, voids, kDist, 1); },
          1},
+        {"外周", 1, [=](const BuildingModel& M) { return FindPlaneAt(M, westBay, 1, outlines, kDist, 1); }, 2},
+        {"断熱外周", 2, [=](const BuildingModel& M) { return FindPlaneAt(M, westBay, 2, insulation, kDist, 1); }, 3},
         {"火打ち", 2, [](const BuildingModel& M) { return FindHiuchiNear(M, {300 * kMm, 300 * kMm}, kDist); }, 1},
         {"火打ち(部材指示)", 2, [](const BuildingModel& M) { return Kinds(M, {300 * kMm, 300 * kMm}, {kKindHiuchi}); },
          OfsBaseValue(kBaseHiuchi) + 1},
@@ -267,7 +284,7 @@ TEST_F(PlanPickersShown, EveryPickerFindsWhatThePaintShowedOnItsStorey) {
 TEST_F(PlanPickersShown, AnItemOfTheOtherStoreyIsNotPicked) {
     const char* const perStorey[] = {"荷重加減(点)", "荷重加減(線)", "荷重加減(面)", "床ばり荷重",
                                      "構造ブロック分割線", "床断熱材", "壁断熱材", "面材", "アンカーボルト", "火打ち",
-                                     "壁シャクリ", "ダミー材"};
+                                     "壁シャクリ", "ダミー材", "外周", "断熱外周"};
     for (const TPickerCase& c : Cases()) {
         if (std::find_if(std::begin(perStorey), std::end(perStorey),
                          [&](const char* f) { return std::string(f) == c.Family; }) == std::end(perStorey))
@@ -285,7 +302,7 @@ TEST_F(PlanPickersShown, AHiddenItemLeavesItsListUnpicked) {
         int Item;
     } hidden[] = {{"荷重加減(点)", 146}, {"荷重加減(線)", 147}, {"荷重加減(面)", 148}, {"床ばり荷重", 145},
                   {"構造ブロック分割線", 141}, {"構造ブロック", 142}, {"面材", 95}, {"壁断熱材", 94},
-                  {"壁シャクリ", 82}, {"ダミー材", 143}};
+                  {"壁シャクリ", 82}, {"ダミー材", 143}, {"外周", 131}, {"断熱外周", 132}};
     const std::vector<TPickerCase> cases = Cases();
     for (const auto& h : hidden) {
         SCOPED_TRACE(h.Family);
