@@ -10,8 +10,9 @@
 // 外周[自動割付], 立面図[全生成], 基礎[自動] and NC出力 through the commands' own
 // routines, 集計 as its command runs the take-off, the opening of both
 // reports, 棟木[自動], 隅木[自動] and 転止[自動] on the house roofed over
-// blocks (to 40,276 members), and a plain pass over the member records as
-// the yardstick of them all.
+// blocks and 谷木[自動] on the one roofed by L-shaped roofs (to 40,276
+// members), and a plain pass over the member records as the yardstick of
+// them all.
 // The wall quantity runs at 28 x 19 to 80 x 55 bays (5,024 to 40,276
 // members) too, on the bare house and on a furnished one.
 //
@@ -49,7 +50,7 @@
 // tally CSV and the lines 集計 leaves, the joint records, the picks, and the joint bolts, anchor bolts
 // and error list of the automatic commands with the error search's side
 // lists, the names 割付番号[自動] gives, and the roof members the roof
-// placements leave on the roofed house), so two builds can be compared byte for byte;
+// placements leave on the roofed houses), so two builds can be compared byte for byte;
 // --results-size=0 to 5 picks another of the houses (4: 40,276 members, 5:
 // 79,575).
 #include <benchmark/benchmark.h>
@@ -135,8 +136,8 @@ constexpr int cLargest = 4, cHuge = 5;
 // files the shipped sample project holds, the joint settings among them, so
 // the runs read what they read on a real project.
 struct TScaleHouse : TGridHouseProject {
-    explicit TScaleHouse(TBays B, TBays RoofBlock = {0, 0})
-        : TGridHouseProject(B.X, B.Y, true, RoofBlock.X, RoofBlock.Y), fSFile(gIniSFile) {
+    explicit TScaleHouse(TBays B, TBays RoofBlock = {0, 0}, bool LShapedRoofs = false)
+        : TGridHouseProject(B.X, B.Y, true, RoofBlock.X, RoofBlock.Y, LShapedRoofs), fSFile(gIniSFile) {
         CopySampleProjectSettings(Folder.Path());
         SetOpenProjectIniSFileForTest(Folder.Path() + "/仕口設定.ini");
     }
@@ -601,6 +602,34 @@ BENCHMARK(BM_RidgesAuto)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)
 void BM_HipsAuto(benchmark::State& State) { RoofMembersAuto(State, 19); }
 BENCHMARK(BM_HipsAuto)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
+// 谷木[自動] on the roof level of the house roofed by L-shaped hip roofs,
+// two over each block of 16 x 20 bays (4 roofs at 5,281 members, 16 at
+// 20,641 and 30 at 40,276, a valley in each), its page answered with a
+// 105 x 150 valley stopped at the girder lines (桁で止める).
+constexpr TBays cValleyBlock{16, 20};
+
+TRoofAutoMemberValues ValleyPage() {
+    TRoofAutoMemberValues valley;
+    valley.Section = RoofSection(105, 150);
+    valley.EndFlag = 1;
+    return valley;
+}
+
+void BM_ValleysAuto(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State), cValleyBlock, true);
+    BuildingModel& m = *h.House.M;
+    TScriptedRoofPanel panel;
+    TimeRoofPlacement(
+        State, m, [&] { panel.Queue(ValleyPage()); },
+        [&] {
+            bool confirmed = false;
+            return AutoPlaceRidgeHipValley(m, panel, TPanelCall{}, 20, 3, confirmed);
+        });
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["roof faces"] = h.House.RoofFaces();
+}
+BENCHMARK(BM_ValleysAuto)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+
 // 転止[自動] along the ridges 棟木[自動] placed, the page asking for 90 x 90
 // 転止 500 mm long along the ridges of both directions.
 void BM_KoroAuto(benchmark::State& State) {
@@ -833,6 +862,7 @@ const char* const cGrowthRuns[][2] = {
     {"BM_WallReportOpen", "wall report"},
     {"BM_RidgesAuto", "ridges, auto"},
     {"BM_HipsAuto", "hips, auto"},
+    {"BM_ValleysAuto", "valleys, auto"},
     {"BM_KoroAuto", "rafter stops, auto"},
 };
 
@@ -1067,32 +1097,40 @@ void WriteMemberResults(const std::string& Out, TBays Size) {
 // The roof placements on the house roofed over blocks of 8 x 10 bays:
 // 棟木[自動], 隅木[自動] to the eaves and 転止[自動] along the ridges, with
 // their pages answered as the benchmarks answer them, the roof members after
-// each, then the columns and struts whose heads they may have moved.
+// each, then the columns and struts whose heads they may have moved; and
+// 谷木[自動] on the house roofed by L-shaped roofs.
 void WriteRoofResults(const std::string& Out, TBays Size) {
-    TScaleHouse h(Size, cRoofBlock);
-    BuildingModel& m = *h.House.M;
     TScriptedRoofPanel panel;
     bool confirmed = false;
-    std::string bytes;
-    TRidgeInputValues ridge;
-    ridge.Section = RoofSection(105, 105);
-    panel.Queue(ridge);
-    AutoPlaceRidgeHipValley(m, panel, TPanelCall{}, 17, 3, confirmed);
-    bytes += TableBytes(m.Rosu);
-    TRoofAutoMemberValues hip;
-    hip.Section = RoofSection(105, 120);
-    hip.EndFlag = 1;
-    panel.Queue(hip);
-    AutoPlaceRidgeHipValley(m, panel, TPanelCall{}, 19, 3, confirmed);
-    bytes += TableBytes(m.Rosu);
-    TKoroAutValues koro;
-    koro.Section = RoofSection(90, 90);
-    koro.Vertical = koro.Horizontal = 1;
-    koro.VerticalLength = koro.HorizontalLength = 500;
-    panel.Queue(koro);
-    AutoPlaceKoro(m, panel, TPanelCall{}, 3, confirmed);
-    bytes += TableBytes(m.Rosu) + TableBytes(m.Columns) + TableBytes(m.Tuka);
-    WriteResultFile(Out + "/roof_members.bin", bytes);
+    {
+        TScaleHouse h(Size, cRoofBlock);
+        BuildingModel& m = *h.House.M;
+        std::string bytes;
+        TRidgeInputValues ridge;
+        ridge.Section = RoofSection(105, 105);
+        panel.Queue(ridge);
+        AutoPlaceRidgeHipValley(m, panel, TPanelCall{}, 17, 3, confirmed);
+        bytes += TableBytes(m.Rosu);
+        TRoofAutoMemberValues hip;
+        hip.Section = RoofSection(105, 120);
+        hip.EndFlag = 1;
+        panel.Queue(hip);
+        AutoPlaceRidgeHipValley(m, panel, TPanelCall{}, 19, 3, confirmed);
+        bytes += TableBytes(m.Rosu);
+        TKoroAutValues koro;
+        koro.Section = RoofSection(90, 90);
+        koro.Vertical = koro.Horizontal = 1;
+        koro.VerticalLength = koro.HorizontalLength = 500;
+        panel.Queue(koro);
+        AutoPlaceKoro(m, panel, TPanelCall{}, 3, confirmed);
+        bytes += TableBytes(m.Rosu) + TableBytes(m.Columns) + TableBytes(m.Tuka);
+        WriteResultFile(Out + "/roof_members.bin", bytes);
+    }
+    // 谷木[自動] on the house roofed by L-shaped roofs.
+    TScaleHouse lHouse(Size, cValleyBlock, true);
+    panel.Queue(ValleyPage());
+    AutoPlaceRidgeHipValley(*lHouse.House.M, panel, TPanelCall{}, 20, 3, confirmed);
+    WriteResultFile(Out + "/roof_valleys.bin", TableBytes(lHouse.House.M->Rosu));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,10 +34,13 @@ bool WallHoldsAxis(const BuildingModel& Building, Integer I, uint8_t Floor, bool
 
 // While held: the walls of a storey along a direction by their position
 // across it (a wall whose position is not a number never holds an axis),
-// read once per building.
+// read once per building; and the calculation's walls by the position of
+// the first of that storey's and direction's lines that holds them, read
+// once per calculation.
 struct TWallLinesMemo {
     int Holds = 0;
     std::map<std::tuple<const BuildingModel*, uint8_t, bool>, std::vector<std::pair<double, Integer>>> Lines;
+    std::map<std::tuple<const TKeisanMain*, uint8_t, bool>, std::unordered_map<int32_t, double>> LineOfWall;
 };
 
 TWallLinesMemo& WallLinesMemo() {
@@ -93,25 +97,45 @@ uint8_t TrueFlag(bool B) { return B ? 1 : 2; }
 
 bool Holds(const TList_Longint& Ids, int32_t Id) { return Ids.IndexOf(Id) >= 0; }
 
-// The first wall line of the storey and direction that holds WallId: the
-// wall-line data first, then the axis-check lines (walls above, then below).
-bool FindWallLine(const TKeisanMain& Root, uint8_t Floor, bool AlongX, int32_t WallId, double& Pos) {
+// Each line of the storey and direction that holds a wall, in the order
+// the first one holding it is sought: the wall-line data first, then the
+// axis-check lines (walls above, then below). Stops when Line says so.
+template <class F>
+void EachLineOfTheWalls(const TKeisanMain& Root, uint8_t Floor, bool AlongX, F&& Line) {
     const TList_KeisanWallLineData& lines = AlongX ? *Root.WallLine.GetListX(Floor) : *Root.WallLine.GetListY(Floor);
     for (int32_t i = 0; i < lines.Count(); ++i)
-        if (Holds(lines.GetItem(i)->WallIndexes, WallId)) {
-            Pos = lines.GetItem(i)->Pos;
-            return true;
-        }
+        if (!Line(lines.GetItem(i)->WallIndexes, nullptr, lines.GetItem(i)->Pos)) return;
     const TList_KeisanStreetData& street =
         AlongX ? *Root.StreetCalc.GetLinesX(Floor) : *Root.StreetCalc.GetLinesY(Floor);
     for (int32_t i = 0; i < street.Count(); ++i) {
         const TKeisanStreetData& s = *street.GetItem(i);
-        if (Holds(s.WallsAbove, WallId) || Holds(s.WallsBelow, WallId)) {
-            Pos = s.Position;
-            return true;
-        }
+        if (!Line(s.WallsAbove, &s.WallsBelow, s.Position)) return;
     }
-    return false;
+}
+
+// The first wall line of the storey and direction that holds WallId.
+bool FindWallLine(const TKeisanMain& Root, uint8_t Floor, bool AlongX, int32_t WallId, double& Pos) {
+    if (WallLinesMemo().Holds == 0) {
+        bool found = false;
+        EachLineOfTheWalls(Root, Floor, AlongX, [&](const TList_Longint& Ids, const TList_Longint* More, double At) {
+            found = Holds(Ids, WallId) || (More && Holds(*More, WallId));
+            if (found) Pos = At;
+            return !found;
+        });
+        return found;
+    }
+    // Every wall of the lines by the first line holding it, read once.
+    auto [it, added] = WallLinesMemo().LineOfWall.try_emplace({&Root, Floor, AlongX});
+    if (added)
+        EachLineOfTheWalls(Root, Floor, AlongX, [&](const TList_Longint& Ids, const TList_Longint* More, double At) {
+            for (const TList_Longint* l : {&Ids, More})
+                for (int32_t i = 0; l && i < l->Count(); ++i) it->second.try_emplace((*l)[i], At);
+            return true;
+        });
+    const auto at = it->second.find(WallId);
+    if (at == it->second.end()) return false;
+    Pos = at->second;
+    return true;
 }
 
 }  // namespace
@@ -120,7 +144,10 @@ TWallLinesHeld::TWallLinesHeld() { ++WallLinesMemo().Holds; }
 
 TWallLinesHeld::~TWallLinesHeld() {
     TWallLinesMemo& memo = WallLinesMemo();
-    if (--memo.Holds == 0) memo.Lines.clear();
+    if (--memo.Holds == 0) {
+        memo.Lines.clear();
+        memo.LineOfWall.clear();
+    }
 }
 
 int TList_Statement_Work_Hekiryou::AddRow(const BuildingModel& Building, uint8_t Floor, const TRowTexts<4>& Text1To4,

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "calc/results/main/keisan_main.h"
 #include "report/tests/report_axes_fixture.h"
 
@@ -166,25 +171,30 @@ TEST(LineRows, BalanceRowsTakeTheWallsQuantityAndLine) {
         {10, false, 0, 910, 0, "", 0},
         {42, true, -1, 0, 0, "", 0},  // no such wall
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.wall);
-        TList_Statement_Work_Balance l;
-        const int i = l.AddRow(Model(), calc.Root, 1, "X", c.wall, true, false, true, c.usePerf, 0.5, {1, 2, 3});
-        ASSERT_EQ(i, c.want == -1 ? -1 : 0);
-        if (i < 0) {
-            EXPECT_EQ(l.Count(), 0);
-            continue;
+    // The same with the lines read once while held.
+    for (const bool held : {false, true}) {
+        std::optional<TWallLinesHeld> hold;
+        if (held) hold.emplace();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(held ? "held, " : "") + std::to_string(c.wall));
+            TList_Statement_Work_Balance l;
+            const int i = l.AddRow(Model(), calc.Root, 1, "X", c.wall, true, false, true, c.usePerf, 0.5, {1, 2, 3});
+            ASSERT_EQ(i, c.want == -1 ? -1 : 0);
+            if (i < 0) {
+                EXPECT_EQ(l.Count(), 0);
+                continue;
+            }
+            const TStatement_Work_Balance& r = *l.GetItem(0);
+            EXPECT_EQ(r.AxisText, "Y1-410");  // the line position passed, 0.5 m
+            EXPECT_EQ(r.LineText, c.lineText);
+            EXPECT_DOUBLE_EQ(r.LinePos, c.linePos);
+            EXPECT_DOUBLE_EQ(r.WallQty, c.qty);
+            EXPECT_DOUBLE_EQ(r.WallQtyPerf, c.qtyPerf);
+            EXPECT_EQ(r.Flag1, 1);
+            EXPECT_EQ(r.Flag2, 2);
+            EXPECT_EQ(r.Flag3, 1);
+            EXPECT_EQ(r.Value(3), 3);
         }
-        const TStatement_Work_Balance& r = *l.GetItem(0);
-        EXPECT_EQ(r.AxisText, "Y1-410");  // the line position passed, 0.5 m
-        EXPECT_EQ(r.LineText, c.lineText);
-        EXPECT_DOUBLE_EQ(r.LinePos, c.linePos);
-        EXPECT_DOUBLE_EQ(r.WallQty, c.qty);
-        EXPECT_DOUBLE_EQ(r.WallQtyPerf, c.qtyPerf);
-        EXPECT_EQ(r.Flag1, 1);
-        EXPECT_EQ(r.Flag2, 2);
-        EXPECT_EQ(r.Flag3, 1);
-        EXPECT_EQ(r.Value(3), 3);
     }
 }
 
@@ -204,4 +214,102 @@ TEST(LineRows, BalanceRowsOfOneLineShareItsLabel) {
     EXPECT_EQ(l.GetItem(2)->AxisText, "X1");
     EXPECT_EQ(l.GetItem(2)->LineText, "X1");  // Y lines are labelled by X
     EXPECT_DOUBLE_EQ(l.GetItem(2)->LinePos, 1.365);
+}
+
+namespace {
+
+// Calculation walls 1 to 8 on lines that share some of them: X wall lines
+// at 0.91 m {1, 2} and 1.82 m {2, 3}; X axis-check lines at 0 m (above
+// {3, 4}, below {5}) and 2.73 m (above {5}, below {4, 6}); a Y wall line
+// at 3.64 m {1, 7}; storey 2's X wall line at 0.455 m {8}.
+struct TSharedLinesRoot {
+    TKeisanMain Root;
+    TSharedLinesRoot() {
+        for (int32_t id = 1; id <= 8; ++id) {
+            auto w = std::make_unique<TKeisanWall>();
+            w->SetWallIndex(id);
+            w->SetWallQty46(0, 910);
+            Root.Walls.Add(std::move(w));
+        }
+        const auto line = [&](TList_KeisanWallLineData& List, double Pos, std::initializer_list<int32_t> Ids) {
+            auto l = std::make_unique<TKeisanWallLineData>();
+            l->Pos = Pos;
+            for (const int32_t id : Ids) l->WallIndexes.Add(id);
+            List.Add(std::move(l));
+        };
+        line(*Root.WallLine.GetListX(1), 0.91, {1, 2});
+        line(*Root.WallLine.GetListX(1), 1.82, {2, 3});
+        line(*Root.WallLine.GetListY(1), 3.64, {1, 7});
+        line(*Root.WallLine.GetListX(2), 0.455, {8});
+        const auto street = [&](double Pos, std::initializer_list<int32_t> Above,
+                                std::initializer_list<int32_t> Below) {
+            auto s = std::make_unique<TKeisanStreetData>();
+            s->Position = Pos;
+            for (const int32_t id : Above) s->WallsAbove.Add(id);
+            for (const int32_t id : Below) s->WallsBelow.Add(id);
+            Root.StreetCalc.GetLinesX(1)->Add(std::move(s));
+        };
+        street(0, {3, 4}, {5});
+        street(2.73, {5}, {4, 6});
+    }
+};
+
+}  // namespace
+
+// A wall on several lines takes the first: the wall lines before the
+// axis-check lines, each kind in its order, the walls above a check line
+// and those below it alike; only the storey's lines of the row's direction
+// count. The same with the lines read once while held, twice over.
+TEST(LineRows, ABalanceRowTakesTheFirstLineHoldingItsWall) {
+    TReportAxes axes;
+    TSharedLinesRoot calc;
+    const struct {
+        const char* direction;
+        int32_t wall;
+        const char* lineText;  // "" when no line holds it
+        double linePos;
+    } cases[] = {
+        {"X", 1, "Y1", 0.91},       // and on the Y line
+        {"X", 2, "Y1", 0.91},       // the first of two wall lines
+        {"X", 3, "Y1+910", 1.82},   // a wall line before a check line's walls above
+        {"X", 4, "Y0", 0},          // above the first check line, below the second
+        {"X", 5, "Y0", 0},          // below the first, above the second
+        {"X", 6, "Y1+1820", 2.73},  // below the second only
+        {"X", 7, "", 0},            // on the Y line only
+        {"X", 8, "", 0},            // on storey 2's line only
+        {"Y", 1, "X2+910", 3.64},
+        {"Y", 7, "X2+910", 3.64},
+        {"Y", 2, "", 0},
+    };
+    for (const bool held : {false, true}) {
+        std::optional<TWallLinesHeld> hold;
+        if (held) hold.emplace();
+        for (int round = 0; round < 2; ++round)
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(held ? "held, " : "") + c.direction + std::to_string(c.wall));
+                TList_Statement_Work_Balance l;
+                ASSERT_EQ(l.AddRow(Model(), calc.Root, 1, c.direction, c.wall, true, true, true, false, 0, {}), 0);
+                EXPECT_EQ(l.GetItem(0)->LineText, c.lineText);
+                EXPECT_DOUBLE_EQ(l.GetItem(0)->LinePos, c.linePos);
+            }
+    }
+}
+
+// The lines are read again at the next hold: a wall moved to another line
+// since is found on it.
+TEST(LineRows, ANewHoldReadsTheLinesOfTheWallsAgain) {
+    TReportAxes axes;
+    TSharedLinesRoot calc;
+    const auto lineOf = [&](int32_t Wall) {
+        TList_Statement_Work_Balance l;
+        l.AddRow(Model(), calc.Root, 1, "X", Wall, true, true, true, false, 0, {});
+        return l.GetItem(0)->LinePos;
+    };
+    {
+        const TWallLinesHeld hold;
+        EXPECT_DOUBLE_EQ(lineOf(6), 2.73);
+    }
+    calc.Root.WallLine.GetListX(1)->GetItem(0)->WallIndexes.Add(6);
+    const TWallLinesHeld hold;
+    EXPECT_DOUBLE_EQ(lineOf(6), 0.91);
 }

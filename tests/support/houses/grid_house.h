@@ -7,10 +7,13 @@
 // bays hold 376 columns, beams and walls, 14 x 10 hold 1,381 and 28 x 20
 // hold 5,281. A big house may instead be roofed block by block: a hip roof
 // over each block of bays, its eaves 455 mm out on the house's outer sides
-// and meeting the next block's on the inner lines.
+// and meeting the next block's on the inner lines; or each block roofed by
+// two L-shaped hip roofs meeting along a stepped line, a valley running up
+// from each one's inner corner.
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "model/tables/joint_records.h"
@@ -21,7 +24,7 @@ class TGridHouse : public TExtractHouse {
 public:
     static constexpr double cBay = 1820;
 
-    TGridHouse(int BaysX, int BaysY, bool Open = true, int RoofBlockX = 0, int RoofBlockY = 0)
+    TGridHouse(int BaysX, int BaysY, bool Open = true, int RoofBlockX = 0, int RoofBlockY = 0, bool LShaped = false)
         : TExtractHouse(Open), fBaysX(BaysX), fBaysY(BaysY) {
         M->Info.FloorCount = 2;
         for (Byte floor : {Byte(1), Byte(2)}) {
@@ -68,7 +71,7 @@ public:
                 M->Joists.Append(jr);
                 for (Byte floor : {Byte(1), Byte(2)}) Room(i, j, floor);
             }
-        if (RoofBlockX > 0 && RoofBlockY > 0) BlockRoofs(RoofBlockX, RoofBlockY);
+        if (RoofBlockX > 0 && RoofBlockY > 0) BlockRoofs(RoofBlockX, RoofBlockY, LShaped);
         else HipRoof();
     }
 
@@ -125,18 +128,31 @@ private:
     }
 
     // Girder lines are numbered 10 to 255, so a house holds at most 61 such
-    // roofs.
-    void BlockRoofs(int BlockX, int BlockY) {
+    // roofs, or 41 L-shaped ones (20 blocks).
+    void BlockRoofs(int BlockX, int BlockY, bool LShaped) {
         const double o = mm(455), w = mm(Width()), d = mm(Depth());
+        // A bay line's coordinate, carried out to the eaves on the house's sides.
+        const auto atX = [&](int I) { return I == 0 ? -o : I == fBaysX ? w + o : mm(I * cBay); };
+        const auto atY = [&](int J) { return J == 0 ? -o : J == fBaysY ? d + o : mm(J * cBay); };
+        const Byte eaves[] = {kKetaEave, kKetaEave, kKetaEave, kKetaEave, kKetaEave, kKetaEave};
         Byte body = 0;
         for (int j = 0; j < fBaysY; j += BlockY)
             for (int i = 0; i < fBaysX; i += BlockX) {
-                const double x1 = mm(i * cBay), y1 = mm(j * cBay);
-                const double x2 = mm(std::min(i + BlockX, fBaysX) * cBay), y2 = mm(std::min(j + BlockY, fBaysY) * cBay);
-                const TPoint2D lo{x1 == 0 ? -o : x1, y1 == 0 ? -o : y1}, hi{x2 == w ? w + o : x2, y2 == d ? d + o : y2};
-                const TPoint2D c[] = {lo, {hi.X, lo.Y}, hi, {lo.X, hi.Y}};
-                const Byte eaves[] = {kKetaEave, kKetaEave, kKetaEave, kKetaEave};
-                SolvedRoofBody(*M, 3, ++body, c, eaves);
+                const int i2 = std::min(i + BlockX, fBaysX), j2 = std::min(j + BlockY, fBaysY);
+                const double x1 = atX(i), y1 = atY(j), x2 = atX(i2), y2 = atY(j2);
+                if (!LShaped) {
+                    const TPoint2D c[] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+                    SolvedRoofBody(*M, 3, ++body, c, std::span(eaves, 4));
+                    continue;
+                }
+                // The west roof takes the block's west half and the south
+                // half of the next quarter; the east roof the rest. Each
+                // corner (a, m) and (b, m) is an L's inner corner.
+                const double a = atX(i + (i2 - i) / 2), b = atX(i + (i2 - i) * 3 / 4), m = atY(j + (j2 - j) / 2);
+                const TPoint2D west[] = {{x1, y1}, {b, y1}, {b, m}, {a, m}, {a, y2}, {x1, y2}};
+                const TPoint2D east[] = {{b, y1}, {x2, y1}, {x2, y2}, {a, y2}, {a, m}, {b, m}};
+                SolvedRoofBody(*M, 3, ++body, west, eaves);
+                SolvedRoofBody(*M, 3, ++body, east, eaves);
             }
     }
 

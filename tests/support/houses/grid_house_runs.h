@@ -94,8 +94,9 @@ private:
 // One grid house with its project folder (house code "123"); the house is
 // the open document unless Open is false.
 struct TGridHouseProject {
-    TGridHouseProject(int BaysX, int BaysY, bool Open = true, int RoofBlockX = 0, int RoofBlockY = 0)
-        : House(BaysX, BaysY, Open, RoofBlockX, RoofBlockY) {
+    TGridHouseProject(int BaysX, int BaysY, bool Open = true, int RoofBlockX = 0, int RoofBlockY = 0,
+                      bool LShapedRoofs = false)
+        : House(BaysX, BaysY, Open, RoofBlockX, RoofBlockY, LShapedRoofs) {
         TBuilder b;
         b.SetItem(9, "123");
         b.Save(Folder.Path());
