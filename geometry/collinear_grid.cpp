@@ -66,6 +66,8 @@ void TCollinearGrid::Build() {
     // direction's own turn moves a point at the plan's edge.
     fBandWidth = std::max(64.0, 2 * (fLean + fDirStep / 2 * fRadius) + 2 * cSlack);
     fCells.clear();
+    // Most segments lie on a line of their own or of a few others.
+    fCells.reserve(fItems.size());
     fEverywhere.clear();
     for (int32_t i = 0; i < static_cast<int32_t>(fItems.size()); ++i) {
         FilingOf(fItems[static_cast<size_t>(i)], fScratch);
