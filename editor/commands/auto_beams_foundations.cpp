@@ -295,6 +295,7 @@ bool AutoPlaceBeams(TPF301Reader& Panel, const TPanelCall& Call, Byte Storey, In
             const Integer a = cols[q[i]].ID + 6000000, b = cols[q[j]].ID + 6000000;
             if (MemberPairPolygon(Building, a, b, lines, 2)) segs.push_back({lines[1].P1, lines[1].P2, 0});
         }
+    tally.Accepted = static_cast<int>(segs.size());
     DropOverlapped(segs);
     tally.Columns = static_cast<int>(q.size());
     tally.Candidates = static_cast<int>(segs.size());
