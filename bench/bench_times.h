@@ -22,6 +22,7 @@ public:
                 const auto [it, added] =
                     fMs.emplace(r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args), ms);
                 if (!added) it->second = std::min(it->second, ms);
+                for (const auto& [name, counter] : r.counters) fCounters[it->first][name] = counter.value;
             }
         fShown->ReportRuns(Runs);
     }
@@ -33,6 +34,16 @@ public:
         const auto it = fMs.find(Key);
         if (it == fMs.end()) return false;
         Out = it->second;
+        return true;
+    }
+
+    // A counter of the last run of "BM_Name/args"; false when it has none.
+    bool Counter(const std::string& Key, const std::string& Name, double& Out) const {
+        const auto it = fCounters.find(Key);
+        if (it == fCounters.end()) return false;
+        const auto c = it->second.find(Name);
+        if (c == it->second.end()) return false;
+        Out = c->second;
         return true;
     }
 
@@ -48,4 +59,5 @@ private:
     // The library's own, kept by it.
     benchmark::BenchmarkReporter* fShown = benchmark::CreateDefaultDisplayReporter();
     std::map<std::string, double> fMs;
+    std::map<std::string, std::map<std::string, double>> fCounters;
 };

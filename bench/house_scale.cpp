@@ -7,7 +7,7 @@
 // material tally take-off and member picks beside a uniform-grid yardstick,
 // 羽子板ﾎﾞﾙﾄ[自動], アンカー[自動] (on the house laid on sills and strip
 // foundations), エラーチェック's 全検索, 柱段[自動], 割付番号[自動],
-// 外周[自動割付], 立面図[全生成], 基礎[自動] and NC出力 through the commands' own
+// 外周[自動割付], 立面図[全生成], 基礎[自動], 梁[自動] and NC出力 through the commands' own
 // routines, 集計 as its command runs the take-off, the opening of both
 // reports, 棟木[自動], 隅木[自動] and 転止[自動] on the house roofed over
 // blocks and 谷木[自動] on the one roofed by L-shaped roofs (to 40,276
@@ -518,8 +518,7 @@ BENCHMARK(BM_WallReportOpen)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond
 
 // 基礎[自動] under every sill, its page answered with a foundation of 150 mm:
 // every strip foundation replaced by those the sills make, each grid line's
-// sills folded into one. (梁[自動] is not timed: it pairs every two
-// columns.)
+// sills folded into one.
 void BM_StripFoundationsAuto(benchmark::State& State) {
     TScaleHouse h(SizeOf(State));
     LaySills(h.House);
@@ -536,6 +535,34 @@ void BM_StripFoundationsAuto(benchmark::State& State) {
     State.counters["foundations"] = placed;
 }
 BENCHMARK(BM_StripFoundationsAuto)->DenseRange(0, cHuge)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
+
+// 梁[自動] on the 2F cleared of its beams before each run, its page answered
+// with the values it shows. By its rule it asks every pair of the columns
+// that reach the storey, so its growth is judged by those pairs, not by the
+// members. It runs to 40,276 members (10.3 million pairs); at 79,575 (39.8
+// million) the room it keeps for their candidates alone is 3 GB.
+void BM_BeamsAuto(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    BuildingModel& m = *h.House.M;
+    TScriptedPanel panel;
+    Integer placed = 0;
+    TAutoBeamTally tally;
+    State.counters["members"] = h.House.StructuralMembers();
+    for (auto _ : State) {
+        State.PauseTiming();
+        m.Beams.Pack([&m](int32_t I) { return m.Beams[I].Floor != 2; });
+        panel.QueueEdit<TBeamInputValues>([](TBeamInputValues&) {});
+        State.ResumeTiming();
+        if (!AutoPlaceBeams(panel, TPanelCall{}, 2, placed, &tally)) State.SkipWithError("the page was cancelled");
+    }
+    const double q = tally.Columns;
+    State.counters["columns"] = q;
+    State.counters["pairs"] = q * (q - 1) / 2;
+    State.counters["accepted"] = tally.Accepted;
+    State.counters["candidates"] = tally.Candidates;
+    State.counters["beams"] = placed;
+}
+BENCHMARK(BM_BeamsAuto)->DenseRange(0, cLargest)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 
 // A big house roofed as a designer enters one: a hip roof over each block
 // of 8 x 10 bays (14.56 x 18.2 m), 8 roofs at 5,281 members, 28 at 20,641
@@ -866,6 +893,26 @@ const char* const cGrowthRuns[][2] = {
     {"BM_KoroAuto", "rafter stops, auto"},
 };
 
+// The whole-house commands whose rule asks every pair of some members: the
+// growth check judges each by its time over its pairs (the counter
+// "pairs"), with the same limit, at 5,281 and 20,641 members only: at
+// 40,276 梁[自動] takes over 20 s a run.
+const char* const cPairGrowthRuns[][2] = {
+    {"BM_BeamsAuto", "beams, auto"},
+};
+constexpr int cPairGrowthLargest = 3;
+
+// The growth exponent of a run from size From to size To over its pairs.
+bool PairGrowthExponent(const TCpuTimesReporter& R, const std::string& Name, int From, int To, double& K) {
+    double a = 0, b = 0, pa = 0, pb = 0;
+    const std::string from = Name + "/" + std::to_string(From), to = Name + "/" + std::to_string(To);
+    if (!R.Ms(from, a) || !R.Ms(to, b) || !R.Counter(from, "pairs", pa) || !R.Counter(to, "pairs", pb) || a <= 0 ||
+        b <= 0 || pa <= 0 || pb <= pa)
+        return false;
+    K = std::log(b / a) / std::log(pb / pa);
+    return true;
+}
+
 // --- The targets, reported after the runs. ---
 
 // The growth exponent between 5,281 and 20,641 members and from 5,281 to
@@ -922,6 +969,15 @@ void ReportTargets(const TCpuTimesReporter& R) {
     }
     if (GrowthExponent(R, "BM_PlainPassOverMembers", cLargest, cHuge, k))
         std::fprintf(stderr, "    %-20s k %.2f\n", "plain pass", k);
+    for (const auto& r : cPairGrowthRuns) {
+        double a = 0, b = 0, kp = 0;
+        if (!PairGrowthExponent(R, r[0], 2, cLargest, kp) || !R.Ms(std::string(r[0]) + "/2", a) ||
+            !R.Ms(std::string(r[0]) + "/" + std::to_string(cLargest), b))
+            continue;
+        std::fprintf(stderr, "  %-22s k %.2f over its column pairs (not members) from 5,281 to 40,276 members, at most "
+                             "%.1f %s; %.0f ms -> %.0f ms\n",
+                     r[1], kp, cGrowthLimit, met(kp <= cGrowthLimit), a, b);
+    }
     // The wall quantity over a member ratio of 8 (8.02 as built), bare and
     // furnished, with the time at 20,641 members.
     for (const TTarget& t : {TTarget{"BM_WallQuantityScale", "wall quantity", true},
@@ -959,7 +1015,10 @@ std::string SmallTopFilter(const TCpuTimesReporter& R) {
 std::string GrowthFilter() {
     std::string names;
     for (const auto& r : cGrowthRuns) names += std::string(names.empty() ? "" : "|") + r[0];
-    return "--benchmark_filter=^(" + names + ")/[234](/|$)";
+    std::string pairs;
+    for (const auto& r : cPairGrowthRuns) pairs += std::string(pairs.empty() ? "" : "|") + r[0];
+    return "--benchmark_filter=^(" + names + ")/[234](/|$)|^(" + pairs + ")/[2" +
+           std::to_string(cPairGrowthLargest) + "](/|$)";
 }
 
 bool CheckGrowth(const TCpuTimesReporter& R) {
@@ -981,6 +1040,22 @@ bool CheckGrowth(const TCpuTimesReporter& R) {
         const bool met = k <= cGrowthLimit;
         std::fprintf(stderr, "  %-22s %9.1f ms -> %9.1f ms -> %9.1f ms  k %.2f, %.2f; %.2f %s\n", r[1], a, b, c, k1,
                      k2, k, met ? "ok" : "TOO STEEP");
+        ok = ok && met;
+    }
+    for (const auto& r : cPairGrowthRuns) {
+        const std::string last = std::string(r[0]) + "/" + std::to_string(cPairGrowthLargest);
+        double a = 0, b = 0, pa = 0, pb = 0, k = 0;
+        if (!R.Ms(std::string(r[0]) + "/2", a) || !R.Ms(last, b) || !R.Counter(std::string(r[0]) + "/2", "pairs", pa) ||
+            !R.Counter(last, "pairs", pb) || !PairGrowthExponent(R, r[0], 2, cPairGrowthLargest, k)) {
+            std::fprintf(stderr, "  %-22s did not run\n", r[1]);
+            ok = false;
+            continue;
+        }
+        const bool met = k <= cGrowthLimit;
+        std::fprintf(stderr,
+                     "  %-22s %9.1f ms -> %9.1f ms                 k %.2f %s  (k over its column pairs, %.0f -> %.0f, "
+                     "not over members: its rule pairs every two columns; run to %.0f members only)\n",
+                     r[1], a, b, k, met ? "ok" : "TOO STEEP", pa, pb, cMembers[cPairGrowthLargest]);
         ok = ok && met;
     }
     return ok;

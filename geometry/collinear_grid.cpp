@@ -1,25 +1,34 @@
 #include "geometry/collinear_grid.h"
 
-#include "geometry/box_grid.h"
-
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <numbers>
 
 namespace {
 
 constexpr double cFar = 1e15;
+// Directions over a half turn; a segment asks for at most cMostDirs of
+// them, else (a piece too short to have a direction of its own) it is
+// answered always.
+constexpr int32_t cDirs = 8192;
+constexpr int32_t cMostDirs = 64;
+// Rounding room, in units, on every offset compared.
+constexpr double cSlack = 2;
 
-bool Finite(const TPoint2D& P) { return std::isfinite(P.X) && std::isfinite(P.Y); }
+bool Plain(const TPoint2D& P) {
+    return std::isfinite(P.X) && std::isfinite(P.Y) && std::fabs(P.X) < cFar && std::fabs(P.Y) < cFar;
+}
 
-// As std::min and std::max (a first value that is not a number is kept),
-// by value: the points are packed, their fields not aligned for a reference.
-double Least(double A, double B) { return B < A ? B : A; }
-double Most(double A, double B) { return A < B ? B : A; }
+// The direction of A to B in [0, pi).
+double HalfTurnAngle(const TPoint2D& A, const TPoint2D& B) {
+    double t = std::atan2(B.Y - A.Y, B.X - A.X);
+    if (t < 0) t += std::numbers::pi;
+    if (t >= std::numbers::pi) t -= std::numbers::pi;
+    return t;
+}
 
-void BoxOf(const TPoint2D& P1, const TPoint2D& P2, TPoint2D& Lo, TPoint2D& Hi) {
-    Lo = {Least(P1.X, P2.X), Least(P1.Y, P2.Y)};
-    Hi = {Most(P1.X, P2.X), Most(P1.Y, P2.Y)};
+double Across(double Turn, const TPoint2D& P, const TPoint2D& Origin) {
+    return -std::sin(Turn) * (P.X - Origin.X) + std::cos(Turn) * (P.Y - Origin.Y);
 }
 
 }  // namespace
@@ -28,166 +37,175 @@ void TCollinearGrid::Add(const TPoint2D& P1, const TPoint2D& P2) {
     TItem t;
     t.P1 = P1;
     t.P2 = P2;
-    BoxOf(P1, P2, t.Lo, t.Hi);
     fItems.push_back(t);
 }
 
-int TCollinearGrid::CellX(double X) const {
-    return static_cast<int>(std::clamp(std::floor((X - fOrigin.X) / fCell), 0.0, static_cast<double>(fNx - 1)));
-}
+int64_t TCollinearGrid::Key(int32_t Dir, int64_t Band) const { return Band * cDirs + Dir; }
 
-int TCollinearGrid::CellY(double Y) const {
-    return static_cast<int>(std::clamp(std::floor((Y - fOrigin.Y) / fCell), 0.0, static_cast<double>(fNy - 1)));
-}
+int64_t TCollinearGrid::BandOf(double Offset) const { return static_cast<int64_t>(std::floor(Offset / fBandWidth)); }
 
-int64_t TCollinearGrid::Band(double V) const {
-    return static_cast<int64_t>(std::floor(V / std::max(2 * fLean, 1.0)));
-}
+double TCollinearGrid::Turn(int32_t Dir) const { return (Dir + 0.5) * fDirStep; }
 
 void TCollinearGrid::Build() {
-    const TCellLayout cells = LayOutCells(static_cast<int32_t>(fItems.size()), [this](int32_t I, TPoint2D& Lo, TPoint2D& Hi) {
-        Lo = fItems[static_cast<size_t>(I)].Lo;
-        Hi = fItems[static_cast<size_t>(I)].Hi;
-    });
-    fOrigin = cells.Origin;
-    fCell = cells.Cell;
-    fNx = cells.Nx;
-    fNy = cells.Ny;
-    fCells.assign(static_cast<size_t>(fNx) * static_cast<size_t>(fNy), {});
-    for (int32_t i = 0; i < static_cast<int32_t>(fItems.size()); ++i) File(i);
-    fSeen.assign(fItems.size(), 0);
-    fStamp = 0;
+    fDirStep = std::numbers::pi / cDirs;
+    TPoint2D lo{cFar, cFar}, hi{-cFar, -cFar};
+    bool any = false;
+    for (const TItem& t : fItems)
+        for (const TPoint2D& p : {t.P1, t.P2})
+            if (Plain(p)) {
+                any = true;
+                lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y)};
+                hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y)};
+            }
+    fOrigin = any ? TPoint2D{(lo.X + hi.X) / 2, (lo.Y + hi.Y) / 2} : TPoint2D{0, 0};
+    fRadius = 0;
+    for (const TItem& t : fItems)
+        for (const TPoint2D& p : {t.P1, t.P2})
+            if (Plain(p)) fRadius = std::max(fRadius, std::hypot(p.X - fOrigin.X, p.Y - fOrigin.Y));
+    // A query's band is its line's offset give or take the lean and what a
+    // direction's own turn moves a point at the plan's edge.
+    fBandWidth = std::max(64.0, 2 * (fLean + fDirStep / 2 * fRadius) + 2 * cSlack);
+    fCells.clear();
+    // Most segments lie on a line of their own or of a few others.
+    fCells.reserve(fItems.size());
+    fEverywhere.clear();
+    for (int32_t i = 0; i < static_cast<int32_t>(fItems.size()); ++i) {
+        FilingOf(fItems[static_cast<size_t>(i)], fScratch);
+        File(i, fScratch, true);
+    }
 }
 
-void TCollinearGrid::File(int32_t Item) {
-    TItem& t = fItems[static_cast<size_t>(Item)];
-    if (!RegularBox(t.Lo, t.Hi)) {
-        t.Everywhere = true;
-        fEverywhere.insert(Item);
+// A segment with both ends within the lean of a line runs along it within
+// asin(2 lean / length); it is filed under every direction that close, and
+// under each band its ends' offsets across that direction reach.
+void TCollinearGrid::FilingOf(const TItem& T, TFiling& Out) const {
+    Out.Everywhere = false;
+    Out.Keys.clear();
+    const auto beyond = [this](const TPoint2D& P) {
+        return !Plain(P) || std::hypot(P.X - fOrigin.X, P.Y - fOrigin.Y) > fRadius;
+    };
+    const double length = std::hypot(T.P2.X - T.P1.X, T.P2.Y - T.P1.Y);
+    const double sine = (2 * fLean + 2 * cSlack) / length;
+    if (beyond(T.P1) || beyond(T.P2) || !(sine < 1)) {
+        Out.Everywhere = true;
         return;
     }
-    if (t.Everywhere) fEverywhere.erase(Item);
-    t.Everywhere = false;
-    // Only the cells it is not listed in yet: a segment that grows is filed
-    // once in each cell it reaches. Cells it has left still list it; a query
-    // tests its box as it is now.
-    const int x0 = CellX(t.Lo.X), x1 = CellX(t.Hi.X), y0 = CellY(t.Lo.Y), y1 = CellY(t.Hi.Y);
-    const auto file = [&](int Xa, int Xb, int Ya, int Yb) {
-        for (int y = Ya; y <= Yb; ++y)
-            for (int x = Xa; x <= Xb; ++x)
-                fCells[static_cast<size_t>(y) * static_cast<size_t>(fNx) + static_cast<size_t>(x)].push_back(Item);
-    };
-    if (t.X0 > t.X1) {
-        file(x0, x1, y0, y1);
-    } else {
-        // The rows beyond the old ones whole, the old rows beyond the old
-        // columns: a run that grows by one cell files one.
-        file(x0, x1, y0, std::min(y1, t.Y0 - 1));
-        file(x0, x1, std::max(y0, t.Y1 + 1), y1);
-        const int ya = std::max(y0, t.Y0), yb = std::min(y1, t.Y1);
-        file(x0, std::min(x1, t.X0 - 1), ya, yb);
-        file(std::max(x0, t.X1 + 1), x1, ya, yb);
+    const double turn = HalfTurnAngle(T.P1, T.P2), spread = std::asin(sine) + 1e-9;
+    const int64_t d0 = static_cast<int64_t>(std::floor((turn - spread) / fDirStep));
+    const int64_t d1 = static_cast<int64_t>(std::floor((turn + spread) / fDirStep));
+    if (d1 - d0 + 1 > cMostDirs) {
+        Out.Everywhere = true;
+        return;
     }
-    t.X0 = x0, t.X1 = x1, t.Y0 = y0, t.Y1 = y1;
-    // An end that is not a number lies on no line (its box may still be
-    // finite, std::min keeping the first value).
-    const double lean = 2 * fLean;
-    const bool ends = Finite(t.P1) && Finite(t.P2);
-    t.AlongX = ends && std::fabs(t.P1.Y - t.P2.Y) <= lean;
-    t.AlongY = ends && std::fabs(t.P1.X - t.P2.X) <= lean;
-    if (t.AlongX) {
-        t.BandX = Band((t.P1.Y + t.P2.Y) / 2);
-        t.KeyX = (t.P1.X + t.P2.X) / 2;
-        fLinesX[t.BandX].insert({t.KeyX, Item});
-    }
-    if (t.AlongY) {
-        t.BandY = Band((t.P1.X + t.P2.X) / 2);
-        t.KeyY = (t.P1.Y + t.P2.Y) / 2;
-        fLinesY[t.BandY].insert({t.KeyY, Item});
+    for (int64_t d = d0; d <= d1; ++d) {
+        const int32_t dir = static_cast<int32_t>(((d % cDirs) + cDirs) % cDirs);
+        const double o1 = Across(Turn(dir), T.P1, fOrigin), o2 = Across(Turn(dir), T.P2, fOrigin);
+        for (int64_t b = BandOf(std::min(o1, o2) - cSlack), last = BandOf(std::max(o1, o2) + cSlack); b <= last; ++b)
+            Out.Keys.push_back(Key(dir, b));
     }
 }
 
-void TCollinearGrid::Unfile(int32_t Item) {
+void TCollinearGrid::File(int32_t Item, const TFiling& F, bool Sorted) {
     TItem& t = fItems[static_cast<size_t>(Item)];
-    if (t.AlongX) fLinesX[t.BandX].erase({t.KeyX, Item});
-    if (t.AlongY) fLinesY[t.BandY].erase({t.KeyY, Item});
-    t.AlongX = t.AlongY = false;
+    t.Everywhere = F.Everywhere;
+    const TEntry e{Item, t.Filing};
+    const auto put = [&](TCell& Cell) {
+        if (Sorted) Cell.push_back(e);
+        else
+            Cell.insert(std::upper_bound(Cell.begin(), Cell.end(), Item,
+                                         [](int32_t I, const TEntry& E) { return I < E.Item; }),
+                        e);
+    };
+    if (F.Everywhere) {
+        put(fEverywhere);
+        return;
+    }
+    for (const int64_t k : F.Keys) put(fCells[k]);
+}
+
+bool TCollinearGrid::Valid(const TEntry& E) const {
+    const TItem& t = fItems[static_cast<size_t>(E.Item)];
+    return t.Alive && t.Filing == E.Filing;
 }
 
 void TCollinearGrid::Move(int32_t Item, const TPoint2D& P1, const TPoint2D& P2) {
     TItem& t = fItems[static_cast<size_t>(Item)];
     if (!t.Alive) return;
-    Unfile(Item);
+    TFiling was;
+    FilingOf(t, was);
     t.P1 = P1;
     t.P2 = P2;
-    BoxOf(P1, P2, t.Lo, t.Hi);
-    File(Item);
+    FilingOf(t, fScratch);
+    fCursors.clear();
+    fScanAll = false;
+    if (was.Everywhere == fScratch.Everywhere && was.Keys == fScratch.Keys) return;
+    ++t.Filing;
+    File(Item, fScratch, false);
 }
 
 void TCollinearGrid::Remove(int32_t Item) {
-    TItem& t = fItems[static_cast<size_t>(Item)];
-    if (!t.Alive) return;
-    Unfile(Item);
-    if (t.Everywhere) fEverywhere.erase(Item);
-    t.Alive = false;
+    fItems[static_cast<size_t>(Item)].Alive = false;
+    fCursors.clear();
+    fScanAll = false;
 }
 
-void TCollinearGrid::Offer(int32_t Item, const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out) {
-    uint32_t& seen = fSeen[static_cast<size_t>(Item)];
-    if (seen == fStamp) return;
-    seen = fStamp;
+bool TCollinearGrid::Answers(int32_t Item) const {
     const TItem& t = fItems[static_cast<size_t>(Item)];
-    if (!t.Alive) return;
-    if (t.Everywhere || (t.Lo.X <= Hi.X && Lo.X <= t.Hi.X && t.Lo.Y <= Hi.Y && Lo.Y <= t.Hi.Y)) Out.push_back(Item);
+    if (!t.Alive) return false;
+    // As std::min and std::max (a first value that is not a number is
+    // kept), by value: the points are packed.
+    const double x1 = t.P1.X, y1 = t.P1.Y, x2 = t.P2.X, y2 = t.P2.Y;
+    const double lx = x2 < x1 ? x2 : x1, hx = x1 < x2 ? x2 : x1, ly = y2 < y1 ? y2 : y1, hy = y1 < y2 ? y2 : y1;
+    if (!std::isfinite(lx) || !std::isfinite(hx) || !std::isfinite(ly) || !std::isfinite(hy)) return true;
+    if (!fBoxed) return true;
+    return lx <= fHi.X && fLo.X <= hx && ly <= fHi.Y && fLo.Y <= hy;
 }
 
-void TCollinearGrid::OfferCells(int X0, int X1, int Y0, int Y1, const TPoint2D& Lo, const TPoint2D& Hi,
-                                std::vector<int32_t>& Out) {
-    for (int y = Y0; y <= Y1; ++y)
-        for (int x = X0; x <= X1; ++x)
-            for (const int32_t i : fCells[static_cast<size_t>(y) * static_cast<size_t>(fNx) + static_cast<size_t>(x)])
-                Offer(i, Lo, Hi, Out);
+void TCollinearGrid::QueryAlong(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Lo, const TPoint2D& Hi) {
+    fCursors.clear();
+    fLo = Lo;
+    fHi = Hi;
+    fBoxed = std::isfinite(Lo.X) && std::isfinite(Lo.Y) && std::isfinite(Hi.X) && std::isfinite(Hi.Y) &&
+             Lo.X <= Hi.X && Lo.Y <= Hi.Y;
+    // Such a box or line may meet anything; the caller's own test decides.
+    fScanAll = !fBoxed || !Plain(A) || !Plain(B) || std::hypot(B.X - A.X, B.Y - A.Y) < 1e-6;
+    fScanNext = static_cast<int32_t>(fItems.size()) - 1;
+    if (fScanAll) return;
+    const double turn = HalfTurnAngle(A, B);
+    const int32_t dir = std::clamp(static_cast<int32_t>(std::floor(turn / fDirStep)), 0, cDirs - 1);
+    const double at = Across(turn, A, fOrigin);
+    // An end within the lean of this line lies within the lean of its offset
+    // across this direction, and the direction's own turn, half a step at
+    // most, moves a point no farther than half a step times the radius.
+    const double reach = fLean + 0.5001 * fDirStep * fRadius + cSlack;
+    const auto open = [this](TCell& Cell) {
+        while (!Cell.empty() && !Valid(Cell.back())) Cell.pop_back();
+        if (!Cell.empty()) fCursors.push_back({&Cell, Cell.size()});
+    };
+    for (int64_t b = BandOf(at - reach), last = BandOf(at + reach); b <= last; ++b) {
+        const auto cell = fCells.find(Key(dir, b));
+        if (cell != fCells.end()) open(cell->second);
+    }
+    open(fEverywhere);
 }
 
-void TCollinearGrid::QueryAlong(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Lo, const TPoint2D& Hi,
-                                std::vector<int32_t>& Out) {
-    Out.clear();
-    if (!Finite(Lo) || !Finite(Hi) || Lo.X > Hi.X || Lo.Y > Hi.Y) {
-        // Such a box may meet anything; the caller's own test decides.
-        for (int32_t i = 0; i < static_cast<int32_t>(fItems.size()); ++i)
-            if (fItems[static_cast<size_t>(i)].Alive) Out.push_back(i);
-        return;
-    }
-    if (++fStamp == 0) {
-        std::fill(fSeen.begin(), fSeen.end(), 0);
-        fStamp = 1;
-    }
-    for (const int32_t i : fEverywhere) Offer(i, Lo, Hi, Out);
-    const auto plain = [](double V) { return std::isfinite(V) && std::fabs(V) < cFar; };
-    const bool alongX = A.Y == B.Y && plain(A.Y) && plain(A.X) && plain(B.X) && std::fabs(B.X - A.X) >= 1e-6;
-    const bool alongY = !alongX && A.X == B.X && plain(A.X) && plain(A.Y) && plain(B.Y) && std::fabs(B.Y - A.Y) >= 1e-6;
-    if (alongX || alongY) {
-        // An item with both ends within the lean of this line is filed along
-        // it: either its middle lies within the run [L, H] of the box, or it
-        // reaches over L or H, and then the cells at that end list it.
-        const double at = alongX ? A.Y : A.X, l = alongX ? Lo.X : Lo.Y, h = alongX ? Hi.X : Hi.Y;
-        auto& lines = alongX ? fLinesX : fLinesY;
-        for (int64_t band = Band(at - fLean), last = Band(at + fLean); band <= last; ++band) {
-            const auto line = lines.find(band);
-            if (line == lines.end()) continue;
-            for (auto it = line->second.lower_bound({l, std::numeric_limits<int32_t>::min()});
-                 it != line->second.end() && it->first <= h; ++it)
-                Offer(it->second, Lo, Hi, Out);
+int32_t TCollinearGrid::Next() {
+    if (fScanAll) {
+        while (fScanNext >= 0) {
+            const int32_t i = fScanNext--;
+            if (Answers(i)) return i;
         }
-        if (alongX) {
-            OfferCells(CellX(l), CellX(l), CellY(Lo.Y), CellY(Hi.Y), Lo, Hi, Out);
-            OfferCells(CellX(h), CellX(h), CellY(Lo.Y), CellY(Hi.Y), Lo, Hi, Out);
-        } else {
-            OfferCells(CellX(Lo.X), CellX(Hi.X), CellY(l), CellY(l), Lo, Hi, Out);
-            OfferCells(CellX(Lo.X), CellX(Hi.X), CellY(h), CellY(h), Lo, Hi, Out);
-        }
-    } else {
-        OfferCells(CellX(Lo.X), CellX(Hi.X), CellY(Lo.Y), CellY(Hi.Y), Lo, Hi, Out);
+        return -1;
     }
-    std::sort(Out.begin(), Out.end());
+    for (;;) {
+        int32_t best = -1;
+        for (TCursor& c : fCursors) {
+            while (c.At > 0 && !Valid((*c.Cell)[c.At - 1])) --c.At;
+            if (c.At > 0) best = std::max(best, (*c.Cell)[c.At - 1].Item);
+        }
+        if (best < 0) return -1;
+        for (TCursor& c : fCursors)
+            if (c.At > 0 && (*c.Cell)[c.At - 1].Item == best) --c.At;
+        if (Answers(best)) return best;
+    }
 }

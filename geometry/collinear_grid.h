@@ -1,16 +1,18 @@
 #pragma once
 
-// Plan segments in a uniform grid, for "which of these can lie on the line
-// of this one and meet its box" while segments are folded into their
-// collinear neighbours: a segment may grow or go, and the cells follow it,
-// so the grid is laid out once. A segment along an axis is answered from
-// the segments filed along its own line and the cells at its two ends, so a
-// long one does not read every segment that crosses it.
+// Plan segments filed by the line they lie on, for "which of these can lie
+// on the line of this one and meet its box" while segments are folded into
+// their collinear neighbours: a segment may grow or go, and its filing
+// follows it. A segment is filed under the directions a line can have when
+// both its ends lie within the lean of that line, and under the bands of
+// offset across those directions that its ends reach; a query reads its own
+// direction and the bands its line's neighbourhood reaches, so it meets the
+// segments of its line and of lines very near it, not every segment that
+// crosses its box. The answers come the highest item first, so a caller
+// that wants the last earlier partner stops at the first that fits.
 
 #include <cstdint>
-#include <map>
-#include <set>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/vector_math.h"
@@ -22,53 +24,68 @@ public:
     explicit TCollinearGrid(double Lean) : fLean(Lean) {}
     void Reserve(int32_t Items) { fItems.reserve(static_cast<size_t>(Items)); }
     void Add(const TPoint2D& P1, const TPoint2D& P2);
-    // Lays the items out in cells; call once after the last Add.
+    // Files the items; call once after the last Add.
     void Build();
     // Gives an item new ends.
     void Move(int32_t Item, const TPoint2D& P1, const TPoint2D& P2);
     // An item no query answers again.
     void Remove(int32_t Item);
-    // The items whose box meets [Lo, Hi] (edges included) and whose two
-    // ends may lie within Lean of the line through A and B, ascending: each
-    // such one, and some others whose box meets it. An item whose box is not
-    // finite or lies far beyond any plan is answered always, every item for
-    // a query box that is not finite or is inverted (removed ones never).
-    void QueryAlong(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Lo, const TPoint2D& Hi,
-                    std::vector<int32_t>& Out);
+    // Starts a walk over the live items whose box meets [Lo, Hi] (edges
+    // included) and whose two ends may lie within Lean of the line through
+    // A and B: each such one, and some others whose box meets it, the
+    // highest first, each once. An item whose ends are not finite or lie
+    // far beyond any plan is answered always, every item for a query whose
+    // box or line is not finite, or whose box is inverted (removed ones
+    // never). A Move or Remove ends the walk.
+    void QueryAlong(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Lo, const TPoint2D& Hi);
+    // The walk's next item; -1 after its last.
+    int32_t Next();
 
 private:
     struct TItem {
-        TPoint2D P1, P2, Lo, Hi;
-        // The cells it was last filed in; none (X0 > X1) when its box is not
-        // one the grid lays out.
-        int X0 = 0, X1 = -1, Y0 = 0, Y1 = -1;
+        TPoint2D P1, P2;
         bool Alive = true, Everywhere = false;
-        // Filed along a line of X (its Y about one value) or of Y.
-        bool AlongX = false, AlongY = false;
-        int64_t BandX = 0, BandY = 0;
-        double KeyX = 0, KeyY = 0;
+        // Raised at each new filing: an entry of an older one is stale.
+        uint32_t Filing = 0;
     };
-    using TLine = std::set<std::pair<double, int32_t>>;
+    struct TEntry {
+        int32_t Item;
+        uint32_t Filing;
+    };
+    // A cell's entries ascending by item; stale ones are dropped when they
+    // come to its end.
+    using TCell = std::vector<TEntry>;
+    struct TCursor {
+        TCell* Cell;
+        size_t At;  // one past the entry to read next
+    };
 
-    void File(int32_t Item);
-    void Unfile(int32_t Item);
-    int CellX(double X) const;
-    int CellY(double Y) const;
-    int64_t Band(double V) const;
-    void Offer(int32_t Item, const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out);
-    void OfferCells(int X0, int X1, int Y0, int Y1, const TPoint2D& Lo, const TPoint2D& Hi,
-                    std::vector<int32_t>& Out);
+    struct TFiling {
+        bool Everywhere = false;
+        // The cells, by key.
+        std::vector<int64_t> Keys;
+    };
+    void FilingOf(const TItem& T, TFiling& Out) const;
+    void File(int32_t Item, const TFiling& F, bool Sorted);
+    bool Valid(const TEntry& E) const;
+    bool Answers(int32_t Item) const;
+    int64_t Key(int32_t Dir, int64_t Band) const;
+    int64_t BandOf(double Offset) const;
+    double Turn(int32_t Dir) const;
 
     double fLean;
     std::vector<TItem> fItems;
-    std::set<int32_t> fEverywhere;
-    std::vector<std::vector<int32_t>> fCells;
-    // The segments along X by the band of their Y, each keyed by the middle
-    // of its run; the same along Y.
-    std::map<int64_t, TLine> fLinesX, fLinesY;
+    std::unordered_map<int64_t, TCell> fCells;
+    TCell fEverywhere;
+    // Offsets are measured from the middle of the plan; no end filed under
+    // a direction lies farther than fRadius from it.
     TPoint2D fOrigin{};
-    double fCell = 1;
-    int fNx = 1, fNy = 1;
-    std::vector<uint32_t> fSeen;
-    uint32_t fStamp = 0;
+    double fRadius = 0, fDirStep = 1, fBandWidth = 1;
+    // The walk under way: its box, its cells' cursors, or every item down
+    // from fScanNext when it reads them all.
+    TPoint2D fLo{}, fHi{};
+    std::vector<TCursor> fCursors;
+    bool fBoxed = false, fScanAll = false;
+    int32_t fScanNext = -1;
+    TFiling fScratch;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -149,13 +148,12 @@ Double LargestColumnHalf(const TRecordTable<TColmRec>& Cols) {
                     LargestHalf(Cols.Count(), [&Cols](int32_t c) { return Cols[c].Depth; }));
 }
 
-// Later candidates that join an earlier one are folded into it. A segment
-// joins only one whose ends lie within 0.2 mm of its line and whose box
-// comes within 1 mm of its own, so each asks the grid of the segments
-// (kept up with the hulls as they grow) for the few it can join; those
-// after it are never asked again. A hull keeps the grid item of the longer
-// of its two parts, so a line of many pieces folded one by one is filed
-// once along its run, not again at every fold.
+// Later candidates that join an earlier one are folded into it: each into
+// the last earlier one it joins. A segment joins only one whose ends lie
+// within 0.2 mm of its line and whose box comes within 1 mm of its own, so
+// each asks the grid of the segments (kept up with the hulls as they grow)
+// for the earlier ones that can, the last first; those after it are never
+// asked again.
 void DropOverlapped(std::vector<TSeg>& Segs) {
     constexpr double cReach = 100;  // 1 mm
     // A join takes ends 10 off the line, the far one 20 when parallel, each
@@ -165,42 +163,24 @@ void DropOverlapped(std::vector<TSeg>& Segs) {
     grid.Reserve(static_cast<int32_t>(Segs.size()));
     for (const TSeg& s : Segs) grid.Add(s.P1, s.P2);
     grid.Build();
-    // The grid item of each candidate, and the candidate of each item.
-    std::vector<int32_t> itemOf(Segs.size()), segOf(Segs.size());
-    for (size_t i = 0; i < Segs.size(); ++i) itemOf[i] = segOf[i] = static_cast<int32_t>(i);
-    std::vector<int32_t> near, later;
     for (int a = static_cast<int>(Segs.size()); a >= 2; --a) {
-        const int32_t ia = itemOf[static_cast<size_t>(a - 1)];
-        const TSeg& s = Segs[static_cast<size_t>(a - 1)];
+        const int32_t ia = a - 1;
+        grid.Remove(ia);
+        const TSeg& s = Segs[static_cast<size_t>(ia)];
         TPoint2D lo, hi;
         SegmentBox(s, cReach, lo, hi);
-        grid.QueryAlong(s.P1, s.P2, lo, hi, near);
-        // The earlier candidates, the last first.
-        later.clear();
-        for (const int32_t i : near)
-            if (segOf[static_cast<size_t>(i)] < a - 1) later.push_back(segOf[static_cast<size_t>(i)]);
-        std::sort(later.begin(), later.end(), std::greater<>());
-        bool folded = false;
-        for (const int32_t k : later) {
-            const size_t b = static_cast<size_t>(k);
-            TSeg hull = Segs[static_cast<size_t>(a - 1)];
-            if (!JoinCollinear(hull, Segs[b])) continue;
-            const int32_t ib = itemOf[b];
-            const bool keepA = Len(s.P1, s.P2) > Len(Segs[b].P1, Segs[b].P2);
-            const int32_t keep = keepA ? ia : ib;
-            grid.Remove(keepA ? ib : ia);
-            Segs[b].P1 = hull.P1;
-            Segs[b].P2 = hull.P2;
-            grid.Move(keep, hull.P1, hull.P2);
-            itemOf[b] = keep;
-            segOf[static_cast<size_t>(keep)] = k;
-            Segs[static_cast<size_t>(a - 1)] = Segs.back();
-            itemOf[static_cast<size_t>(a - 1)] = itemOf[Segs.size() - 1];
+        grid.QueryAlong(s.P1, s.P2, lo, hi);
+        for (int32_t b = grid.Next(); b >= 0; b = grid.Next()) {
+            TSeg hull = s;
+            TSeg& earlier = Segs[static_cast<size_t>(b)];
+            if (!JoinCollinear(hull, earlier)) continue;
+            earlier.P1 = hull.P1;
+            earlier.P2 = hull.P2;
+            grid.Move(b, hull.P1, hull.P2);
+            Segs[static_cast<size_t>(ia)] = Segs.back();
             Segs.pop_back();
-            folded = true;
             break;
         }
-        if (!folded) grid.Remove(ia);
     }
 }
 
@@ -315,6 +295,7 @@ bool AutoPlaceBeams(TPF301Reader& Panel, const TPanelCall& Call, Byte Storey, In
             const Integer a = cols[q[i]].ID + 6000000, b = cols[q[j]].ID + 6000000;
             if (MemberPairPolygon(Building, a, b, lines, 2)) segs.push_back({lines[1].P1, lines[1].P2, 0});
         }
+    tally.Accepted = static_cast<int>(segs.size());
     DropOverlapped(segs);
     tally.Columns = static_cast<int>(q.size());
     tally.Candidates = static_cast<int>(segs.size());

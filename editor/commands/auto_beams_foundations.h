@@ -13,7 +13,8 @@
 // What one run of the automatic beams found and did.
 struct TAutoBeamTally {
     int Columns = 0;     // columns of kind 0 or 1 that reach the storey
-    int Candidates = 0;  // lines between two of them, overlapping ones joined
+    int Accepted = 0;    // pairs of them with a line between their faces
+    int Candidates = 0;  // those lines, overlapping ones joined
     int Framed = 0;      // candidates with a column at both ends
     int Refused = 0;     // framed candidates the beam placement took nothing of
     std::string Level;   // name of the storey's level record

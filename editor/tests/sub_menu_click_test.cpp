@@ -500,6 +500,49 @@ TEST_F(SubMenuClickTest, AutoBeamsPlaceWhatTheWholePairSearchPlacesInItsOrder) {
              }());
              grid(5, 3);
          }},
+        // Houses where a filing by direction and offset band could let a
+        // join slip: the fold must still take the last earlier partner.
+        {"diagonals",
+         [&] {
+             grid(4, 4);  // its 45° diagonals fold, none framed
+             // Six on one line turned atan(1/2) = 26.57°, their faces square
+             // to it, and three on a line beside it 10 units across.
+             const double c = 2 / std::sqrt(5.0), s = 1 / std::sqrt(5.0);
+             for (int k = 0; k < 6; ++k) AddColumn({400000 + k * 91000 * c, k * 91000 * s}, 0, 1, 3, 1, 265.65);
+             for (int k = 0; k < 3; ++k)
+                 AddColumn({400000 + (k + 0.5) * 182000 * c - 10 * s, (k + 0.5) * 182000 * s + 10 * c}, 1, 1, 2, 1,
+                           265.65);
+         }},
+        {"rows 1, 10 and 11 units apart",
+         [&] {
+             // Each pair of rows: four posts on y = Y, three between them
+             // on y = Y + d; a join takes 10 off the line, not 11.
+             const double ds[] = {1, 10, 11};
+             for (int r = 0; r < 3; ++r) {
+                 const double y = r * 273000.0;
+                 for (int k = 0; k < 4; ++k) AddColumn({k * 182000.0, y}, 0, 1, 3, 1);
+                 for (int k = 0; k < 3; ++k) AddColumn({91000 + k * 182000.0, y + ds[r]}, 1, 1, 2, 1);
+             }
+         }},
+        {"lines at a small angle",
+         [&] {
+             // From one post at (0, 500,000): a row on y = 500,000 half a bay
+             // on, a line turned 0.03° (framed by square posts, as the turn
+             // rounds to 0.0°) and one turned 0.2° with posts turned so.
+             AddColumn({0, 500000}, 0, 1, 3, 1);
+             for (int k = 0; k < 4; ++k) AddColumn({45500 + k * 91000.0, 500000}, 1, 1, 2, 1);
+             const double small = 0.03 * std::numbers::pi / 180, turned = 0.2 * std::numbers::pi / 180;
+             for (int k = 1; k <= 4; ++k) {
+                 AddColumn({k * 91000 * std::cos(small), 500000 + k * 91000 * std::sin(small)}, 0, 1, 3, 1);
+                 AddColumn({k * 182000 * std::cos(turned), 500000 + k * 182000 * std::sin(turned)}, 0, 1, 3, 1, 2);
+             }
+         }},
+        {"a long line",
+         [&] {
+             for (int k = 0; k < 30; ++k) AddColumn({k * 91000.0, 0}, (k % 4) ? 1 : 0, 1, (k % 4) ? 2 : 3, 1);
+             AddColumn({0, 182000}, 0, 1, 3, 1);
+             AddColumn({2639000, 182000}, 0, 1, 3, 1);
+         }},
     };
     TBeamInputValues v;
     v.Width = 10500;

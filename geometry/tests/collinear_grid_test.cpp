@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -41,26 +42,49 @@ double OffLine(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
     return std::fabs(dx * (P.Y - A.Y) - dy * (P.X - A.X)) / std::hypot(dx, dy);
 }
 
+// The whole walk of a query.
+std::vector<int32_t> Walk(TCollinearGrid& Grid, const TPoint2D& A, const TPoint2D& B, const TPoint2D& Lo,
+                          const TPoint2D& Hi) {
+    std::vector<int32_t> got;
+    Grid.QueryAlong(A, B, Lo, Hi);
+    for (int32_t i = Grid.Next(); i >= 0; i = Grid.Next()) got.push_back(i);
+    return got;
+}
+
+bool Has(const std::vector<int32_t>& Got, int32_t I) { return std::find(Got.begin(), Got.end(), I) != Got.end(); }
+
 // Segments on a few lines of X and of Y (some a hair off them, some short
-// enough to stand along both), slanted ones, points and one that is not
+// enough to stand along both), slanted ones, ones on lines through a few
+// points at small angles and a hair apart, points and one that is not
 // finite; they grow, move and go as a fold would take them. Every query
 // along a segment's own line answers only boxes that meet, every live
 // segment with both ends within the lean of the line and the one not
-// finite, ascending and once each.
+// finite, the highest first and once each.
 TEST(CollinearGrid, AnswersEverySegmentOnTheLineThatMeetsTheBox) {
     constexpr double cLean = 32;
     std::mt19937 rng(17);
     std::uniform_real_distribution<double> at(0, 2000000), len(0, 200000), hair(-cLean, cLean);
     std::uniform_int_distribution<int> line(0, 9);
+    // Through (0, 0) and (2,000,000, 0): turned 0, 1e-5, 1e-4 and 1e-3
+    // radians, and shifted 0, 1, 10, 11 and 33 units across.
+    const double turns[] = {0, 1e-5, 1e-4, 1e-3, 0.4636476};
+    const double shifts[] = {0, 1, 10, 11, 33, -32};
+    std::uniform_int_distribution<int> turn(0, 4), shift(0, 5), pivot(0, 1);
     const auto make = [&](int Kind) {
         const double x = at(rng), y = at(rng), l = len(rng);
         const double lx = line(rng) * 182000.0, ly = line(rng) * 182000.0;
-        switch (Kind % 6) {
+        switch (Kind % 7) {
             case 0: return TSeg{{x, ly}, {x + l, ly}};
             case 1: return TSeg{{lx, y}, {lx, y + l}};
             case 2: return TSeg{{x, ly + hair(rng)}, {x + l, ly + hair(rng)}};
             case 3: return TSeg{{lx + hair(rng), y}, {lx + hair(rng), y - l / 1000}};
             case 4: return TSeg{{x, y}, {x + l, y + l / 3}};
+            case 5: {
+                const double t = turns[turn(rng)], o = shifts[shift(rng)], px = pivot(rng) * 2000000.0;
+                const double c = std::cos(t), s = std::sin(t), u = x - px;
+                const auto on = [&](double U) { return TPoint2D{px + U * c - o * s, U * s + o * c}; };
+                return TSeg{on(u), on(u + l)};
+            }
             default: return TSeg{{x, y}, {x, y}};
         }
     };
@@ -70,7 +94,6 @@ TEST(CollinearGrid, AnswersEverySegmentOnTheLineThatMeetsTheBox) {
     TCollinearGrid grid(cLean);
     for (const TSeg& s : segs) grid.Add(s.P1, s.P2);
     grid.Build();
-    std::vector<int32_t> got;
     int answered = 0;
     for (int n = 0; n < 1500; ++n) {
         const int32_t k = static_cast<int32_t>(rng() % segs.size());
@@ -92,9 +115,8 @@ TEST(CollinearGrid, AnswersEverySegmentOnTheLineThatMeetsTheBox) {
         BoxOf(q, lo, hi);
         const double reach = n % 2 ? 100 : 0;
         lo = {lo.X - reach, lo.Y - reach}, hi = {hi.X + reach, hi.Y + reach};
-        grid.QueryAlong(q.P1, q.P2, lo, hi, got);
-        ASSERT_TRUE(std::is_sorted(got.begin(), got.end())) << n;
-        ASSERT_TRUE(std::adjacent_find(got.begin(), got.end()) == got.end()) << n;
+        const std::vector<int32_t> got = Walk(grid, q.P1, q.P2, lo, hi);
+        ASSERT_TRUE(std::adjacent_find(got.begin(), got.end(), std::less_equal<>()) == got.end()) << n;
         for (const int32_t i : got) {
             const TSeg& g = segs[static_cast<size_t>(i)];
             ASSERT_TRUE(g.Alive) << n << " " << i;
@@ -108,12 +130,12 @@ TEST(CollinearGrid, AnswersEverySegmentOnTheLineThatMeetsTheBox) {
                                          OffLine(q.P1, q.P2, g.P2) <= cLean);
             if (!must) continue;
             ++answered;
-            ASSERT_TRUE(std::binary_search(got.begin(), got.end(), i)) << n << " " << i;
+            ASSERT_TRUE(Has(got, i)) << n << " " << i;
         }
     }
     // Most queries find their own line's neighbours, not only the odd one.
     EXPECT_GT(answered, 3000);
-    grid.QueryAlong({0, 0}, {1, 0}, {NAN, 0}, {1, 1}, got);
+    const std::vector<int32_t> got = Walk(grid, {0, 0}, {1, 0}, {NAN, 0}, {1, 1});
     EXPECT_EQ(static_cast<size_t>(std::count_if(segs.begin(), segs.end(), [](const TSeg& S) { return S.Alive; })),
               got.size());
 }
@@ -136,25 +158,24 @@ TEST(CollinearGrid, ALineQueryFindsWhatLiesInsideAndWhatReachesOverItsEnds) {
     for (const TSeg& s : segs) grid.Add(s.P1, s.P2);
     grid.Build();
     grid.Remove(6);
-    std::vector<int32_t> got;
-    grid.QueryAlong({0, 0}, {1000, 0}, {-100, -100}, {1100, 100}, got);
-    for (const int32_t must : {1, 2, 3, 7}) EXPECT_TRUE(std::binary_search(got.begin(), got.end(), must)) << must;
-    for (const int32_t never : {0, 6}) EXPECT_FALSE(std::binary_search(got.begin(), got.end(), never)) << never;
+    std::vector<int32_t> got = Walk(grid, {0, 0}, {1000, 0}, {-100, -100}, {1100, 100});
+    for (const int32_t must : {1, 2, 3, 7}) EXPECT_TRUE(Has(got, must)) << must;
+    for (const int32_t never : {0, 5, 6}) EXPECT_FALSE(Has(got, never)) << never;
     // Grown over the box, the first one is answered; gone, none of it.
     grid.Move(0, {-500, 0}, {-100, 0});
-    grid.QueryAlong({0, 0}, {1000, 0}, {-100, -100}, {1100, 100}, got);
-    EXPECT_TRUE(std::binary_search(got.begin(), got.end(), 0));
+    got = Walk(grid, {0, 0}, {1000, 0}, {-100, -100}, {1100, 100});
+    EXPECT_TRUE(Has(got, 0));
     grid.Remove(0);
     grid.Remove(0);
-    grid.QueryAlong({0, 0}, {1000, 0}, {-100, -100}, {1100, 100}, got);
-    EXPECT_FALSE(std::binary_search(got.begin(), got.end(), 0));
+    got = Walk(grid, {0, 0}, {1000, 0}, {-100, -100}, {1100, 100});
+    EXPECT_FALSE(Has(got, 0));
     // The same along Y.
     TCollinearGrid turned(20);
     for (const TSeg& s : segs) turned.Add({s.P1.Y, s.P1.X}, {s.P2.Y, s.P2.X});
     turned.Build();
-    turned.QueryAlong({0, 0}, {0, 1000}, {-100, -100}, {100, 1100}, got);
-    for (const int32_t must : {1, 2, 3, 7}) EXPECT_TRUE(std::binary_search(got.begin(), got.end(), must)) << must;
-    EXPECT_FALSE(std::binary_search(got.begin(), got.end(), 0));
+    got = Walk(turned, {0, 0}, {0, 1000}, {-100, -100}, {100, 1100});
+    for (const int32_t must : {1, 2, 3, 7}) EXPECT_TRUE(Has(got, must)) << must;
+    EXPECT_FALSE(Has(got, 0));
 }
 
 }  // namespace
