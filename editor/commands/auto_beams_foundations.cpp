@@ -288,7 +288,7 @@ bool AutoPlaceBeams(TPF301Reader& Panel, const TPanelCall& Call, Byte Storey, In
         if ((c.ColmType == 0 || c.ColmType == 1) && ColumnReachesStorey(c, Storey)) q.push_back(i);
     }
     std::vector<TSeg> segs;
-    if (q.size() >= 2) segs.reserve((q.size() - 1) * (q.size() - 1));
+    if (q.size() >= 2) segs.reserve(q.size() * (q.size() - 1) / 2);  // at most one a pair
     for (size_t i = 0; i + 1 < q.size(); ++i)
         for (size_t j = i + 1; j < q.size(); ++j) {
             std::array<TSegment2D, 3> lines{};
