@@ -880,8 +880,9 @@ struct TRowNotTried {
 const TRowNotTried kRowsNotTried[] = {
     {"別計算床区画削除 別計算床区画削除",
      "none of its family there: 別計算床区画指定 snaps to the wall lines of the last 構造計算, and 構造計算[計算] run "
-     "last in the set-up stops (「計算を中止しました。」: 2階 壁[25] 壁長さ情報が0), so no wall lines are there and "
-     "the clicks touch no outer line (「最外周の壁線と接する辺が１以上３以下で指示して下さい。」)"},
+     "last in the set-up stops (「計算を中止しました。」: 2階 補強柱[24] 断面算定部材Ｌが0以下, the post 補強柱[柱指示] "
+     "makes), so no wall lines are there and the clicks touch no outer line (「最外周の壁線と接する辺が１以上３以下で"
+     "指示して下さい。」)"},
     {"壁断熱 削除",
      "nothing makes one: 壁断熱[入力] and [二点指示] gather their points only and answer 「この機能はまだ使用できま"
      "せん。」, 壁面材断熱[自動生成] makes nothing"},

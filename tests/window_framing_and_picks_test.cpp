@@ -112,6 +112,7 @@ protected:
 class WallSideSaid : public OpeningKinds {};
 class GableWallHeadTie : public OpeningKinds {};
 class MovedPostWalls : public OpeningKinds {};
+class WallInsidePost : public OpeningKinds {};
 class BraceWallShortOfThePost : public OpeningKinds {
 protected:
     void SetUp() override {
@@ -1292,6 +1293,67 @@ TEST_F(GableWallHeadTie, AGableWallUnderTheRoofTakesAHeadTieWhoseEndsAreMachined
     window.Core().SetModified(false);
 }
 
+// On the sample, a purlin entered on Ｒ階 from the corner post's grid point
+// (0, 0) to (1,820, 1,820) crosses the 2F post at (0, 0) (120 mm) below its
+// head, so the post no longer stands the wall's whole height. 壁 →
+// 入力(芯) on ２階 from (0, 0) to (1,820, 0), where the sample's wall
+// already runs from the post's face (60 mm) on, left a wall from the
+// post's centre to its face: both its ends in the one post, a wall of no
+// length, and 構造計算 stopped on it (「壁長さ情報が0」). Now the entry
+// makes no wall and says it lies on a wall of the line, twice; 構造計算
+// runs. 元に戻す takes the purlin back, and the entry is refused as
+// before it.
+TEST_F(WallInsidePost, AWallEntryLeftInsideAPostIsNoneAndTheCalculationRuns) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("Ｒ階")));
+    const BuildingModel& m = window.Core().Building();
+    const int32_t purlins = m.Rosu.Count();
+    // Its top at the roof level (0 above it, not the roof's height there).
+    user.Pages.push_back([](QWidget* W) {
+        if (auto* roof = W->findChild<QCheckBox*>(QStringLiteral("chkMoyaInpRZ")); roof && roof->isChecked())
+            roof->click();
+        TypeInto(W, "edtMoyaInpZ", QStringLiteral("0"));
+    });
+    ASSERT_TRUE(Start(window, QStringLiteral("母屋"), QStringLiteral("入力")));
+    ClickMm(window, 0, 0);
+    ClickMm(window, 1820, 1820);
+    PressEscape(window);
+    PressEscape(window);
+    ASSERT_EQ(m.Rosu.Count(), purlins + 1) << ::testing::PrintToString(user.Said);
+    // Its bottom 105 mm below the roof level (6,250 mm), below the post's
+    // head under the roof beam (6,192 mm).
+    EXPECT_NEAR(m.LevelHeight(3) + m.Rosu[m.Rosu.Count()].Z1 - m.Rosu[m.Rosu.Count()].Depth, 614500, 1);
+    const int32_t walls = m.Walls.Count();
+    const auto enter = [&] {
+        user.Said.clear();
+        window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("２階")));
+        ASSERT_TRUE(Settled());
+        ASSERT_TRUE(Start(window, QStringLiteral("壁"), QStringLiteral("入力(芯)")));
+        ClickMm(window, 0, 0);
+        ClickMm(window, 1820, 0);
+        PressEscape(window);
+        PressEscape(window);
+        EXPECT_EQ(m.Walls.Count(), walls);
+        EXPECT_TRUE(std::any_of(user.Said.begin(), user.Said.end(), [](const std::string& S) {
+            return S.find(Utf8(QStringLiteral("同じ通りの他の壁と重なります。"))) != std::string::npos;
+        })) << ::testing::PrintToString(user.Said);
+    };
+    ASSERT_NO_FATAL_FAILURE(enter());
+    ASSERT_NO_FATAL_FAILURE(enter());
+    ASSERT_NO_FATAL_FAILURE(RunTheCalculation(window, user));
+    EXPECT_NE(window.Core().Results().Calculated, 0) << ::testing::PrintToString(user.Said);
+    for (const std::string& s : user.Said) EXPECT_EQ(s.find("壁長さ情報が0"), std::string::npos) << s;
+    while (m.Rosu.Count() > purlins && window.btnUndo->isEnabled()) {
+        window.btnUndo->click();
+        ASSERT_TRUE(Settled());
+    }
+    ASSERT_EQ(m.Rosu.Count(), purlins);
+    ASSERT_NO_FATAL_FAILURE(enter());
+    window.Core().SetModified(false);
+}
+
 // 柱[移動] of the sample's 2F post at X 0, Y 2,730 (Y3), the page's 移動量
 // 455, towards +Y. Its bearing walls on X 0 stop at the posts' faces: Y0-Y3
 // from the 120 corner post's face to this post's, 60 to 2,677.5, and Y3-Y6
@@ -1537,6 +1599,37 @@ std::vector<int> SecondStoreyMembers(const BuildingModel& M) {
     return n;
 }
 
+// 設定 → 建物情報: 建物階数 Count, the new roof level's 梁天 typed as high
+// as the storey below where the dialog offers none, 確定.
+void ChangeStoreyCount(TPF900& Window, TUser& User, int Count) {
+    SCOPED_TRACE(Count);
+    bool confirmed = false;
+    User.BuildingInfo = [&](QWidget* W) {
+        auto* count = W->findChild<QSpinBox*>(QStringLiteral("spnFloor"));
+        ASSERT_TRUE(count);
+        count->setValue(Count);
+        QApplication::processEvents();
+        auto* top = W->findChild<QLineEdit*>(QStringLiteral("edtBL") + QString::number(Count + 1));
+        ASSERT_TRUE(top && top->isVisible());
+        if (top->text().toDouble() <= 0) {
+            auto* below = W->findChild<QLineEdit*>(QStringLiteral("edtBL") + QString::number(Count));
+            ASSERT_TRUE(below);
+            top->setText(below->text());
+        }
+        W->findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
+        confirmed = !W->isVisible();
+        if (!confirmed) qobject_cast<QDialog*>(W)->reject();
+    };
+    QAction* info = MenuAction(Window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
+    ASSERT_TRUE(info && info->isEnabled());
+    info->trigger();
+    const bool settled = Settled();
+    User.BuildingInfo = {};
+    ASSERT_TRUE(settled);
+    ASSERT_TRUE(confirmed) << ::testing::PrintToString(User.Said);
+    ASSERT_EQ(OpenBuildInfo().FloorCount, Count);
+}
+
 // 設定 → 建物情報 on the sample (two storeys): 建物階数 3, the new R階梁天
 // typed as high as the storey below, 確定. The plan's storey box lists the
 // levels from the roof down, each named once: the old roof (level 3) is now
@@ -1553,44 +1646,77 @@ TEST_F(BuildingInfoPlace, AStoreyCountChangedNamesEachLevelOnce) {
     ASSERT_GT(secondStorey[0], 0);
     ASSERT_GT(secondStorey[1], 0);
 
-    const auto storeys = [&](int Count) {
-        SCOPED_TRACE(Count);
-        bool confirmed = false;
-        user.BuildingInfo = [&](QWidget* W) {
-            auto* count = W->findChild<QSpinBox*>(QStringLiteral("spnFloor"));
-            ASSERT_TRUE(count);
-            count->setValue(Count);
-            QApplication::processEvents();
-            // The roof's rise, typed where the dialog offers none.
-            auto* top = W->findChild<QLineEdit*>(QStringLiteral("edtBL") + QString::number(Count + 1));
-            ASSERT_TRUE(top && top->isVisible());
-            if (top->text().toDouble() <= 0) {
-                auto* below = W->findChild<QLineEdit*>(QStringLiteral("edtBL") + QString::number(Count));
-                ASSERT_TRUE(below);
-                top->setText(below->text());
-            }
-            W->findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
-            confirmed = !W->isVisible();
-            if (!confirmed) qobject_cast<QDialog*>(W)->reject();
-        };
-        QAction* info = MenuAction(window, {QStringLiteral("設定"), QStringLiteral("建物情報")});
-        ASSERT_TRUE(info && info->isEnabled());
-        info->trigger();
-        ASSERT_TRUE(Settled());
-        ASSERT_TRUE(confirmed) << ::testing::PrintToString(user.Said);
-        ASSERT_EQ(OpenBuildInfo().FloorCount, Count);
-    };
-
-    ASSERT_NO_FATAL_FAILURE(storeys(3));
+    ASSERT_NO_FATAL_FAILURE(ChangeStoreyCount(window, user, 3));
     EXPECT_EQ(StoreyBoxLines(window), Utf8(QStringLiteral("Ｒ階|３階|２階|１階")));
     EXPECT_EQ(SecondStoreyMembers(window.Core().Building()), secondStorey);
     window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("２階")));
     ASSERT_TRUE(Settled());
     EXPECT_EQ(window.Core().CurrentFloor(), 2);
 
-    ASSERT_NO_FATAL_FAILURE(storeys(2));
+    ASSERT_NO_FATAL_FAILURE(ChangeStoreyCount(window, user, 2));
     EXPECT_EQ(StoreyBoxLines(window), Utf8(QStringLiteral("Ｒ階|２階|１階")));
     EXPECT_EQ(SecondStoreyMembers(window.Core().Building()), secondStorey);
+    window.Core().SetModified(false);
+}
+
+// The storey rows of the parameter panel follow a storey count changed in
+// 建物情報. 仮芯 → グリッド間 from (0, 0) to (1,820, 1,820) asks on its
+// page which storeys take the axis: a box for each storey 1 .. the count,
+// the boxes above it greyed, and Ｒ階 for the level above the last storey;
+// the storey shown is ticked. The sample (two storeys) set to three: on
+// Ｒ階 (level 4) boxes 1 to 3 are offered and only Ｒ階 is ticked, the page
+// as offered puts the axis on level 4, and 3 ticked as well puts it on
+// levels 3 and 4; on ３階 box 3 is ticked, the axis goes on level 3. Back to
+// two: on Ｒ階 (level 3 again) box 3 is greyed and the axis goes on level 3.
+// Each axis is taken back by 元に戻す.
+TEST_F(BuildingInfoPlace, AStoreyCountChangedReachesThePanelsStoreyRows) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
+    const BuildingModel& m = window.Core().Building();
+    // The page's boxes: "1".."5" and "R", offered (o), ticked (x), both (X) or neither (-).
+    const auto enter = [&](const QString& Storey, const std::vector<const char*>& Tick, const std::string& Offered,
+                           const std::vector<int>& Levels) {
+        SCOPED_TRACE(Utf8(Storey));
+        window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(Storey));
+        ASSERT_TRUE(Settled());
+        const int32_t axes = m.AxisLines.Count();
+        std::string boxes;
+        user.Pages.push_back([&](QWidget* W) {
+            for (const char* b : {"1", "2", "3", "4", "5", "R"}) {
+                auto* c = W->findChild<QCheckBox*>(QStringLiteral("chkTmpGtoGC") + QLatin1String(b));
+                ASSERT_TRUE(c) << b;
+                boxes += c->isEnabled() ? (c->isChecked() ? 'X' : 'o') : (c->isChecked() ? 'x' : '-');
+            }
+            for (const char* b : Tick)
+                if (auto* c = W->findChild<QCheckBox*>(QStringLiteral("chkTmpGtoGC") + QLatin1String(b));
+                    c && !c->isChecked())
+                    c->click();
+        });
+        ASSERT_TRUE(Start(window, QStringLiteral("仮芯"), QStringLiteral("グリッド間")));
+        ClickMm(window, 0, 0);
+        ClickMm(window, 1820, 1820);
+        PressEscape(window);
+        PressEscape(window);
+        const bool settled = Settled();
+        user.Pages.clear();
+        ASSERT_TRUE(settled);
+        EXPECT_EQ(boxes, Offered);
+        std::vector<int> levels;
+        for (int32_t i = axes + 1; i <= m.AxisLines.Count(); ++i) levels.push_back(m.AxisLines[i].Kind);
+        EXPECT_EQ(levels, Levels) << ::testing::PrintToString(user.Said);
+        window.btnUndo->click();
+        ASSERT_TRUE(Settled());
+        EXPECT_EQ(m.AxisLines.Count(), axes);
+    };
+    ASSERT_NO_FATAL_FAILURE(ChangeStoreyCount(window, user, 3));
+    enter(QStringLiteral("Ｒ階"), {}, "ooo--X", {4});
+    enter(QStringLiteral("Ｒ階"), {"3"}, "ooo--X", {3, 4});
+    enter(QStringLiteral("３階"), {}, "ooX--o", {3});
+    ASSERT_NO_FATAL_FAILURE(ChangeStoreyCount(window, user, 2));
+    enter(QStringLiteral("Ｒ階"), {}, "oo---X", {3});
+    enter(QStringLiteral("２階"), {}, "oX---o", {2});
     window.Core().SetModified(false);
 }
 

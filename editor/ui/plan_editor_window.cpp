@@ -980,9 +980,14 @@ void TPF900::ReleasePanel() {
     fPanelGate.reset();
 }
 
-void TPF900::PanelProjectDefaults() {
+void TPF900::PanelStoreyCount() {
     if (!gPF301Exists || !fPanel) return;
     fPanel->SetStoreyCount(OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 1);
+}
+
+void TPF900::PanelProjectDefaults() {
+    if (!gPF301Exists || !fPanel) return;
+    PanelStoreyCount();
     fPanel->SetModule(OpenBuildInfo().Module > 0 ? OpenBuildInfo().Module : 91000);
     fPanel->SetEnvironmentPath(ProjectEnvironmentFile());
     fPanel->LoadProjectDefaults();
@@ -1076,6 +1081,8 @@ void TPF900::RefreshLayerChoice() {
                 break;
             }
     FillLayerCombo(names);
+    // The panel's storey rows list the storeys the levels now hold.
+    PanelStoreyCount();
     if (keep >= 0 && keep < static_cast<int>(names.size())) {
         QSignalBlocker block(cmbLayer);
         cmbLayer->setCurrentIndex(keep);

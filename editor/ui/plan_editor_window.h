@@ -61,8 +61,9 @@ public:
     TSubMenuClick& SubMenu() { return *fSubMenu; }
     // The new-project dialogs; the settings windows fill their slots.
     TEditorNewProjectDialogs& NewProjectDialogs() { return *fNewProjectDialogs; }
-    // After the display layers were edited: the layer choice from the model,
-    // the current line kept where it still exists.
+    // After the display layers or the building information were edited: the
+    // layer choice from the model, the current line kept where it still
+    // exists, and the panel's storey rows for the storeys there are now.
     void RefreshLayerChoice();
     // Zooms the plan onto a located element and flashes its marker on a
     // timer (the window keeps handling events meanwhile).
@@ -121,6 +122,8 @@ protected:
     bool KeyReleased(const void* Control, uint16_t Key);
 
 private:
+    // The panel's storey count from the open project's building information.
+    void PanelStoreyCount();
     // TEditorView.
     void StatusTextChanged(int Panel, const std::string& Text) override;
     void RedrawPlan() override;

@@ -52,6 +52,13 @@ bool HoldsColumn(const std::vector<TColumnBox>& columns, Double Lo, Double Hi) {
     return false;
 }
 
+// A piece of the line from Lo to Hi that lies within one column's extent along it.
+bool WithinColumn(const std::vector<TColumnBox>& columns, Double Lo, Double Hi) {
+    for (const TColumnBox& c : columns)
+        if (LessEqEps(c.Centre.X - c.Along, Lo, kEps) && LessEqEps(Hi, c.Centre.X + c.Along, kEps)) return true;
+    return false;
+}
+
 bool TouchesStrip(const TPoint2D& c, Double along, Double across, Double L, Double T) {
     return LessEqEps(0, c.X + along, kEps) && LessEqEps(c.X - along, L, kEps) && LessEps(c.Y - across, T / 2, kEps) &&
            LessEps(-T / 2, c.Y + across, kEps);
@@ -286,11 +293,23 @@ Integer PlaceWallsAlongLine(BuildingModel& Building, Byte LowerLevel, Byte Upper
 
     std::vector<TBlock> blocks;
     std::vector<TColumnBox> columns;
+    // Posts and struts standing beside the wall's height on the line, cut
+    // or not: a wall's length runs between the posts its ends meet.
+    std::vector<TColumnBox> posts;
+    const auto notePost = [&](const TPoint2D& Pos, Double Angle, Double Width, Double Depth, Double Bottom,
+                              Double Top) {
+        if (!(LessEps(Bottom, Ht, kEps) && LessEps(Hb, Top, kEps)) || !MultipleOf(Angle - theta10, 900)) return;
+        Double along = 0, across = 0;
+        HalfExtents(Angle, theta10, Width / 2, Depth / 2, along, across);
+        const TPoint2D p = f.Local(Pos);
+        if (TouchesStrip(p, along, across, L, T)) posts.push_back({p, along, across});
+    };
     for (Integer i = 1; i <= Building.Columns.Count(); ++i) {
         TColmRec c = Building.Columns[i];
         c.Mark = 0;
         Building.Columns[i] = c;
         Double cb = Building.LevelHeight(c.FloorLo) + c.Z1, ct = Building.LevelHeight(c.FloorHi) + c.Z2;
+        notePost(c.Pos, c.Angle, c.Width, c.Depth, cb, ct);
         ClipColumnHeights(Building, c.Pos, cb, ct, c.Width > c.Depth ? +c.Width : +c.Depth);
         const bool heightOk = Spec.Kind == kWallPanel ? (cb < Ht && Hb < ct) : (cb <= Hb && Ht <= ct);
         if (!heightOk || !MultipleOf(c.Angle - theta10, 900)) continue;
@@ -305,6 +324,7 @@ Integer PlaceWallsAlongLine(BuildingModel& Building, Byte LowerLevel, Byte Upper
         c.Mark = 0;
         Building.Tuka[i] = c;
         const Double cb = Building.LevelHeight(c.Floor1) + c.Z1, ct = Building.LevelHeight(c.Floor2) + c.Z2;
+        notePost(c.Pos, c.Angle, c.Width, c.Depth, cb, ct);
         if (!(LessEps(cb, Ht, kEps) && LessEps(Hb, ct, kEps)) || !MultipleOf(c.Angle - theta10, 900)) continue;
         Double along = 0, across = 0;
         HalfExtents(c.Angle, theta10, c.Width / 2, c.Depth / 2, along, across);
@@ -407,10 +427,14 @@ Integer PlaceWallsAlongLine(BuildingModel& Building, Byte LowerLevel, Byte Upper
         }
     }
 
-    // The pieces long enough to hold a wall.
+    // The pieces long enough to hold a wall. A piece with both ends in one
+    // post (one that stops short of the wall's top, say) would be a wall
+    // of no length from that post to itself: it is none.
     std::vector<size_t> pieces;
     for (size_t i = 0; i + 1 < blocks.size(); ++i)
-        if (GreaterEqEps(blocks[i + 1].Lo - blocks[i].Hi, kMinPiece, kEps)) pieces.push_back(i);
+        if (GreaterEqEps(blocks[i + 1].Lo - blocks[i].Hi, kMinPiece, kEps) &&
+            !WithinColumn(posts, blocks[i].Hi, blocks[i + 1].Lo))
+            pieces.push_back(i);
 
     // Every piece with its heights first: a piece that would stand in a
     // standing wall refuses the whole entry before anything changes.

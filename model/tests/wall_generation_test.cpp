@@ -723,3 +723,51 @@ TEST(WallHeadMember, EachFinderCodeGivesOneTopMember) {
         EXPECT_EQ(WallHeadMember(true, c.Code).Alternate, c.Code == 4);
     }
 }
+
+// A 120 mm post at the origin that stops 500 mm below the wall's top does
+// not cut the line, and a wall already stands along the line from x0 on.
+// Entered from the post's centre: the piece left from the centre to x0
+// lies inside the post (its face at 60 mm) for x0 at 59 and 60 mm, and no
+// wall is made: its ends would meet one post, a wall of no length; the
+// entry lies in the standing wall, which is named. At 61 mm the piece
+// reaches 1 mm past the face and is a wall of 61 mm. The same entry
+// again gives the same.
+TEST_F(WallGeneration, APieceInsideOnePostIsNoWall) {
+    for (const Double x0 : {5900.0, 6000.0, 6100.0}) {
+        SCOPED_TRACE(x0);
+        TScopedModel fresh;
+        Model().LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
+        TColmRec c{};
+        c.Width = c.Depth = 12000;
+        c.FloorLo = 1;
+        c.FloorHi = 2;
+        c.Z2 = -50000;
+        Model().Columns.Append(c);
+        Wall({x0, 0}, {182000, 0});
+        TWallPlacementSpec s;
+        s.Thickness = 10500;
+        s.SpacingMode = 0;
+        const bool inside = x0 <= 6000;
+        for (int k = 0; k < 2; ++k) {
+            const Integer before = Model().Walls.Count();
+            Integer overlapped = 0;
+            const Integer added =
+                PlaceWallsAlongLine(Model(), 1, 2, {0, 0}, {182000, 0}, {0, 0}, {182000, 0}, s, &overlapped);
+            if (inside) {
+                EXPECT_EQ(added, 0) << k;
+                EXPECT_EQ(Model().Walls.Count(), before) << k;
+                EXPECT_EQ(overlapped, 1) << k;
+                continue;
+            }
+            if (k == 1) {
+                // The 61 mm wall now stands there too: the entry lies in walls only.
+                EXPECT_EQ(added, 0);
+                continue;
+            }
+            ASSERT_EQ(added, 1);
+            const TWallRec w = Model().Walls[before + 1];
+            EXPECT_NEAR(std::min(+w.P1.X, +w.P2.X), 0, 1e-6);
+            EXPECT_NEAR(std::max(+w.P1.X, +w.P2.X), 6100, 1e-6);
+        }
+    }
+}
