@@ -86,6 +86,7 @@ std::string Utf8(const QString& S) { return S.toStdString(); }
 struct TAnswers {
     std::vector<std::string> Said;
     std::vector<std::pair<const char*, QString>> Typed;  // edits of an input page and their texts
+    std::vector<std::pair<const char*, QString>> Chosen;  // combo boxes of an input page and the lines chosen
     std::vector<const char*> Pressed;                     // buttons of an input page pressed before OK
     std::string Opened;                                   // the file an open-file dialog is answered with
     TWhenShown Watch{[this](QWidget* W) { return Answer(W); }};
@@ -117,6 +118,9 @@ struct TAnswers {
                     e->insert(text);
                     emit e->editingFinished();
                 }
+            for (const auto& [name, line] : Chosen)
+                if (auto* c = W->findChild<QComboBox*>(QString::fromLatin1(name)); c && c->findText(line) >= 0)
+                    c->setCurrentIndex(c->findText(line));
             for (const char* name : Pressed)
                 if (auto* b = W->findChild<QAbstractButton*>(QString::fromLatin1(name))) b->click();
             // A page beside the plan (not modal) stays open while the
@@ -1344,8 +1348,6 @@ const std::vector<TRowNotTried> kInputRowsNotTried = {
     {"屋根面 桁屋根入力",
      "still asks 「屋根面形状を入力」 after the eave line, its side and a bay-square outline given by the polygon input; not examined further"},
     {"火打ち 座堀入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"短冊金物 入力",
-     "asks 「短冊金物を配置する、横材継になる箇所を指示」 on every layer: it picks a horizontal member's end where two members join end to end, and no bay point of the sample is one"},
     {"野地領域 切取　入力",
      "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region to pick"},
     {"野地領域 合成　入力",
@@ -1356,12 +1358,18 @@ const std::vector<TRowNotTried> kInputRowsNotTried = {
 // them: on their layer, what they pick entered first (before each try, so
 // that a try taken back leaves the set-up as it was), then the row's own
 // prompts answered and its page taken as offered; what each then does.
+// A set-up step: an entry of the menu, its clicks (mm) and the lines
+// chosen on its page.
+struct TSetUpStep {
+    const char* Object;
+    const char* Caption;
+    std::vector<TPoint2D> Clicks;
+    std::vector<std::pair<const char*, QString>> Chosen = {};
+};
 struct TRowSetUp {
     const char* Row;
     const char* Layer;
-    const char* Object;  // the set-up's entry, its clicks (mm)
-    const char* Caption;
-    std::vector<TPoint2D> Clicks;
+    std::vector<TSetUpStep> Steps;
     bool Places;       // else it says why
     const char* Says;  // the message's first line, when it says why
     // An edit of the row's page typed before its OK, and its text.
@@ -1372,14 +1380,21 @@ const TRowSetUp kInputRowSetUps[] = {
     // A sill along Y 0 on the 1F; the page's distance from the sill's end
     // (0 until a distance is confirmed, which the command refuses and
     // names) typed as 455.
-    {"アンカー 配置", "１階", "土台", "入力", {{0, 0}, {1820, 0}}, true, nullptr, "KitenFEdit", "455"},
+    {"アンカー 配置", "１階", {{"土台", "入力", {{0, 0}, {1820, 0}}}}, true, nullptr, "KitenFEdit", "455"},
     // A temporary axis across the bay, from grid point to grid point,
     // picked at its start; the member's point then clicked at the bay's
     // next corner, (1,820, 0): on the 2F a post stands there, under the
     // roof level's roof the strut's foot would lie above its head.
-    {"柱 斜め仮芯入力", "２階", "仮芯", "グリッド間", {{0, 0}, {1820, 1820}}, false, "柱と重なりがあり配置できません。"},
-    {"小屋束 斜め仮芯入力", "Ｒ階", "仮芯", "グリッド間", {{0, 0}, {1820, 1820}}, false,
+    {"柱 斜め仮芯入力", "２階", {{"仮芯", "グリッド間", {{0, 0}, {1820, 1820}}}}, false, "柱と重なりがあり配置できません。"},
+    {"小屋束 斜め仮芯入力", "Ｒ階", {{"仮芯", "グリッド間", {{0, 0}, {1820, 1820}}}}, false,
      "小屋束の下端が上端より下にならないため配置できません。"},
+    // A splice: the 2F floor beam along Y 0 (X 0 to 7,280) split by
+    // 梁[分割] at the post on X 1,820 (picked there, split there, the side
+    // clicked north of it), so that two beam ends meet at (1,820, 0). The
+    // corners hold none: there one beam runs to the other's outer face.
+    // The row's first click, at the corner (0, 0), picks the X 0 beam's end
+    // that meets no other end; its second, at (1,820, 0), picks the splice.
+    {"短冊金物 入力", "２階", {{"梁", "分割", {{1820, 0}, {1820, 0}, {2020, 300}}}}, true, nullptr},
 };
 
 TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry) {
@@ -1405,14 +1420,17 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
         // The undo position before the row's own clicks: after its set-up.
         int32_t mark = 0;
         auto run = [&](std::vector<TPoint2D>& Clicks, bool Given, bool Finish) {
-            if (setUp) {
-                std::vector<TPoint2D> given = setUp->Clicks;
-                QAction* first = RowEntry(window, ToQString(setUp->Object), ToQString(setUp->Caption));
-                if (!first || !first->isEnabled() ||
-                    !RunWithPromptClicks(window, answers, first, name + " set-up", given, true, true))
-                    return false;
-                answers.Said.clear();
-            }
+            if (setUp)
+                for (const TSetUpStep& step : setUp->Steps) {
+                    std::vector<TPoint2D> given = step.Clicks;
+                    QAction* first = RowEntry(window, ToQString(step.Object), ToQString(step.Caption));
+                    if (!first || !first->isEnabled()) return false;
+                    answers.Chosen = step.Chosen;
+                    const bool ran = RunWithPromptClicks(window, answers, first, name + " set-up", given, true, true);
+                    answers.Chosen.clear();
+                    if (!ran) return false;
+                    answers.Said.clear();
+                }
             mark = window.Project().Undo().Position();
             QAction* entry = RowEntry(window, object, caption);
             if (!entry || !entry->isEnabled()) return false;
