@@ -1334,8 +1334,6 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
 // what the sample lacks is tried with that entered first (its set-up,
 // below), and what it does is named there.
 const std::vector<TRowNotTried> kInputRowsNotTried = {
-    {"ケラバ横垂木自動配置 ケラバ横垂木自動配置",
-     "asks 「基準屋根を選択」 on every layer: it lays cross rafters on a face's verge side, the sample's hip roof has no verge, and no bay point picks a face for it (a click on the south face did not either); not examined further"},
     {"合掌頂部ボルト 入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"垂木 オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"垂木繋ぎ オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
@@ -1375,6 +1373,9 @@ struct TRowSetUp {
     // An edit of the row's page typed before its OK, and its text.
     const char* Edit = nullptr;
     const char* Text = nullptr;
+    // The row's own clicks (mm), where the bay's would not give what its
+    // steps ask for.
+    std::vector<TPoint2D> Clicks = {};
 };
 const TRowSetUp kInputRowSetUps[] = {
     // A sill along Y 0 on the 1F; the page's distance from the sill's end
@@ -1395,6 +1396,18 @@ const TRowSetUp kInputRowSetUps[] = {
     // The row's first click, at the corner (0, 0), picks the X 0 beam's end
     // that meets no other end; its second, at (1,820, 0), picks the splice.
     {"短冊金物 入力", "２階", {{"梁", "分割", {{1820, 0}, {1820, 0}, {2020, 300}}}}, true, nullptr},
+    // The roof level's hip made a gable: the eave outline's X -455 and
+    // X 5,915 sides made 妻桁線 by 桁[詳細変更] and 入力確定, 屋根面 →
+    // 自動生成 on the outline at its south eave and 入力確定: two faces
+    // falling to Y -455 and Y 5,915, their verges on X -455 and X 5,915.
+    // The south face picked at (2,730, 0); the first bound at (0, 0) and
+    // the second at (5,460, 0) take the verges nearest them; the start at
+    // (2,730, 910), and the page as offered. (The bay's clicks take the
+    // west verge for both bounds, which the command refuses and names.)
+    {"ケラバ横垂木自動配置 ケラバ横垂木自動配置", "Ｒ階",
+     {{"桁", "詳細変更", {{-455, 2730}, {5915, 2730}}, {{"cmbKetaInp1Nam", QStringLiteral("妻桁線")}}},
+      {"屋根面", "自動生成", {{2730, -455}}}},
+     true, nullptr, nullptr, nullptr, {{2730, 0}, {0, 0}, {5460, 0}, {2730, 910}}},
 };
 
 TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry) {
@@ -1432,6 +1445,10 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
                     answers.Said.clear();
                 }
             mark = window.Project().Undo().Position();
+            if (setUp && !setUp->Clicks.empty() && !Given) {
+                Clicks = setUp->Clicks;
+                Given = true;
+            }
             QAction* entry = RowEntry(window, object, caption);
             if (!entry || !entry->isEnabled()) return false;
             if (setUp && setUp->Edit) answers.Typed = {{setUp->Edit, ToQString(setUp->Text)}};
