@@ -128,6 +128,9 @@ struct TAnswers {
             if (auto* d = qobject_cast<QDialog*>(W); d && !d->isModal()) return true;
             ClickNamed(W, "btnOk");
             // A page its OK refused stays open: the designer gives up on it.
+            // A page its OK closed is left alone: the command may show it
+            // again at once for its next question (屋根面の入力 after 桁の入力).
+            if (!W->isVisible()) return true;
             QPointer<QWidget> page(W);
             QTimer::singleShot(0, qApp, [page] {
                 if (page && page->isVisible())
@@ -1036,11 +1039,10 @@ void PlaceWhatEachInputRowPlaces(TPF900& Window, TAnswers& Answers) {
 // perimeter rows pick from, each run on the layers it is offered on until
 // it makes a step: the sample's hip roof on Ｒ階 takes its ridge, hips,
 // valleys and stops, its soffits, sheathing over its south face and a
-// fascia on its south eave, the verge of the 2F roof face an input row
-// made over the first bay a barge board (each clicked, 入力確定); the 1F
-// sill its strip
-// foundation. Then the entries whose captions name neither 入力 nor 配置,
-// which the input rows' walk does not run (foundation posts, blocks, a
+// fascia on its south eave, the verge on X 1,820 of the 2F roof face an
+// input row made over the first bay a barge board (each clicked,
+// 入力確定); the 1F sill its strip foundation. Then the entries whose
+// captions name neither 入力 nor 配置, which the input rows' walk does not run (foundation posts, blocks, a
 // ground beam and a damper on the strip foundation, a reinforcing post, a
 // temporary grid point, a barge cut on the 2F beam on X0, a groove set on
 // the post at the origin, the three ceiling layouts over the 2F's first
@@ -1071,7 +1073,7 @@ const TWholeHouseEntry kWholeHouseEntries[] = {
     {"自動配置", "転止[自動]"},     {"自動配置", "軒裏天井[再生成]"}, {"自動配置", "布基礎[自動]"},
     {"自動配置", "ダンパー[自動]"}, {"自動配置", "外周[自動割付]"},   {"自動配置", "断熱自動"},
     {"野地合板", "自動割付", {{2730, 300}}}, {"鼻隠し", "入力", {{2730, -455}}},
-    {"破風下地板", "入力", {{910, 1365}}},
+    {"破風下地板", "入力", {{1820, 682}}},
     {"基礎束", "グリッド・通り芯", {{910, 910}}},
     {"基礎ブロック", "グリッド・通り芯", {{0, 910}, {1820, 910}}},
     {"地中梁", "グリッド・通り芯間", {{0, 0}, {1820, 0}, {910, 300}}},
@@ -1342,14 +1344,18 @@ const std::vector<TRowNotTried> kInputRowsNotTried = {
     {"天井下地材 野縁入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 野縁受材入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井点検口 入力",
-     "its handler is a preview only: the rectangle follows the pointer and turns on a right click, and no click changes the plan"},
-    {"屋根面 桁屋根入力",
-     "still asks 「屋根面形状を入力」 after the eave line, its side and a bay-square outline given by the polygon input; not examined further"},
+     "a preview only: the opening's rectangle (a grid module square, narrowed between framing members) follows the "
+     "pointer and a right click turns it to the next quadrant; a left click does nothing and the command never "
+     "changes the plan (how an opening is made from the preview is left open)"},
     {"火打ち 座堀入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"野地領域 切取　入力",
-     "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region to pick"},
+     "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region and nothing makes one: 野地領域[自動] "
+     "selects faces and lays nothing under its element kind (whether it is to lay regions is left open), 野地合板's "
+     "inputs lay boards only, and every other 野地領域 input starts from a region"},
     {"野地領域 合成　入力",
-     "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region to pick"},
+     "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region and nothing makes one: 野地領域[自動] "
+     "selects faces and lays nothing under its element kind (whether it is to lay regions is left open), 野地合板's "
+     "inputs lay boards only, and every other 野地領域 input starts from a region"},
 };
 
 // Rows that pick what the sample lacks, finished as a designer finishes
