@@ -1042,9 +1042,9 @@ void PlaceWhatEachInputRowPlaces(TPF900& Window, TAnswers& Answers) {
 // fascia on its south eave, the verge on X 1,820 of the 2F roof face an
 // input row made over the first bay a barge board (each clicked,
 // 入力確定); the 1F sill its strip foundation. Then the entries whose
-// captions name neither 入力 nor 配置, which the input rows' walk does not run (foundation posts, blocks, a
-// ground beam and a damper on the strip foundation, a reinforcing post, a
-// temporary grid point, a barge cut on the 2F beam on X0, a groove set on
+// captions name neither 入力 nor 配置, which the input rows' walk does not
+// run (foundation posts, blocks, a ground beam and a damper on the strip
+// foundation, a reinforcing post, a temporary grid point, a barge cut on the 2F beam on X0, a groove set on
 // the post at the origin, the three ceiling layouts over the 2F's first
 // three bays, each outline closed and its base point clicked), and the inputs whose bay clicks meet a member
 // already there or whose page opens empty: a sleeper, a foundation, a mat,
