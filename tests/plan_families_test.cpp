@@ -86,6 +86,7 @@ std::string Utf8(const QString& S) { return S.toStdString(); }
 struct TAnswers {
     std::vector<std::string> Said;
     std::vector<std::pair<const char*, QString>> Typed;  // edits of an input page and their texts
+    std::vector<std::pair<const char*, QString>> Chosen;  // combo boxes of an input page and the lines chosen
     std::vector<const char*> Pressed;                     // buttons of an input page pressed before OK
     std::string Opened;                                   // the file an open-file dialog is answered with
     TWhenShown Watch{[this](QWidget* W) { return Answer(W); }};
@@ -117,6 +118,9 @@ struct TAnswers {
                     e->insert(text);
                     emit e->editingFinished();
                 }
+            for (const auto& [name, line] : Chosen)
+                if (auto* c = W->findChild<QComboBox*>(QString::fromLatin1(name)); c && c->findText(line) >= 0)
+                    c->setCurrentIndex(c->findText(line));
             for (const char* name : Pressed)
                 if (auto* b = W->findChild<QAbstractButton*>(QString::fromLatin1(name))) b->click();
             // A page beside the plan (not modal) stays open while the
@@ -124,6 +128,9 @@ struct TAnswers {
             if (auto* d = qobject_cast<QDialog*>(W); d && !d->isModal()) return true;
             ClickNamed(W, "btnOk");
             // A page its OK refused stays open: the designer gives up on it.
+            // A page its OK closed is left alone: the command may show it
+            // again at once for its next question (屋根面の入力 after 桁の入力).
+            if (!W->isVisible()) return true;
             QPointer<QWidget> page(W);
             QTimer::singleShot(0, qApp, [page] {
                 if (page && page->isVisible())
@@ -1033,13 +1040,12 @@ void PlaceWhatEachInputRowPlaces(TPF900& Window, TAnswers& Answers) {
 // perimeter rows pick from, each run on the layers it is offered on until
 // it makes a step: the sample's hip roof on Ｒ階 takes its ridge, hips,
 // valleys and stops, its soffits, sheathing over its south face and a
-// fascia on its south eave, the verge of the 2F roof face an input row
-// made over the first bay a barge board (each clicked, 入力確定); the 1F
-// sill its strip
-// foundation. Then the entries whose captions name neither 入力 nor 配置,
-// which the input rows' walk does not run (foundation posts, blocks, a
-// ground beam and a damper on the strip foundation, a reinforcing post, a
-// temporary grid point, a barge cut on the 2F beam on X0, a groove set on
+// fascia on its south eave, the verge on X 1,820 of the 2F roof face an
+// input row made over the first bay a barge board (each clicked,
+// 入力確定); the 1F sill its strip foundation. Then the entries whose
+// captions name neither 入力 nor 配置, which the input rows' walk does not
+// run (foundation posts, blocks, a ground beam and a damper on the strip
+// foundation, a reinforcing post, a temporary grid point, a barge cut on the 2F beam on X0, a groove set on
 // the post at the origin, the three ceiling layouts over the 2F's first
 // three bays, each outline closed and its base point clicked), and the inputs whose bay clicks meet a member
 // already there or whose page opens empty: a sleeper, a foundation, a mat,
@@ -1068,7 +1074,7 @@ const TWholeHouseEntry kWholeHouseEntries[] = {
     {"自動配置", "転止[自動]"},     {"自動配置", "軒裏天井[再生成]"}, {"自動配置", "布基礎[自動]"},
     {"自動配置", "ダンパー[自動]"}, {"自動配置", "外周[自動割付]"},   {"自動配置", "断熱自動"},
     {"野地合板", "自動割付", {{2730, 300}}}, {"鼻隠し", "入力", {{2730, -455}}},
-    {"破風下地板", "入力", {{910, 1365}}},
+    {"破風下地板", "入力", {{1820, 682}}},
     {"基礎束", "グリッド・通り芯", {{910, 910}}},
     {"基礎ブロック", "グリッド・通り芯", {{0, 910}, {1820, 910}}},
     {"地中梁", "グリッド・通り芯間", {{0, 0}, {1820, 0}, {910, 300}}},
@@ -1331,8 +1337,6 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
 // what the sample lacks is tried with that entered first (its set-up,
 // below), and what it does is named there.
 const std::vector<TRowNotTried> kInputRowsNotTried = {
-    {"ケラバ横垂木自動配置 ケラバ横垂木自動配置",
-     "asks 「基準屋根を選択」 on every layer: it lays cross rafters on a face's verge side, the sample's hip roof has no verge, and no bay point picks a face for it (a click on the south face did not either); not examined further"},
     {"合掌頂部ボルト 入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"垂木 オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"垂木繋ぎ オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
@@ -1341,46 +1345,76 @@ const std::vector<TRowNotTried> kInputRowsNotTried = {
     {"天井下地材 野縁入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 野縁受材入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井点検口 入力",
-     "its handler is a preview only: the rectangle follows the pointer and turns on a right click, and no click changes the plan"},
-    {"屋根面 桁屋根入力",
-     "still asks 「屋根面形状を入力」 after the eave line, its side and a bay-square outline given by the polygon input; not examined further"},
+     "a preview only: the opening's rectangle (a grid module square, narrowed between framing members) follows the "
+     "pointer and a right click turns it to the next quadrant; a left click does nothing and the command never "
+     "changes the plan (how an opening is made from the preview is left open)"},
     {"火打ち 座堀入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"短冊金物 入力",
-     "asks 「短冊金物を配置する、横材継になる箇所を指示」 on every layer: it picks a horizontal member's end where two members join end to end, and no bay point of the sample is one"},
     {"野地領域 切取　入力",
-     "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region to pick"},
+     "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region and nothing makes one: 野地領域[自動] "
+     "selects faces and lays nothing under its element kind (whether it is to lay regions is left open), 野地合板's "
+     "inputs lay boards only, and every other 野地領域 input starts from a region"},
     {"野地領域 合成　入力",
-     "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region to pick"},
+     "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region and nothing makes one: 野地領域[自動] "
+     "selects faces and lays nothing under its element kind (whether it is to lay regions is left open), 野地合板's "
+     "inputs lay boards only, and every other 野地領域 input starts from a region"},
 };
 
 // Rows that pick what the sample lacks, finished as a designer finishes
 // them: on their layer, what they pick entered first (before each try, so
 // that a try taken back leaves the set-up as it was), then the row's own
 // prompts answered and its page taken as offered; what each then does.
+// A set-up step: an entry of the menu, its clicks (mm) and the lines
+// chosen on its page.
+struct TSetUpStep {
+    const char* Object;
+    const char* Caption;
+    std::vector<TPoint2D> Clicks;
+    std::vector<std::pair<const char*, QString>> Chosen = {};
+};
 struct TRowSetUp {
     const char* Row;
     const char* Layer;
-    const char* Object;  // the set-up's entry, its clicks (mm)
-    const char* Caption;
-    std::vector<TPoint2D> Clicks;
+    std::vector<TSetUpStep> Steps;
     bool Places;       // else it says why
     const char* Says;  // the message's first line, when it says why
     // An edit of the row's page typed before its OK, and its text.
     const char* Edit = nullptr;
     const char* Text = nullptr;
+    // The row's own clicks (mm), where the bay's would not give what its
+    // steps ask for.
+    std::vector<TPoint2D> Clicks = {};
 };
 const TRowSetUp kInputRowSetUps[] = {
     // A sill along Y 0 on the 1F; the page's distance from the sill's end
     // (0 until a distance is confirmed, which the command refuses and
     // names) typed as 455.
-    {"アンカー 配置", "１階", "土台", "入力", {{0, 0}, {1820, 0}}, true, nullptr, "KitenFEdit", "455"},
+    {"アンカー 配置", "１階", {{"土台", "入力", {{0, 0}, {1820, 0}}}}, true, nullptr, "KitenFEdit", "455"},
     // A temporary axis across the bay, from grid point to grid point,
     // picked at its start; the member's point then clicked at the bay's
     // next corner, (1,820, 0): on the 2F a post stands there, under the
     // roof level's roof the strut's foot would lie above its head.
-    {"柱 斜め仮芯入力", "２階", "仮芯", "グリッド間", {{0, 0}, {1820, 1820}}, false, "柱と重なりがあり配置できません。"},
-    {"小屋束 斜め仮芯入力", "Ｒ階", "仮芯", "グリッド間", {{0, 0}, {1820, 1820}}, false,
+    {"柱 斜め仮芯入力", "２階", {{"仮芯", "グリッド間", {{0, 0}, {1820, 1820}}}}, false, "柱と重なりがあり配置できません。"},
+    {"小屋束 斜め仮芯入力", "Ｒ階", {{"仮芯", "グリッド間", {{0, 0}, {1820, 1820}}}}, false,
      "小屋束の下端が上端より下にならないため配置できません。"},
+    // A splice: the 2F floor beam along Y 0 (X 0 to 7,280) split by
+    // 梁[分割] at the post on X 1,820 (picked there, split there, the side
+    // clicked north of it), so that two beam ends meet at (1,820, 0). The
+    // corners hold none: there one beam runs to the other's outer face.
+    // The row's first click, at the corner (0, 0), picks the X 0 beam's end
+    // that meets no other end; its second, at (1,820, 0), picks the splice.
+    {"短冊金物 入力", "２階", {{"梁", "分割", {{1820, 0}, {1820, 0}, {2020, 300}}}}, true, nullptr},
+    // The roof level's hip made a gable: the eave outline's X -455 and
+    // X 5,915 sides made 妻桁線 by 桁[詳細変更] and 入力確定, 屋根面 →
+    // 自動生成 on the outline at its south eave and 入力確定: two faces
+    // falling to Y -455 and Y 5,915, their verges on X -455 and X 5,915.
+    // The south face picked at (2,730, 0); the first bound at (0, 0) and
+    // the second at (5,460, 0) take the verges nearest them; the start at
+    // (2,730, 910), and the page as offered. (The bay's clicks take the
+    // west verge for both bounds, which the command refuses and names.)
+    {"ケラバ横垂木自動配置 ケラバ横垂木自動配置", "Ｒ階",
+     {{"桁", "詳細変更", {{-455, 2730}, {5915, 2730}}, {{"cmbKetaInp1Nam", QStringLiteral("妻桁線")}}},
+      {"屋根面", "自動生成", {{2730, -455}}}},
+     true, nullptr, nullptr, nullptr, {{2730, 0}, {0, 0}, {5460, 0}, {2730, 910}}},
 };
 
 TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry) {
@@ -1406,15 +1440,22 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
         // The undo position before the row's own clicks: after its set-up.
         int32_t mark = 0;
         auto run = [&](std::vector<TPoint2D>& Clicks, bool Given, bool Finish) {
-            if (setUp) {
-                std::vector<TPoint2D> given = setUp->Clicks;
-                QAction* first = RowEntry(window, ToQString(setUp->Object), ToQString(setUp->Caption));
-                if (!first || !first->isEnabled() ||
-                    !RunWithPromptClicks(window, answers, first, name + " set-up", given, true, true))
-                    return false;
-                answers.Said.clear();
-            }
+            if (setUp)
+                for (const TSetUpStep& step : setUp->Steps) {
+                    std::vector<TPoint2D> given = step.Clicks;
+                    QAction* first = RowEntry(window, ToQString(step.Object), ToQString(step.Caption));
+                    if (!first || !first->isEnabled()) return false;
+                    answers.Chosen = step.Chosen;
+                    const bool ran = RunWithPromptClicks(window, answers, first, name + " set-up", given, true, true);
+                    answers.Chosen.clear();
+                    if (!ran) return false;
+                    answers.Said.clear();
+                }
             mark = window.Project().Undo().Position();
+            if (setUp && !setUp->Clicks.empty() && !Given) {
+                Clicks = setUp->Clicks;
+                Given = true;
+            }
             QAction* entry = RowEntry(window, object, caption);
             if (!entry || !entry->isEnabled()) return false;
             if (setUp && setUp->Edit) answers.Typed = {{setUp->Edit, ToQString(setUp->Text)}};

@@ -149,12 +149,20 @@ Integer LowestFree(Byte kind, Integer max, InUse inUse) {
 }
 // A counter at the plan's last identifier hands out no more; the field's free
 // numbers still serve.
+// PassHeld: a number the counter reaches that a record already holds is
+// passed over for the lowest free one.
 template <class InUse>
-Integer NewNarrowId(BuildingModel& building, Byte kind, Integer max, InUse inUse) {
+Integer NewNarrowId(BuildingModel& building, Byte kind, Integer max, InUse inUse, bool PassHeld = false) {
     if (building.FixID.GetCounter(static_cast<Byte>(TFixID::KindSlot(kind))) >= cLastElementID)
         return LowestFree(kind, max, inUse);
     const Integer v = building.FixID.NewID(kind);
-    return v >= 1 && v <= max ? v : LowestFree(kind, max, inUse);
+    if (v < 1 || v > max) return LowestFree(kind, max, inUse);
+    if (PassHeld) {
+        std::vector<bool> used(size_t(max) + 1, false);
+        inUse(used);
+        if (used[size_t(v)]) return LowestFree(kind, max, inUse);
+    }
+    return v;
 }
 }  // namespace
 
@@ -164,11 +172,14 @@ Byte NewRoofBodyId(BuildingModel& Building) {
         for (int32_t i = 1; i <= Building.Keta.Count(); ++i) used[Building.Keta[i].RoofBodyID] = true;
     }));
 }
+void MarkKetaIdsInUse(const BuildingModel& building, std::vector<bool>& Used) {
+    for (int32_t i = 1; i <= building.Keta.Count(); ++i) Used[building.Keta[i].ID] = true;
+}
+// FreeKetaIds takes the lowest free IDs and leaves the counter behind them:
+// an eave line of 桁[入力] may hold the number the counter reaches next.
 Byte NewKetaId(BuildingModel& building) {
-    const BuildingModel& m = building;
-    return static_cast<Byte>(NewNarrowId(building, kKindKeta, 255, [&](std::vector<bool>& used) {
-        for (int32_t i = 1; i <= m.Keta.Count(); ++i) used[m.Keta[i].ID] = true;
-    }));
+    return static_cast<Byte>(NewNarrowId(
+        building, kKindKeta, 255, [&](std::vector<bool>& used) { MarkKetaIdsInUse(building, used); }, true));
 }
 Word NewRoofFaceNo(BuildingModel& building) {
     const BuildingModel& m = building;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "model/tables/roof_records.h"
 
@@ -28,6 +29,9 @@ int32_t AddRopl(BuildingModel& Building, const TRoplRec& v, std::span<const TPoi
 // no record uses (roof-body IDs: no roof body and no eave line);
 // EIdentifierCounterFull only when every number is taken.
 Byte NewRoofBodyId(BuildingModel& Building);
+// Marks (Used sized 256) the IDs the eave lines hold: what every new eave
+// line's ID is kept clear of.
+void MarkKetaIdsInUse(const BuildingModel& building, std::vector<bool>& Used);
 Byte NewKetaId(BuildingModel& building);
 Word NewRoofFaceNo(BuildingModel& building);
 // The lowest face number no roof face uses.

@@ -90,9 +90,8 @@ void CutFirstLoop(std::vector<TPoint2D>& R) {
 }  // namespace
 
 std::vector<Byte> FreeKetaIds(const BuildingModel& building, int32_t N) {
-    const BuildingModel& m = building;
     std::vector<bool> used(256, false);
-    for (int32_t i = 1; i <= m.Keta.Count(); ++i) used[m.Keta[i].ID] = true;
+    MarkKetaIdsInUse(building, used);
     std::vector<Byte> ids;
     for (int32_t v = 1; v <= 255 && int32_t(ids.size()) < N; ++v)
         if (!used[size_t(v)]) ids.push_back(static_cast<Byte>(v));

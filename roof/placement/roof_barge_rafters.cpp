@@ -42,9 +42,16 @@ bool PlaceBargeCrossRafters(BuildingModel& building, bool AlongY, const TPoint2D
         MessageDlg(cBargeRafterPitchMessage, mtWarning, {mbOK});
         return false;
     }
+    if (std::fabs(AlongY ? A.Y - B.Y : A.X - B.X) < kEps) {
+        MessageDlg(cBargeRafterRangeMessage, mtWarning, {mbOK});
+        return false;
+    }
     const TRoofFaceRec f = m.RoofFaces[FaceIndex];
     const int32_t n = std::clamp<int32_t>(int32_t(f.PointCount), 0, 50);
-    if (n < 1) return false;
+    if (n < 1) {
+        MessageDlg(cBargeRafterNoneMessage, mtWarning, {mbOK});
+        return false;
+    }
     double lo = 0, hi = 0;
     for (int32_t i = 0; i < n; ++i) {
         const TPoint2D p = f.Outline[size_t(i)];
@@ -68,5 +75,6 @@ bool PlaceBargeCrossRafters(BuildingModel& building, bool AlongY, const TPoint2D
     for (double c = start; GreaterEps(c, lo, kEps) && count < cGridLineLimit; c -= step, ++count) place(c);
     count = 0;
     for (double c = start + step; LessEps(c, hi, kEps) && count < cGridLineLimit; c += step, ++count) place(c);
+    if (!placed) MessageDlg(cBargeRafterNoneMessage, mtWarning, {mbOK});
     return placed;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/settings/roof_settings.h"
 #include "model/outlines/roof_plane_height.h"
@@ -160,4 +161,33 @@ TEST(FlatRoof, NoParapetAlongAWallSideLine) {
     ASSERT_EQ(GenerateFlatRoof(Model(), s), 2);
     EXPECT_EQ(m->Walls.Count(), 3);
     for (int32_t i = 1; i <= m->Walls.Count(); ++i) EXPECT_GT(m->Walls[i].P1.X + m->Walls[i].P2.X, -10500);
+}
+
+// Eave-line IDs taken by the lowest-free rule (as 桁[入力] takes them)
+// leave the counter behind them: a number the counter then reaches that an
+// eave line holds is passed over for the lowest free one (桁屋根入力 after
+// 桁[入力] gave its eave line an ID another line held, and the plan could
+// not be saved).
+TEST(FlatRoof, AnEaveLineIdTheCounterReachesThatALineHoldsIsPassedOver) {
+    TScopedModel m;
+    const auto hold = [](Integer V) {
+        TKetaRec k{};
+        k.ID = static_cast<Byte>(V);
+        AddKeta(Model(), k, "桁");
+    };
+    for (Byte id : FreeKetaIds(Model(), 3)) hold(id);  // 1, 2 and 3
+    ASSERT_EQ(m->FixID.GetCounter(kKindKeta), 0);
+    // The counter reaches 1, held: the lowest free is 4; then 2, 3, 4 and
+    // 5, each held by then: 5, 6, 7, 8.
+    for (Integer want = 4; want <= 8; ++want) {
+        const Integer got = NewKetaId(Model());
+        EXPECT_EQ(got, want);
+        hold(got);
+    }
+    // Past the held ones the counter's own number again: at 8, 9; and
+    // FreeKetaIds still the lowest free, 10 and 11.
+    m->FixID.SetCounter(kKindKeta, 8);
+    EXPECT_EQ(+NewKetaId(Model()), 9);
+    hold(9);
+    EXPECT_EQ(FreeKetaIds(Model(), 2), (std::vector<Byte>{10, 11}));
 }

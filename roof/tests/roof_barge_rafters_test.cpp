@@ -82,4 +82,40 @@ TEST(BargeCrossRafters, ANilPitchOrSlopeRunIsRefusedWithAMessage) {
     EXPECT_EQ(f.r.M->Taru.Count(), 0);
 }
 
+// The face of TFourTenthsFace is 3,000 mm deep from its eave on Y 0.
+TEST(BargeCrossRafters, BoundsOnOneLineOrNoRoomOnTheFaceAreRefusedWithAMessage) {
+    TFourTenthsFace f;
+    struct TCase {
+        const char* Name;
+        TPoint2D A, B;
+        double Width;  // the rafter's, hundredths of a mm
+        const char* Says;
+    };
+    const TCase cases[] = {
+        // Both bounds taken from the edge on X 0, or from it and a point
+        // a hair along it.
+        {"one line", {0, 0}, {0, 0}, 4500, cBargeRafterRangeMessage},
+        {"one line, other ends", {0, 0}, {0, 300000}, 4500, cBargeRafterRangeMessage},
+        // Bounds on X 0 and X 1,820: the positions as in the case above,
+        // 1,000 - 557.09, 1,000, then 3 more steps below 2,977.5: 5.
+        {"half the face across", {0, 0}, {182000, 0}, 4500, nullptr},
+        // A 4,000 mm wide rafter leaves its centre no room on a 3,000 mm
+        // face: from 2,000 to 1,000 mm.
+        {"wider than the face", {0, 0}, {364000, 0}, 400000, cBargeRafterNoneMessage},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (int twice = 0; twice < 2; ++twice) {
+            f.r.M->Taru.Clear();
+            ScriptedDialogs().Reset();
+            TRoofGridSection s = Rafter();
+            s.Width = c.Width;
+            const bool placed = PlaceBargeCrossRafters(Model(), false, {0, 100000}, c.A, c.B, f.face, f.keta, 60000, s);
+            EXPECT_EQ(placed, c.Says == nullptr);
+            EXPECT_EQ(f.r.M->Taru.Count(), c.Says ? 0 : 5);
+            EXPECT_EQ(ScriptedDialogs().LastText(), c.Says ? std::string(c.Says) : std::string());
+        }
+    }
+}
+
 }  // namespace
