@@ -40,6 +40,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/results/main/keisan_main.h"
+#include "calc/results/parts/keisan_warnings.h"
+#include "calc/results/records/keisan_section_checks.h"
 #include "core/paths/program_paths.h"
 #include "dialogs/ui/grid_axis_dialog.h"
 #include "core/settings/environment_globals.h"
@@ -48,7 +51,9 @@
 #include "editor/plan/undo_snapshots.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
+#include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/strip_plates.h"
@@ -60,6 +65,7 @@
 #include "tests/support/hang_watchdog.h"
 #include "tests/support/input_rows.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/menu_command.h"
 #include "tests/support/plan_click.h"
 #include "tests/support/project_list_choice.h"
 #include "tests/support/project_menu.h"
@@ -886,10 +892,9 @@ struct TRowNotTried {
 };
 const TRowNotTried kRowsNotTried[] = {
     {"別計算床区画削除 別計算床区画削除",
-     "none of its family there: 別計算床区画指定 snaps to the wall lines of the last 構造計算, and 構造計算[計算] run "
-     "last in the set-up stops (「計算を中止しました。」: 2階 補強柱[24] 断面算定部材Ｌが0以下, the post 補強柱[柱指示] "
-     "makes), so no wall lines are there and the clicks touch no outer line (「最外周の壁線と接する辺が１以上３以下で"
-     "指示して下さい。」)"},
+     "none of its family there: 別計算床区画指定 snaps to the wall lines of the last 構造計算, which the set-up does "
+     "not run (its 補強柱 no longer stops the run), so no wall lines are there and the clicks touch no outer line "
+     "(「最外周の壁線と接する辺が１以上３以下で指示して下さい。」)"},
     {"壁断熱 削除",
      "nothing makes one: 壁断熱[入力] and [二点指示] gather their points only and answer 「この機能はまだ使用できま"
      "せん。」, 壁面材断熱[自動生成] makes nothing"},
@@ -1190,6 +1195,56 @@ TEST_F(SampleMembers, ABeamsBargeCutIsOfferedToItsChangeAndDelete) {
     ASSERT_TRUE(Settled());
     EXPECT_EQ(cuts(), set);
     EXPECT_TRUE(offered("削除"));
+    window.Core().SetModified(false);
+}
+
+// A 補強柱 placed through 補強柱[柱指示] against the 2F post X2Y0 is
+// bolted to that post and carries nothing of its own: 構造計算[計算] runs
+// to its end and checks the same members as without it (the post adds no
+// section row, and raises no 「断面算定部材Ｌが0以下」); 元に戻す takes it
+// off and the run checks the same members again.
+TEST_F(SampleMembers, AReinforcingPostIsNoMemberOfTheSectionChecks) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    ASSERT_NO_FATAL_FAILURE(OpenTheWholeSample(window));
+    const BuildingModel& m = Model();
+    auto reinforcing = [&] {
+        std::vector<int32_t> at;
+        for (int32_t i = 1; i <= m.Columns.Count(); ++i)
+            if (m.Columns[i].ColmType == kColmTypeHokyo) at.push_back(OfsBaseValue(kBaseColumn) + i);
+        return at;
+    };
+    auto checkedAfterARun = [&] {
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrYes);
+        ChooseMenuEntry(window, "図面・計算", "構造計算[計算]");
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+        const TKeisanMain& r = window.Core().Results();
+        EXPECT_NE(r.Calculated, 0) << ScriptedDialogs().LastText();
+        EXPECT_LT(window.Core().Warnings().IndexOfCode(TCalcWarning::SectionLengthZero), 0);
+        std::vector<int32_t> ofs;
+        for (int32_t i = 0; i < r.SectionChecks.Count(); ++i) ofs.push_back(r.SectionChecks.GetItem(i)->OfsIndex);
+        return ofs;
+    };
+    ASSERT_TRUE(reinforcing().empty());
+    const std::vector<int32_t> without = checkedAfterARun();
+    ASSERT_FALSE(without.empty());
+    for (int twice = 0; twice < 2; ++twice) {
+        SCOPED_TRACE(twice);
+        ASSERT_TRUE(OnStorey(window, QStringLiteral("２階")));
+        RunEntry(window, QStringLiteral("補強柱"), QStringLiteral("柱指示"), {{1820, 0}, {1820, 300}}, {}, false,
+                 false, "reinforcing post");
+        const std::vector<int32_t> posts = reinforcing();
+        ASSERT_EQ(posts.size(), 1u) << ::testing::PrintToString(answers.Said);
+        const std::vector<int32_t> with = checkedAfterARun();
+        EXPECT_EQ(with, without);
+        EXPECT_EQ(std::count(with.begin(), with.end(), posts[0]), 0);
+        UndoAll(window);
+        ASSERT_TRUE(reinforcing().empty());
+        EXPECT_EQ(checkedAfterARun(), without);
+        UndoAll(window);
+    }
     window.Core().SetModified(false);
 }
 

@@ -223,12 +223,17 @@ void StoreEdge(TDSanteiEdge& Edge, const TEndSection& J, const TDSantei& D) {
 
 }  // namespace
 
-TMemberClass SectionMemberClass(uint8_t Kind) {
+std::optional<TMemberClass> CheckedMemberClass(uint8_t Kind) {
     if (IsVerticalKind(Kind)) return TMemberClass::Vertical;
-    if (Kind == kKindSumigi || Kind == kKindTanigi || Kind == kKindNoboriBari || Kind == kKindTaru)
-        return TMemberClass::Inclined;
-    return TMemberClass::Horizontal;
+    switch (Kind) {
+        case kKindSumigi: case kKindTanigi: case kKindNoboriBari: case kKindTaru: return TMemberClass::Inclined;
+        case kKindBeam: case kKindMunagi: case kKindMoya: case kKindSill: case kKindSleeper: case kKindJoist:
+            return TMemberClass::Horizontal;
+        default: return std::nullopt;
+    }
 }
+
+TMemberClass SectionMemberClass(uint8_t Kind) { return CheckedMemberClass(Kind).value_or(TMemberClass::Horizontal); }
 
 double TOrientedMember::LengthMm() const {
     if (Class == TMemberClass::Vertical) return std::fabs(Head() - Foot()) / 100;

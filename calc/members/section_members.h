@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "calc/common/section_geometry.h"
@@ -25,6 +26,11 @@ class TProgressWindow;
 struct TLoadFlowMember;
 
 enum class TMemberClass { Vertical, Inclined, Horizontal };
+// The class of a kind the section checks take; none for every other kind
+// the run's member list holds (its walls, and the 補強柱 among its posts,
+// which is bolted to a post and carries no load of its own).
+std::optional<TMemberClass> CheckedMemberClass(uint8_t Kind);
+// The class the connection rules read a member of any kind by.
 TMemberClass SectionMemberClass(uint8_t Kind);
 inline bool IsVerticalKind(uint8_t Kind) { return Kind == kKindColumn || Kind == kKindTuka || Kind == kKindKisoTuka; }
 

@@ -12,6 +12,7 @@
 #include "calc/results/main/keisan_main.h"
 #include "calc/results/records/keisan_section_checks.h"
 #include "model/access/element_address.h"
+#include "model/access/member_access.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "core/keisan/keisan_labels.h"
@@ -38,7 +39,7 @@ bool RunSectionMemberPhase(TCalcPhaseContext& C) {
     TSectionPhaseRun run(C);
     std::vector<int32_t> checked;
     for (int32_t ofs : run.Members)
-        if (OfsBaseOf(ofs) != kBaseWall) checked.push_back(ofs);
+        if (CheckedMemberClass(GetMemberKindOfIndex(C.Run.Building, ofs))) checked.push_back(ofs);
     bool ok = true;
     const int32_t n = static_cast<int32_t>(checked.size());
     for (int32_t i = 0; i < n; ++i) {

@@ -3,6 +3,12 @@
 
 #include "calc/tests/section_model_fixture.h"
 
+#include <map>
+#include <optional>
+
+#include "calc/members/section_members.h"
+#include "model/access/member_type_codes.h"
+
 namespace {
 
 // The records keep their fields at the digits of the result model, where
@@ -123,6 +129,30 @@ public:
         return met;
     }
 };
+
+// The kinds the section checks take, by class: posts, struts and
+// foundation posts stand (length head − foot); hips, valleys, rising beams
+// and rafters slope; beams, ridges, purlins, sills, sleepers and joists
+// lie. Every other kind byte is no checked member, and of the thirteen
+// column types only the 補強柱 (type 12) reads as another kind.
+TEST(SectionMemberKinds, EveryKindByteAndColumnTypeHasTheClassOfTheCheckTable) {
+    using C = TMemberClass;
+    const std::map<int, C> table = {{1, C::Vertical},    {15, C::Vertical},   {94, C::Vertical},
+                                    {19, C::Inclined},   {20, C::Inclined},   {21, C::Inclined},
+                                    {33, C::Inclined},   {2, C::Horizontal},  {17, C::Horizontal},
+                                    {18, C::Horizontal}, {88, C::Horizontal}, {89, C::Horizontal},
+                                    {96, C::Horizontal}};
+    for (int k = 0; k < 256; ++k) {
+        const auto at = table.find(k);
+        const std::optional<C> got = CheckedMemberClass(static_cast<uint8_t>(k));
+        EXPECT_EQ(got.has_value(), at != table.end()) << k;
+        if (got && at != table.end()) {
+            EXPECT_EQ(*got, at->second) << k;
+        }
+    }
+    for (uint8_t type = 0; type <= 12; ++type)
+        EXPECT_EQ(CheckedMemberClass(ColumnKind(type)).has_value(), type != 12) << int(type);
+}
 
 TEST(SectionModelOrder, RoomsMetAtOnePositionComeInTheHousesOrderNotTheFiles) {
     const TRoomAt south{2, 0, 1820}, north{2, 1820, 3640}, below{1, 0, 3640};
