@@ -999,13 +999,21 @@ bool RunWithPromptClicks(TPF900& Window, TAnswers& Answers, QAction* Entry, cons
     Entry->trigger();
     if (!Settled()) return false;
     THangWatchdog dog(Name + " click");
-    // A command shows its step's prompt once the pointer moves over the
-    // plan. Read before that (without Hover), a first step's blank prompt
-    // sends the first click to the bay's corner, which the roof face of the
-    // eave beyond it covers too: a face pick there is taken back by the face
-    // click after it.
+    // The status line shows a step's prompt from the next event the plan
+    // gets: it is refreshed before the command takes the event, so after a
+    // click it still shows the step the click answered. The pointer is
+    // moved where it last clicked before each read, as the designer's hand
+    // moves before the next click; before the first click, with Hover, over
+    // the plan while the first step's prompt is blank. Read without that
+    // move, a first step's blank prompt sends the first click to the bay's
+    // corner, which the roof face of the eave beyond it covers too: a face
+    // pick there is taken back by the face click after it.
+    size_t clicked = 0;
     const auto prompt = [&] {
-        if (Hover && Window.sbrMsg[1]->text().trimmed().isEmpty()) {
+        if (clicked > 0) {
+            HoverPlanAt(Window, Clicks[clicked - 1].X * kMm, Clicks[clicked - 1].Y * kMm);
+            Settled();
+        } else if (Hover && Window.sbrMsg[1]->text().trimmed().isEmpty()) {
             HoverPlan(Window);
             Settled();
         }
@@ -1020,6 +1028,7 @@ bool RunWithPromptClicks(TPF900& Window, TAnswers& Answers, QAction* Entry, cons
         asked = ask;
         if (!Given) Clicks.push_back(InputRowClick(ask, Clicks, onStep - 1));
         ClickPlanAt(Window, Clicks[k].X * kMm, Clicks[k].Y * kMm);
+        clicked = k + 1;
         if (!Settled()) return false;
         // The step's picks or points given, 入力確定 as the designer presses it.
         if (onStep == ClicksBeforeConfirm(ask) && !done() && prompt() == ask && Window.btnEnter->isEnabled()) {
@@ -1659,6 +1668,58 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
     std::printf("input rows: %d, placed: %d, refused with a message: %d, not tried: %zu\n", rows, placed, refused,
                 untried.size());
     for (const auto& [name, why] : untried) std::printf("    {\"%s\", \"%s\"},\n", name.c_str(), why.c_str());
+}
+
+// The input walk's clicks follow the prompt of the step each answers: the
+// status line shows a step's prompt only from the next event after the
+// click that reached it, so the walk moves the pointer before each read.
+// Three rows whose later steps ask for something else than the next
+// corner of the bay, each run once as the walk runs it and taken back:
+// 壁[入力] asks 始点, 終点, then 位置を指示, a point 300 mm off the line
+// from (0, 0) to (1,820, 0) at its middle: (910, 300); 間柱[入力] asks
+// 始点, 終点, then 壁を選択して[入力確定], the wall on that line picked at
+// its middle, (910, 0), and confirmed; 野地合板[基準入力] on Ｒ階 asks
+// 基準を指示, then 屋根面を指示して、[入力確定], the south face picked
+// 300 mm inside the wall on Y 0 at (2,730, 300) and confirmed. The studs
+// and the boards are placed; the wall is refused, a wall of the sample
+// standing there. Read a step late, each of those clicks went to the next
+// corner instead.
+TEST_F(SampleMembers, EachClickOfTheInputWalkAnswersItsOwnStepsPrompt) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    ASSERT_NO_FATAL_FAILURE(OpenTheWholeSample(window));
+    struct TCase {
+        const char* Layer;
+        const char* Object;
+        const char* Caption;
+        std::vector<TPoint2D> Clicks;  // mm
+        bool Places;
+    };
+    const TCase cases[] = {
+        {"２階", "壁", "入力", {{0, 0}, {1820, 0}, {910, 300}}, false},
+        {"２階", "間柱", "入力", {{0, 0}, {1820, 0}, {910, 0}}, true},
+        {"Ｒ階", "野地合板", "基準入力", {{0, 0}, {2730, 300}}, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Object) + " " + c.Caption);
+        ASSERT_TRUE(OnStorey(window, ToQString(c.Layer)));
+        QAction* entry = RowEntry(window, ToQString(c.Object), ToQString(c.Caption));
+        ASSERT_TRUE(entry && entry->isEnabled());
+        std::vector<TPoint2D> clicks;
+        answers.Said.clear();
+        const int32_t before = window.Project().Undo().Position();
+        ASSERT_TRUE(RunWithPromptClicks(window, answers, entry, c.Object, clicks, false, true, nullptr, true));
+        EXPECT_EQ(window.Project().Undo().Position() != before, c.Places) << ::testing::PrintToString(answers.Said);
+        EXPECT_EQ(SaidWhy(answers), !c.Places) << ::testing::PrintToString(answers.Said);
+        ASSERT_EQ(clicks.size(), c.Clicks.size()) << ::testing::PrintToString(answers.Said);
+        for (size_t k = 0; k < clicks.size(); ++k) {
+            EXPECT_EQ(clicks[k].X, c.Clicks[k].X) << k;
+            EXPECT_EQ(clicks[k].Y, c.Clicks[k].Y) << k;
+        }
+        UndoAll(window);
+    }
+    window.Core().SetModified(false);
 }
 
 }  // namespace
