@@ -1393,7 +1393,6 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
 // below), and what it does is named there.
 const std::vector<TRowNotTried> kInputRowsNotTried = {
     {"合掌頂部ボルト 入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"垂木 オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"垂木繋ぎ オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 吊木入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 吊木受材入力", "greyed on every layer of the sample: what it enters on is not there"},
@@ -1470,6 +1469,11 @@ const TRowSetUp kInputRowSetUps[] = {
      {{"桁", "詳細変更", {{-455, 2730}, {5915, 2730}}, {{"cmbKetaInp1Nam", QStringLiteral("妻桁線")}}},
       {"屋根面", "自動生成", {{2730, -455}}}},
      true, nullptr, nullptr, nullptr, {{2730, 0}, {0, 0}, {5460, 0}, {2730, 910}}},
+    // A rafter on the roof level's south face, 垂木[入力] from (2,730, 0) to
+    // (2,730, 1,820); the row picks it at (2,730, 910), shows the east side
+    // at (3,030, 910) and takes the page's distance as offered.
+    {"垂木 オフセット入力", "Ｒ階", {{"垂木", "入力", {{2730, 0}, {2730, 1820}}}}, true, nullptr, nullptr, nullptr,
+     {{2730, 910}, {3030, 910}}},
 };
 
 TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry) {
@@ -1543,7 +1547,8 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
             ASSERT_TRUE(OnStorey(window, layer));
             QAction* entry = RowEntry(window, object, caption);
             shown = shown || entry;
-            if (!entry || !entry->isEnabled()) continue;
+            // A row greyed until its set-up has entered what it picks is tried after it.
+            if (!entry || (!entry->isEnabled() && !setUp)) continue;
             ASSERT_TRUE(tryOn(layer));
             if (places) break;
             if (says && refusedOn.isEmpty()) refusedOn = layer;
