@@ -1393,7 +1393,6 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
 // below), and what it does is named there.
 const std::vector<TRowNotTried> kInputRowsNotTried = {
     {"合掌頂部ボルト 入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"垂木繋ぎ オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 吊木入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 吊木受材入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 野縁入力", "greyed on every layer of the sample: what it enters on is not there"},
@@ -1474,6 +1473,12 @@ const TRowSetUp kInputRowSetUps[] = {
     // at (3,030, 910) and takes the page's distance as offered.
     {"垂木 オフセット入力", "Ｒ階", {{"垂木", "入力", {{2730, 0}, {2730, 1820}}}}, true, nullptr, nullptr, nullptr,
      {{2730, 910}, {3030, 910}}},
+    // A rafter tie across the south face, 垂木繋ぎ[入力] from (1,820, 1,365)
+    // to (3,640, 1,365), where the roof level's axes cross; the row picks
+    // it at (2,730, 1,365), shows the eave side at (2,730, 1,065) and takes
+    // the page's distance as offered.
+    {"垂木繋ぎ オフセット入力", "Ｒ階", {{"垂木繋ぎ", "入力", {{1820, 1365}, {3640, 1365}}}}, true, nullptr, nullptr,
+     nullptr, {{2730, 1365}, {2730, 1065}}},
 };
 
 TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry) {
