@@ -1392,7 +1392,6 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
 // what the sample lacks is tried with that entered first (its set-up,
 // below), and what it does is named there.
 const std::vector<TRowNotTried> kInputRowsNotTried = {
-    {"合掌頂部ボルト 入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 吊木入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 吊木受材入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 野縁入力", "greyed on every layer of the sample: what it enters on is not there"},
@@ -1479,6 +1478,11 @@ const TRowSetUp kInputRowSetUps[] = {
     // the page's distance as offered.
     {"垂木繋ぎ オフセット入力", "Ｒ階", {{"垂木繋ぎ", "入力", {{1820, 1365}, {3640, 1365}}}}, true, nullptr, nullptr,
      nullptr, {{2730, 1365}, {2730, 1065}}},
+    // A rising beam up the south face, 登り梁[入力] from (2,730, 0) to
+    // (2,730, 1,365) and the page as offered; the row picks its upper end
+    // at (2,730, 1,265) and takes the bolt's page as offered (高さ 0).
+    {"合掌頂部ボルト 入力", "Ｒ階", {{"登り梁", "入力", {{2730, 0}, {2730, 1365}}}}, true, nullptr, nullptr, nullptr,
+     {{2730, 1265}}},
 };
 
 TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry) {
