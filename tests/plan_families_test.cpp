@@ -1479,11 +1479,13 @@ const TRowSetUp kInputRowSetUps[] = {
     // the page's distance as offered.
     {"垂木繋ぎ オフセット入力", "Ｒ階", {{"垂木繋ぎ", "入力", {{1820, 1365}, {3640, 1365}}}}, true, nullptr, nullptr,
      nullptr, {{2730, 1365}, {2730, 1065}}},
-    // A rising beam up the south face, 登り梁[入力] from (2,730, 0) to
-    // (2,730, 1,365) and the page as offered; the row picks its upper end
-    // at (2,730, 1,265) and takes the bolt's page as offered (高さ 0).
-    {"合掌頂部ボルト 入力", "Ｒ階", {{"登り梁", "入力", {{2730, 0}, {2730, 1365}}}}, true, nullptr, nullptr, nullptr,
-     {{2730, 1265}}},
+    // A 合掌: two rising beams up the south and the north face to the hip's
+    // apex, 登り梁[入力] from (2,730, 0) and from (2,730, 5,460) to
+    // (2,730, 2,730), each page as offered; the row picks the south beam's
+    // upper end at (2,730, 2,630) and takes the bolt's page as offered.
+    {"合掌頂部ボルト 入力", "Ｒ階",
+     {{"登り梁", "入力", {{2730, 0}, {2730, 2730}}}, {"登り梁", "入力", {{2730, 5460}, {2730, 2730}}}}, true, nullptr,
+     nullptr, nullptr, {{2730, 2630}}},
 };
 
 TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry) {
@@ -1643,7 +1645,13 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
 //   roof-level beam on Y 0 (105 wide): from its inner face, Y 52.5; its
 //   upper end picked at (2,730, 1,265), the bolt's page as offered: one
 //   apex bolt (joint 62) on that end, 高さ 0, alone (no beam meets it);
-//   picked again, the end holds its bolt and nothing more is entered.
+//   picked again, the end holds its bolt and nothing more is entered;
+// - a 合掌: rising beams from (2,730, 0) and from (2,730, 5,460) to the
+//   apex (2,730, 2,730), their tops there 3,185 x 0.4 = 1,274 over the
+//   eaves (at the lower ends (455 + 52.5) x 0.4 = 203); the south beam's
+//   upper end picked at (2,730, 2,630), 高さ typed 120: a bolt on each
+//   upper end under one bolt number, both 120 (the partner's end stands
+//   as high as the picked one).
 // Each step taken back by 元に戻す leaves the plan as before it.
 TEST_F(SampleMembers, TheRoofLevelsOffsetCopiesAndApexBoltLieWhereEntered) {
     TStartedWindow started;
@@ -1724,6 +1732,36 @@ TEST_F(SampleMembers, TheRoofLevelsOffsetCopiesAndApexBoltLieWhereEntered) {
     ASSERT_TRUE(Settled());
     EXPECT_EQ(m.Bolts.Count(), 0);
     EXPECT_EQ(m.Rosu.Count(), 1);
+    UndoAll(window);
+    for (const TPoint2D foot : {TPoint2D{2730, 0}, TPoint2D{2730, 5460}})
+        ASSERT_TRUE(enter("登り梁", "入力", {foot, {2730, 2730}})) << ::testing::PrintToString(answers.Said);
+    ASSERT_EQ(m.Rosu.Count(), 2);
+    for (int32_t i = 1; i <= 2; ++i) {
+        const TRosuRec r = m.Rosu[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ends(r.P1, r.P2), i == 1 ? (std::vector<double>{2730, 53, 2730, 2730})
+                                           : (std::vector<double>{2730, 2730, 2730, 5408}));
+        const TPoint2D top = r.P2;
+        EXPECT_NEAR(top.Y, 2730 * kMm, 1);
+        EXPECT_NEAR(double(r.Z2), 1274 * kMm, 1);
+        EXPECT_NEAR(double(r.Z1), 203 * kMm, 1);
+    }
+    answers.Typed = {{"edtGeneFpEdit", QStringLiteral("120")}};
+    ASSERT_TRUE(enter("合掌頂部ボルト", "入力", {{2730, 2630}})) << ::testing::PrintToString(answers.Said);
+    answers.Typed.clear();
+    ASSERT_EQ(m.Bolts.Count(), 2);
+    const Integer pairNo = TBoltRec(m.Bolts[1]).BoltNo;
+    for (int32_t i = 1; i <= 2; ++i) {
+        const TBoltRec b = m.Bolts[i];
+        SCOPED_TRACE(i);
+        const Integer no = b.BoltNo, host = b.Host, beamId = TRosuRec(m.Rosu[i]).ID;
+        const int code = b.Code, side = b.Side;
+        EXPECT_EQ(no, pairNo);
+        EXPECT_EQ(code, 62);
+        EXPECT_EQ(host, beamId + 3000000);
+        EXPECT_EQ(side, 1);
+        EXPECT_NEAR(double(b.Params.get(0)), 120 * kMm, 1e-6);
+    }
     UndoAll(window);
     window.Core().SetModified(false);
 }
