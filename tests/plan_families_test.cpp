@@ -1469,12 +1469,13 @@ const TRowSetUp kInputRowSetUps[] = {
       {"屋根面", "自動生成", {{2730, -455}}}},
      true, nullptr, nullptr, nullptr, {{2730, 0}, {0, 0}, {5460, 0}, {2730, 910}}},
     // A rafter on the roof level's south face, 垂木[入力] from (2,730, 0) to
-    // (2,730, 1,820); the row picks it at (2,730, 910), shows the east side
-    // at (3,030, 910) and takes the page's distance as offered.
-    {"垂木 オフセット入力", "Ｒ階", {{"垂木", "入力", {{2730, 0}, {2730, 1820}}}}, true, nullptr, nullptr, nullptr,
-     {{2730, 910}, {3030, 910}}},
+    // (2,730, 1,365), points its input snaps to unmoved; the row picks it at
+    // (2,730, 682), shows the east side at (3,030, 682) and takes the page's
+    // distance as offered.
+    {"垂木 オフセット入力", "Ｒ階", {{"垂木", "入力", {{2730, 0}, {2730, 1365}}}}, true, nullptr, nullptr, nullptr,
+     {{2730, 682}, {3030, 682}}},
     // A rafter tie across the south face, 垂木繋ぎ[入力] from (1,820, 1,365)
-    // to (3,640, 1,365), where the roof level's axes cross; the row picks
+    // to (3,640, 1,365), points its input snaps to unmoved; the row picks
     // it at (2,730, 1,365), shows the eave side at (2,730, 1,065) and takes
     // the page's distance as offered.
     {"垂木繋ぎ オフセット入力", "Ｒ階", {{"垂木繋ぎ", "入力", {{1820, 1365}, {3640, 1365}}}}, true, nullptr, nullptr,
