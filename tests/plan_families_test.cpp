@@ -57,6 +57,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/strip_plates.h"
+#include "model/tables/roof_records.h"
 #include "platform/ui/qt_canvas.h"
 #include "platform/scripted_dialogs_testing.h"
 #include "platform/ui/qt_text.h"
@@ -1454,9 +1455,6 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
 // what the sample lacks is tried with that entered first (its set-up,
 // below), and what it does is named there.
 const std::vector<TRowNotTried> kInputRowsNotTried = {
-    {"合掌頂部ボルト 入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"垂木 オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"垂木繋ぎ オフセット入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 吊木入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 吊木受材入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井下地材 野縁入力", "greyed on every layer of the sample: what it enters on is not there"},
@@ -1532,6 +1530,25 @@ const TRowSetUp kInputRowSetUps[] = {
      {{"桁", "詳細変更", {{-455, 2730}, {5915, 2730}}, {{"cmbKetaInp1Nam", QStringLiteral("妻桁線")}}},
       {"屋根面", "自動生成", {{2730, -455}}}},
      true, nullptr, nullptr, nullptr, {{2730, 0}, {0, 0}, {5460, 0}, {2730, 910}}},
+    // A rafter on the roof level's south face, 垂木[入力] from (2,730, 0) to
+    // (2,730, 1,365), points its input snaps to unmoved; the row picks it at
+    // (2,730, 682), shows the east side at (3,030, 682) and takes the page's
+    // distance as offered.
+    {"垂木 オフセット入力", "Ｒ階", {{"垂木", "入力", {{2730, 0}, {2730, 1365}}}}, true, nullptr, nullptr, nullptr,
+     {{2730, 682}, {3030, 682}}},
+    // A rafter tie across the south face, 垂木繋ぎ[入力] from (1,820, 1,365)
+    // to (3,640, 1,365), points its input snaps to unmoved; the row picks
+    // it at (2,730, 1,365), shows the eave side at (2,730, 1,065) and takes
+    // the page's distance as offered.
+    {"垂木繋ぎ オフセット入力", "Ｒ階", {{"垂木繋ぎ", "入力", {{1820, 1365}, {3640, 1365}}}}, true, nullptr, nullptr,
+     nullptr, {{2730, 1365}, {2730, 1065}}},
+    // A 合掌: two rising beams up the south and the north face to the hip's
+    // apex, 登り梁[入力] from (2,730, 0) and from (2,730, 5,460) to
+    // (2,730, 2,730), each page as offered; the row picks the south beam's
+    // upper end at (2,730, 2,630) and takes the bolt's page as offered.
+    {"合掌頂部ボルト 入力", "Ｒ階",
+     {{"登り梁", "入力", {{2730, 0}, {2730, 2730}}}, {"登り梁", "入力", {{2730, 5460}, {2730, 2730}}}}, true, nullptr,
+     nullptr, nullptr, {{2730, 2630}}},
 };
 
 TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry) {
@@ -1605,7 +1622,8 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
             ASSERT_TRUE(OnStorey(window, layer));
             QAction* entry = RowEntry(window, object, caption);
             shown = shown || entry;
-            if (!entry || !entry->isEnabled()) continue;
+            // A row greyed until its set-up has entered what it picks is tried after it.
+            if (!entry || (!entry->isEnabled() && !setUp)) continue;
             ASSERT_TRUE(tryOn(layer));
             if (places) break;
             if (says && refusedOn.isEmpty()) refusedOn = layer;
@@ -1719,6 +1737,147 @@ TEST_F(SampleMembers, EachClickOfTheInputWalkAnswersItsOwnStepsPrompt) {
         }
         UndoAll(window);
     }
+    window.Core().SetModified(false);
+}
+
+// The roof level's offset copies and apex bolt lie where they are entered,
+// through the menu on the sample's Ｒ階: a hip of 4/10 over eave lines
+// round X -455 to 5,915 by Y -455 to 5,915, its south face the triangle
+// (-455, -455), (5,915, -455), (2,730, 2,730); each member entered between
+// points its input snaps to unmoved. The offset pages offer 455 mm (half
+// the 910 module). By hand:
+// - a rafter from (2,730, 0) to (2,730, 1,365), picked at (2,730, 682) and
+//   shown its east side at (3,030, 682): a copy on X 3,185 over the same
+//   Y 0 to 1,365 (the new line meets the face's east hip x + y = 5,460 at
+//   Y 2,275, past the picked rafter's range); shown the west side, a copy
+//   on X 2,275;
+// - a rafter tie from (1,820, 1,365) to (3,640, 1,365), picked at (2,730,
+//   1,365) and shown the eave side at (2,730, 1,065): a copy on Y 910 over
+//   X 1,820 to 3,640 (the face spans X 910 to 4,550 there); the north side,
+//   at (2,730, 1,665): on Y 1,820, where the hips close the face to X 1,820
+//   to 3,640, so the copy runs hip to hip;
+// - a rising beam entered from (2,730, 0) to (2,730, 1,365), seated on the
+//   roof-level beam on Y 0 (105 wide): from its inner face, Y 52.5; its
+//   upper end picked at (2,730, 1,265), the bolt's page as offered: one
+//   apex bolt (joint 62) on that end, 高さ 0, alone (no beam meets it);
+//   picked again, the end holds its bolt and nothing more is entered;
+// - a 合掌: rising beams from (2,730, 0) and from (2,730, 5,460) to the
+//   apex (2,730, 2,730), their tops there 3,185 x 0.4 = 1,274 over the
+//   eaves (at the lower ends (455 + 52.5) x 0.4 = 203); the south beam's
+//   upper end picked at (2,730, 2,630), 高さ typed 120: a bolt on each
+//   upper end under one bolt number, both 120 (the partner's end stands
+//   as high as the picked one).
+// Each step taken back by 元に戻す leaves the plan as before it.
+TEST_F(SampleMembers, TheRoofLevelsOffsetCopiesAndApexBoltLieWhereEntered) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    ASSERT_NO_FATAL_FAILURE(OpenTheWholeSample(window));
+    ASSERT_TRUE(OnStorey(window, QStringLiteral("Ｒ階")));
+    const BuildingModel& m = window.Core().Building();
+    TUndoSnapshots& undo = window.Project().Undo();
+    auto enter = [&](const char* Object, const char* Caption, std::vector<TPoint2D> Clicks) {
+        QAction* entry = RowEntry(window, ToQString(Object), ToQString(Caption));
+        if (!entry || !entry->isEnabled()) return false;
+        answers.Said.clear();
+        const int32_t before = undo.Position();
+        return RunWithPromptClicks(window, answers, entry, Object, Clicks, true, true) && undo.Position() != before;
+    };
+    auto ends = [](const TPoint2D& A, const TPoint2D& B) {
+        // mm, the lower end first
+        const bool swap = A.Y > B.Y + 1 || (std::fabs(A.Y - B.Y) <= 1 && A.X > B.X);
+        const TPoint2D a = swap ? B : A, b = swap ? A : B;
+        return std::vector<double>{std::round(a.X / kMm), std::round(a.Y / kMm), std::round(b.X / kMm),
+                                   std::round(b.Y / kMm)};
+    };
+    auto lastRafter = [&] { return ends(m.Taru[m.Taru.Count()].P1, m.Taru[m.Taru.Count()].P2); };
+    auto lastTie = [&] { return ends(m.Rosu[m.Rosu.Count()].P1, m.Rosu[m.Rosu.Count()].P2); };
+
+    ASSERT_TRUE(enter("垂木", "入力", {{2730, 0}, {2730, 1365}})) << ::testing::PrintToString(answers.Said);
+    ASSERT_EQ(m.Taru.Count(), 1);
+    EXPECT_EQ(lastRafter(), (std::vector<double>{2730, 0, 2730, 1365}));
+    struct TCopy {
+        TPoint2D Side;
+        std::vector<double> Ends;
+    };
+    for (const TCopy& c : {TCopy{{3030, 682}, {3185, 0, 3185, 1365}}, TCopy{{2430, 682}, {2275, 0, 2275, 1365}}}) {
+        SCOPED_TRACE(c.Side.X);
+        const int32_t mark = undo.Position();
+        ASSERT_TRUE(enter("垂木", "オフセット入力", {{2730, 682}, c.Side})) << ::testing::PrintToString(answers.Said);
+        ASSERT_EQ(m.Taru.Count(), 2);
+        EXPECT_EQ(lastRafter(), c.Ends);
+        window.btnUndo->click();
+        ASSERT_TRUE(Settled());
+        EXPECT_EQ(undo.Position(), mark);
+        EXPECT_EQ(m.Taru.Count(), 1);
+    }
+
+    ASSERT_TRUE(enter("垂木繋ぎ", "入力", {{1820, 1365}, {3640, 1365}})) << ::testing::PrintToString(answers.Said);
+    ASSERT_EQ(m.Rosu.Count(), 1);
+    EXPECT_EQ(lastTie(), (std::vector<double>{1820, 1365, 3640, 1365}));
+    for (const TCopy& c : {TCopy{{2730, 1065}, {1820, 910, 3640, 910}}, TCopy{{2730, 1665}, {1820, 1820, 3640, 1820}}}) {
+        SCOPED_TRACE(c.Side.Y);
+        ASSERT_TRUE(enter("垂木繋ぎ", "オフセット入力", {{2730, 1365}, c.Side})) << ::testing::PrintToString(answers.Said);
+        ASSERT_EQ(m.Rosu.Count(), 2);
+        EXPECT_EQ(lastTie(), c.Ends);
+        window.btnUndo->click();
+        ASSERT_TRUE(Settled());
+        EXPECT_EQ(m.Rosu.Count(), 1);
+    }
+    UndoAll(window);
+
+    ASSERT_TRUE(enter("登り梁", "入力", {{2730, 0}, {2730, 1365}})) << ::testing::PrintToString(answers.Said);
+    ASSERT_EQ(m.Rosu.Count(), 1);
+    const TRosuRec beam = m.Rosu[1];
+    const std::vector<double> beamEnds = ends(beam.P1, beam.P2);
+    EXPECT_EQ(beamEnds, (std::vector<double>{2730, 53, 2730, 1365}));
+    const Byte upper = beam.P2.Y > beam.P1.Y ? 1 : 0;
+    ASSERT_TRUE(enter("合掌頂部ボルト", "入力", {{2730, 1265}})) << ::testing::PrintToString(answers.Said);
+    ASSERT_EQ(m.Bolts.Count(), 1);
+    const TBoltRec bolt = m.Bolts[1];
+    const Integer host = bolt.Host, beamId = beam.ID;
+    const int code = bolt.Code, side = bolt.Side;
+    EXPECT_EQ(code, 62);
+    EXPECT_EQ(host, beamId + 3000000);
+    EXPECT_EQ(side, int(upper));
+    EXPECT_EQ(double(bolt.Params.get(0)), 0);
+    EXPECT_FALSE(enter("合掌頂部ボルト", "入力", {{2730, 1265}})) << ::testing::PrintToString(answers.Said);
+    EXPECT_EQ(m.Bolts.Count(), 1);
+    window.btnUndo->click();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(m.Bolts.Count(), 0);
+    EXPECT_EQ(m.Rosu.Count(), 1);
+    UndoAll(window);
+    for (const TPoint2D foot : {TPoint2D{2730, 0}, TPoint2D{2730, 5460}})
+        ASSERT_TRUE(enter("登り梁", "入力", {foot, {2730, 2730}})) << ::testing::PrintToString(answers.Said);
+    ASSERT_EQ(m.Rosu.Count(), 2);
+    for (int32_t i = 1; i <= 2; ++i) {
+        const TRosuRec r = m.Rosu[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ends(r.P1, r.P2), i == 1 ? (std::vector<double>{2730, 53, 2730, 2730})
+                                           : (std::vector<double>{2730, 2730, 2730, 5408}));
+        const TPoint2D top = r.P2;
+        EXPECT_NEAR(top.Y, 2730 * kMm, 1);
+        EXPECT_NEAR(double(r.Z2), 1274 * kMm, 1);
+        EXPECT_NEAR(double(r.Z1), 203 * kMm, 1);
+    }
+    answers.Typed = {{"edtGeneFpEdit", QStringLiteral("120")}};
+    ASSERT_TRUE(enter("合掌頂部ボルト", "入力", {{2730, 2630}})) << ::testing::PrintToString(answers.Said);
+    answers.Typed.clear();
+    ASSERT_EQ(m.Bolts.Count(), 2);
+    const Integer pairNo = TBoltRec(m.Bolts[1]).BoltNo;
+    for (int32_t i = 1; i <= 2; ++i) {
+        const TBoltRec b = m.Bolts[i];
+        SCOPED_TRACE(i);
+        const Integer no = b.BoltNo, host = b.Host, beamId = TRosuRec(m.Rosu[i]).ID;
+        const int code = b.Code, side = b.Side;
+        EXPECT_EQ(no, pairNo);
+        EXPECT_EQ(code, 62);
+        EXPECT_EQ(host, beamId + 3000000);
+        EXPECT_EQ(side, 1);
+        EXPECT_NEAR(double(b.Params.get(0)), 120 * kMm, 1e-6);
+    }
+    UndoAll(window);
     window.Core().SetModified(false);
 }
 
