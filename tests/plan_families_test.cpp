@@ -885,17 +885,15 @@ void SaveAndOpenAgain(TPF900& Window, TAnswers& Answers) {
 // no step to undo. A family held on another layer only is picked there and
 // confirmed on １階, or on the first layer that offers the entry. A delete
 // entry then picks with the same box and confirms, and something goes, so
-// the box did pick. A row the sample cannot try so is listed below with
-// the reason; a new row is tried or named.
+// the box did pick. A row whose family only a step of its own makes has
+// that step just before it (its set-up, below), taken back with the row.
+// A row the sample cannot try so is listed below with the reason; a new
+// row is tried or named.
 struct TRowNotTried {
     const char* Row;  // its menu object and caption
     const char* Why;
 };
 const TRowNotTried kRowsNotTried[] = {
-    {"別計算床区画削除 別計算床区画削除",
-     "none of its family there: 別計算床区画指定 snaps to the wall lines of the last 構造計算, which the set-up does "
-     "not run (its 補強柱 no longer stops the run), so no wall lines are there and the clicks touch no outer line "
-     "(「最外周の壁線と接する辺が１以上３以下で指示して下さい。」)"},
     {"壁断熱 削除",
      "nothing makes one: 壁断熱[入力] and [二点指示] gather their points only and answer 「この機能はまだ使用できま"
      "せん。」, 壁面材断熱[自動生成] makes nothing"},
@@ -917,6 +915,26 @@ const TRowNotTried kRowsNotTried[] = {
                      "野地領域 inputs start from a region"},
 };
 
+// Rows whose family is made only over what a step of its own leaves: on
+// the row's layer, just before it, each entry of the menu run with its
+// clicks (mm), its message boxes answered はい. Whatever they did is taken
+// back with the row, so that the rows after it meet the plan as saved.
+struct TDeleteRowSetUp {
+    const char* Row;
+    const char* Layer;
+    std::vector<std::pair<std::vector<const char*>, std::vector<TPoint2D>>> Steps;  // a menu path, its clicks
+};
+const TDeleteRowSetUp kDeleteRowSetUps[] = {
+    // A floor division snaps to the crossings of the wall lines the last
+    // 構造計算 found on the storey below, which the plan as saved has none
+    // of: the run finds the 1F's X 0, 3,640 and 7,280 and Y 0 and 5,460;
+    // the 2F division from (0, 0) to (3,640, 5,460) lies on three of the
+    // outermost lines (X 0, Y 0, Y 5,460), its direction clicked inside it.
+    {"別計算床区画削除 別計算床区画削除", "２階",
+     {{{"図面・計算", "構造計算[計算]"}, {}},
+      {{"部屋・領域・荷重", "別計算床区画指定"}, {{0, 0}, {3640, 5460}, {1820, 2730}}}}},
+};
+
 // The plan's layer chosen in the toolbar.
 bool OnStorey(TPF900& Window, const QString& S) {
     Window.cmbLayer->setCurrentIndex(Window.cmbLayer->findText(S));
@@ -926,6 +944,14 @@ bool OnStorey(TPF900& Window, const QString& S) {
 // 元に戻す until there is nothing left to undo.
 void UndoAll(TPF900& Window) {
     while (Window.btnUndo->isEnabled()) {
+        Window.btnUndo->click();
+        if (!Settled()) return;
+    }
+}
+
+// 元に戻す back to the undo position Mark.
+void UndoTo(TPF900& Window, int32_t Mark) {
+    while (Window.Project().Undo().Position() != Mark && Window.btnUndo->isEnabled()) {
         Window.btnUndo->click();
         if (!Settled()) return;
     }
@@ -974,13 +1000,21 @@ bool RunWithPromptClicks(TPF900& Window, TAnswers& Answers, QAction* Entry, cons
     Entry->trigger();
     if (!Settled()) return false;
     THangWatchdog dog(Name + " click");
-    // A command shows its step's prompt once the pointer moves over the
-    // plan. Read before that (without Hover), a first step's blank prompt
-    // sends the first click to the bay's corner, which the roof face of the
-    // eave beyond it covers too: a face pick there is taken back by the face
-    // click after it.
+    // The status line shows a step's prompt from the next event the plan
+    // gets: it is refreshed before the command takes the event, so after a
+    // click it still shows the step the click answered. The pointer is
+    // moved where it last clicked before each read, as the designer's hand
+    // moves before the next click; before the first click, with Hover, over
+    // the plan while the first step's prompt is blank. Read without that
+    // move, a first step's blank prompt sends the first click to the bay's
+    // corner, which the roof face of the eave beyond it covers too: a face
+    // pick there is taken back by the face click after it.
+    size_t clicked = 0;
     const auto prompt = [&] {
-        if (Hover && Window.sbrMsg[1]->text().trimmed().isEmpty()) {
+        if (clicked > 0) {
+            HoverPlanAt(Window, Clicks[clicked - 1].X * kMm, Clicks[clicked - 1].Y * kMm);
+            Settled();
+        } else if (Hover && Window.sbrMsg[1]->text().trimmed().isEmpty()) {
             HoverPlan(Window);
             Settled();
         }
@@ -995,6 +1029,7 @@ bool RunWithPromptClicks(TPF900& Window, TAnswers& Answers, QAction* Entry, cons
         asked = ask;
         if (!Given) Clicks.push_back(InputRowClick(ask, Clicks, onStep - 1));
         ClickPlanAt(Window, Clicks[k].X * kMm, Clicks[k].Y * kMm);
+        clicked = k + 1;
         if (!Settled()) return false;
         // The step's picks or points given, 入力確定 as the designer presses it.
         if (onStep == ClicksBeforeConfirm(ask) && !done() && prompt() == ask && Window.btnEnter->isEnabled()) {
@@ -1262,7 +1297,11 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
     window.pntBrd->ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
     ASSERT_TRUE(Settled());
     auto storey = [&](const QString& S) { return OnStorey(window, S); };
-    auto undoAll = [&] { UndoAll(window); };
+    TUndoSnapshots& undo = window.Project().Undo();
+    // The plan as the row's walk starts from: after its set-up, if any.
+    int32_t mark = undo.Position();
+    auto changed = [&] { return undo.Position() != mark; };
+    auto undoAll = [&] { UndoTo(window, mark); };
     // Rows that pick by a click on the item alone, and the item's point.
     const std::map<std::string, TPoint2D> clickPicks = {
         {Utf8(QStringLiteral("短冊金物 削除")), platePick},
@@ -1292,6 +1331,27 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
         if (!deletes && !caption.contains(QStringLiteral("一括変更"))) continue;
         const std::string name = Utf8(object + QLatin1Char(' ') + caption);
         SCOPED_TRACE(name);
+        const TDeleteRowSetUp* setUp = nullptr;
+        for (const TDeleteRowSetUp& u : kDeleteRowSetUps)
+            if (name == Utf8(ToQString(u.Row))) setUp = &u;
+        const int32_t saved = undo.Position();
+        if (setUp) {
+            ASSERT_TRUE(storey(ToQString(setUp->Layer)));
+            ScriptedDialogs().SetDefaultAnswer(mrYes);
+            for (const auto& [path, given] : setUp->Steps) {
+                std::vector<QString> at;
+                for (const char* p : path) at.push_back(ToQString(p));
+                QAction* step = MenuAction(window, at);
+                ASSERT_TRUE(step && step->isEnabled()) << Utf8(at.back());
+                const int32_t before = undo.Position();
+                std::vector<TPoint2D> clicks = given;
+                ASSERT_TRUE(RunWithPromptClicks(window, answers, step, name + " set-up", clicks, true, false));
+                EXPECT_NE(undo.Position(), before) << Utf8(at.back()) << ::testing::PrintToString(answers.Said);
+            }
+            ScriptedDialogs().SetDefaultAnswer(mrNone);
+            answers.Said.clear();
+        }
+        mark = undo.Position();
         // ２階 first, then the other layers for a family the sample holds elsewhere.
         bool shown = false, enabled = false, picked = false;
         for (const QString& on : layers) {
@@ -1339,14 +1399,14 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
             PressEscape(window);
             answers.Said.clear();
             confirmOnOther();
-            if (window.btnUndo->isEnabled()) {
+            if (changed()) {
                 const auto said = answers.Said;
                 undoAll();
                 // Whether the confirm over nothing changes the plan by itself.
                 confirmOnOther();
                 ADD_FAILURE() << name << ": the pick on " << Utf8(on) << " was cancelled, yet "
                               << Utf8(other) << "'s confirm changed the plan; alone it "
-                              << (window.btnUndo->isEnabled() ? "changes it too" : "changes nothing")
+                              << (changed() ? "changes it too" : "changes nothing")
                               << ::testing::PrintToString(said);
                 undoAll();
             }
@@ -1361,9 +1421,11 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
             ASSERT_TRUE(Settled());
             PressEscape(window);
             PressEscape(window);
-            picked = window.btnUndo->isEnabled();
+            picked = changed();
             undoAll();
         }
+        UndoTo(window, saved);
+        mark = saved;
         if (!shown) untried[name] = "not in the menu";
         else if (!enabled) untried[name] = "greyed on every layer of the sample: none of its family there";
         else if (!picked) untried[name] = "its box picks nothing of the sample on any layer";
@@ -1624,6 +1686,58 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
     std::printf("input rows: %d, placed: %d, refused with a message: %d, not tried: %zu\n", rows, placed, refused,
                 untried.size());
     for (const auto& [name, why] : untried) std::printf("    {\"%s\", \"%s\"},\n", name.c_str(), why.c_str());
+}
+
+// The input walk's clicks follow the prompt of the step each answers: the
+// status line shows a step's prompt only from the next event after the
+// click that reached it, so the walk moves the pointer before each read.
+// Three rows whose later steps ask for something else than the next
+// corner of the bay, each run once as the walk runs it and taken back:
+// 壁[入力] asks 始点, 終点, then 位置を指示, a point 300 mm off the line
+// from (0, 0) to (1,820, 0) at its middle: (910, 300); 間柱[入力] asks
+// 始点, 終点, then 壁を選択して[入力確定], the wall on that line picked at
+// its middle, (910, 0), and confirmed; 野地合板[基準入力] on Ｒ階 asks
+// 基準を指示, then 屋根面を指示して、[入力確定], the south face picked
+// 300 mm inside the wall on Y 0 at (2,730, 300) and confirmed. The studs
+// and the boards are placed; the wall is refused, a wall of the sample
+// standing there. Read a step late, each of those clicks went to the next
+// corner instead.
+TEST_F(SampleMembers, EachClickOfTheInputWalkAnswersItsOwnStepsPrompt) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TAnswers answers;
+    ASSERT_NO_FATAL_FAILURE(OpenTheWholeSample(window));
+    struct TCase {
+        const char* Layer;
+        const char* Object;
+        const char* Caption;
+        std::vector<TPoint2D> Clicks;  // mm
+        bool Places;
+    };
+    const TCase cases[] = {
+        {"２階", "壁", "入力", {{0, 0}, {1820, 0}, {910, 300}}, false},
+        {"２階", "間柱", "入力", {{0, 0}, {1820, 0}, {910, 0}}, true},
+        {"Ｒ階", "野地合板", "基準入力", {{0, 0}, {2730, 300}}, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Object) + " " + c.Caption);
+        ASSERT_TRUE(OnStorey(window, ToQString(c.Layer)));
+        QAction* entry = RowEntry(window, ToQString(c.Object), ToQString(c.Caption));
+        ASSERT_TRUE(entry && entry->isEnabled());
+        std::vector<TPoint2D> clicks;
+        answers.Said.clear();
+        const int32_t before = window.Project().Undo().Position();
+        ASSERT_TRUE(RunWithPromptClicks(window, answers, entry, c.Object, clicks, false, true, nullptr, true));
+        EXPECT_EQ(window.Project().Undo().Position() != before, c.Places) << ::testing::PrintToString(answers.Said);
+        EXPECT_EQ(SaidWhy(answers), !c.Places) << ::testing::PrintToString(answers.Said);
+        ASSERT_EQ(clicks.size(), c.Clicks.size()) << ::testing::PrintToString(answers.Said);
+        for (size_t k = 0; k < clicks.size(); ++k) {
+            EXPECT_EQ(clicks[k].X, c.Clicks[k].X) << k;
+            EXPECT_EQ(clicks[k].Y, c.Clicks[k].Y) << k;
+        }
+        UndoAll(window);
+    }
+    window.Core().SetModified(false);
 }
 
 // The roof level's offset copies and apex bolt lie where they are entered,

@@ -42,17 +42,25 @@ inline bool AsksForARoofPick(const QString& Ask) {
     return Ask.contains(QStringLiteral("屋根線を指示")) || Ask.contains(QStringLiteral("屋根面を指示"));
 }
 
+// A step that asks to choose the wall the line just given runs along
+// (the studs' wall) before 入力確定.
+inline bool AsksForTheLinesWall(const QString& Ask) {
+    return Ask.contains(QStringLiteral("壁を選択して[入力確定]"));
+}
+
 // How many clicks a designer gives a step that waits for 入力確定 before
-// pressing it: one for a roof line or face, two points otherwise (a
-// dimension's base points); 0 for a step that does not wait for it.
+// pressing it: one for a roof line or face or the line's wall, two points
+// otherwise (a dimension's base points); 0 for a step that does not wait
+// for it.
 inline size_t ClicksBeforeConfirm(const QString& Ask) {
     if (!Ask.contains(QStringLiteral("入力確定"))) return 0;
-    return AsksForARoofPick(Ask) ? 1 : 2;
+    return AsksForARoofPick(Ask) || AsksForTheLinesWall(Ask) ? 1 : 2;
 }
 
 // The next click (mm) for a step prompt, after the clicks given so far
 // (OnStep of them on this step), walked from Start round a bay-wide
-// square: the first pick of a roof line or face before 入力確定 goes to the
+// square: the wall of the line of the last two is chosen at its middle;
+// the first pick of a roof line or face before 入力確定 goes to the
 // sample's south eave at its middle (2,730, 455 mm past the wall on Y 0)
 // or to a point of the south face 300 mm inside that wall; a step that
 // asks for a side, a position or a direction gets a point 300 mm off the
@@ -60,6 +68,10 @@ inline size_t ClicksBeforeConfirm(const QString& Ask) {
 // square so that a second try clicks elsewhere.
 inline TPoint2D InputRowClick(const QString& Ask, const std::vector<TPoint2D>& Given, size_t OnStep = 0,
                               const TPoint2D& Start = {0, 0}) {
+    if (AsksForTheLinesWall(Ask) && Given.size() >= 2) {
+        const TPoint2D a = Given[Given.size() - 2], b = Given.back();
+        return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+    }
     if (OnStep == 0 && ClicksBeforeConfirm(Ask) == 1)
         return Ask.contains(QStringLiteral("屋根線")) ? TPoint2D{Start.X + 2730, Start.Y - 455}
                                                      : TPoint2D{Start.X + 2730, Start.Y + 300};
