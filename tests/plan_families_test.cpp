@@ -1403,7 +1403,6 @@ const std::vector<TRowNotTried> kInputRowsNotTried = {
      "a preview only: the opening's rectangle (a grid module square, narrowed between framing members) follows the "
      "pointer and a right click turns it to the next quadrant; a left click does nothing and the command never "
      "changes the plan (how an opening is made from the preview is left open)"},
-    {"火打ち 座堀入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"野地領域 切取　入力",
      "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region and nothing makes one: 野地領域[自動] "
      "selects faces and lays nothing under its element kind (whether it is to lay regions is left open), 野地合板's "
@@ -1440,6 +1439,12 @@ struct TRowSetUp {
     std::vector<TPoint2D> Clicks = {};
 };
 const TRowSetUp kInputRowSetUps[] = {
+    // A brace in the inner corner of the 2F beams on X 0 and Y 0 (火打ち[入力]
+    // at (300, 300), the page as offered; both braces of the master have a
+    // bolt), its ends at (504.19, 52.5) and (52.5, 504.19). The row's click on it at (400, 157),
+    // on the line x + y = 556.69 and 148 mm from its first end (491 from the
+    // second), sets the first end's counterbore.
+    {"火打ち 座堀入力", "２階", {{"火打ち", "入力", {{300, 300}}}}, true, nullptr, nullptr, nullptr, {{400, 157}}},
     // A sill along Y 0 on the 1F; the page's distance from the sill's end
     // (0 until a distance is confirmed, which the command refuses and
     // names) typed as 455.
@@ -1543,7 +1548,8 @@ TEST_F(SampleMembers, EveryInputRowPlacesOrSaysWhyAndKeepsNoPointOfABrokenOffTry
             ASSERT_TRUE(OnStorey(window, layer));
             QAction* entry = RowEntry(window, object, caption);
             shown = shown || entry;
-            if (!entry || !entry->isEnabled()) continue;
+            // A row with a set-up is offered once its set-up is entered.
+            if (!entry || (!setUp && !entry->isEnabled())) continue;
             ASSERT_TRUE(tryOn(layer));
             if (places) break;
             if (says && refusedOn.isEmpty()) refusedOn = layer;
