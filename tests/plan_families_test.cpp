@@ -1455,15 +1455,10 @@ TEST_F(SampleMembers, EveryDeleteAndBulkChangeRowTakesNoCancelledPick) {
 // what the sample lacks is tried with that entered first (its set-up,
 // below), and what it does is named there.
 const std::vector<TRowNotTried> kInputRowsNotTried = {
-    {"天井下地材 吊木入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"天井下地材 吊木受材入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"天井下地材 野縁入力", "greyed on every layer of the sample: what it enters on is not there"},
-    {"天井下地材 野縁受材入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"天井点検口 入力",
      "a preview only: the opening's rectangle (a grid module square, narrowed between framing members) follows the "
      "pointer and a right click turns it to the next quadrant; a left click does nothing and the command never "
      "changes the plan (how an opening is made from the preview is left open)"},
-    {"火打ち 座堀入力", "greyed on every layer of the sample: what it enters on is not there"},
     {"野地領域 切取　入力",
      "asks 「野地領域を指示」 on every layer: the sample holds no sheathing region and nothing makes one: 野地領域[自動] "
      "selects faces and lays nothing under its element kind (whether it is to lay regions is left open), 野地合板's "
@@ -1499,7 +1494,29 @@ struct TRowSetUp {
     // steps ask for.
     std::vector<TPoint2D> Clicks = {};
 };
+// Ceiling underlay areas over the 2F's first bay, (0, 0) to (1,820, 1,820),
+// each outline closed at its first point and its base point clicked there,
+// the page as offered: 天井下地材[野縁割付] stores an area of the joists'
+// kind, [吊木割付] one of the hangers' (the whole layout, [割付], lays both
+// and stores the joists' kind only).
+const std::vector<TPoint2D> kFirstBayOutline = {{0, 0}, {1820, 0}, {1820, 1820}, {0, 1820}, {0, 0}, {0, 0}};
+const std::vector<TSetUpStep> kJoistArea = {{"天井下地材", "野縁割付", kFirstBayOutline}};
+const std::vector<TSetUpStep> kHangerArea = {{"天井下地材", "吊木割付", kFirstBayOutline}};
 const TRowSetUp kInputRowSetUps[] = {
+    // In the area laid over the first bay (picked at (455, 455), inside it:
+    // the area is not drawn, and a click on its corner may fall outside), a
+    // joist on X 455 and a bearer on Y 455 from edge to edge, a hanger at
+    // (455, 455), a hanger bearer on Y 455, each page as offered.
+    {"天井下地材 野縁入力", "２階", kJoistArea, true, nullptr, nullptr, nullptr, {{455, 455}, {455, 0}, {455, 1820}}},
+    {"天井下地材 野縁受材入力", "２階", kJoistArea, true, nullptr, nullptr, nullptr, {{455, 455}, {0, 455}, {1820, 455}}},
+    {"天井下地材 吊木入力", "２階", kHangerArea, true, nullptr, nullptr, nullptr, {{455, 455}, {455, 455}}},
+    {"天井下地材 吊木受材入力", "２階", kHangerArea, true, nullptr, nullptr, nullptr, {{455, 455}, {0, 455}, {1820, 455}}},
+    // A brace in the inner corner of the 2F beams on X 0 and Y 0 (火打ち[入力]
+    // at (300, 300), the page as offered; both braces of the master have a
+    // bolt), its ends at (504.19, 52.5) and (52.5, 504.19). The row's click
+    // on it at (400, 157), on the line x + y = 556.69 and 148 mm from its
+    // first end (491 from the second), sets the first end's counterbore.
+    {"火打ち 座堀入力", "２階", {{"火打ち", "入力", {{300, 300}}}}, true, nullptr, nullptr, nullptr, {{400, 157}}},
     // A sill along Y 0 on the 1F; the page's distance from the sill's end
     // (0 until a distance is confirmed, which the command refuses and
     // names) typed as 455.

@@ -14,6 +14,7 @@
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/candidate_pickers.h"
+#include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_record_fields.h"
 #include "model/tables/level_heights.h"
@@ -325,20 +326,15 @@ bool IsInputOp(TOpeType Op) {
            Op == cOpClplSitaji_Inp_TrgUk;
 }
 
-// The shown ceiling underlay area of the storey under P among the op's kinds.
+// The ceiling underlay area of the storey under P among the op's kinds. The
+// areas are not drawn on the plan, so a test of the shown flag would never
+// find one.
 int32_t AreaAt(BuildingModel& Building, TOpeType Op, uint8_t Storey, const TPoint2D& P) {
     const bool joists = Op == cOpClplSitaji_Inp_Nbc || Op == cOpClplSitaji_Inp_NbcUk;
-    const auto& planes = Building.Perimeters;
-    for (int32_t i = 1; i <= planes.Count(); ++i) {
-        const TPerimeterRec r = planes[i];
-        const int k = r.RegionKind;
-        if (r.Floor != Storey || (r.Flags & kFlagDisplayed) == 0) continue;
-        if (!(k == 9 || (joists ? k == 10 : k == 11))) continue;
-        std::vector<TPoint2D> pts;
-        for (int32_t j = 0; j <= r.PointCount && j < 42; ++j) pts.push_back(r.Outline[j]);
-        if (pts.size() >= 4 && Poly_PointInside(P, pts.data(), static_cast<int32_t>(pts.size()) - 1) >= 2) return i;
-    }
-    return 0;
+    TSmallSet kinds;
+    kinds.set(9);
+    kinds.set(joists ? 10 : 11);
+    return FindPlaneAt(Building, P, Storey, kinds, 0, 0);
 }
 
 void SetAreaSelected(BuildingModel& Building, int32_t I, bool On) {

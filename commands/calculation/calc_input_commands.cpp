@@ -17,6 +17,7 @@
 #include "drawing/params/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
+#include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
 #include "platform/dialogs.h"
@@ -196,16 +197,11 @@ void SetSelected(BuildingModel& Building, int32_t Index, bool On) {
     planes[Index] = r;
 }
 
+// A division is drawn on its storey's plan only, so the shown ones are the storey's.
 int32_t FloorDivisionAt(BuildingModel& Building, const TPoint2D& P, uint8_t Storey) {
-    const auto& planes = Building.Perimeters;
-    for (int32_t i = 1; i <= planes.Count(); ++i) {
-        const TPerimeterRec r = planes[i];
-        if (r.RegionKind != kRegionSeparateFloor || r.Floor != Storey || (r.Flags & kFlagDisplayed) == 0) continue;
-        std::vector<TPoint2D> pts;
-        for (int32_t k = 0; k <= r.PointCount && k < 42; ++k) pts.push_back(r.Outline[k]);
-        if (pts.size() >= 4 && Poly_PointInside(P, pts.data(), static_cast<int32_t>(pts.size()) - 1) >= 2) return i;
-    }
-    return 0;
+    TSmallSet kinds;
+    kinds.set(kRegionSeparateFloor);
+    return FindPlaneAt(Building, P, Storey, kinds, 0, 1);
 }
 
 void BoundsOf(const TPerimeterRec& R, TPoint2D& Lo, TPoint2D& Hi) {

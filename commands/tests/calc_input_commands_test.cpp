@@ -183,6 +183,28 @@ TEST_F(FloorDivision, RefusedRectangles) {
     EXPECT_EQ(Divisions().size(), 1u);
 }
 
+// The change picks the division drawn on the storey's plan under the click:
+// one the last paint did not show is not picked, nor one beside the click.
+TEST_F(FloorDivision, AChangePicksTheShownDivisionUnderTheClick) {
+    TPerimeterRec r{};
+    r.RegionKind = 6;
+    r.Floor = 2;
+    const std::vector<TPoint2D> ring = {{0, 0}, {200000, 0}, {200000, 150000}, {0, 150000}};
+    const int32_t at = AddPerimeter(Model(), r, ring, {});
+    H.Start(cOpFlplDivi_Chg);
+    H.ChangeFloor(2);
+    H.Click({100000, 75000});
+    EXPECT_EQ(H.Step().Step, 0);
+    TPerimeterRec shown = H.Model->Perimeters[at];
+    shown.Flags |= kFlagDisplayed;
+    H.Model->Perimeters[at] = shown;
+    H.Click({300000, 75000});  // 1 m east of it
+    EXPECT_EQ(H.Step().Step, 0);
+    H.Click({100000, 75000});
+    EXPECT_EQ(H.Step().Step, 1);
+    EXPECT_NE(H.Model->Perimeters[at].Flags & kFlagMarked, 0u);
+}
+
 TEST_F(FloorDivision, StoreyOneTakesNone) {
     H.Start(cOpFlplDivi_Set);
     H.ChangeFloor(1);

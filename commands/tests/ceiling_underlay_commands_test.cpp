@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/tables/record_types.h"
 #include "core/panels/panel_member_values.h"
@@ -270,6 +271,75 @@ TEST_F(CeilingUnderlayMember, ACutPointBeyondTheEndIsPutOnTheEnd) {
     H.Click({100000, 3000});
     ASSERT_EQ(H.Model->Hagara.Count(), 2);
     EXPECT_NEAR(End(2).X, 182000, 1);  // both pieces meet at the end
+}
+
+}  // namespace
+
+namespace {
+
+// A member entered in an area the layout laid: the area is not drawn on the
+// plan (it holds no shown flag), yet a click inside it picks it when it is of
+// the input's kinds (joists and their bearers: the joist layout's; hangers and
+// theirs: the hanger layout's).
+struct TEnteredMember {
+    TOpeType Layout, Input;
+    std::vector<TPoint2D> Clicks;  // the pick inside, then the member's points
+    bool Placed;
+    int Kind = 0;
+    TPoint2D A = {}, B = {};  // its ends (B = A for a hanger)
+};
+
+TEST_F(CeilingUnderlayArea, AMemberIsEnteredInALaidAreaOfItsKindThatIsNotDrawn) {
+    // The area (0, 0)-(1,820, 1,820) mm; the pick at (455, 455) mm inside it.
+    const TPoint2D pick{45500, 45500};
+    const TEnteredMember cases[] = {
+        {cOpClplSitaji_Inp1, cOpClplSitaji_Inp_Nbc, {pick, {45500, 0}, {45500, 182000}}, true, 15, {45500, 0}, {45500, 182000}},
+        {cOpClplSitaji_Inp1, cOpClplSitaji_Inp_NbcUk, {pick, {0, 45500}, {182000, 45500}}, true, 16, {0, 45500}, {182000, 45500}},
+        {cOpClplSitaji_Inp2, cOpClplSitaji_Inp_Trg, {pick, pick}, true, 17, pick, pick},
+        {cOpClplSitaji_Inp2, cOpClplSitaji_Inp_TrgUk, {pick, {0, 45500}, {182000, 45500}}, true, 18, {0, 45500}, {182000, 45500}},
+        // The other layout's area is not the input's.
+        {cOpClplSitaji_Inp1, cOpClplSitaji_Inp_Trg, {pick, pick}, false},
+        {cOpClplSitaji_Inp2, cOpClplSitaji_Inp_Nbc, {pick, {45500, 0}, {45500, 182000}}, false},
+    };
+    for (const TEnteredMember& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.Layout << ", input " << c.Input);
+        H.Model->Hagara.Clear();
+        H.Model->Perimeters.Clear();
+        H.Start(c.Layout);
+        H.Panel.QueueEdit<TClplSitajiValues>([](TClplSitajiValues& v) { Pitches(v); });
+        DrawArea();
+        ASSERT_EQ(Areas().size(), 1u);
+        const TPerimeterRec area = H.Model->Perimeters[Areas()[0]];
+        EXPECT_EQ(area.Flags & kFlagDisplayed, 0u);
+        const int32_t laid = H.Model->Hagara.Count();
+        // Twice: the second in the area as the first left it.
+        for (int k = 1; k <= 2; ++k) {
+            H.Start(c.Input);
+            if (c.Placed) H.Panel.QueueEdit<TPage99Values>([](TPage99Values&) {});
+            for (const TPoint2D& p : c.Clicks) H.Click(p);
+            if (!c.Placed) {
+                EXPECT_EQ(H.Model->Hagara.Count(), laid);
+                EXPECT_EQ(H.Step().Step, 0);  // still asks for the area
+                continue;
+            }
+            ASSERT_EQ(H.Model->Hagara.Count(), laid + k);
+            const THagaraRec h = H.Model->Hagara[laid + k];
+            const int kind = h.FrameKind;
+            const Integer owner = h.WallID;
+            EXPECT_EQ(kind, c.Kind);
+            EXPECT_EQ(owner, 45000000 + area.ID);
+            const TPoint2D p1 = h.P1, p2 = h.P2;
+            // Clicks land on the harness's pixels, 167 units (1.7 mm) apart.
+            auto near = [](const TPoint2D& P, const TPoint2D& Q) { return std::hypot(P.X - Q.X, P.Y - Q.Y) < 170; };
+            const bool asGiven = near(p1, c.A) && near(p2, c.B), reversed = near(p1, c.B) && near(p2, c.A);
+            EXPECT_TRUE(asGiven || reversed) << p1.X << ", " << p1.Y << " - " << p2.X << ", " << p2.Y;
+            // The page's offered height: the fixture's ceiling height, 2,400 mm,
+            // for all but the hanger bearers (under the storey above).
+            if (c.Kind != 18) {
+                EXPECT_DOUBLE_EQ(+h.Z1, 240000);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -111,6 +111,18 @@ void AddListItems(BuildingModel& M) {
         for (size_t i = 0; i < 5; ++i) o.Outline.set(i, bay[i]);
         M.Perimeters.Append(o);
     }
+    // Ceiling underlay areas (the joist layout's, regions[4], and the hanger
+    // layout's, regions[5]) over the 2F east bay's north half.
+    for (const Byte kind : {Byte{10}, Byte{11}}) {
+        TPerimeterRec c{};
+        c.ID = kind - 6;
+        c.RegionKind = kind;
+        c.Floor = 2;
+        const TPoint2D bay[] = {{kXs[2], kYs[1]}, {kXs[3], kYs[1]}, {kXs[3], kYs[2]}, {kXs[2], kYs[2]}, {kXs[2], kYs[1]}};
+        c.PointCount = 4;  // the corners, the ring closed after them
+        for (size_t i = 0; i < 5; ++i) c.Outline.set(i, bay[i]);
+        M.Perimeters.Append(c);
+    }
     // A 2F corner brace (火打ち) across the south-west corner of the beams.
     THiuchiRec h{};
     h.ID = 1;
@@ -164,6 +176,10 @@ std::vector<TPickerCase> Cases() {
     outlines.set(0);
     insulation.set(1);
     const TPoint2D westBay{kXs[1] / 2, kYs[1] / 2};
+    TSmallSet joistAreas, hangerAreas;
+    joistAreas.set(9), joistAreas.set(10);
+    hangerAreas.set(9), hangerAreas.set(11);
+    const TPoint2D eastNorth{kXs[2] + kBay / 2, kYs[1] + kBay / 2};
     TKindSet160 grooves;
     grooves.set(kKindWallGroove);
     return {
@@ -224,6 +240,9 @@ std::vector<TPickerCase> Cases() {
          1},
         {"外周", 1, [=](const BuildingModel& M) { return FindPlaneAt(M, westBay, 1, outlines, kDist, 1); }, 2},
         {"断熱外周", 2, [=](const BuildingModel& M) { return FindPlaneAt(M, westBay, 2, insulation, kDist, 1); }, 3},
+        // No paint draws the ceiling underlay areas: their inputs pick the storey's.
+        {"天井下地エリア(野縁)", 2, [=](const BuildingModel& M) { return FindPlaneAt(M, eastNorth, 2, joistAreas, kDist, 0); }, 4},
+        {"天井下地エリア(吊木)", 2, [=](const BuildingModel& M) { return FindPlaneAt(M, eastNorth, 2, hangerAreas, kDist, 0); }, 5},
         {"火打ち", 2, [](const BuildingModel& M) { return FindHiuchiNear(M, {300 * kMm, 300 * kMm}, kDist); }, 1},
         {"火打ち(部材指示)", 2, [](const BuildingModel& M) { return Kinds(M, {300 * kMm, 300 * kMm}, {kKindHiuchi}); },
          OfsBaseValue(kBaseHiuchi) + 1},
@@ -292,6 +311,23 @@ TEST_F(PlanPickersShown, AnItemOfTheOtherStoreyIsNotPicked) {
         SCOPED_TRACE(c.Family);
         Paint(c.Floor == 1 ? 2 : 1);
         EXPECT_NE(c.Pick(*fModel), c.Want);
+    }
+}
+
+// A ceiling underlay area is drawn by no paint, so it is never marked
+// shown: its inputs find it on its own storey only, under the click.
+TEST_F(PlanPickersShown, ACeilingUnderlayAreaIsPickedOnItsStoreyThoughNoPaintShowsIt) {
+    TSmallSet areas;
+    for (int k : {9, 10, 11}) areas.set(static_cast<size_t>(k));
+    const TPoint2D inside{kXs[2] + kBay / 2, kYs[1] + kBay / 2}, outside{kXs[1] + kBay / 2, kYs[1] + kBay / 2};
+    for (const Byte floor : {Byte{1}, Byte{2}}) {
+        SCOPED_TRACE(static_cast<int>(floor));
+        Paint(floor);
+        for (const int32_t i : {4, 5}) EXPECT_EQ(fModel->Perimeters[i].Flags & kFlagDisplayed, 0u);
+        EXPECT_EQ(FindPlaneAt(*fModel, inside, 2, areas, kDist, 1), 0);
+        EXPECT_EQ(FindPlaneAt(*fModel, inside, 2, areas, kDist, 0), 4);  // the first in the table
+        EXPECT_EQ(FindPlaneAt(*fModel, inside, 1, areas, kDist, 0), 0);
+        EXPECT_EQ(FindPlaneAt(*fModel, outside, 2, areas, kDist, 0), 0);
     }
 }
 
