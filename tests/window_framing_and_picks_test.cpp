@@ -38,6 +38,7 @@
 
 #include "core/paths/program_paths.h"
 #include "core/settings/environment_globals.h"
+#include "editor/panel/parameter_panel.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/ui/error_list_window.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -61,6 +62,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/ui/qt_canvas.h"
 #include "project/ui/project_list_window.h"
+#include "roof/panel/roof_option_panel.h"
 #include "roof/placement/roof_grid_layout.h"
 #include "tally/ui/tally_forms.h"
 #include "tests/support/accepting_user.h"
@@ -1599,23 +1601,11 @@ std::vector<int> SecondStoreyMembers(const BuildingModel& M) {
     return n;
 }
 
-// 設定 → 建物情報: 建物階数 Count, the new roof level's 梁天 typed as high
-// as the storey below where the dialog offers none, 確定.
-void ChangeStoreyCount(TPF900& Window, TUser& User, int Count) {
-    SCOPED_TRACE(Count);
+// 設定 → 建物情報: Change done on the dialog, then 確定, which closes it.
+void ConfirmBuildingInfo(TPF900& Window, TUser& User, const std::function<void(QWidget*)>& Change) {
     bool confirmed = false;
     User.BuildingInfo = [&](QWidget* W) {
-        auto* count = W->findChild<QSpinBox*>(QStringLiteral("spnFloor"));
-        ASSERT_TRUE(count);
-        count->setValue(Count);
-        QApplication::processEvents();
-        auto* top = W->findChild<QLineEdit*>(QStringLiteral("edtBL") + QString::number(Count + 1));
-        ASSERT_TRUE(top && top->isVisible());
-        if (top->text().toDouble() <= 0) {
-            auto* below = W->findChild<QLineEdit*>(QStringLiteral("edtBL") + QString::number(Count));
-            ASSERT_TRUE(below);
-            top->setText(below->text());
-        }
+        Change(W);
         W->findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
         confirmed = !W->isVisible();
         if (!confirmed) qobject_cast<QDialog*>(W)->reject();
@@ -1627,7 +1617,63 @@ void ChangeStoreyCount(TPF900& Window, TUser& User, int Count) {
     User.BuildingInfo = {};
     ASSERT_TRUE(settled);
     ASSERT_TRUE(confirmed) << ::testing::PrintToString(User.Said);
+}
+
+// 設定 → 建物情報: 建物階数 Count, the new roof level's 梁天 typed as high
+// as the storey below where the dialog offers none, 確定.
+void ChangeStoreyCount(TPF900& Window, TUser& User, int Count) {
+    SCOPED_TRACE(Count);
+    ASSERT_NO_FATAL_FAILURE(ConfirmBuildingInfo(Window, User, [&](QWidget* W) {
+        auto* count = W->findChild<QSpinBox*>(QStringLiteral("spnFloor"));
+        ASSERT_TRUE(count);
+        count->setValue(Count);
+        QApplication::processEvents();
+        auto* top = W->findChild<QLineEdit*>(QStringLiteral("edtBL") + QString::number(Count + 1));
+        ASSERT_TRUE(top && top->isVisible());
+        if (top->text().toDouble() <= 0) {
+            auto* below = W->findChild<QLineEdit*>(QStringLiteral("edtBL") + QString::number(Count));
+            ASSERT_TRUE(below);
+            top->setText(below->text());
+        }
+    }));
     ASSERT_EQ(OpenBuildInfo().FloorCount, Count);
+}
+
+// 設定 → 建物情報: モジュール Mm in its box, 確定. Greyed is whether the
+// box was greyed when the dialog opened.
+void ChangeModule(TPF900& Window, TUser& User, int Mm, bool* Greyed = nullptr) {
+    SCOPED_TRACE(Mm);
+    ASSERT_NO_FATAL_FAILURE(ConfirmBuildingInfo(Window, User, [&](QWidget* W) {
+        auto* module = W->findChild<QComboBox*>(QStringLiteral("cmbModule"));
+        ASSERT_TRUE(module && module->isEditable());
+        if (Greyed) *Greyed = !module->isEnabled();
+        module->setEditText(QString::number(Mm));
+    }));
+    ASSERT_EQ(OpenBuildInfo().Module, Mm * kMm);
+}
+
+// Every edit of both parameter panels, "P<page> <name>" (plan) or
+// "R<page> <name>" (roof), with its text.
+std::map<std::string, std::string> PanelEdits(TPF900& Window) {
+    std::map<std::string, std::string> edits;
+    auto walk = [&](TPanelPageSet& Panel, char Which) {
+        for (int i = 0; i < Panel.PageCount(); ++i)
+            for (const TPanelControl& c : Panel.Page(i).Controls())
+                if (c.Kind == TPanelControlKind::Edit)
+                    edits[std::string(1, Which) + std::to_string(i) + " " + c.Name] = c.Text;
+    };
+    walk(*Window.Panel(), 'P');
+    walk(*Window.RoofPanel(), 'R');
+    return edits;
+}
+
+// The edits whose texts differ between two walks, with the text of the second.
+std::map<std::string, std::string> ChangedEdits(const std::map<std::string, std::string>& Before,
+                                                const std::map<std::string, std::string>& After) {
+    std::map<std::string, std::string> changed;
+    for (const auto& [name, text] : After)
+        if (!Before.contains(name) || Before.at(name) != text) changed[name] = text;
+    return changed;
 }
 
 // 設定 → 建物情報 on the sample (two storeys): 建物階数 3, the new R階梁天
@@ -1717,6 +1763,115 @@ TEST_F(BuildingInfoPlace, AStoreyCountChangedReachesThePanelsStoreyRows) {
     ASSERT_NO_FATAL_FAILURE(ChangeStoreyCount(window, user, 2));
     enter(QStringLiteral("Ｒ階"), {}, "oo---X", {3});
     enter(QStringLiteral("２階"), {}, "oX---o", {2});
+    window.Core().SetModified(false);
+}
+
+// The start values of the parameter panels follow a module changed in
+// 建物情報 (the sample, 910, set to 1,000 and back; its box is greyed for a
+// project holding a plan, as the storey count's is, and is set as the storey
+// count is above). 仮芯 → オフセット off the X 0 axis (a click on it at
+// Y 455, the side 300 east of it): its page's 距離 is the module, and the
+// axis goes that far east of X 0. As offered: 910 at 910 mm; after the
+// change 1,000 at 1,000 mm, twice; back at 910, 910 at 910 mm. A distance
+// the designer typed (1,365) is his: offered and placed at 1,365 at either
+// module. Each axis is taken back by 元に戻す; after 建物情報 元に戻す is
+// greyed, so the module and the page stay as confirmed.
+TEST_F(BuildingInfoPlace, AModuleChangedReachesThePanelsStartValues) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
+    const BuildingModel& m = window.Core().Building();
+    const auto offset = [&](const QString& Typed, const std::string& Offered, double AtMm, bool Keep = false) {
+        SCOPED_TRACE(Offered + " at " + std::to_string(AtMm));
+        const int32_t lines = m.AxisLines.Count();
+        std::string offered;
+        user.Said.clear();
+        user.Pages.push_back([&](QWidget* W) {
+            auto* e = W->findChild<QLineEdit*>(QStringLiteral("edtTmpOfsD"));
+            ASSERT_TRUE(e);
+            offered = Utf8(e->text());
+            if (!Typed.isEmpty()) TypeInto(W, "edtTmpOfsD", Typed);
+        });
+        ASSERT_TRUE(Start(window, QStringLiteral("仮芯"), QStringLiteral("オフセット")));
+        ClickMm(window, 0, 455);
+        ClickMm(window, 300, 455);
+        PressEscape(window);
+        PressEscape(window);
+        const bool settled = Settled();
+        user.Pages.clear();
+        ASSERT_TRUE(settled);
+        EXPECT_EQ(offered, Offered);
+        ASSERT_EQ(m.AxisLines.Count(), lines + 1) << ::testing::PrintToString(user.Said);
+        EXPECT_EQ(m.AxisLines[lines + 1].Direction, 0);
+        EXPECT_DOUBLE_EQ(m.AxisLines[lines + 1].Coord, AtMm * kMm);
+        if (Keep) return;
+        window.btnUndo->click();
+        ASSERT_TRUE(Settled());
+        EXPECT_EQ(m.AxisLines.Count(), lines);
+    };
+    offset({}, "910", 910);
+    bool greyed = false;
+    ASSERT_NO_FATAL_FAILURE(ChangeModule(window, user, 1000, &greyed));
+    EXPECT_TRUE(greyed);
+    offset({}, "1000", 1000);
+    offset({}, "1000", 1000);
+    ASSERT_NO_FATAL_FAILURE(ChangeModule(window, user, 910));
+    offset({}, "910", 910);
+
+    offset(QStringLiteral("1365"), "910", 1365);
+    ASSERT_NO_FATAL_FAILURE(ChangeModule(window, user, 1000));
+    offset({}, "1365", 1365);
+    ASSERT_NO_FATAL_FAILURE(ChangeModule(window, user, 910));
+    offset({}, "1365", 1365, true);
+
+    // 確定 saves the project and reads it back: 元に戻す, which would take
+    // the axis kept above back, has nothing left to take back, so the
+    // module stays as confirmed and the page with it.
+    EXPECT_TRUE(window.btnUndo->isEnabled());
+    const int32_t kept = m.AxisLines.Count();
+    ASSERT_NO_FATAL_FAILURE(ChangeModule(window, user, 1000));
+    EXPECT_FALSE(window.btnUndo->isEnabled());
+    EXPECT_EQ(m.AxisLines.Count(), kept);
+    offset(QStringLiteral("2275"), "1365", 2275);
+    window.Core().SetModified(false);
+}
+
+// Every edit of both panels whose start value the project gives after a
+// module changed in 建物情報 (910 → 1,000): the edits derived from the
+// module change, by hand — a full module of 1,000 or half of it, 500 —
+// and no other; the sample's 間柱_ピッチ (455) is its own and its spans'
+// settings 0 give the half module. Then the sample opened again at 1,000
+// shows each edit of both panels as the change left it: a start value the
+// opening takes from the project that the change missed differs here.
+// Back to 910 every edit is as the sample first opened.
+TEST_F(BuildingInfoPlace, EveryStartValueTheModuleGivesFollowsIt) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
+    const std::map<std::string, std::string> opened = PanelEdits(window);
+    const std::map<std::string, std::string> byHand = {
+        {"P2 edtTmpOfsD", "1000"},        {"P6 edtClmOfsD", "1000"},    {"P9 edtBemOfsD", "1000"},
+        {"P15 edtBasOfsD", "1000"},       {"P17 edtPulOfsD", "1000"},   {"P18 edtGneMov", "500"},
+        {"P27 edtJstAutSpn", "500"},      {"P28 edtJstOfsD", "500"},    {"P45 edtJstHAutSpn", "500"},
+        {"P47 edtJstHOfsD", "500"},       {"P110 EdtTsuukiSoOfs", "500"},
+        {"R1 edtTmpOfsD", "1000"},        {"R4 edtRosuInp1_MoyaPichi", "1000"},
+        {"R17 edtClimAutSpn", "500"},     {"R21 edtKeepAutSpn", "500"}, {"R23 edtKeepOfsD", "500"},
+        {"R24 edtTaruAutSpn", "500"},     {"R26 edtTaruOfsPich", "500"}, {"R26 edtTaruOfsD", "500"},
+        {"R31 edtRoplMovD", "500"},       {"R39 edtMoveLine", "500"},   {"R49 EdtRoplAut3Wdis", "500"}};
+    for (const auto& [name, text] : byHand) ASSERT_TRUE(opened.contains(name)) << name;
+
+    ASSERT_NO_FATAL_FAILURE(ChangeModule(window, user, 1000));
+    const std::map<std::string, std::string> changed = PanelEdits(window);
+    EXPECT_EQ(ChangedEdits(opened, changed), byHand);
+
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
+    ASSERT_EQ(OpenBuildInfo().Module, 1000 * kMm);
+    EXPECT_EQ(ChangedEdits(changed, PanelEdits(window)), (std::map<std::string, std::string>{}));
+
+    ASSERT_NO_FATAL_FAILURE(ChangeModule(window, user, 910));
+    EXPECT_EQ(ChangedEdits(opened, PanelEdits(window)), (std::map<std::string, std::string>{}));
     window.Core().SetModified(false);
 }
 

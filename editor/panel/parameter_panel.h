@@ -24,6 +24,7 @@
 class TMastGeneral;
 class TMastSet;
 class TMastSheet;
+class TMemIniFile;
 
 // Screen rectangles of the panel's window (left, top, right, bottom).
 using TPanelRect = TRect;
@@ -116,6 +117,9 @@ public:
     // The environment file of the open project (empty: none).
     void SetEnvironmentPath(std::string Path) { fEnvPath = std::move(Path); }
     void SetModule(double Module) { fModule = Module; }
+    // The project's module changed: the start values derived from it follow
+    // where the designer left them.
+    void FollowModule(double Module);
     void SetCalcKind(uint8_t Kind) override { fCalcKind = Kind; }
     // Opens the member list window (TMF002); until it exists the panel
     // shows the not-available message.
@@ -492,6 +496,8 @@ private:
     void FillWallCodeCombo(TPanelPage& P);
     void FillOpeningLists(bool Always);
     void LoadFixedStartValues();
+    // The start values the module gives, by the project's settings.
+    std::vector<TDerivedStartValue> ModuleStartValues(const TMemIniFile& Ini, double Module) const;
     void SetBarRows(int Tag, int Count);
     TPanelMember ReadMemberCombos(const TPanelPage& P, std::string_view Prefix) const;
     void SelectMember(TPanelPage& P, std::string_view Prefix, int Position, const TPanelMember& M, bool Keep);

@@ -122,8 +122,9 @@ protected:
     bool KeyReleased(const void* Control, uint16_t Key);
 
 private:
-    // The panel's storey count from the open project's building information.
-    void PanelStoreyCount();
+    // What the panels take from the open project's building information:
+    // the storey count, and the module their start values derive from.
+    void PanelProjectValues();
     // TEditorView.
     void StatusTextChanged(int Panel, const std::string& Text) override;
     void RedrawPlan() override;
