@@ -1705,6 +1705,21 @@ TEST_F(BuildingInfoPlace, AStoreyCountChangedNamesEachLevelOnce) {
     window.Core().SetModified(false);
 }
 
+// 仮芯 → Entry with two clicks (mm), Page done on its page before its 確定,
+// then the command left by Escape.
+void EnterTempAxis(TPF900& Window, TUser& User, const QString& Entry, const TPoint2D& A, const TPoint2D& B,
+                   std::function<void(QWidget*)> Page) {
+    User.Pages.push_back(std::move(Page));
+    ASSERT_TRUE(Start(Window, QStringLiteral("仮芯"), Entry));
+    ClickMm(Window, A.X, A.Y);
+    ClickMm(Window, B.X, B.Y);
+    PressEscape(Window);
+    PressEscape(Window);
+    const bool settled = Settled();
+    User.Pages.clear();
+    ASSERT_TRUE(settled);
+}
+
 // The storey rows of the parameter panel follow a storey count changed in
 // 建物情報. 仮芯 → グリッド間 from (0, 0) to (1,820, 1,820) asks on its
 // page which storeys take the axis: a box for each storey 1 .. the count,
@@ -1729,7 +1744,7 @@ TEST_F(BuildingInfoPlace, AStoreyCountChangedReachesThePanelsStoreyRows) {
         ASSERT_TRUE(Settled());
         const int32_t axes = m.AxisLines.Count();
         std::string boxes;
-        user.Pages.push_back([&](QWidget* W) {
+        const auto page = [&](QWidget* W) {
             for (const char* b : {"1", "2", "3", "4", "5", "R"}) {
                 auto* c = W->findChild<QCheckBox*>(QStringLiteral("chkTmpGtoGC") + QLatin1String(b));
                 ASSERT_TRUE(c) << b;
@@ -1739,15 +1754,8 @@ TEST_F(BuildingInfoPlace, AStoreyCountChangedReachesThePanelsStoreyRows) {
                 if (auto* c = W->findChild<QCheckBox*>(QStringLiteral("chkTmpGtoGC") + QLatin1String(b));
                     c && !c->isChecked())
                     c->click();
-        });
-        ASSERT_TRUE(Start(window, QStringLiteral("仮芯"), QStringLiteral("グリッド間")));
-        ClickMm(window, 0, 0);
-        ClickMm(window, 1820, 1820);
-        PressEscape(window);
-        PressEscape(window);
-        const bool settled = Settled();
-        user.Pages.clear();
-        ASSERT_TRUE(settled);
+        };
+        ASSERT_NO_FATAL_FAILURE(EnterTempAxis(window, user, QStringLiteral("グリッド間"), {0, 0}, {1820, 1820}, page));
         EXPECT_EQ(boxes, Offered);
         std::vector<int> levels;
         for (int32_t i = axes + 1; i <= m.AxisLines.Count(); ++i) levels.push_back(m.AxisLines[i].Kind);
@@ -1787,20 +1795,13 @@ TEST_F(BuildingInfoPlace, AModuleChangedReachesThePanelsStartValues) {
         const int32_t lines = m.AxisLines.Count();
         std::string offered;
         user.Said.clear();
-        user.Pages.push_back([&](QWidget* W) {
+        const auto page = [&](QWidget* W) {
             auto* e = W->findChild<QLineEdit*>(QStringLiteral("edtTmpOfsD"));
             ASSERT_TRUE(e);
             offered = Utf8(e->text());
             if (!Typed.isEmpty()) TypeInto(W, "edtTmpOfsD", Typed);
-        });
-        ASSERT_TRUE(Start(window, QStringLiteral("仮芯"), QStringLiteral("オフセット")));
-        ClickMm(window, 0, 455);
-        ClickMm(window, 300, 455);
-        PressEscape(window);
-        PressEscape(window);
-        const bool settled = Settled();
-        user.Pages.clear();
-        ASSERT_TRUE(settled);
+        };
+        ASSERT_NO_FATAL_FAILURE(EnterTempAxis(window, user, QStringLiteral("オフセット"), {0, 455}, {300, 455}, page));
         EXPECT_EQ(offered, Offered);
         ASSERT_EQ(m.AxisLines.Count(), lines + 1) << ::testing::PrintToString(user.Said);
         EXPECT_EQ(m.AxisLines[lines + 1].Direction, 0);
