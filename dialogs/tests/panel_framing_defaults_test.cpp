@@ -136,7 +136,7 @@ TEST_F(PanelFramingDefaults, WhatTheDialogWritesReachesTheWallPages) {
 TEST_F(PanelFramingDefaults, TheStudPitchFollowsTheModuleOnlyWhereTheProjectSetsNone) {
     const std::pair<int, const char*> pitches[] = {
         {37, "edtWallInp_MPic"}, {38, "edtWallInp1_MabaPic"}, {51, "edtWallInp2_MPic"}, {58, "edtMabaInp_MPic"}};
-    fPanel->SetModule(91000);
+    fPanel->FollowModule(91000);
     fPanel->LoadProjectDefaults();
     fPanel->Page(58)["edtMabaInp_MPic"].Text = "303";
     for (int round = 0; round < 2; ++round)
@@ -159,7 +159,7 @@ TEST_F(PanelFramingDefaults, TheStudPitchFollowsTheModuleOnlyWhereTheProjectSets
 }
 
 TEST_F(PanelFramingDefaults, WithoutTheSectionEveryPageTakesTheDefaults) {
-    fPanel->SetModule(100000);
+    fPanel->FollowModule(100000);
     fPanel->LoadProjectDefaults();
     const TPanelPage& w = fPanel->Page(37);
     EXPECT_TRUE(w["rdoWallInp_M1"].Checked);  // 無し

@@ -116,9 +116,8 @@ public:
     int StoreyCount() const { return fStoreyCount; }
     // The environment file of the open project (empty: none).
     void SetEnvironmentPath(std::string Path) { fEnvPath = std::move(Path); }
-    void SetModule(double Module) { fModule = Module; }
-    // The project's module changed: the start values derived from it follow
-    // where the designer left them.
+    // The project's module (x100); when it changes, the start values derived
+    // from it follow where the designer left them.
     void FollowModule(double Module);
     void SetCalcKind(uint8_t Kind) override { fCalcKind = Kind; }
     // Opens the member list window (TMF002); until it exists the panel

@@ -97,12 +97,10 @@ public:
     }
     void SpeedButtonClicked(uint8_t Page, std::string_view Name, bool Down) override;
     void SetModalGate(TPanelModalGate* Gate) { fGate = Gate; }
-    // The grid module of the open project (x100).
-    void SetModule(double Module) { fModule = Module; }
-    double Module() const { return fModule; }
-    // The project's module changed: the start values derived from it follow
-    // where the designer left them.
+    // The grid module of the open project (x100); when it changes, the start
+    // values derived from it follow where the designer left them.
     void FollowModule(double Module);
+    double Module() const { return fModule; }
     void SetCalcKind(uint8_t Kind) override { fCalcKind = Kind; }
     // Opens the member list window (TMF002) for a member kind; until it
     // exists the button says the not-available message.

@@ -101,7 +101,7 @@ TEST_F(TTF301Test, EmptySettingsFileAndNoProjectGiveTheDefaults) {
         WriteIni("");
         SetOpenProjectDirForTest(project ? Folder() : std::string());
         TTF301& t = Make();
-        t.SetModule(91000);
+        t.FollowModule(91000);
         t.LoadRoofEnv();
         EXPECT_EQ(P(4)["edtRosuInp1Ut"].Text, "89");
         EXPECT_EQ(P(4)["edtRosuInp1Dt"].Text, "131");
@@ -176,7 +176,7 @@ TEST_F(TTF301Test, ModuleStartValuesFollowTheModuleWhereNothingElseSetThem) {
     WriteIni("[屋根環境]\r\n垂木スパン設定=1\r\n垂木スパン値=455\r\n垂木繋ぎスパン設定=0\r\n");
     SetOpenProjectDirForTest(Folder());
     TTF301& t = Make();
-    t.SetModule(91000);
+    t.FollowModule(91000);
     t.LoadRoofEnv();
     P(21)["edtKeepAutSpn"].Text = "303";
     struct TCase {
