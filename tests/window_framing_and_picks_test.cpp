@@ -1601,11 +1601,11 @@ std::vector<int> SecondStoreyMembers(const BuildingModel& M) {
     return n;
 }
 
-// 設定 → 建物情報: Change done on the dialog, then 確定, which closes it.
-void ConfirmBuildingInfo(TPF900& Window, TUser& User, const std::function<void(QWidget*)>& Change) {
+// 設定 → 建物情報: Look done on the dialog, then 確定, which closes it.
+void ConfirmBuildingInfo(TPF900& Window, TUser& User, const std::function<void(QWidget*)>& Look) {
     bool confirmed = false;
     User.BuildingInfo = [&](QWidget* W) {
-        Change(W);
+        Look(W);
         W->findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
         confirmed = !W->isVisible();
         if (!confirmed) qobject_cast<QDialog*>(W)->reject();
@@ -1619,37 +1619,18 @@ void ConfirmBuildingInfo(TPF900& Window, TUser& User, const std::function<void(Q
     ASSERT_TRUE(confirmed) << ::testing::PrintToString(User.Said);
 }
 
-// 設定 → 建物情報: 建物階数 Count, the new roof level's 梁天 typed as high
-// as the storey below where the dialog offers none, 確定.
-void ChangeStoreyCount(TPF900& Window, TUser& User, int Count) {
-    SCOPED_TRACE(Count);
-    ASSERT_NO_FATAL_FAILURE(ConfirmBuildingInfo(Window, User, [&](QWidget* W) {
-        auto* count = W->findChild<QSpinBox*>(QStringLiteral("spnFloor"));
-        ASSERT_TRUE(count);
-        count->setValue(Count);
-        QApplication::processEvents();
-        auto* top = W->findChild<QLineEdit*>(QStringLiteral("edtBL") + QString::number(Count + 1));
-        ASSERT_TRUE(top && top->isVisible());
-        if (top->text().toDouble() <= 0) {
-            auto* below = W->findChild<QLineEdit*>(QStringLiteral("edtBL") + QString::number(Count));
-            ASSERT_TRUE(below);
-            top->setText(below->text());
+// 設定 → 建物情報 on a project holding a plan: 建物階数, モジュール and the
+// environment master are shown greyed, so the designer can change none of
+// them; 確定 as the dialog opened.
+void ConfirmBuildingInfoWithItsStoreysAndModuleGreyed(TPF900& Window, TUser& User) {
+    ASSERT_NO_FATAL_FAILURE(ConfirmBuildingInfo(Window, User, [](QWidget* W) {
+        for (const char* name : {"spnFloor", "edtFloor", "cmbModule", "cmbEnvMstr"}) {
+            auto* box = W->findChild<QWidget*>(QLatin1String(name));
+            ASSERT_TRUE(box) << name;
+            EXPECT_TRUE(box->isVisible()) << name;
+            EXPECT_FALSE(box->isEnabled()) << name;
         }
     }));
-    ASSERT_EQ(OpenBuildInfo().FloorCount, Count);
-}
-
-// 設定 → 建物情報: モジュール Mm in its box, 確定. Greyed is whether the
-// box was greyed when the dialog opened.
-void ChangeModule(TPF900& Window, TUser& User, int Mm, bool* Greyed = nullptr) {
-    SCOPED_TRACE(Mm);
-    ASSERT_NO_FATAL_FAILURE(ConfirmBuildingInfo(Window, User, [&](QWidget* W) {
-        auto* module = W->findChild<QComboBox*>(QStringLiteral("cmbModule"));
-        ASSERT_TRUE(module && module->isEditable());
-        if (Greyed) *Greyed = !module->isEnabled();
-        module->setEditText(QString::number(Mm));
-    }));
-    ASSERT_EQ(OpenBuildInfo().Module, Mm * kMm);
 }
 
 // Every edit of both parameter panels, "P<page> <name>" (plan) or
@@ -1676,13 +1657,11 @@ std::map<std::string, std::string> ChangedEdits(const std::map<std::string, std:
     return changed;
 }
 
-// 設定 → 建物情報 on the sample (two storeys): 建物階数 3, the new R階梁天
-// typed as high as the storey below, 確定. The plan's storey box lists the
-// levels from the roof down, each named once: the old roof (level 3) is now
-// ３階 and the new level 4 is Ｒ階; the 2F's members are still on level 2,
-// the plan the box's ２階 line shows. 建物階数 back to 2 names the levels as
-// the sample shipped them.
-TEST_F(BuildingInfoPlace, AStoreyCountChangedNamesEachLevelOnce) {
+// 設定 → 建物情報 on the sample, which holds a plan: 建物階数 is greyed, and
+// 確定 (twice) leaves the plan's storey box as it was, the levels from the
+// roof down each named once (Ｒ階|２階|１階), the storey count 2, the 2F's
+// members on level 2 and the 2F still shown.
+TEST_F(BuildingInfoPlace, TheStoreyCountOfAProjectWithAPlanIsGreyedAndItsLevelsStay) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
@@ -1691,17 +1670,15 @@ TEST_F(BuildingInfoPlace, AStoreyCountChangedNamesEachLevelOnce) {
     const std::vector<int> secondStorey = SecondStoreyMembers(window.Core().Building());
     ASSERT_GT(secondStorey[0], 0);
     ASSERT_GT(secondStorey[1], 0);
-
-    ASSERT_NO_FATAL_FAILURE(ChangeStoreyCount(window, user, 3));
-    EXPECT_EQ(StoreyBoxLines(window), Utf8(QStringLiteral("Ｒ階|３階|２階|１階")));
-    EXPECT_EQ(SecondStoreyMembers(window.Core().Building()), secondStorey);
-    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("２階")));
-    ASSERT_TRUE(Settled());
-    EXPECT_EQ(window.Core().CurrentFloor(), 2);
-
-    ASSERT_NO_FATAL_FAILURE(ChangeStoreyCount(window, user, 2));
-    EXPECT_EQ(StoreyBoxLines(window), Utf8(QStringLiteral("Ｒ階|２階|１階")));
-    EXPECT_EQ(SecondStoreyMembers(window.Core().Building()), secondStorey);
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_NO_FATAL_FAILURE(ConfirmBuildingInfoWithItsStoreysAndModuleGreyed(window, user));
+        EXPECT_EQ(OpenBuildInfo().FloorCount, 2);
+        EXPECT_EQ(StoreyBoxLines(window), Utf8(QStringLiteral("Ｒ階|２階|１階")));
+        EXPECT_EQ(window.cmbLayer->currentText(), QStringLiteral("２階"));
+        EXPECT_EQ(window.Core().CurrentFloor(), 2);
+        EXPECT_EQ(SecondStoreyMembers(window.Core().Building()), secondStorey);
+    }
     window.Core().SetModified(false);
 }
 
@@ -1720,25 +1697,23 @@ void EnterTempAxis(TPF900& Window, TUser& User, const QString& Entry, const TPoi
     ASSERT_TRUE(settled);
 }
 
-// The storey rows of the parameter panel follow a storey count changed in
-// 建物情報. 仮芯 → グリッド間 from (0, 0) to (1,820, 1,820) asks on its
-// page which storeys take the axis: a box for each storey 1 .. the count,
-// the boxes above it greyed, and Ｒ階 for the level above the last storey;
-// the storey shown is ticked. The sample (two storeys) set to three: on
-// Ｒ階 (level 4) boxes 1 to 3 are offered and only Ｒ階 is ticked, the page
-// as offered puts the axis on level 4, and 3 ticked as well puts it on
-// levels 3 and 4; on ３階 box 3 is ticked, the axis goes on level 3. Back to
-// two: on Ｒ階 (level 3 again) box 3 is greyed and the axis goes on level 3.
-// Each axis is taken back by 元に戻す.
-TEST_F(BuildingInfoPlace, AStoreyCountChangedReachesThePanelsStoreyRows) {
+// The storey rows of the parameter panel after 建物情報's 確定 on the
+// sample (two storeys, 建物階数 greyed). 仮芯 → グリッド間 from (0, 0) to
+// (1,820, 1,820) asks on its page which storeys take the axis: a box for
+// each storey 1 .. the count, the boxes above it greyed, and Ｒ階 for the
+// level above the last storey; the storey shown is ticked. On Ｒ階 (level
+// 3) boxes 1 and 2 are offered, 3 to 5 greyed, only Ｒ階 ticked, and the
+// page as offered puts the axis on level 3; on ２階 box 2 is ticked and the
+// axis goes on level 2. So before 確定 and after it, twice; each axis is
+// taken back by 元に戻す.
+TEST_F(BuildingInfoPlace, ThePanelsStoreyRowsStayAfterTheBuildingInfoOfAProjectWithAPlanIsConfirmed) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
     ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
     const BuildingModel& m = window.Core().Building();
     // The page's boxes: "1".."5" and "R", offered (o), ticked (x), both (X) or neither (-).
-    const auto enter = [&](const QString& Storey, const std::vector<const char*>& Tick, const std::string& Offered,
-                           const std::vector<int>& Levels) {
+    const auto enter = [&](const QString& Storey, const std::string& Offered, const std::vector<int>& Levels) {
         SCOPED_TRACE(Utf8(Storey));
         window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(Storey));
         ASSERT_TRUE(Settled());
@@ -1750,10 +1725,6 @@ TEST_F(BuildingInfoPlace, AStoreyCountChangedReachesThePanelsStoreyRows) {
                 ASSERT_TRUE(c) << b;
                 boxes += c->isEnabled() ? (c->isChecked() ? 'X' : 'o') : (c->isChecked() ? 'x' : '-');
             }
-            for (const char* b : Tick)
-                if (auto* c = W->findChild<QCheckBox*>(QStringLiteral("chkTmpGtoGC") + QLatin1String(b));
-                    c && !c->isChecked())
-                    c->click();
         };
         ASSERT_NO_FATAL_FAILURE(EnterTempAxis(window, user, QStringLiteral("グリッド間"), {0, 0}, {1820, 1820}, page));
         EXPECT_EQ(boxes, Offered);
@@ -1764,33 +1735,30 @@ TEST_F(BuildingInfoPlace, AStoreyCountChangedReachesThePanelsStoreyRows) {
         ASSERT_TRUE(Settled());
         EXPECT_EQ(m.AxisLines.Count(), axes);
     };
-    ASSERT_NO_FATAL_FAILURE(ChangeStoreyCount(window, user, 3));
-    enter(QStringLiteral("Ｒ階"), {}, "ooo--X", {4});
-    enter(QStringLiteral("Ｒ階"), {"3"}, "ooo--X", {3, 4});
-    enter(QStringLiteral("３階"), {}, "ooX--o", {3});
-    ASSERT_NO_FATAL_FAILURE(ChangeStoreyCount(window, user, 2));
-    enter(QStringLiteral("Ｒ階"), {}, "oo---X", {3});
-    enter(QStringLiteral("２階"), {}, "oX---o", {2});
+    for (int time = 0; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        if (time > 0) {
+            ASSERT_NO_FATAL_FAILURE(ConfirmBuildingInfoWithItsStoreysAndModuleGreyed(window, user));
+        }
+        enter(QStringLiteral("Ｒ階"), "oo---X", {3});
+        enter(QStringLiteral("２階"), "oX---o", {2});
+    }
     window.Core().SetModified(false);
 }
 
-// The start values of the parameter panels follow a module changed in
-// 建物情報 (the sample, 910, set to 1,000 and back; its box is greyed for a
-// project holding a plan, as the storey count's is, and is set as the storey
-// count is above). 仮芯 → オフセット off the X 0 axis (a click on it at
-// Y 455, the side 300 east of it): its page's 距離 is the module, and the
-// axis goes that far east of X 0. As offered: 910 at 910 mm; after the
-// change 1,000 at 1,000 mm, twice; back at 910, 910 at 910 mm. A distance
-// the designer typed (1,365) is his: offered and placed at 1,365 at either
-// module. Each axis is taken back by 元に戻す; after 建物情報 元に戻す is
-// greyed, so the module and the page stay as confirmed.
-TEST_F(BuildingInfoPlace, AModuleChangedReachesThePanelsStartValues) {
+// The offset page's distance after 建物情報's 確定 on the sample (モジュール
+// 910, greyed). 仮芯 → オフセット off the X 0 axis (a click on it at Y 455,
+// the side 300 east of it): its page's 距離 is the module, 910, and the axis
+// goes 910 mm east of X 0, before 確定 and after it, twice. A distance the
+// designer typed (1,365) is his: 確定 changes no module, so the page still
+// offers 1,365 after it and places there. Each axis is taken back by 元に戻す.
+TEST_F(BuildingInfoPlace, TheModuleOfAProjectWithAPlanIsGreyedAndTheOffsetPageKeepsItsDistance) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
     ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
     const BuildingModel& m = window.Core().Building();
-    const auto offset = [&](const QString& Typed, const std::string& Offered, double AtMm, bool Keep = false) {
+    const auto offset = [&](const QString& Typed, const std::string& Offered, double AtMm) {
         SCOPED_TRACE(Offered + " at " + std::to_string(AtMm));
         const int32_t lines = m.AxisLines.Count();
         std::string offered;
@@ -1806,73 +1774,52 @@ TEST_F(BuildingInfoPlace, AModuleChangedReachesThePanelsStartValues) {
         ASSERT_EQ(m.AxisLines.Count(), lines + 1) << ::testing::PrintToString(user.Said);
         EXPECT_EQ(m.AxisLines[lines + 1].Direction, 0);
         EXPECT_DOUBLE_EQ(m.AxisLines[lines + 1].Coord, AtMm * kMm);
-        if (Keep) return;
         window.btnUndo->click();
         ASSERT_TRUE(Settled());
         EXPECT_EQ(m.AxisLines.Count(), lines);
     };
     offset({}, "910", 910);
-    bool greyed = false;
-    ASSERT_NO_FATAL_FAILURE(ChangeModule(window, user, 1000, &greyed));
-    EXPECT_TRUE(greyed);
-    offset({}, "1000", 1000);
-    offset({}, "1000", 1000);
-    ASSERT_NO_FATAL_FAILURE(ChangeModule(window, user, 910));
-    offset({}, "910", 910);
-
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_NO_FATAL_FAILURE(ConfirmBuildingInfoWithItsStoreysAndModuleGreyed(window, user));
+        EXPECT_EQ(OpenBuildInfo().Module, 910 * kMm);
+        offset({}, "910", 910);
+    }
     offset(QStringLiteral("1365"), "910", 1365);
-    ASSERT_NO_FATAL_FAILURE(ChangeModule(window, user, 1000));
+    ASSERT_NO_FATAL_FAILURE(ConfirmBuildingInfoWithItsStoreysAndModuleGreyed(window, user));
     offset({}, "1365", 1365);
-    ASSERT_NO_FATAL_FAILURE(ChangeModule(window, user, 910));
-    offset({}, "1365", 1365, true);
-
-    // 確定 saves the project and reads it back: 元に戻す, which would take
-    // the axis kept above back, has nothing left to take back, so the
-    // module stays as confirmed and the page with it.
-    EXPECT_TRUE(window.btnUndo->isEnabled());
-    const int32_t kept = m.AxisLines.Count();
-    ASSERT_NO_FATAL_FAILURE(ChangeModule(window, user, 1000));
-    EXPECT_FALSE(window.btnUndo->isEnabled());
-    EXPECT_EQ(m.AxisLines.Count(), kept);
-    offset(QStringLiteral("2275"), "1365", 2275);
     window.Core().SetModified(false);
 }
 
-// Every edit of both panels whose start value the project gives after a
-// module changed in 建物情報 (910 → 1,000): the edits derived from the
-// module change, by hand — a full module of 1,000 or half of it, 500 —
-// and no other; the sample's 間柱_ピッチ (455) is its own and its spans'
-// settings 0 give the half module. Then the sample opened again at 1,000
-// shows each edit of both panels as the change left it: a start value the
-// opening takes from the project that the change missed differs here.
-// Back to 910 every edit is as the sample first opened.
-TEST_F(BuildingInfoPlace, EveryStartValueTheModuleGivesFollowsIt) {
+// Every edit of both panels whose start value the module gives, on the
+// sample (モジュール 910): a full module, 910, or half of it, 455, by hand
+// (the sample's 間柱_ピッチ, 455, is its own; its spans' settings 0 give the
+// half module). 建物情報's 確定 with the module greyed changes no edit of
+// either panel, twice.
+TEST_F(BuildingInfoPlace, EveryStartValueTheModuleGivesStaysAfterTheBuildingInfoOfAProjectWithAPlanIsConfirmed) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
     ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
     const std::map<std::string, std::string> opened = PanelEdits(window);
     const std::map<std::string, std::string> byHand = {
-        {"P2 edtTmpOfsD", "1000"},        {"P6 edtClmOfsD", "1000"},    {"P9 edtBemOfsD", "1000"},
-        {"P15 edtBasOfsD", "1000"},       {"P17 edtPulOfsD", "1000"},   {"P18 edtGneMov", "500"},
-        {"P27 edtJstAutSpn", "500"},      {"P28 edtJstOfsD", "500"},    {"P45 edtJstHAutSpn", "500"},
-        {"P47 edtJstHOfsD", "500"},       {"P110 EdtTsuukiSoOfs", "500"},
-        {"R1 edtTmpOfsD", "1000"},        {"R4 edtRosuInp1_MoyaPichi", "1000"},
-        {"R17 edtClimAutSpn", "500"},     {"R21 edtKeepAutSpn", "500"}, {"R23 edtKeepOfsD", "500"},
-        {"R24 edtTaruAutSpn", "500"},     {"R26 edtTaruOfsPich", "500"}, {"R26 edtTaruOfsD", "500"},
-        {"R31 edtRoplMovD", "500"},       {"R39 edtMoveLine", "500"},   {"R49 EdtRoplAut3Wdis", "500"}};
-    for (const auto& [name, text] : byHand) ASSERT_TRUE(opened.contains(name)) << name;
-
-    ASSERT_NO_FATAL_FAILURE(ChangeModule(window, user, 1000));
-    const std::map<std::string, std::string> changed = PanelEdits(window);
-    EXPECT_EQ(ChangedEdits(opened, changed), byHand);
-
-    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
-    ASSERT_EQ(OpenBuildInfo().Module, 1000 * kMm);
-    EXPECT_EQ(ChangedEdits(changed, PanelEdits(window)), (std::map<std::string, std::string>{}));
-
-    ASSERT_NO_FATAL_FAILURE(ChangeModule(window, user, 910));
-    EXPECT_EQ(ChangedEdits(opened, PanelEdits(window)), (std::map<std::string, std::string>{}));
+        {"P2 edtTmpOfsD", "910"},        {"P6 edtClmOfsD", "910"},     {"P9 edtBemOfsD", "910"},
+        {"P15 edtBasOfsD", "910"},       {"P17 edtPulOfsD", "910"},    {"P18 edtGneMov", "455"},
+        {"P27 edtJstAutSpn", "455"},     {"P28 edtJstOfsD", "455"},    {"P45 edtJstHAutSpn", "455"},
+        {"P47 edtJstHOfsD", "455"},      {"P110 EdtTsuukiSoOfs", "455"},
+        {"R1 edtTmpOfsD", "910"},        {"R4 edtRosuInp1_MoyaPichi", "910"},
+        {"R17 edtClimAutSpn", "455"},    {"R21 edtKeepAutSpn", "455"}, {"R23 edtKeepOfsD", "455"},
+        {"R24 edtTaruAutSpn", "455"},    {"R26 edtTaruOfsPich", "455"}, {"R26 edtTaruOfsD", "455"},
+        {"R31 edtRoplMovD", "455"},      {"R39 edtMoveLine", "455"},   {"R49 EdtRoplAut3Wdis", "455"}};
+    for (const auto& [name, text] : byHand) {
+        ASSERT_TRUE(opened.contains(name)) << name;
+        EXPECT_EQ(opened.at(name), text) << name;
+    }
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_NO_FATAL_FAILURE(ConfirmBuildingInfoWithItsStoreysAndModuleGreyed(window, user));
+        EXPECT_EQ(ChangedEdits(opened, PanelEdits(window)), (std::map<std::string, std::string>{}));
+    }
     window.Core().SetModified(false);
 }
 

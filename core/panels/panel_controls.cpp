@@ -127,14 +127,3 @@ bool TStoredCodes::Kept(const TPanelPage& P, uint8_t Page, std::string_view Comb
     Length = kept->second.Length;
     return true;
 }
-
-void FollowDerivedStartValues(std::span<TPanelPage> Pages, const std::vector<TDerivedStartValue>& Before,
-                              const std::vector<TDerivedStartValue>& After) {
-    for (const TDerivedStartValue& a : After) {
-        const auto b = std::find_if(Before.begin(), Before.end(), [&](const TDerivedStartValue& v) {
-            return v.Page == a.Page && std::string_view(v.Edit) == a.Edit;
-        });
-        TPanelControl& edit = Pages[static_cast<size_t>(a.Page)][a.Edit];
-        if (b != Before.end() && edit.Text == b->Text) edit.Text = a.Text;
-    }
-}

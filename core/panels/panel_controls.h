@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -184,15 +183,3 @@ private:
     };
     std::map<std::pair<uint8_t, std::string>, TKept, std::less<>> fKept;
 };
-
-// A start value a panel derives from a project value: its page, edit and text.
-struct TDerivedStartValue {
-    int Page;
-    const char* Edit;
-    std::string Text;
-};
-
-// Each edit still showing its Before text takes its After text: a value
-// the designer typed over is his and stays, one he left follows the project.
-void FollowDerivedStartValues(std::span<TPanelPage> Pages, const std::vector<TDerivedStartValue>& Before,
-                              const std::vector<TDerivedStartValue>& After);

@@ -128,38 +128,8 @@ TEST_F(PanelFramingDefaults, WhatTheDialogWritesReachesTheWallPages) {
     EXPECT_EQ(fPanel->Page(40)["cmbOpenInp_MDaiH"].Combo.Text, "120");
 }
 
-// The stud pitch of the four wall pages is the half module only where the
-// project sets none: without 間柱_ピッチ it follows the module 910 → 1,000
-// (455 → 500) and back, twice; a pitch the designer typed (303 on the stud
-// page) stays his. With 間柱_ピッチ 455, the project's own, it stays 455 at
-// either module though 455 is the old half module.
-TEST_F(PanelFramingDefaults, TheStudPitchFollowsTheModuleOnlyWhereTheProjectSetsNone) {
-    const std::pair<int, const char*> pitches[] = {
-        {37, "edtWallInp_MPic"}, {38, "edtWallInp1_MabaPic"}, {51, "edtWallInp2_MPic"}, {58, "edtMabaInp_MPic"}};
-    fPanel->FollowModule(91000);
-    fPanel->LoadProjectDefaults();
-    fPanel->Page(58)["edtMabaInp_MPic"].Text = "303";
-    for (int round = 0; round < 2; ++round)
-        for (double module : {100000.0, 91000.0}) {
-            SCOPED_TRACE(std::to_string(round) + " " + std::to_string(module));
-            fPanel->FollowModule(module);
-            for (auto [page, edit] : pitches)
-                EXPECT_EQ(fPanel->Page(page)[edit].Text, page == 58 ? "303" : module == 91000 ? "455" : "500") << edit;
-        }
-
-    {
-        TEnvironmentDialogModel dlg(fFolder.Ini(), "", true, false, 91000, 2, gMastSet.get());
-        dlg.Settings.SetText("平面環境", "間柱_ピッチ", "455");
-        dlg.Confirm();
-    }
-    fPanel->LoadProjectDefaults();
-    fPanel->FollowModule(100000);
-    for (auto [page, edit] : pitches) EXPECT_EQ(fPanel->Page(page)[edit].Text, "455") << edit;
-    EXPECT_EQ(fPanel->Page(2)["edtTmpOfsD"].Text, "1000");
-}
-
 TEST_F(PanelFramingDefaults, WithoutTheSectionEveryPageTakesTheDefaults) {
-    fPanel->FollowModule(100000);
+    fPanel->SetModule(100000);
     fPanel->LoadProjectDefaults();
     const TPanelPage& w = fPanel->Page(37);
     EXPECT_TRUE(w["rdoWallInp_M1"].Checked);  // 無し

@@ -24,7 +24,6 @@
 class TMastGeneral;
 class TMastSet;
 class TMastSheet;
-class TMemIniFile;
 
 // Screen rectangles of the panel's window (left, top, right, bottom).
 using TPanelRect = TRect;
@@ -116,9 +115,7 @@ public:
     int StoreyCount() const { return fStoreyCount; }
     // The environment file of the open project (empty: none).
     void SetEnvironmentPath(std::string Path) { fEnvPath = std::move(Path); }
-    // The project's module (x100); when it changes, the start values derived
-    // from it follow where the designer left them.
-    void FollowModule(double Module);
+    void SetModule(double Module) { fModule = Module; }
     void SetCalcKind(uint8_t Kind) override { fCalcKind = Kind; }
     // Opens the member list window (TMF002); until it exists the panel
     // shows the not-available message.
@@ -495,8 +492,6 @@ private:
     void FillWallCodeCombo(TPanelPage& P);
     void FillOpeningLists(bool Always);
     void LoadFixedStartValues();
-    // The start values the module gives, by the project's settings.
-    std::vector<TDerivedStartValue> ModuleStartValues(const TMemIniFile& Ini, double Module) const;
     void SetBarRows(int Tag, int Count);
     TPanelMember ReadMemberCombos(const TPanelPage& P, std::string_view Prefix) const;
     void SelectMember(TPanelPage& P, std::string_view Prefix, int Position, const TPanelMember& M, bool Keep);

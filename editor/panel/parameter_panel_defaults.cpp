@@ -78,40 +78,22 @@ void TPF301::LoadProjectDefaults() {
         rooms.Select(0);
         cmbRomInpChange();
     }
-    for (const TDerivedStartValue& v : ModuleStartValues(TMemIniFile(fEnvPath), fModule))
-        fPages[static_cast<size_t>(v.Page)][v.Edit].Text = v.Text;
+    const double m = fModule;
+    const std::string full = Inner100ToStr(m);
+    const std::string half = Inner100ToStr(DivTol(m, 2, 1e-11L));
+    for (auto [page, name] : std::initializer_list<std::pair<int, const char*>>{
+             {2, "edtTmpOfsD"}, {6, "edtClmOfsD"}, {9, "edtBemOfsD"}, {15, "edtBasOfsD"}, {17, "edtPulOfsD"}})
+        fPages[static_cast<size_t>(page)][name].Text = full;
+    for (auto [page, name] : std::initializer_list<std::pair<int, const char*>>{
+             {27, "edtJstAutSpn"}, {28, "edtJstOfsD"}, {45, "edtJstHAutSpn"}, {47, "edtJstHOfsD"}})
+        fPages[static_cast<size_t>(page)][name].Text = half;
+    fPages[18]["edtGneMov"].Text = Inner100ToStr(m / 2);
+    fPages[110]["EdtTsuukiSoOfs"].Text = Inner100ToStr(m / 2);
     fPages[53]["edtClmMov"].Text = "7.5";
     fPages[4]["cmbTmplFlrC"].Combo.Select(0);
     LoadFixedStartValues();
     // The bar and page bevels of the form have no counterpart in the view.
     edtWallInp_BaiExit();
-    if (fView) fView->PageChanged();
-}
-
-std::vector<TDerivedStartValue> TPF301::ModuleStartValues(const TMemIniFile& Ini, double Module) const {
-    const std::string full = Inner100ToStr(Module);
-    const std::string half = Inner100ToStr(DivTol(Module, 2, 1e-11L));
-    std::vector<TDerivedStartValue> values;
-    for (auto [page, name] : std::initializer_list<std::pair<int, const char*>>{
-             {2, "edtTmpOfsD"}, {6, "edtClmOfsD"}, {9, "edtBemOfsD"}, {15, "edtBasOfsD"}, {17, "edtPulOfsD"}})
-        values.push_back({page, name, full});
-    for (auto [page, name] : std::initializer_list<std::pair<int, const char*>>{
-             {27, "edtJstAutSpn"}, {28, "edtJstOfsD"}, {45, "edtJstHAutSpn"}, {47, "edtJstHOfsD"}})
-        values.push_back({page, name, half});
-    values.push_back({18, "edtGneMov", Inner100ToStr(Module / 2)});
-    values.push_back({110, "EdtTsuukiSoOfs", Inner100ToStr(Module / 2)});
-    // The stud pitch is the half module only where the project sets none.
-    if (!Ini.ValueExists(kPlan, "間柱_ピッチ"))
-        for (auto [page, name] : std::initializer_list<std::pair<int, const char*>>{
-                 {37, "edtWallInp_MPic"}, {38, "edtWallInp1_MabaPic"}, {51, "edtWallInp2_MPic"}, {58, "edtMabaInp_MPic"}})
-            values.push_back({page, name, Inner100ToStr(Module / 2)});
-    return values;
-}
-
-void TPF301::FollowModule(double Module) {
-    const TMemIniFile ini(fEnvPath);
-    FollowDerivedStartValues(fPages, ModuleStartValues(ini, fModule), ModuleStartValues(ini, Module));
-    fModule = Module;
     if (fView) fView->PageChanged();
 }
 

@@ -980,22 +980,22 @@ void TPF900::ReleasePanel() {
     fPanelGate.reset();
 }
 
-void TPF900::PanelProjectValues() {
+void TPF900::PanelStoreyCount() {
     if (!gPF301Exists || !fPanel) return;
-    const TBuildInfoRec& info = OpenBuildInfo();
-    fPanel->SetStoreyCount(info.FloorCount > 0 ? info.FloorCount : 1);
-    const double module = info.Module > 0 ? info.Module : 91000;
-    fPanel->FollowModule(module);
-    if (gTF301Exists && fRoofPanel) fRoofPanel->FollowModule(module);
+    fPanel->SetStoreyCount(OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 1);
 }
 
 void TPF900::PanelProjectDefaults() {
     if (!gPF301Exists || !fPanel) return;
+    PanelStoreyCount();
+    fPanel->SetModule(OpenBuildInfo().Module > 0 ? OpenBuildInfo().Module : 91000);
     fPanel->SetEnvironmentPath(ProjectEnvironmentFile());
-    PanelProjectValues();
     fPanel->LoadProjectDefaults();
     // The roof defaults too, once the roof panel exists.
-    if (gTF301Exists && fRoofPanel) fRoofPanel->LoadRoofEnv();
+    if (gTF301Exists && fRoofPanel) {
+        fRoofPanel->SetModule(OpenBuildInfo().Module > 0 ? OpenBuildInfo().Module : 91000);
+        fRoofPanel->LoadRoofEnv();
+    }
 }
 
 void TPF900::CommandEnded() {
@@ -1081,8 +1081,8 @@ void TPF900::RefreshLayerChoice() {
                 break;
             }
     FillLayerCombo(names);
-    // The panel's storey rows and start values follow the project as it is now.
-    PanelProjectValues();
+    // The panel's storey rows list the storeys the levels now hold.
+    PanelStoreyCount();
     if (keep >= 0 && keep < static_cast<int>(names.size())) {
         QSignalBlocker block(cmbLayer);
         cmbLayer->setCurrentIndex(keep);

@@ -122,9 +122,8 @@ protected:
     bool KeyReleased(const void* Control, uint16_t Key);
 
 private:
-    // What the panels take from the open project's building information:
-    // the storey count, and the module their start values derive from.
-    void PanelProjectValues();
+    // The panel's storey count from the open project's building information.
+    void PanelStoreyCount();
     // TEditorView.
     void StatusTextChanged(int Panel, const std::string& Text) override;
     void RedrawPlan() override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "core/keisan/keisan_labels.h"
 #include "core/masters/master_catalogue.h"
@@ -566,6 +565,10 @@ void TTF301::LoadRoofEnv() {
     const char* s = kRoofSection;
     auto text = [&](const char* key, const char* def) { return ini.ReadString(s, key, def); };
     auto page = [&](int i) -> TPanelPage& { return fPages[static_cast<size_t>(i)]; };
+    const std::string half = HalfModule(fModule);
+    auto pair = [&](const char* setting, const char* value) {
+        return text(setting, "0") == "0" ? half : text(value, "500");
+    };
 
     const bool beamsFirst = ini.ReadBool("共通", "横架材優先", true);
     page(7)["chkTukaInpS"].Checked = !beamsFirst;
@@ -605,13 +608,12 @@ void TTF301::LoadRoofEnv() {
     page(19)["edtKoroAutTL"].Text = text("転止縦長", "500");
     speed(19, "spdKoroAutY", text("転止横配置条件", "0"));
     page(19)["edtKoroAutYL"].Text = text("転止横長", "500");
-    // A span or distance whose setting is 0 takes the half module instead (below).
-    page(17)["edtClimAutSpn"].Text = text("登り梁スパン値", "500");
-    page(24)["edtTaruAutSpn"].Text = text("垂木スパン値", "500");
-    page(26)["edtTaruOfsPich"].Text = text("垂木スパン値", "500");
-    page(26)["edtTaruOfsD"].Text = text("垂木距離値", "500");
-    page(21)["edtKeepAutSpn"].Text = text("垂木繋ぎスパン値", "500");
-    page(23)["edtKeepOfsD"].Text = text("垂木繋ぎ距離値", "500");
+    page(17)["edtClimAutSpn"].Text = pair("登り梁スパン設定", "登り梁スパン値");
+    page(24)["edtTaruAutSpn"].Text = pair("垂木スパン設定", "垂木スパン値");
+    page(26)["edtTaruOfsPich"].Text = pair("垂木スパン設定", "垂木スパン値");
+    page(26)["edtTaruOfsD"].Text = pair("垂木距離設定", "垂木距離値");
+    page(21)["edtKeepAutSpn"].Text = pair("垂木繋ぎスパン設定", "垂木繋ぎスパン値");
+    page(23)["edtKeepOfsD"].Text = pair("垂木繋ぎ距離設定", "垂木繋ぎ距離値");
     page(41)["edtRoplAAutT"].Text = text("野地領域厚み", "0");
 
     // The input sizes are read only once the panel exists (not at its creation).
@@ -628,34 +630,13 @@ void TTF301::LoadRoofEnv() {
         }
     }
 
+    page(31)["edtRoplMovD"].Text = half;
+    page(1)["edtTmpOfsD"].Text = Inner100ToStr(fModule);
     for (auto [pg, n] : {std::pair{2, "cmbKetaInpNam"}, std::pair{3, "cmbKetaInp1Nam"}, std::pair{34, "cmbKetaInp1Nam_2"},
                          std::pair{8, "cmbKetaChgNam"}})
         page(pg)[n].Combo.Select(0);
-    for (const TDerivedStartValue& v : ModuleStartValues(ini, fModule)) page(v.Page)[v.Edit].Text = v.Text;
-    if (fView) fView->PageChanged();
-}
-
-std::vector<TDerivedStartValue> TTF301::ModuleStartValues(const TMemIniFile& Ini, double Module) const {
-    const std::string half = HalfModule(Module);
-    std::vector<TDerivedStartValue> values;
-    for (auto [pg, n, setting] : {std::tuple{17, "edtClimAutSpn", "登り梁スパン設定"},
-                                  std::tuple{24, "edtTaruAutSpn", "垂木スパン設定"},
-                                  std::tuple{26, "edtTaruOfsPich", "垂木スパン設定"},
-                                  std::tuple{26, "edtTaruOfsD", "垂木距離設定"},
-                                  std::tuple{21, "edtKeepAutSpn", "垂木繋ぎスパン設定"},
-                                  std::tuple{23, "edtKeepOfsD", "垂木繋ぎ距離設定"}})
-        if (Ini.ReadString(kRoofSection, setting, "0") == "0") values.push_back({pg, n, half});
-    values.push_back({31, "edtRoplMovD", half});
-    values.push_back({1, "edtTmpOfsD", Inner100ToStr(Module)});
-    values.push_back({4, "edtRosuInp1_MoyaPichi", Inner100ToStr(Module)});
-    values.push_back({39, "edtMoveLine", Inner100ToStr(Module / 2)});
-    values.push_back({49, "EdtRoplAut3Wdis", Inner100ToStr(Module / 2)});
-    return values;
-}
-
-void TTF301::FollowModule(double Module) {
-    const TMemIniFile ini(ProjectEnvironmentFile());
-    FollowDerivedStartValues(fPages, ModuleStartValues(ini, fModule), ModuleStartValues(ini, Module));
-    fModule = Module;
+    page(4)["edtRosuInp1_MoyaPichi"].Text = Inner100ToStr(fModule);
+    page(39)["edtMoveLine"].Text = Inner100ToStr(fModule / 2);
+    page(49)["EdtRoplAut3Wdis"].Text = Inner100ToStr(fModule / 2);
     if (fView) fView->PageChanged();
 }

@@ -22,8 +22,6 @@
 #include "core/panels/roof_panel_readers.h"
 #include "platform/graphics.h"
 
-class TMemIniFile;
-
 // Screen rectangles of the panel's window (left, top, right, bottom).
 using TRoofPanelRect = TRect;
 
@@ -97,9 +95,8 @@ public:
     }
     void SpeedButtonClicked(uint8_t Page, std::string_view Name, bool Down) override;
     void SetModalGate(TPanelModalGate* Gate) { fGate = Gate; }
-    // The grid module of the open project (x100); when it changes, the start
-    // values derived from it follow where the designer left them.
-    void FollowModule(double Module);
+    // The grid module of the open project (x100).
+    void SetModule(double Module) { fModule = Module; }
     double Module() const { return fModule; }
     void SetCalcKind(uint8_t Kind) override { fCalcKind = Kind; }
     // Opens the member list window (TMF002) for a member kind; until it
@@ -224,8 +221,6 @@ public:
     bool ReadKerabaCut(const TPanelCall& Call, TKerabaCutValues& Values) override;
 
 private:
-    // The start values the module gives, by the project's roof settings.
-    std::vector<TDerivedStartValue> ModuleStartValues(const TMemIniFile& Ini, double Module) const;
     // The modal page protocol: guard, re-read, show, place, caption, fill,
     // modal OK. True when the page is to be read back.
     bool RunPage(const TPanelCall& Call, uint8_t Index, const std::function<void()>& Fill, bool Rereadable = true);

@@ -101,7 +101,7 @@ TEST_F(TTF301Test, EmptySettingsFileAndNoProjectGiveTheDefaults) {
         WriteIni("");
         SetOpenProjectDirForTest(project ? Folder() : std::string());
         TTF301& t = Make();
-        t.FollowModule(91000);
+        t.SetModule(91000);
         t.LoadRoofEnv();
         EXPECT_EQ(P(4)["edtRosuInp1Ut"].Text, "89");
         EXPECT_EQ(P(4)["edtRosuInp1Dt"].Text, "131");
@@ -165,40 +165,6 @@ TEST_F(TTF301Test, SettingsFileValuesFillTheirPages) {
     }
     EXPECT_EQ(t.Slot(0).Size1, -1);
     EXPECT_EQ(t.RememberSwitch(), 0);
-}
-
-// The project's module 910 → 1,000 → 910, twice each way: a span whose
-// setting is 0 and the distances from the module follow it (half: 500,
-// full: 1,000); a span the project sets (垂木スパン設定 1, 455) is its own
-// and stays 455, though 455 is the old half module; a value the designer
-// typed over a derived one (垂木繋ぎ 303) stays his.
-TEST_F(TTF301Test, ModuleStartValuesFollowTheModuleWhereNothingElseSetThem) {
-    WriteIni("[屋根環境]\r\n垂木スパン設定=1\r\n垂木スパン値=455\r\n垂木繋ぎスパン設定=0\r\n");
-    SetOpenProjectDirForTest(Folder());
-    TTF301& t = Make();
-    t.FollowModule(91000);
-    t.LoadRoofEnv();
-    P(21)["edtKeepAutSpn"].Text = "303";
-    struct TCase {
-        int Page;
-        const char* Edit;
-        const char* At910;
-        const char* At1000;
-    };
-    const TCase cases[] = {{24, "edtTaruAutSpn", "455", "455"},   {26, "edtTaruOfsPich", "455", "455"},
-                           {21, "edtKeepAutSpn", "303", "303"},   {23, "edtKeepOfsD", "455", "500"},
-                           {17, "edtClimAutSpn", "455", "500"},   {26, "edtTaruOfsD", "455", "500"},
-                           {31, "edtRoplMovD", "455", "500"},     {39, "edtMoveLine", "455", "500"},
-                           {49, "EdtRoplAut3Wdis", "455", "500"}, {1, "edtTmpOfsD", "910", "1000"},
-                           {4, "edtRosuInp1_MoyaPichi", "910", "1000"}};
-    for (int round = 0; round < 2; ++round)
-        for (double module : {100000.0, 100000.0, 91000.0, 91000.0}) {
-            SCOPED_TRACE(std::to_string(round) + " " + std::to_string(module));
-            t.FollowModule(module);
-            EXPECT_EQ(t.Module(), module);
-            for (const TCase& c : cases)
-                EXPECT_EQ(P(c.Page)[c.Edit].Text, module == 91000 ? c.At910 : c.At1000) << c.Edit;
-        }
 }
 
 // ---------------------------------------------------------------- field handlers
