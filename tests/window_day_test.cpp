@@ -60,6 +60,7 @@
 #include "dialogs/ui/master_editor_dialog.h"
 #include "editor/commands/editor_project.h"
 #include "editor/plan/plan_editor_core.h"
+#include "editor/panel/parameter_panel.h"
 #include "editor/plan/undo_snapshots.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/error_data.h"
@@ -71,6 +72,7 @@
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
 #include "model/tables/plan_core_lists.h"
 #include "core/settings/section_view_settings.h"
 #include "core/settings/project_settings.h"
@@ -86,6 +88,7 @@
 #include "project/ui/project_list_window.h"
 #include "views/ui/section_window.h"
 #include "project/ui/project_name_dialog.h"
+#include "roof/panel/roof_option_panel.h"
 #include "startup/ui/program_services.h"
 #include "report/tests/report_pdf_text.h"
 #include "report/output/report_archives.h"
@@ -1369,6 +1372,80 @@ TEST_F(WindowDayProject, ANewHouseKeepsItsCalculationKindAndIsToldWhenNoneIsChos
     TDataWorkFile work;
     work.Read(gDataDir);
     EXPECT_EQ(work.Kouzou.KeisanRoute, 2);
+}
+
+// The one place a designer sets a project's storey count and module is the
+// building information of 新規作成: the editor shows no project without a
+// plan, so 設定 → 建物情報 greys both after it. 新規作成 with モジュール 1000 and
+// 建物階数 3 (the R階梁天 and 3FL the dialog offers none for typed as the
+// storey below has them) and 許容応力度計算: the plan file is on disk, the storey box lists the four
+// levels from the roof down, and the parameter panels' start values derive
+// from 1,000 — by hand a full module, 1000, for the offsets of 仮芯, 柱 and
+// 梁 and the roof's 仮芯 and 母屋 pitch, half of it, 500, for the joists'
+// span, 移動量 and the rafters' span. 建物情報 then shows 建物階数, モジュール
+// and the environment master greyed, at 3 and 1000.
+TEST_F(WindowDayProject, ANewProjectTakesItsStoreysAndModuleFromItsBuildingInformationAndThenGreysThem) {
+    TStartedWindow program;
+    TPF900& window = program.Window;
+    TDay day(window);
+    const TAnswer owner = Form("PF102", [](QWidget* w) {
+        auto* d = dynamic_cast<TPF102*>(w);
+        d->edtDataDir->setText(QStringLiteral("千の邸"));
+        d->edtBld[1]->setText(QStringLiteral("佐藤花子"));
+        d->edtBld[10]->setText(QStringLiteral("N-04"));
+        d->btnOk->click();
+    });
+    const TAnswer building = Form("PF105", [](QWidget* w) {
+        auto* d = dynamic_cast<TPF105*>(w);
+        for (QWidget* box : {static_cast<QWidget*>(d->spnFloor), static_cast<QWidget*>(d->cmbModule)}) {
+            ASSERT_TRUE(box->isVisible() && box->isEnabled()) << Utf8(box->objectName());
+        }
+        d->cmbModule->setEditText(QStringLiteral("1000"));
+        d->spnFloor->setValue(3);
+        QApplication::processEvents();
+        if (d->edtBL[4]->text().toDouble() <= 0) d->edtBL[4]->setText(d->edtBL[3]->text());
+        // 3FL as high above 2FL as the 3F beams above the 2F's: the 3F floor
+        // then stands as far above its beams as the 2F floor above its own.
+        if (d->edtFL[3]->text().toDouble() <= 0) d->edtFL[3]->setText(d->edtBL[3]->text());
+        // Three storeys are calculated by the allowable stresses.
+        ChooseRoute(*d, QStringLiteral("許容応力度計算"));
+        d->btnOk->click();
+    });
+    day.Run("新規作成", {QStringLiteral("ファイル"), QStringLiteral("新規作成")},
+            {owner, building, Form("KF002", [](QWidget* w) { Press(w, "Btnok"); }),
+             Form("PF106", [](QWidget* w) { Press(w, "BitBtn1"); }), Form("KF001", [](QWidget* w) { Press(w, "btnOk"); }),
+             Form("PF306", [](QWidget* w) { Press(w, "btnOk"); })});
+    ASSERT_EQ(gDataDir, gDataPath + "千の邸");
+    EXPECT_TRUE(FileExists(gDataDir + "/PlanData.prs"));
+    EXPECT_EQ(OpenBuildInfo().FloorCount, 3);
+    EXPECT_EQ(OpenBuildInfo().Module, 100000);  // 1,000 mm, in hundredths
+    QStringList levels;
+    for (int i = 0; i < window.cmbLayer->count(); ++i) levels << window.cmbLayer->itemText(i);
+    EXPECT_EQ(levels.join(QLatin1Char('|')), QStringLiteral("Ｒ階|３階|２階|１階"));
+    const std::pair<std::pair<int, const char*>, const char*> plan[] = {
+        {{2, "edtTmpOfsD"}, "1000"}, {{6, "edtClmOfsD"}, "1000"},  {{9, "edtBemOfsD"}, "1000"},
+        {{27, "edtJstAutSpn"}, "500"}, {{18, "edtGneMov"}, "500"}};
+    for (const auto& [edit, text] : plan) EXPECT_EQ(window.Panel()->Page(edit.first)[edit.second].Text, text) << edit.second;
+    const std::pair<std::pair<int, const char*>, const char*> roof[] = {
+        {{1, "edtTmpOfsD"}, "1000"}, {{4, "edtRosuInp1_MoyaPichi"}, "1000"}, {{24, "edtTaruAutSpn"}, "500"}};
+    for (const auto& [edit, text] : roof)
+        EXPECT_EQ(window.RoofPanel()->Page(edit.first)[edit.second].Text, text) << edit.second;
+
+    QString storeys, module;
+    day.Run("建物情報", {QStringLiteral("設定"), QStringLiteral("建物情報")},
+            {Form("PF105", [&](QWidget* w) {
+                auto* d = dynamic_cast<TPF105*>(w);
+                for (QWidget* box : {static_cast<QWidget*>(d->spnFloor), static_cast<QWidget*>(d->cmbModule),
+                                     static_cast<QWidget*>(d->cmbEnvMstr)}) {
+                    EXPECT_TRUE(box->isVisible()) << Utf8(box->objectName());
+                    EXPECT_FALSE(box->isEnabled()) << Utf8(box->objectName());
+                }
+                storeys = d->edtFloor->text();
+                module = d->cmbModule->currentText();
+                qobject_cast<QDialog*>(w)->reject();
+            })});
+    EXPECT_EQ(storeys, QStringLiteral("3"));
+    EXPECT_EQ(module, QStringLiteral("1000"));
 }
 
 // 梁[自動] on each plan of the sample: the page names the level of the plan

@@ -38,6 +38,7 @@
 
 #include "core/paths/program_paths.h"
 #include "core/settings/environment_globals.h"
+#include "editor/panel/parameter_panel.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/ui/error_list_window.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -61,6 +62,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/ui/qt_canvas.h"
 #include "project/ui/project_list_window.h"
+#include "roof/panel/roof_option_panel.h"
 #include "roof/placement/roof_grid_layout.h"
 #include "tally/ui/tally_forms.h"
 #include "tests/support/accepting_user.h"
@@ -1599,23 +1601,11 @@ std::vector<int> SecondStoreyMembers(const BuildingModel& M) {
     return n;
 }
 
-// 設定 → 建物情報: 建物階数 Count, the new roof level's 梁天 typed as high
-// as the storey below where the dialog offers none, 確定.
-void ChangeStoreyCount(TPF900& Window, TUser& User, int Count) {
-    SCOPED_TRACE(Count);
+// 設定 → 建物情報: Look done on the dialog, then 確定, which closes it.
+void ConfirmBuildingInfo(TPF900& Window, TUser& User, const std::function<void(QWidget*)>& Look) {
     bool confirmed = false;
     User.BuildingInfo = [&](QWidget* W) {
-        auto* count = W->findChild<QSpinBox*>(QStringLiteral("spnFloor"));
-        ASSERT_TRUE(count);
-        count->setValue(Count);
-        QApplication::processEvents();
-        auto* top = W->findChild<QLineEdit*>(QStringLiteral("edtBL") + QString::number(Count + 1));
-        ASSERT_TRUE(top && top->isVisible());
-        if (top->text().toDouble() <= 0) {
-            auto* below = W->findChild<QLineEdit*>(QStringLiteral("edtBL") + QString::number(Count));
-            ASSERT_TRUE(below);
-            top->setText(below->text());
-        }
+        Look(W);
         W->findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
         confirmed = !W->isVisible();
         if (!confirmed) qobject_cast<QDialog*>(W)->reject();
@@ -1627,16 +1617,51 @@ void ChangeStoreyCount(TPF900& Window, TUser& User, int Count) {
     User.BuildingInfo = {};
     ASSERT_TRUE(settled);
     ASSERT_TRUE(confirmed) << ::testing::PrintToString(User.Said);
-    ASSERT_EQ(OpenBuildInfo().FloorCount, Count);
 }
 
-// 設定 → 建物情報 on the sample (two storeys): 建物階数 3, the new R階梁天
-// typed as high as the storey below, 確定. The plan's storey box lists the
-// levels from the roof down, each named once: the old roof (level 3) is now
-// ３階 and the new level 4 is Ｒ階; the 2F's members are still on level 2,
-// the plan the box's ２階 line shows. 建物階数 back to 2 names the levels as
-// the sample shipped them.
-TEST_F(BuildingInfoPlace, AStoreyCountChangedNamesEachLevelOnce) {
+// 設定 → 建物情報 on a project holding a plan: 建物階数, モジュール and the
+// environment master are shown greyed, so the designer can change none of
+// them; 確定 as the dialog opened.
+void ConfirmBuildingInfoWithItsStoreysAndModuleGreyed(TPF900& Window, TUser& User) {
+    ASSERT_NO_FATAL_FAILURE(ConfirmBuildingInfo(Window, User, [](QWidget* W) {
+        for (const char* name : {"spnFloor", "edtFloor", "cmbModule", "cmbEnvMstr"}) {
+            auto* box = W->findChild<QWidget*>(QLatin1String(name));
+            ASSERT_TRUE(box) << name;
+            EXPECT_TRUE(box->isVisible()) << name;
+            EXPECT_FALSE(box->isEnabled()) << name;
+        }
+    }));
+}
+
+// Every edit of both parameter panels, "P<page> <name>" (plan) or
+// "R<page> <name>" (roof), with its text.
+std::map<std::string, std::string> PanelEdits(TPF900& Window) {
+    std::map<std::string, std::string> edits;
+    auto walk = [&](TPanelPageSet& Panel, char Which) {
+        for (int i = 0; i < Panel.PageCount(); ++i)
+            for (const TPanelControl& c : Panel.Page(i).Controls())
+                if (c.Kind == TPanelControlKind::Edit)
+                    edits[std::string(1, Which) + std::to_string(i) + " " + c.Name] = c.Text;
+    };
+    walk(*Window.Panel(), 'P');
+    walk(*Window.RoofPanel(), 'R');
+    return edits;
+}
+
+// The edits whose texts differ between two walks, with the text of the second.
+std::map<std::string, std::string> ChangedEdits(const std::map<std::string, std::string>& Before,
+                                                const std::map<std::string, std::string>& After) {
+    std::map<std::string, std::string> changed;
+    for (const auto& [name, text] : After)
+        if (!Before.contains(name) || Before.at(name) != text) changed[name] = text;
+    return changed;
+}
+
+// 設定 → 建物情報 on the sample, which holds a plan: 建物階数 is greyed, and
+// 確定 (twice) leaves the plan's storey box as it was, the levels from the
+// roof down each named once (Ｒ階|２階|１階), the storey count 2, the 2F's
+// members on level 2 and the 2F still shown.
+TEST_F(BuildingInfoPlace, TheStoreyCountOfAProjectWithAPlanIsGreyedAndItsLevelsStay) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
@@ -1645,63 +1670,63 @@ TEST_F(BuildingInfoPlace, AStoreyCountChangedNamesEachLevelOnce) {
     const std::vector<int> secondStorey = SecondStoreyMembers(window.Core().Building());
     ASSERT_GT(secondStorey[0], 0);
     ASSERT_GT(secondStorey[1], 0);
-
-    ASSERT_NO_FATAL_FAILURE(ChangeStoreyCount(window, user, 3));
-    EXPECT_EQ(StoreyBoxLines(window), Utf8(QStringLiteral("Ｒ階|３階|２階|１階")));
-    EXPECT_EQ(SecondStoreyMembers(window.Core().Building()), secondStorey);
-    window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(QStringLiteral("２階")));
-    ASSERT_TRUE(Settled());
-    EXPECT_EQ(window.Core().CurrentFloor(), 2);
-
-    ASSERT_NO_FATAL_FAILURE(ChangeStoreyCount(window, user, 2));
-    EXPECT_EQ(StoreyBoxLines(window), Utf8(QStringLiteral("Ｒ階|２階|１階")));
-    EXPECT_EQ(SecondStoreyMembers(window.Core().Building()), secondStorey);
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_NO_FATAL_FAILURE(ConfirmBuildingInfoWithItsStoreysAndModuleGreyed(window, user));
+        EXPECT_EQ(OpenBuildInfo().FloorCount, 2);
+        EXPECT_EQ(StoreyBoxLines(window), Utf8(QStringLiteral("Ｒ階|２階|１階")));
+        EXPECT_EQ(window.cmbLayer->currentText(), QStringLiteral("２階"));
+        EXPECT_EQ(window.Core().CurrentFloor(), 2);
+        EXPECT_EQ(SecondStoreyMembers(window.Core().Building()), secondStorey);
+    }
     window.Core().SetModified(false);
 }
 
-// The storey rows of the parameter panel follow a storey count changed in
-// 建物情報. 仮芯 → グリッド間 from (0, 0) to (1,820, 1,820) asks on its
-// page which storeys take the axis: a box for each storey 1 .. the count,
-// the boxes above it greyed, and Ｒ階 for the level above the last storey;
-// the storey shown is ticked. The sample (two storeys) set to three: on
-// Ｒ階 (level 4) boxes 1 to 3 are offered and only Ｒ階 is ticked, the page
-// as offered puts the axis on level 4, and 3 ticked as well puts it on
-// levels 3 and 4; on ３階 box 3 is ticked, the axis goes on level 3. Back to
-// two: on Ｒ階 (level 3 again) box 3 is greyed and the axis goes on level 3.
-// Each axis is taken back by 元に戻す.
-TEST_F(BuildingInfoPlace, AStoreyCountChangedReachesThePanelsStoreyRows) {
+// 仮芯 → Entry with two clicks (mm), Page done on its page before its 確定,
+// then the command left by Escape.
+void EnterTempAxis(TPF900& Window, TUser& User, const QString& Entry, const TPoint2D& A, const TPoint2D& B,
+                   std::function<void(QWidget*)> Page) {
+    User.Pages.push_back(std::move(Page));
+    ASSERT_TRUE(Start(Window, QStringLiteral("仮芯"), Entry));
+    ClickMm(Window, A.X, A.Y);
+    ClickMm(Window, B.X, B.Y);
+    PressEscape(Window);
+    PressEscape(Window);
+    const bool settled = Settled();
+    User.Pages.clear();
+    ASSERT_TRUE(settled);
+}
+
+// The storey rows of the parameter panel after 建物情報's 確定 on the
+// sample (two storeys, 建物階数 greyed). 仮芯 → グリッド間 from (0, 0) to
+// (1,820, 1,820) asks on its page which storeys take the axis: a box for
+// each storey 1 .. the count, the boxes above it greyed, and Ｒ階 for the
+// level above the last storey; the storey shown is ticked. On Ｒ階 (level
+// 3) boxes 1 and 2 are offered, 3 to 5 greyed, only Ｒ階 ticked, and the
+// page as offered puts the axis on level 3; on ２階 box 2 is ticked and the
+// axis goes on level 2. So before 確定 and after it, twice; each axis is
+// taken back by 元に戻す.
+TEST_F(BuildingInfoPlace, ThePanelsStoreyRowsStayAfterTheBuildingInfoOfAProjectWithAPlanIsConfirmed) {
     TStartedWindow started;
     TPF900& window = started.Window;
     TUser user;
     ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
     const BuildingModel& m = window.Core().Building();
     // The page's boxes: "1".."5" and "R", offered (o), ticked (x), both (X) or neither (-).
-    const auto enter = [&](const QString& Storey, const std::vector<const char*>& Tick, const std::string& Offered,
-                           const std::vector<int>& Levels) {
+    const auto enter = [&](const QString& Storey, const std::string& Offered, const std::vector<int>& Levels) {
         SCOPED_TRACE(Utf8(Storey));
         window.cmbLayer->setCurrentIndex(window.cmbLayer->findText(Storey));
         ASSERT_TRUE(Settled());
         const int32_t axes = m.AxisLines.Count();
         std::string boxes;
-        user.Pages.push_back([&](QWidget* W) {
+        const auto page = [&](QWidget* W) {
             for (const char* b : {"1", "2", "3", "4", "5", "R"}) {
                 auto* c = W->findChild<QCheckBox*>(QStringLiteral("chkTmpGtoGC") + QLatin1String(b));
                 ASSERT_TRUE(c) << b;
                 boxes += c->isEnabled() ? (c->isChecked() ? 'X' : 'o') : (c->isChecked() ? 'x' : '-');
             }
-            for (const char* b : Tick)
-                if (auto* c = W->findChild<QCheckBox*>(QStringLiteral("chkTmpGtoGC") + QLatin1String(b));
-                    c && !c->isChecked())
-                    c->click();
-        });
-        ASSERT_TRUE(Start(window, QStringLiteral("仮芯"), QStringLiteral("グリッド間")));
-        ClickMm(window, 0, 0);
-        ClickMm(window, 1820, 1820);
-        PressEscape(window);
-        PressEscape(window);
-        const bool settled = Settled();
-        user.Pages.clear();
-        ASSERT_TRUE(settled);
+        };
+        ASSERT_NO_FATAL_FAILURE(EnterTempAxis(window, user, QStringLiteral("グリッド間"), {0, 0}, {1820, 1820}, page));
         EXPECT_EQ(boxes, Offered);
         std::vector<int> levels;
         for (int32_t i = axes + 1; i <= m.AxisLines.Count(); ++i) levels.push_back(m.AxisLines[i].Kind);
@@ -1710,13 +1735,91 @@ TEST_F(BuildingInfoPlace, AStoreyCountChangedReachesThePanelsStoreyRows) {
         ASSERT_TRUE(Settled());
         EXPECT_EQ(m.AxisLines.Count(), axes);
     };
-    ASSERT_NO_FATAL_FAILURE(ChangeStoreyCount(window, user, 3));
-    enter(QStringLiteral("Ｒ階"), {}, "ooo--X", {4});
-    enter(QStringLiteral("Ｒ階"), {"3"}, "ooo--X", {3, 4});
-    enter(QStringLiteral("３階"), {}, "ooX--o", {3});
-    ASSERT_NO_FATAL_FAILURE(ChangeStoreyCount(window, user, 2));
-    enter(QStringLiteral("Ｒ階"), {}, "oo---X", {3});
-    enter(QStringLiteral("２階"), {}, "oX---o", {2});
+    for (int time = 0; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        if (time > 0) {
+            ASSERT_NO_FATAL_FAILURE(ConfirmBuildingInfoWithItsStoreysAndModuleGreyed(window, user));
+        }
+        enter(QStringLiteral("Ｒ階"), "oo---X", {3});
+        enter(QStringLiteral("２階"), "oX---o", {2});
+    }
+    window.Core().SetModified(false);
+}
+
+// The offset page's distance after 建物情報's 確定 on the sample (モジュール
+// 910, greyed). 仮芯 → オフセット off the X 0 axis (a click on it at Y 455,
+// the side 300 east of it): its page's 距離 is the module, 910, and the axis
+// goes 910 mm east of X 0, before 確定 and after it, twice. A distance the
+// designer typed (1,365) is his: 確定 changes no module, so the page still
+// offers 1,365 after it and places there. Each axis is taken back by 元に戻す.
+TEST_F(BuildingInfoPlace, TheModuleOfAProjectWithAPlanIsGreyedAndTheOffsetPageKeepsItsDistance) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
+    const BuildingModel& m = window.Core().Building();
+    const auto offset = [&](const QString& Typed, const std::string& Offered, double AtMm) {
+        SCOPED_TRACE(Offered + " at " + std::to_string(AtMm));
+        const int32_t lines = m.AxisLines.Count();
+        std::string offered;
+        user.Said.clear();
+        const auto page = [&](QWidget* W) {
+            auto* e = W->findChild<QLineEdit*>(QStringLiteral("edtTmpOfsD"));
+            ASSERT_TRUE(e);
+            offered = Utf8(e->text());
+            if (!Typed.isEmpty()) TypeInto(W, "edtTmpOfsD", Typed);
+        };
+        ASSERT_NO_FATAL_FAILURE(EnterTempAxis(window, user, QStringLiteral("オフセット"), {0, 455}, {300, 455}, page));
+        EXPECT_EQ(offered, Offered);
+        ASSERT_EQ(m.AxisLines.Count(), lines + 1) << ::testing::PrintToString(user.Said);
+        EXPECT_EQ(m.AxisLines[lines + 1].Direction, 0);
+        EXPECT_DOUBLE_EQ(m.AxisLines[lines + 1].Coord, AtMm * kMm);
+        window.btnUndo->click();
+        ASSERT_TRUE(Settled());
+        EXPECT_EQ(m.AxisLines.Count(), lines);
+    };
+    offset({}, "910", 910);
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_NO_FATAL_FAILURE(ConfirmBuildingInfoWithItsStoreysAndModuleGreyed(window, user));
+        EXPECT_EQ(OpenBuildInfo().Module, 910 * kMm);
+        offset({}, "910", 910);
+    }
+    offset(QStringLiteral("1365"), "910", 1365);
+    ASSERT_NO_FATAL_FAILURE(ConfirmBuildingInfoWithItsStoreysAndModuleGreyed(window, user));
+    offset({}, "1365", 1365);
+    window.Core().SetModified(false);
+}
+
+// Every edit of both panels whose start value the module gives, on the
+// sample (モジュール 910): a full module, 910, or half of it, 455, by hand
+// (the sample's 間柱_ピッチ, 455, is its own; its spans' settings 0 give the
+// half module). 建物情報's 確定 with the module greyed changes no edit of
+// either panel, twice.
+TEST_F(BuildingInfoPlace, EveryStartValueTheModuleGivesStaysAfterTheBuildingInfoOfAProjectWithAPlanIsConfirmed) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
+    const std::map<std::string, std::string> opened = PanelEdits(window);
+    const std::map<std::string, std::string> byHand = {
+        {"P2 edtTmpOfsD", "910"},        {"P6 edtClmOfsD", "910"},     {"P9 edtBemOfsD", "910"},
+        {"P15 edtBasOfsD", "910"},       {"P17 edtPulOfsD", "910"},    {"P18 edtGneMov", "455"},
+        {"P27 edtJstAutSpn", "455"},     {"P28 edtJstOfsD", "455"},    {"P45 edtJstHAutSpn", "455"},
+        {"P47 edtJstHOfsD", "455"},      {"P110 EdtTsuukiSoOfs", "455"},
+        {"R1 edtTmpOfsD", "910"},        {"R4 edtRosuInp1_MoyaPichi", "910"},
+        {"R17 edtClimAutSpn", "455"},    {"R21 edtKeepAutSpn", "455"}, {"R23 edtKeepOfsD", "455"},
+        {"R24 edtTaruAutSpn", "455"},    {"R26 edtTaruOfsPich", "455"}, {"R26 edtTaruOfsD", "455"},
+        {"R31 edtRoplMovD", "455"},      {"R39 edtMoveLine", "455"},   {"R49 EdtRoplAut3Wdis", "455"}};
+    for (const auto& [name, text] : byHand) {
+        ASSERT_TRUE(opened.contains(name)) << name;
+        EXPECT_EQ(opened.at(name), text) << name;
+    }
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_NO_FATAL_FAILURE(ConfirmBuildingInfoWithItsStoreysAndModuleGreyed(window, user));
+        EXPECT_EQ(ChangedEdits(opened, PanelEdits(window)), (std::map<std::string, std::string>{}));
+    }
     window.Core().SetModified(false);
 }
 
