@@ -315,7 +315,7 @@ TEST_F(CeilingUnderlayArea, AMemberIsEnteredInALaidAreaOfItsKindThatIsNotDrawn) 
         // Twice: the second in the area as the first left it.
         for (int k = 1; k <= 2; ++k) {
             H.Start(c.Input);
-            if (c.Placed) H.Panel.QueueEdit<TPage99Values>([](TPage99Values&) {});
+            if (c.Placed) H.Panel.QueueEdit<TPage99Values>([](TPage99Values& v) { v.W = v.H = 4500; });
             for (const TPoint2D& p : c.Clicks) H.Click(p);
             if (!c.Placed) {
                 EXPECT_EQ(H.Model->Hagara.Count(), laid);
