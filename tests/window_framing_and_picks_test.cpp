@@ -33,7 +33,9 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/paths/program_paths.h"
@@ -103,6 +105,7 @@ class CanopyOnTwoPosts : public OpeningKinds {};
 class DummyMemberSeen : public OpeningKinds {};
 class GableRoofMembers : public OpeningKinds {};
 class OfferedSections : public OpeningKinds {};
+class CeilingUnderlaySizes : public OpeningKinds {};
 class StandInRafters : public OpeningKinds {
 protected:
     void SetUp() override {
@@ -1503,6 +1506,176 @@ TEST_F(OfferedSections, ThePostPageOffersAStockedSectionAndEachKindKeepsItsOwn) 
         ASSERT_EQ(m.Columns.Count(), posts + 1) << ::testing::PrintToString(user.Said);
         EXPECT_EQ(last(), step.Placed) << int(last().Kind) << " " << last().W << " x " << last().H;
     }
+    window.Core().SetModified(false);
+}
+
+// The ceiling underlay pages as the sample offers them (its 環境.ini has no
+// 羽柄 section, so every slot is open and a page shows its lists' first
+// line). The shipped material sheets, read by hand in
+// data/program/Master/QMT/MastSet1.CSV and MastSet2.CSV: the first width and
+// the first height usable at positions 48 (野縁, 周囲野縁), 49 (野縁受材),
+// 50 (吊木), 51 (吊木受材) and 60 (吊木受支持梁) are both "15" (code 0, its
+// usage flag 1 at each). The stock carries none of these members, so no list
+// is narrowed to a stocked section.
+struct TCeilingPage {
+    QString Entry;
+    QString Area;  // the layout laid first, for an input
+    std::vector<TPoint2D> Clicks;
+    std::vector<const char*> Sizes;  // the page's width and height combos
+    std::vector<int> Kinds;          // of the members it lays
+};
+
+// The 2F's first bay (0, 0) to (1,820, 1,820), the outline closed at its
+// first point and the base point clicked there.
+const std::vector<TPoint2D> kCeilingBay = {{0, 0}, {1820, 0}, {1820, 1820}, {0, 1820}, {0, 0}, {0, 0}};
+const std::vector<const char*> kJoistSizes = {"cmbClplSitaji_ONobuchi_W",  "cmbClplSitaji_ONobuchi_H",
+                                              "cmbClplSitaji_Nobuchi_W",   "cmbClplSitaji_Nobuchi_H",
+                                              "cmbClplSitaji_NobuchiUK_W", "cmbClplSitaji_NobuchiUK_H"};
+const std::vector<const char*> kHangerSizes = {"cmbClplSitaji_Turigi_W",    "cmbClplSitaji_Turigi_H",
+                                               "cmbClplSitaji_TurigiUK_W",  "cmbClplSitaji_TurigiUK_H",
+                                               "cmbClplSitaji_TuriUKBeam_W", "cmbClplSitaji_TuriUKBeam_H"};
+const std::vector<const char*> kMemberSizes = {"cmbGeneInpW", "cmbGeneInpH"};
+
+std::vector<const char*> Joined(std::vector<const char*> A, const std::vector<const char*>& B) {
+    A.insert(A.end(), B.begin(), B.end());
+    return A;
+}
+
+// Every page of the ceiling underlay's layouts and inputs: the three layouts
+// and the four inputs (each in an area of its kind, picked at (455, 455)).
+// The hanger layouts lay no 吊木受支持梁 in this bay: those lines run at
+// twice the 910 hanger-bearer pitch from the base point (0, 0), so on X 0
+// and X 1,820, the bay's edges; the page still shows their size.
+const std::vector<TCeilingPage>& CeilingPages() {
+    static const std::vector<TCeilingPage> pages = {
+        {QStringLiteral("割付"), QString(), kCeilingBay, Joined(kJoistSizes, kHangerSizes), {15, 16, 17, 18}},
+        {QStringLiteral("野縁割付"), QString(), kCeilingBay, kJoistSizes, {15, 16}},
+        {QStringLiteral("吊木割付"), QString(), kCeilingBay, kHangerSizes, {17, 18}},
+        {QStringLiteral("野縁入力"), QStringLiteral("野縁割付"), {{455, 455}, {455, 0}, {455, 1820}}, kMemberSizes, {15}},
+        {QStringLiteral("野縁受材入力"), QStringLiteral("野縁割付"), {{455, 455}, {0, 455}, {1820, 455}}, kMemberSizes, {16}},
+        {QStringLiteral("吊木入力"), QStringLiteral("吊木割付"), {{455, 455}, {455, 455}}, kMemberSizes, {17}},
+        {QStringLiteral("吊木受材入力"), QStringLiteral("吊木割付"), {{455, 455}, {0, 455}, {1820, 455}}, kMemberSizes, {18}},
+    };
+    return pages;
+}
+
+// What a page's combos show.
+std::vector<std::string> ShownSizes(QWidget* W, const std::vector<const char*>& Names) {
+    std::vector<std::string> s;
+    for (const char* n : Names) {
+        auto* c = W->findChild<QComboBox*>(QString::fromLatin1(n));
+        s.push_back(c ? Utf8(c->currentText()) : std::string("no ") + n);
+    }
+    return s;
+}
+
+// One entry of 天井下地材 with its clicks, then Escape.
+void EnterCeiling(TPF900& Window, const QString& Entry, const std::vector<TPoint2D>& Clicks) {
+    ASSERT_TRUE(Start(Window, QStringLiteral("天井下地材"), Entry)) << Utf8(Entry);
+    for (const TPoint2D& p : Clicks) ClickMm(Window, p.X, p.Y);
+    PressEscape(Window);
+}
+
+// The ceiling members laid after the first Before records: kind, W and H.
+std::vector<std::tuple<int, double, double>> CeilingMembersAfter(const BuildingModel& M, int32_t Before) {
+    std::vector<std::tuple<int, double, double>> out;
+    for (int32_t i = Before + 1; i <= M.Hagara.Count(); ++i) {
+        const THagaraRec h = M.Hagara[i];
+        out.emplace_back(int(h.FrameKind), h.Width / kMm, h.Depth / kMm);
+    }
+    return out;
+}
+
+TEST_F(CeilingUnderlaySizes, EveryPageOffersTheMastersFirstSizeAndLaysItsMembersAtIt) {
+    for (const TCeilingPage& page : CeilingPages()) {
+        SCOPED_TRACE(Utf8(page.Entry));
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TUser user;
+        ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
+        const BuildingModel& m = window.Core().Building();
+        if (!page.Area.isEmpty()) {
+            ASSERT_NO_FATAL_FAILURE(EnterCeiling(window, page.Area, kCeilingBay));
+        }
+        // Twice: the second page opens as the first left it.
+        for (int k = 1; k <= 2; ++k) {
+            SCOPED_TRACE(k);
+            std::vector<std::string> shown;
+            user.Said.clear();
+            user.Pages.push_back([&](QWidget* W) { shown = ShownSizes(W, page.Sizes); });
+            const int32_t before = m.Hagara.Count();
+            ASSERT_NO_FATAL_FAILURE(EnterCeiling(window, page.Entry, page.Clicks));
+            EXPECT_EQ(shown, std::vector<std::string>(page.Sizes.size(), "15")) << ::testing::PrintToString(user.Said);
+            const auto laid = CeilingMembersAfter(m, before);
+            ASSERT_FALSE(laid.empty()) << ::testing::PrintToString(user.Said);
+            std::set<int> kinds;
+            for (const auto& [kind, w, h] : laid) {
+                kinds.insert(kind);
+                EXPECT_EQ(w, 15) << kind;
+                EXPECT_EQ(h, 15) << kind;
+            }
+            EXPECT_EQ(kinds, std::set<int>(page.Kinds.begin(), page.Kinds.end()));
+        }
+        window.Core().SetModified(false);
+    }
+}
+
+// A size chosen on a page is what it offers the next time; a width left
+// empty (as where the master holds no size for the member) lays nothing and
+// says which member and which values, and the next try as offered lays.
+TEST_F(CeilingUnderlaySizes, AChosenSizeIsOfferedAgainAndAMemberOfNoWidthIsRefusedWithAWord) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("２階")));
+    const BuildingModel& m = window.Core().Building();
+    const std::vector<const char*> joist = {"cmbClplSitaji_Nobuchi_W", "cmbClplSitaji_Nobuchi_H"};
+    // 野縁 45 x 45 chosen: the bay's inner joists are 45 x 45, and the next
+    // layout page shows 45 x 45 for them.
+    std::vector<std::string> shown;
+    user.Pages.push_back([&](QWidget* W) {
+        for (const char* n : joist) ChooseLine(W, n, QStringLiteral("45"));
+    });
+    int32_t before = m.Hagara.Count();
+    ASSERT_NO_FATAL_FAILURE(EnterCeiling(window, QStringLiteral("野縁割付"), kCeilingBay));
+    int inner = 0;
+    for (const auto& [kind, w, h] : CeilingMembersAfter(m, before))
+        if (kind == 15 && w == 45 && h == 45) ++inner;
+    EXPECT_GT(inner, 0) << ::testing::PrintToString(user.Said);
+    // The next layout page keeps the chosen 野縁.
+    user.Pages.push_back([&](QWidget* W) { shown = ShownSizes(W, joist); });
+    before = m.Hagara.Count();
+    ASSERT_NO_FATAL_FAILURE(EnterCeiling(window, QStringLiteral("野縁割付"), kCeilingBay));
+    EXPECT_EQ(shown, (std::vector<std::string>{"45", "45"}));
+    // The 野縁 input with its width emptied, twice: refused naming 野縁 and
+    // its W 0, nothing laid.
+    for (int k = 1; k <= 2; ++k) {
+        SCOPED_TRACE(k);
+        user.Said.clear();
+        user.Pages.push_back([&](QWidget* W) {
+            auto* c = W->findChild<QComboBox*>(QStringLiteral("cmbGeneInpW"));
+            ASSERT_TRUE(c);
+            if (c->isEditable()) c->setEditText(QString());
+            c->setCurrentIndex(-1);
+        });
+        before = m.Hagara.Count();
+        ASSERT_NO_FATAL_FAILURE(EnterCeiling(window, QStringLiteral("野縁入力"), {{455, 455}, {455, 0}, {455, 1820}}));
+        EXPECT_EQ(m.Hagara.Count(), before);
+        bool said = false;
+        for (const std::string& s : user.Said)
+            said = said || (s.find(Utf8(QStringLiteral("野縁を配置できません"))) != std::string::npos &&
+                            s.find("W 0") != std::string::npos);
+        EXPECT_TRUE(said) << ::testing::PrintToString(user.Said);
+    }
+    // The next try, its page as offered, lays one 野縁 of a real size.
+    user.Said.clear();
+    before = m.Hagara.Count();
+    ASSERT_NO_FATAL_FAILURE(EnterCeiling(window, QStringLiteral("野縁入力"), {{455, 455}, {455, 0}, {455, 1820}}));
+    const auto laid = CeilingMembersAfter(m, before);
+    ASSERT_EQ(laid.size(), 1u) << ::testing::PrintToString(user.Said);
+    EXPECT_EQ(std::get<0>(laid[0]), 15);
+    EXPECT_GT(std::get<1>(laid[0]), 0);
+    EXPECT_GT(std::get<2>(laid[0]), 0);
     window.Core().SetModified(false);
 }
 

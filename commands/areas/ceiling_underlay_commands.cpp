@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "commands/support/command_support.h"
 #include "core/operations/input_state.h"
 #include "core/shapes/point_helpers.h"
 #include "core/shapes/polygon_boolean.h"
 #include "core/shapes/polygon_measures.h"
+#include "core/text/numeric_helpers.h"
 #include "core/operations/step_fields.h"
 #include "drawing/params/shape_input.h"
 #include "geometry/tolerance.h"
@@ -34,6 +36,17 @@ TPoint2D& BasePoint(TInpVar& V) { return V.Pt4; }
 std::vector<TPoint2D> Ring(TStepFields& S) {
     const int32_t n = std::clamp(S.PolygonCount, 0, TInpVar::cPointArraySize - 1);
     return std::vector<TPoint2D>(S.Vertices2.begin(), S.Vertices2.begin() + n + 1);
+}
+
+// A member whose page gave it no width or height, where the master offers
+// no size at its position: said, so that no member of no section is laid.
+bool RefusedForNoSize(const std::string& Name, double W, double H) {
+    if (W > 0 && H > 0) return false;
+    MessageDlg(Name + "を配置できません。\n幅（W " + Inner100ToStr(W) + "）と高さ（H " + Inner100ToStr(H) +
+                   "）が決まっていません。\n入力画面で幅と高さを選んでください"
+                   "（マスタにこの部材のサイズがないときは入力してください）。",
+               mtInformation, {mbOK});
+    return true;
 }
 
 void DrawBaseGuides(TEditorServices& Form, TQPaintBox* Box, const TPoint2D& P) {
@@ -137,6 +150,19 @@ uint8_t Cmd_CeilingUnderlayInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
                                 : Op == cOpClplSitaji_Inp1 ? "天井下地野縁割付"
                                                            : "天井下地吊木割付";
             if (!CommandPanel(Form).ReadClplSitaji(PanelCallAtCursor(Form, title, false), page)) return crNothing;
+            const std::pair<const char*, const TMemberSizeRec*> laid[] = {
+                {"周囲野縁", page.WithJoists ? &page.EdgeJoist : nullptr},
+                {"野縁", page.WithJoists ? &page.Joist : nullptr},
+                {"野縁受材", page.WithJoists ? &page.JoistBearer : nullptr},
+                {"吊木", page.WithHangers ? &page.Hanger : nullptr},
+                {"吊木受材", page.WithHangers ? &page.HangerBearer : nullptr},
+                {"吊木受支持梁", page.WithHangers ? &page.SupportBeam : nullptr}};
+            for (const auto& [name, m] : laid)
+                if (m && RefusedForNoSize(name, m->Width, m->Height)) {
+                    DrawBaseGuides(Form, Box, BasePoint(V));
+                    Stage(V) = 0;
+                    return crStepReset;
+                }
             const TPlaneFramingInput in = PlaneFramingInputOf(Op, Floor, ring, BasePoint(V), page, Form.GridModule());
             if (!GeneratePlaneFraming(Form.Building(), in)) return crNothing;
             Stage(V) = 0;
@@ -390,6 +416,10 @@ uint8_t ConfirmInputMember(TEditorServices& Form, TOpeType Op, uint8_t Floor, TI
     }
     const char* title = kind == kFrameNobuchi ? "野縁入力" : kind == kFrameNobuchiUke ? "野縁受け入力" : "吊木受け入力";
     if (!CommandPanel(Form).ReadSubValuesB(PanelCallAtCursor(Form, title), page)) return crNothing;
+    if (RefusedForNoSize(name, page.W, page.H)) {
+        SetAreaSelected(Form.Building(), V.Pick1, false);
+        return crStepReset;
+    }
     TFramingMember m;
     m.Kind = kind;
     m.Storey = Floor;

@@ -102,6 +102,50 @@ TEST_F(CeilingUnderlayArea, ACancelledPageKeepsTheBasePointStep) {
     EXPECT_EQ(H.Step().Flag7, 1);
 }
 
+// A member the layout lays left with no width (a master holding no size for
+// it) is refused by name and nothing is laid, the outline asked again; a
+// member of the group the layout does not lay is not asked for.
+TEST_F(CeilingUnderlayArea, ALaidMemberOfNoWidthIsRefusedByName) {
+    struct TCase {
+        TOpeType Op;
+        TMemberSizeRec TClplSitajiValues::*Member;
+        const char* Named;
+        bool Laid;
+    };
+    const TCase cases[] = {
+        {cOpClplSitaji_Inp, &TClplSitajiValues::EdgeJoist, "周囲野縁を配置できません", false},
+        {cOpClplSitaji_Inp1, &TClplSitajiValues::JoistBearer, "野縁受材を配置できません", false},
+        {cOpClplSitaji_Inp2, &TClplSitajiValues::SupportBeam, "吊木受支持梁を配置できません", false},
+        {cOpClplSitaji_Inp1, &TClplSitajiValues::Hanger, nullptr, true},
+        {cOpClplSitaji_Inp2, &TClplSitajiValues::Joist, nullptr, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.Op << (c.Named ? c.Named : ""));
+        H.Model->Hagara.Clear();
+        H.Model->Perimeters.Clear();
+        H.ClearRecords();
+        H.Start(c.Op);
+        H.Panel.QueueEdit<TClplSitajiValues>([&](TClplSitajiValues& v) {
+            Pitches(v);
+            (v.*c.Member).Width = 0;
+        });
+        DrawArea();
+        const std::vector<std::string> said = H.Messages();
+        if (c.Laid) {
+            EXPECT_EQ(Areas().size(), 1u);
+            EXPECT_GT(H.Model->Hagara.Count(), 0);
+            EXPECT_TRUE(said.empty());
+            continue;
+        }
+        EXPECT_TRUE(Areas().empty());
+        EXPECT_EQ(H.Model->Hagara.Count(), 0);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find(c.Named), std::string::npos) << said[0];
+        EXPECT_NE(said[0].find("W 0"), std::string::npos) << said[0];
+        EXPECT_EQ(H.Step().Flag7, 0);  // the outline is asked again
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -315,7 +359,7 @@ TEST_F(CeilingUnderlayArea, AMemberIsEnteredInALaidAreaOfItsKindThatIsNotDrawn) 
         // Twice: the second in the area as the first left it.
         for (int k = 1; k <= 2; ++k) {
             H.Start(c.Input);
-            if (c.Placed) H.Panel.QueueEdit<TPage99Values>([](TPage99Values&) {});
+            if (c.Placed) H.Panel.QueueEdit<TPage99Values>([](TPage99Values& v) { v.W = v.H = 4500; });
             for (const TPoint2D& p : c.Clicks) H.Click(p);
             if (!c.Placed) {
                 EXPECT_EQ(H.Model->Hagara.Count(), laid);

@@ -317,8 +317,9 @@ bool TPF301::ReadPage99(const TPanelCall& Call, TPage99Values& V) {
             if (V.FillSizes) {
                 ShowMemberRow(p, V.Usage, V.Material, V.WidthCode, V.HeightCode, "cmbGeneInpZai", "cmbGeneInpTou",
                               "cmbGeneInpW", "cmbGeneInpH", true);
-            } else if (V.Usage == 48 || V.Usage == 49 || V.Usage == 51) {
-                const uint8_t slot = V.Usage == 48 ? 65 : V.Usage == 49 ? 66 : 68;
+            } else if (V.Usage >= 48 && V.Usage <= 51) {
+                // 野縁, 野縁受材, 吊木 and 吊木受材 start from the layout page's slots.
+                const uint8_t slot = static_cast<uint8_t>(V.Usage + 17);
                 FillSizeDefaults(slot, &p["cmbGeneInpZai"].Combo, nullptr, &p["cmbGeneInpH"].Combo,
                                  &p["cmbGeneInpW"].Combo, &p["cmbGeneInpTou"].Combo);
             }

@@ -1618,6 +1618,14 @@ void TPF301::SetupMemberPage(uint8_t Index) {
             general(p["cmbKisoInp_Aba"].Combo, gMastTekin.get());
             general(p["cmbKisoInp_Fuchi"].Combo, gMastTekin.get());
             break;
+        case 98:
+            member(48, "cmbClplSitaji_ONobuchi_");
+            member(48, "cmbClplSitaji_Nobuchi_");
+            member(49, "cmbClplSitaji_NobuchiUK_");
+            member(50, "cmbClplSitaji_Turigi_");
+            member(51, "cmbClplSitaji_TurigiUK_");
+            member(60, "cmbClplSitaji_TuriUKBeam_");
+            break;
         case 103: member(59, "cmbKasagiInp"); break;
         default: SetupColumnWallPage(Index); break;
     }
