@@ -1404,6 +1404,16 @@ TEST_F(MovedPostWalls, EveryBearingWallLeftWithoutItsPostIsNamedByItsAxes) {
     window.Core().SetModified(false);
 }
 
+// What a page's combos show.
+std::vector<std::string> ShownSizes(QWidget* W, const std::vector<const char*>& Names) {
+    std::vector<std::string> s;
+    for (const char* n : Names) {
+        auto* c = W->findChild<QComboBox*>(QString::fromLatin1(n));
+        s.push_back(c ? Utf8(c->currentText()) : std::string("no ") + n);
+    }
+    return s;
+}
+
 // What the sample's input pages offer before the designer chooses (its
 // 環境.ini leaves every size open, so a page shows its list's first line):
 // the first section the shipped timber stock carries for the member, never
@@ -1414,10 +1424,6 @@ TEST_F(OfferedSections, SillAndJoistPagesOfferTheFirstStockedSection) {
     TPF900& window = started.Window;
     TUser user;
     ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階"), QStringLiteral("全表示")));
-    const auto shown = [](QWidget* W, const char* Name) {
-        auto* c = W->findChild<QComboBox*>(QString::fromLatin1(Name));
-        return c ? Utf8(c->currentText()) : std::string("no ") + Name;
-    };
     struct TCase {
         QString Menu;
         const char *Width, *Height;
@@ -1430,7 +1436,7 @@ TEST_F(OfferedSections, SillAndJoistPagesOfferTheFirstStockedSection) {
         std::vector<std::string> seen;
         user.Pages.clear();
         user.Said.clear();
-        user.Pages.push_back([&](QWidget* W) { seen = {shown(W, c.Width), shown(W, c.Height)}; });
+        user.Pages.push_back([&](QWidget* W) { seen = ShownSizes(W, {c.Width, c.Height}); });
         ASSERT_TRUE(Start(window, c.Menu, QStringLiteral("入力")));
         ClickMm(window, 1365, 1365);
         ClickMm(window, 2275, 1365);
@@ -1455,14 +1461,7 @@ TEST_F(OfferedSections, ThePostPageOffersAStockedSectionAndEachKindKeepsItsOwn) 
     TUser user;
     ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
     const BuildingModel& m = window.Core().Building();
-    const auto shown = [](QWidget* W) {
-        std::vector<std::string> s;
-        for (const char* n : {"cmbClmInpTyp", "cmbClmInpW", "cmbClmInpH"}) {
-            auto* c = W->findChild<QComboBox*>(QString::fromLatin1(n));
-            s.push_back(c ? Utf8(c->currentText()) : std::string("no ") + n);
-        }
-        return s;
-    };
+    const auto shown = [](QWidget* W) { return ShownSizes(W, {"cmbClmInpTyp", "cmbClmInpW", "cmbClmInpH"}); };
     using S = std::vector<std::string>;
     struct TPost {
         Byte Kind;
@@ -1557,16 +1556,6 @@ const std::vector<TCeilingPage>& CeilingPages() {
         {QStringLiteral("吊木受材入力"), QStringLiteral("吊木割付"), {{455, 455}, {0, 455}, {1820, 455}}, kMemberSizes, {18}},
     };
     return pages;
-}
-
-// What a page's combos show.
-std::vector<std::string> ShownSizes(QWidget* W, const std::vector<const char*>& Names) {
-    std::vector<std::string> s;
-    for (const char* n : Names) {
-        auto* c = W->findChild<QComboBox*>(QString::fromLatin1(n));
-        s.push_back(c ? Utf8(c->currentText()) : std::string("no ") + n);
-    }
-    return s;
 }
 
 // One entry of 天井下地材 with its clicks, then Escape.
