@@ -42,13 +42,15 @@
 #include "tests/support/shipped_program_copy.h"
 #include "tests/support/started_window.h"
 #include "tests/support/window_menu.h"
+#include "tests/support/progress_answer.h"
+#include "tests/support/work_clock.h"
 
 namespace damaged_project_commands_test {
 
 namespace {
 
 constexpr const char* kSample = "サンプル住宅";
-// A command still busy after this long has hung.
+// A command that has worked this long (processor time) has hung.
 constexpr qint64 kStepMs = 90000;
 
 std::string Utf8(const QString& S) { return S.toStdString(); }
@@ -135,11 +137,9 @@ void CutAtAKey(const std::string& Path) {
 class TUser {
 public:
     TUser() : fChanges([this] { Look(); }) {
-        fHang.setSingleShot(true);
-        fHang.setInterval(static_cast<int>(kStepMs));
-        QObject::connect(&fHang, &QTimer::timeout, [] {
+        fHang.OnHang([](const std::string& Why) {
             QWidget* top = QApplication::activeModalWidget();
-            ADD_FAILURE() << "still busy; on top: " << Utf8(DescribeWindow(top, 200));
+            ADD_FAILURE() << "the step " << Why << "; on top: " << Utf8(DescribeWindow(top, 200));
             if (auto* p = qobject_cast<QProgressDialog*>(top)) p->cancel();
             else if (auto* d = qobject_cast<QDialog*>(top)) d->done(QDialog::Rejected);
         });
@@ -151,9 +151,8 @@ public:
         Messages.clear();
         Windows.clear();
         fAnswering.Clear();
-        fClock.start();
         fChanges.Start();
-        fHang.start();
+        fHang.Start();
         Do();
         Settle(300);
         // An interactive command is left with Escape and a right click.
@@ -161,7 +160,7 @@ public:
         Settle(3);
         RightClickOver(Window.pntBrd);
         Settle(30);
-        fHang.stop();
+        fHang.Stop();
         fChanges.Stop();
         // Windows of their own (the error list) the user closes himself.
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -178,7 +177,7 @@ public:
 private:
     // The command's end by its own steps (a popup open counts as a step).
     void Settle(qint64) {
-        Settled(std::max<qint64>(kStepMs - fClock.elapsed(), 1000), [] { return QApplication::activePopupWidget() != nullptr; });
+        Settled(fHang.LeftMs(), [] { return QApplication::activePopupWidget() != nullptr; });
     }
 
     // From the event loop whenever a window is shown, hidden or made modal.
@@ -188,7 +187,7 @@ private:
             return;
         }
         QWidget* top = QApplication::activeModalWidget();
-        if (!top || !top->isVisible() || qobject_cast<QProgressDialog*>(top)) return;
+        if (!top || !top->isVisible() || LetProgressRun(top)) return;
         // A window whose answer still runs: the window it opened has closed.
         if (fAnswering.Has(top)) return;
         // One still up after its answer stays, and is answered again.
@@ -224,8 +223,7 @@ private:
 
     TAnswering fAnswering;
     TWindowChanges fChanges;
-    QTimer fHang;
-    QElapsedTimer fClock;
+    TStepHang fHang{double(kStepMs) / 1000};
     QPointer<QWidget> fStayed, fChosen;
 };
 

@@ -33,6 +33,7 @@
 #include "tests/support/settled.h"
 #include "tests/support/when_shown.h"
 #include "tests/support/window_menu.h"
+#include "tests/support/progress_answer.h"
 
 namespace menu_place_test {
 
@@ -72,7 +73,7 @@ std::vector<QString> CaptionsOf(const std::vector<TEntry>& Entries) {
 void Play(const std::function<void()>& Do, std::vector<QString>& Said, const QString& Agree = {}) {
     // Each window answered when it opens, from its own exec() loop.
     const TWhenShown answer([&](QWidget* top) {
-        if (!top->isModal() || qobject_cast<QProgressDialog*>(top)) return false;
+        if (!top->isModal() || LetProgressRun(top)) return false;
         if (auto* list = dynamic_cast<TPF100*>(top)) {
             ChooseInProjectList(list, kSample);
             return true;

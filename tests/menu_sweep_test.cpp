@@ -58,13 +58,15 @@
 #include "tests/support/window_changes.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/test_results.h"
+#include "tests/support/progress_answer.h"
+#include "tests/support/work_clock.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr const char* kSample = "サンプル住宅";
-// An entry still busy after this long has hung the window.
+// An entry that has worked this long (processor time) has hung the window.
 constexpr qint64 kStepMs = 20000;
 // More windows than this in one entry: they keep coming back.
 constexpr int kMaxAnswers = 12;
@@ -144,7 +146,7 @@ public:
     void Arm(const std::string& Step) {
         std::lock_guard<std::mutex> lock(fMutex);
         fStep = Step;
-        fArmedAt = std::chrono::steady_clock::now();
+        fLimit.Start();
         fArmed = true;
     }
     void Disarm() {
@@ -157,8 +159,8 @@ private:
         std::unique_lock<std::mutex> lock(fMutex);
         while (!fEnd) {
             fWake.wait_for(lock, std::chrono::seconds(1));
-            if (fArmed && std::chrono::steady_clock::now() - fArmedAt > std::chrono::seconds(90)) {
-                std::fprintf(stderr, "menu sweep: %s stopped the event loop\n", fStep.c_str());
+            if (fArmed && fLimit.Spent()) {
+                std::fprintf(stderr, "menu sweep: %s stopped the event loop (%s)\n", fStep.c_str(), fLimit.Why().c_str());
                 std::abort();
             }
         }
@@ -166,7 +168,7 @@ private:
     std::mutex fMutex;
     std::condition_variable fWake;
     std::string fStep;
-    std::chrono::steady_clock::time_point fArmedAt;
+    TWorkLimit fLimit{90};
     bool fArmed = false, fEnd = false;
     std::thread fThread;
 };
@@ -175,12 +177,10 @@ private:
 class TSweeper {
 public:
     explicit TSweeper(TPF900& Window) : fWindow(Window), fChanges([this] { Look(); }) {
-        fHang.setSingleShot(true);
-        fHang.setInterval(static_cast<int>(kStepMs));
-        QObject::connect(&fHang, &QTimer::timeout, [this] {
+        fHang.OnHang([this](const std::string& Why) {
             if (!fFailedStep)
-                Fail(QStringLiteral("still busy after %1 s; on top: %2")
-                         .arg(kStepMs / 1000)
+                Fail(QStringLiteral("the entry %1; on top: %2")
+                         .arg(QString::fromStdString(Why))
                          .arg(Describe(QApplication::activeModalWidget())));
             Unblock();
         });
@@ -203,7 +203,7 @@ public:
         fHard.Arm(Utf8(Step));
         fClock.start();
         fChanges.Start();
-        fHang.start();
+        fHang.Start();
         Do();
         Settle();
         // Leaving an interactive command: Escape, then a right click.
@@ -214,15 +214,14 @@ public:
             RightClickOver(plan);
             Settle(3);
         }
-        fHang.stop();
+        fHang.Stop();
         fChanges.Stop();
         // The window still answers.
         // Shared: a window that answers after the wait still sets it.
         const auto answered = std::make_shared<bool>(false);
         QTimer::singleShot(0, &fWindow, [answered] { *answered = true; });
-        QElapsedTimer wait;
-        wait.start();
-        while (!*answered && wait.elapsed() < kStepMs) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        TWorkLimit wait(double(kStepMs) / 1000);
+        while (!*answered && !wait.Spent()) QApplication::processEvents(QEventLoop::AllEvents, 20);
         if (!*answered) Fail(QStringLiteral("the window no longer answers"));
         if (QWidget* left = QApplication::activeModalWidget(); left && left->isVisible()) {
             Fail(QStringLiteral("left open: ") + Describe(left));
@@ -250,7 +249,7 @@ private:
     // Until the command has settled by its own steps (a popup open counts
     // as a step), or the step's time is up.
     void Settle(qint64 = 0) {
-        Settled(std::max<qint64>(kStepMs + 2000 - fClock.elapsed(), 1000),
+        Settled(fHang.LeftMs() + 2000,
                 [] { return QApplication::activePopupWidget() != nullptr; });
     }
 
@@ -297,7 +296,7 @@ private:
             if (w->isVisible() && w->isModal() && !fShownAt.count(w)) fShownAt[w] = {QPointer<QWidget>(w), fLooks};
         for (auto it = fShownAt.begin(); it != fShownAt.end();)
             it = it->second.first && it->second.first->isVisible() ? std::next(it) : fShownAt.erase(it);
-        if (qobject_cast<QProgressDialog*>(top)) {
+        if (LetProgressRun(top)) {
             // A progress window over a prompt that came up after it: the run
             // waits on a window nobody can reach.
             for (const auto& [w, shown] : fShownAt)
@@ -324,8 +323,8 @@ private:
     TPF900& fWindow;
     TAnswering fAnswering;
     TWindowChanges fChanges;
-    QTimer fHang;
-    QElapsedTimer fClock;
+    TStepHang fHang{double(kStepMs) / 1000};
+    QElapsedTimer fClock;  // for the slow entries' note only
     THardWatchdog fHard;
     QString fStep;
     qint64 fLooks = 0;
@@ -345,7 +344,7 @@ public:
         TAnswering answering;
         TWindowChanges changes([&] { answering.OnTop([&chosen] {
             QWidget* top = QApplication::activeModalWidget();
-            if (top && !dynamic_cast<TPF100*>(top) && !qobject_cast<QProgressDialog*>(top)) {
+            if (top && !dynamic_cast<TPF100*>(top) && !LetProgressRun(top)) {
                 ADD_FAILURE() << "opening the sample: " << Utf8(Describe(top));
                 if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
                 return;

@@ -58,6 +58,7 @@
 #include "tests/support/recording_canvas.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/when_shown.h"
+#include "tests/support/progress_answer.h"
 
 namespace {
 
@@ -284,7 +285,7 @@ TEST_F(ProgramStartup, BuildingInformationFromTheMenuMovesTheUpperStorey) {
         if (!dlg) {
             // The project gets its maker's joint settings on the way: taken as offered.
             auto* other = qobject_cast<QDialog*>(w);
-            if (!other || !other->isModal() || qobject_cast<QProgressDialog*>(w)) return false;
+            if (!other || !other->isModal() || LetProgressRun(w)) return false;
             other->accept();
             return true;
         }
@@ -413,7 +414,7 @@ TEST_F(ProgramStartup, ProjectListButtonsEditAndMakeProjects) {
         }
         // The settings the new project asks for: taken as offered.
         auto* other = qobject_cast<QDialog*>(top);
-        if (!other || !other->isModal() || qobject_cast<QProgressDialog*>(top)) return false;
+        if (!other || !other->isModal() || LetProgressRun(top)) return false;
         other->accept();
         return true;
     });

@@ -36,14 +36,16 @@
 #include "tests/support/settled.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/test_results.h"
+#include "tests/support/progress_answer.h"
+#include "tests/support/work_clock.h"
 
 namespace report_cancel_test {
 
 namespace {
 
 constexpr const char* kSample = "サンプル住宅";
-// Past this a command has hung: far past what a loaded machine takes (a
-// report composed at a thirteenth of the speed took over 20 s).
+// A command that has worked this long (processor time) has hung: far past
+// what the report takes, however loaded the machine.
 constexpr qint64 kHungMs = 120000;
 
 QDialog* Report() {
@@ -89,12 +91,13 @@ TRun RunCommand(TPF900& Window, const std::vector<QString>& Path, const std::fun
     }
     QElapsedTimer clock;
     clock.start();
+    TWorkLimit hung(double(kHungMs) / 1000);
     bool broken = false;
     QTimer poll;
     poll.setInterval(IntervalMs);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
-        if (now > kHungMs && !broken) {
+        if (!broken && hung.Spent()) {
             broken = true;
             // Ends whatever holds the command, shown or not.
             for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -168,7 +171,7 @@ TEST_F(ReportCancel, CancellingTheComposingProgressGivesTheProgramBack) {
     bool asked = false;
     RunCommand(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")}, [&](qint64) {
         if (!asked && AnswerBox(QStringLiteral("柱頭柱脚金物を自動配置しますか"), QStringLiteral("いいえ"))) asked = true;
-        else if (!qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) AcknowledgeBox();
+        else if (!LetProgressRun(QApplication::activeModalWidget())) AcknowledgeBox();
     });
     ASSERT_TRUE(asked);
     ASSERT_NE(window.Core().Results().Calculated, 0);

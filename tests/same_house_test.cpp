@@ -91,6 +91,7 @@
 #include "tests/support/when_shown.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/reversed_plan.h"
+#include "tests/support/progress_answer.h"
 
 namespace same_house_test {
 
@@ -261,7 +262,7 @@ protected:
     private:
         bool Answer(QWidget* W) {
             // The program's own progress windows ask nothing.
-            if (!qobject_cast<QDialog*>(W) || !W->isModal() || qobject_cast<QProgressDialog*>(W)) return false;
+            if (!qobject_cast<QDialog*>(W) || !W->isModal() || LetProgressRun(W)) return false;
             if (auto* list = dynamic_cast<TPF100*>(W)) {
                 const int row = list->Model.FindRow(fProject);
                 if (row < 0) {

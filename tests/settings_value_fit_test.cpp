@@ -81,6 +81,8 @@
 #include "tests/support/started_window.h"
 #include "tests/support/window_changes.h"
 #include "tests/support/window_menu.h"
+#include "tests/support/progress_answer.h"
+#include "tests/support/work_clock.h"
 #include "tally/stock_selection.h"
 
 namespace settings_value_fit_test {
@@ -88,6 +90,7 @@ namespace settings_value_fit_test {
 namespace {
 
 constexpr const char* kSample = "サンプル住宅";
+// A command that has worked this long (processor time) has hung.
 constexpr qint64 kStepMs = 60000;
 
 QString Q(const char* Cp932) { return ToQString(std::string(Cp932)); }
@@ -98,11 +101,9 @@ QString Q(const char* Cp932) { return ToQString(std::string(Cp932)); }
 class TUser {
 public:
     TUser() : fChanges([this] { Look(); }) {
-        fHang.setSingleShot(true);
-        fHang.setInterval(static_cast<int>(kStepMs));
-        QObject::connect(&fHang, &QTimer::timeout, [] {
+        fHang.OnHang([](const std::string& Why) {
             QWidget* top = QApplication::activeModalWidget();
-            ADD_FAILURE() << "still busy; on top: " << DescribeWindow(top, 200).toStdString();
+            ADD_FAILURE() << "the step " << Why << "; on top: " << DescribeWindow(top, 200).toStdString();
             if (auto* d = qobject_cast<QDialog*>(top)) d->done(QDialog::Rejected);
         });
     }
@@ -116,11 +117,11 @@ public:
         Forms.clear();
         fAnswering.Clear();
         fChanges.Start();
-        fHang.start();
+        fHang.Start();
         Do();
         // The command's end by its own steps, not a quiet spell.
-        Settled(kStepMs);
-        fHang.stop();
+        Settled(fHang.LeftMs());
+        fHang.Stop();
         fChanges.Stop();
     }
     bool Said(const std::string& Part) const {
@@ -153,7 +154,7 @@ private:
     // From the event loop whenever a window is shown, hidden or made modal.
     void Look() {
         QWidget* top = QApplication::activeModalWidget();
-        if (!top || !top->isVisible() || qobject_cast<QProgressDialog*>(top)) return;
+        if (!top || !top->isVisible() || LetProgressRun(top)) return;
         // A window whose answer still runs: the window it opened has closed.
         if (fAnswering.Has(top)) return;
         // One still up after its answer stays, and is answered again.
@@ -191,7 +192,7 @@ private:
 
     TAnswering fAnswering;
     TWindowChanges fChanges;
-    QTimer fHang;
+    TStepHang fHang{double(kStepMs) / 1000};
     QPointer<QWidget> fStayed, fChosen;
     std::vector<QPointer<QWidget>> fOked;  // the windows whose OK was pressed
 };

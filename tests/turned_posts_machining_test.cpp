@@ -57,6 +57,7 @@
 #include "tests/support/test_results.h"
 #include "tests/support/when_shown.h"
 #include "tests/support/window_menu.h"
+#include "tests/support/progress_answer.h"
 
 namespace turned_posts_machining_test {
 
@@ -180,7 +181,7 @@ protected:
     private:
         bool Answer(QWidget* top) {
             // The program's own progress window asks nothing.
-            if (!qobject_cast<QDialog*>(top) || !top->isModal() || qobject_cast<QProgressDialog*>(top)) return false;
+            if (!qobject_cast<QDialog*>(top) || !top->isModal() || LetProgressRun(top)) return false;
             if (auto* list = dynamic_cast<TPF100*>(top)) {
                 const int row = list->Model.FindRow(fProject);
                 if (row < 0) {

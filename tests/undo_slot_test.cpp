@@ -66,6 +66,7 @@
 #include "tests/support/test_results.h"
 #include "tests/support/when_shown.h"
 #include "tests/support/window_menu.h"
+#include "tests/support/progress_answer.h"
 
 namespace undo_slot_test {
 
@@ -83,7 +84,7 @@ public:
 
 private:
     bool Answer(QWidget* W) {
-        if (!qobject_cast<QDialog*>(W) || !W->isModal() || qobject_cast<QProgressDialog*>(W)) return false;
+        if (!qobject_cast<QDialog*>(W) || !W->isModal() || LetProgressRun(W)) return false;
         if (auto* list = dynamic_cast<TPF100*>(W)) {
             ChooseInProjectList(list, kSample);
             return true;

@@ -106,6 +106,8 @@
 #include "tests/support/window_changes.h"
 #include "tests/support/window_menu.h"
 #include "tests/support/test_results.h"
+#include "tests/support/progress_answer.h"
+#include "tests/support/work_clock.h"
 
 namespace window_day_test {
 
@@ -114,7 +116,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSample = "サンプル住宅";
-// A command still running after this long has stopped making progress.
+// A command that has worked this long (processor time) has stopped making progress.
 constexpr qint64 kStepMs = 100000;
 
 QString Describe(QWidget* W) { return DescribeWindow(W); }
@@ -203,10 +205,8 @@ TAnswer SaveAs(const QString& Caption, const std::string& Path) {
 class TDay {
 public:
     explicit TDay(TPF900& Window) : fWindow(Window), fChanges([this] { Look(); }) {
-        fHang.setSingleShot(true);
-        fHang.setInterval(static_cast<int>(kStepMs));
-        QObject::connect(&fHang, &QTimer::timeout, [this] {
-            Fail(QStringLiteral("no progress within %1 s; on top: %2").arg(kStepMs / 1000).arg(Describe(QApplication::activeModalWidget())));
+        fHang.OnHang([this](const std::string& Why) {
+            Fail(QStringLiteral("the step %1; on top: %2").arg(QString::fromStdString(Why)).arg(Describe(QApplication::activeModalWidget())));
             Unblock();
         });
     }
@@ -236,13 +236,13 @@ public:
         fAnswering.Clear();
         fStopped = false;
         fChanges.Start();
-        // Only a command that never ends meets this clock.
-        fHang.start();
+        // Only a command that never ends meets this limit.
+        fHang.Start();
         Do();
         // Commands the menu posts run from the editor's queue; once the
         // program has settled, what is still expected never comes.
-        Settled(kStepMs + 5000);
-        fHang.stop();
+        Settled(fHang.LeftMs() + 5000);
+        fHang.Stop();
         fChanges.Stop();
         for (const TAnswer& left : fQueue) {
             QWidget* open = OpenWindow(left);
@@ -308,7 +308,7 @@ private:
         QWidget* top = Top();
         // A window whose answer still runs: the window it opened has closed.
         if (fAnswering.Has(top)) return;
-        const bool progressOnTop = top && qobject_cast<QProgressDialog*>(top);
+        const bool progressOnTop = top && LetProgressRun(top);
         if (fQueue.empty()) {
             if (top && !progressOnTop) {
                 Fail(QStringLiteral("unexpected window ") + Describe(top));
@@ -342,7 +342,7 @@ private:
 
     TPF900& fWindow;
     TWindowChanges fChanges;
-    QTimer fHang;
+    TStepHang fHang{double(kStepMs) / 1000};
     std::deque<TAnswer> fQueue;
     std::string fStep;
     TAnswering fAnswering;

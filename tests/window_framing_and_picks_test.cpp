@@ -78,6 +78,7 @@
 #include "tests/support/started_window.h"
 #include "tests/support/tally_csv_rows.h"
 #include "tests/support/when_shown.h"
+#include "tests/support/window_changes.h"
 #include "tests/support/window_menu.h"
 
 namespace window_framing_and_picks_test {
@@ -128,6 +129,7 @@ protected:
 };
 // Run on the allowable route too, so with the roofing product.
 class BeamEndIntoASide : public BraceWallShortOfThePost {};
+class ProgressAtOnce : public OpeningKinds {};
 
 // Every window answered: the project list opens the sample, a message box
 // its first はい or OK.
@@ -1065,6 +1067,47 @@ std::pair<int, int> ChangedAlong(TQPaintBoxWidget& Plan, const QImage& Before, c
         if (differs) ++changed;
     }
     return {changed, points};
+}
+
+// A machine so slow or so busy that every progress window is past its delay
+// at its first step: each one the program makes is shown at once. The user
+// of these tests leaves a progress window to run, so 構造計算[計算] and 集計
+// end as they do when their windows never show, and nothing is taken for an
+// unexpected window.
+TEST_F(ProgressAtOnce, TheCalculationAndTheTallyRunToTheirEndUnderTheirProgressWindows) {
+    TStartedWindow started;
+    TPF900& window = started.Window;
+    TUser user;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSample(window, QStringLiteral("１階")));
+    int shown = 0;
+    QTimer atOnce;
+    atOnce.setInterval(0);
+    QObject::connect(&atOnce, &QTimer::timeout, [&shown] {
+        BringOnWaitingProgress();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (LetProgressRun(w) && w->isVisible()) ++shown;
+    });
+    atOnce.start();
+
+    const TDateTime before = window.Core().Results().CalcDate;
+    ASSERT_NO_FATAL_FAILURE(RunTheCalculation(window, user));
+    EXPECT_GT(shown, 0) << "no progress window came during the calculation";
+    EXPECT_NE(window.Core().Results().Calculated, 0) << ::testing::PrintToString(user.Said);
+    EXPECT_NE(window.Core().Results().CalcDate, before) << "the calculation did not run to its end";
+
+    shown = 0;
+    QAction* tally = MenuAction(window, {QStringLiteral("出力"), QStringLiteral("集計")});
+    ASSERT_TRUE(tally && tally->isEnabled());
+    tally->trigger();
+    ASSERT_TRUE(Settled());
+    atOnce.stop();
+    EXPECT_GT(shown, 0) << "no progress window came during the tally";
+    EXPECT_FALSE(TallyListCsvRows().empty()) << "the tally did not run to its end";
+    for (const std::string& said : user.Said) {
+        EXPECT_EQ(said.rfind("unexpected", 0), std::string::npos) << said;
+        EXPECT_EQ(said.find(Utf8(QStringLiteral("中止"))), std::string::npos) << said;
+    }
+    window.Core().SetModified(false);
 }
 
 // On that gable, in the 小屋組図 pattern, through the menu:

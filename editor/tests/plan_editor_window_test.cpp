@@ -44,6 +44,7 @@
 #include "tests/support/screenshots.h"
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/when_shown.h"
+#include "tests/support/work_clock.h"
 
 namespace {
 
@@ -273,12 +274,11 @@ TEST_F(PlanEditorWindowTest, LocatedPointFlashesOnATimer) {
     // Each round shows the cross at least 400 ms and takes it off at least
     // 300 ms (a loaded machine makes them longer, never shorter): watched
     // at every pass of the loop, the cross goes three times. Only a run
-    // that never ends is cut off by the clock.
+    // that never ends is cut off, by the work the loop has done.
     int rounds = 0;
     bool shown = true;
-    QElapsedTimer t;
-    t.start();
-    while (rounds < 3 && t.elapsed() < 60000) {
+    TWorkLimit limit(60);
+    while (rounds < 3 && !limit.Spent()) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
         const bool now = redPixels() > 100;
         if (shown && !now) ++rounds;

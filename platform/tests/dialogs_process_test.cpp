@@ -203,7 +203,9 @@ QProgressDialog* ShownProgressDialog() {
     return nullptr;
 }
 
-// Reports for Ms milliseconds, as long work does.
+// Reports for Ms milliseconds, as long work does, and then gives the event
+// loop its turn: however few steps a starved machine let through meanwhile,
+// a window whose delay has run out by then is shown.
 void ReportFor(TProgressWindow& W, int Ms) {
     QElapsedTimer t;
     t.start();
@@ -211,6 +213,7 @@ void ReportFor(TProgressWindow& W, int Ms) {
         W.SetPosition(1 + i % 4);
         QThread::msleep(10);
     }
+    QCoreApplication::processEvents();
 }
 
 // A prompt the work opens, or a message box, is the window the user answers:
@@ -226,10 +229,20 @@ TEST(Progress, QtWindowStepsAsideForALaterModalWindow) {
     } cases[] = {{"prompt after the window showed", 400}, {"prompt within the window's delay", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        QElapsedTimer sinceBegin;
+        sinceBegin.start();
         TQtProgressWindow w(&owner);
         w.BeginPhase("計算中", 5);
         ReportFor(w, c.reportBeforeMs);
-        EXPECT_EQ(ShownProgressDialog() != nullptr, c.reportBeforeMs > 0);
+        const bool shownBefore = ShownProgressDialog() != nullptr;
+        if (c.reportBeforeMs > 0) {
+            EXPECT_TRUE(shownBefore);
+        } else if (sinceBegin.elapsed() < 300) {
+            // Within its delay it stays away; a machine that held the test up
+            // past the delay has rightly shown it, and the case goes on as the
+            // other.
+            EXPECT_FALSE(shownBefore);
+        }
         QWidget* activeInPrompt = nullptr;
         bool progressInPrompt = true;
         QDialog prompt(&owner);

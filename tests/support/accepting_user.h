@@ -15,6 +15,7 @@
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "tests/support/declining_user.h"
+#include "tests/support/progress_answer.h"
 #include "tests/support/settled.h"
 #include "tests/support/window_menu.h"
 
@@ -65,8 +66,10 @@ inline bool ChooseOpeningMaker(QWidget* W, const QString& Maker) {
 }
 
 // A modal window the steps did not expect: what it is said, and it is
-// rejected. False for a window that is not modal.
+// rejected. False for a window that is not modal, and for a progress
+// window, which is left to run to its end, unnoted.
 inline bool RejectUnexpected(QWidget* W, std::vector<std::string>& Said) {
+    if (LetProgressRun(W)) return false;
     auto* d = qobject_cast<QDialog*>(W);
     if (!d || !d->isModal()) return false;
     Said.push_back("unexpected " + DescribeWindow(W).toStdString());

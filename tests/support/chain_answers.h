@@ -20,6 +20,7 @@
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "tally/ui/tally_forms.h"
+#include "tests/support/progress_answer.h"
 #include "tests/support/window_changes.h"
 
 class TChainAnswers {
@@ -36,7 +37,7 @@ public:
 private:
     void Answer() {
         QWidget* top = QApplication::activeModalWidget();
-        if (!top || !top->isVisible() || qobject_cast<QProgressDialog*>(top)) return;
+        if (!top || !top->isVisible() || LetProgressRun(top)) return;
         if (auto* list = dynamic_cast<TPF100*>(top)) {
             const int row = list->Model.FindRow(fProject);
             if (row < 0) {

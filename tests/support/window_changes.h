@@ -19,6 +19,8 @@
 #include <functional>
 #include <vector>
 
+#include "tests/support/progress_answer.h"
+
 class TWindowChanges : public QObject {
 public:
     // Look runs from the event loop after a window was shown or hidden;
@@ -93,7 +95,7 @@ public:
         Act();
         if (!top) return false;
         End(w);
-        return w && w->isVisible() && w == QApplication::activeModalWidget() && !qobject_cast<QProgressDialog*>(w.data());
+        return w && w->isVisible() && w == QApplication::activeModalWidget() && !LetProgressRun(w.data());
     }
 
 private:
