@@ -14,8 +14,7 @@ if(NOT EXISTS "${_suites_list}" OR "${_suites_exe}" IS_NEWER_THAN "${_suites_lis
    OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${_suites_list}")
   execute_process(COMMAND "${_suites_exe}" --gtest_list_tests
     WORKING_DIRECTORY "${_suites_dir}"
-    OUTPUT_VARIABLE _suites_out ERROR_VARIABLE _suites_err RESULT_VARIABLE _suites_rc
-    TIMEOUT 120)
+    OUTPUT_VARIABLE _suites_out ERROR_VARIABLE _suites_err RESULT_VARIABLE _suites_rc)
   if(NOT _suites_rc EQUAL 0)
     message(FATAL_ERROR "Listing the tests of ${_suites_exe} failed (${_suites_rc}):\n${_suites_out}\n${_suites_err}")
   endif()

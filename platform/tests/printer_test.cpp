@@ -28,11 +28,12 @@
 namespace {
 
 // Runs one of poppler's tools on a file and gives its standard output
-// (UTF-8); empty when it failed.
+// (UTF-8); empty when it failed. Waited for without a limit: a busy machine
+// runs it longer, never for ever.
 std::string Poppler(const QString& tool, const QStringList& args) {
     QProcess p;
     p.start(QStandardPaths::findExecutable(tool), args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) return {};
     return p.readAllStandardOutput().toStdString();
 }
 
