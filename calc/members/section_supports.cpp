@@ -2,6 +2,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "calc/common/section_geometry.h"
 #include "calc/members/keyed_places.h"
 #include "calc/members/section_members.h"
 #include "calc/results/main/keisan_main.h"
@@ -211,6 +212,21 @@ void UpdateSectionLoadDirections(TSectionRunContext& Run) {
                 set(dOut, dIn);
             }
             recorded[static_cast<size_t>(p)][static_cast<size_t>(b)] = true;
+            // Ends meeting at a corner, once one carries the other: the one
+            // resting frames in on the side it comes from, as an end drawn
+            // to the other's side does.
+            const TOrientedMember &mi = r.Info[static_cast<size_t>(i)], &mp = r.Info[static_cast<size_t>(p)];
+            TPoint2D x;
+            if (k.LoadDirection == dNone || !LinesCross(mi.S, mi.E, mp.S, mp.E, x) ||
+                MembersLieAlong(mi.S, mi.E, mi.Info.W, mp.S, mp.E, mp.Info.W))
+                continue;
+            const bool iRests = k.LoadDirection == dOut;
+            const TOrientedMember &carrier = iRests ? mp : mi, &resting = iRests ? mi : mp;
+            TDSanteiConnect &restingSide = iRests ? k : back, &carrierSide = iRests ? back : k;
+            const TPoint2D& farEnd = restingSide.OwnFace == 5 ? resting.E : resting.S;
+            const uint8_t side = SideOfLine(carrier.S, carrier.E, farEnd) > 0 ? 4 : 3;
+            restingSide.SetTargetFace(side);
+            carrierSide.SetOwnFace(side);
         }
     }
 
