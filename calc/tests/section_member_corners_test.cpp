@@ -3,7 +3,11 @@
 // its posts on the ground and one storey up; and a beam framing in a little
 // back from the tip. Every figure below is worked by hand.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -191,5 +195,167 @@ INSTANTIATE_TEST_SUITE_P(Orders, BeamFramingInBackFromATip, ::testing::Combine(:
                              return std::string(std::get<0>(I.param) ? "BeamFirst" : "CantileverFirst") +
                                     (std::get<1>(I.param) ? "_OnTheGround" : "_AStoreyUp");
                          });
+
+}  // namespace
+
+namespace {
+
+// Small frames drawn by a seeded generator: a cantilever with a beam drawn
+// to its tip, a beam framing into a girder's span (a T) and an L corner
+// over a post; girders and beams of 150, 240 and 300 depth, spans of 1,820
+// or 2,730, each beam loaded with 1,000 N at its middle. Each frame is
+// built six times in one model, 50 m apart: as drawn, with its records
+// reversed, rotated, moved 1,000 km off and turned a quarter, and with
+// each beam end moved 0.5 mm along or across (or left), in its order and
+// reversed. Any record order and rigid motion give the same support forces
+// and moments; a hair moves each load and support by 0.5 mm at most, so a
+// support force by at most the frame's 2,000 N moved 1 mm over the
+// shortest post spacing, 2,000 × 1 / 910 < 2.2 N, and a moment by at most
+// 2,000 × 1 = 2,000 N·mm (not asked of the L over a post, below).
+struct TGenBeam {
+    TPoint2D S, E;
+    double Depth;
+};
+struct TGenFrame {
+    std::string Text;  // printed when a frame fails
+    std::vector<TPoint2D> Posts;
+    std::vector<TGenBeam> Beams;
+    bool OverAPost = false;
+};
+
+TGenFrame GeneratedFrame(std::mt19937& Rng) {
+    auto pick = [&](std::initializer_list<double> L) {
+        return *(L.begin() + std::uniform_int_distribution<size_t>(0, L.size() - 1)(Rng));
+    };
+    const int kind = std::uniform_int_distribution<int>(0, 2)(Rng);
+    const double lg = pick({1820, 2730}), lb = pick({1820, 2730});
+    const double dg = pick({150, 240, 300}), db = pick({150, 240, 300});
+    TGenFrame f;
+    char text[160];
+    if (kind == 0) {
+        const double back = pick({910, 1365});
+        f.Posts = {{0, 0}, {back, 0}, {lg, lb}};
+        f.Beams = {{{0, 0}, {lg, 0}, dg}, {{lg, 0}, {lg, lb}, db}};
+        std::snprintf(text, sizeof text, "tip: girder %g on posts 0, %g, depth %g; beam %g north, depth %g", lg, back, dg,
+                      lb, db);
+    } else if (kind == 1) {
+        const double at = pick({lg / 2, lg / 4});
+        f.Posts = {{0, 0}, {lg, 0}, {at, lb}};
+        f.Beams = {{{0, 0}, {lg, 0}, dg}, {{at, 0}, {at, lb}, db}};
+        std::snprintf(text, sizeof text, "T: girder %g depth %g; beam at %g, %g north, depth %g", lg, dg, at, lb, db);
+    } else {
+        f.Posts = {{0, 0}, {lg, 0}, {0, lb}};
+        f.Beams = {{{0, 0}, {lg, 0}, dg}, {{0, 0}, {0, lb}, db}};
+        f.OverAPost = true;
+        std::snprintf(text, sizeof text, "L over a post: girder %g depth %g; beam %g north, depth %g", lg, dg, lb, db);
+    }
+    f.Text = text;
+    return f;
+}
+
+// Each beam end moved 0.5 mm along its beam or across it, or left.
+TGenFrame Haired(const TGenFrame& F, std::mt19937& Rng) {
+    TGenFrame h = F;
+    h.Text += "; ends moved";
+    for (TGenBeam& b : h.Beams) {
+        const double len = std::hypot(b.E.X - b.S.X, b.E.Y - b.S.Y);
+        const TPoint2D along{(b.E.X - b.S.X) / len, (b.E.Y - b.S.Y) / len}, across{-along.Y, along.X};
+        for (TPoint2D* p : {&b.S, &b.E}) {
+            const int how = std::uniform_int_distribution<int>(0, 4)(Rng);
+            const double s = how % 2 == 0 ? 0.5 : -0.5;
+            const TPoint2D d = how == 0 ? TPoint2D{0, 0} : how <= 2 ? along : across;
+            p->X += s * d.X, p->Y += s * d.Y;
+            char t[48];
+            std::snprintf(t, sizeof t, " (%g, %g)", s * d.X, s * d.Y);
+            h.Text += how == 0 ? " (0, 0)" : t;
+        }
+    }
+    return h;
+}
+
+class GeneratedCorners : public SectionCorners {
+protected:
+    struct TCopy {
+        std::vector<int32_t> Beams;  // in the frame's order
+    };
+    // The frame at Origin, turned a quarter when Turn, its records in the
+    // order of Order (posts and beams numbered together, posts first).
+    TCopy Place(const TGenFrame& F, const TPoint2D& Origin, bool Turn, const std::vector<size_t>& Order, bool Ground) {
+        const Byte storey = Ground ? 1 : 2, level = static_cast<Byte>(storey + 1);
+        auto at = [&](const TPoint2D& P) {
+            return Turn ? TPoint2D{Origin.X - P.Y, Origin.Y + P.X} : TPoint2D{Origin.X + P.X, Origin.Y + P.Y};
+        };
+        TCopy c;
+        c.Beams.assign(F.Beams.size(), 0);
+        for (const size_t k : Order) {
+            if (k < F.Posts.size()) {
+                const TPoint2D p = at(F.Posts[k]);
+                CornerPost(p.X, p.Y, storey);
+                continue;
+            }
+            const TGenBeam& b = F.Beams[k - F.Posts.size()];
+            const TPoint2D s = at(b.S), e = at(b.E);
+            c.Beams[k - F.Posts.size()] = CornerBeam(s.X, s.Y, e.X, e.Y, level, b.Depth);
+            PointLoad(c.Beams[k - F.Posts.size()], (s.X + e.X) / 2, (s.Y + e.Y) / 2, 1000);
+        }
+        return c;
+    }
+    // Each beam's support forces, smallest first, and its extreme moment.
+    std::vector<std::vector<double>> Results(const TCopy& C) {
+        std::vector<std::vector<double>> r;
+        for (const int32_t b : C.Beams) {
+            std::vector<double> g = SupportLoads(b);
+            std::sort(g.begin(), g.end());
+            g.push_back(ExtremeMoment(b));
+            r.push_back(g);
+        }
+        return r;
+    }
+};
+
+class GeneratedCornerFrames : public GeneratedCorners, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GeneratedCornerFrames, AnyRecordOrderAndRigidMotionGiveTheSameForces) {
+    const int n = GetParam();
+    std::mt19937 rng(271000u + static_cast<unsigned>(n));
+    {
+        const TGenFrame f = GeneratedFrame(rng), h = Haired(f, rng);
+        const bool ground = std::uniform_int_distribution<int>(0, 1)(rng) == 1;
+        const size_t count = f.Posts.size() + f.Beams.size();
+        std::vector<size_t> order(count), reversed, rotated(count);
+        for (size_t k = 0; k < count; ++k) order[k] = k;
+        reversed.assign(order.rbegin(), order.rend());
+        const size_t by = 1 + std::uniform_int_distribution<size_t>(0, count - 2)(rng);
+        for (size_t k = 0; k < count; ++k) rotated[k] = order[(k + by) % count];
+        const TCopy asDrawn = Place(f, {0, 0}, false, order, ground);
+        const TCopy back = Place(f, {50000, 0}, false, reversed, ground);
+        const TCopy round = Place(f, {100000, 0}, false, rotated, ground);
+        const TCopy far = Place(f, {1e9, -1e9}, true, order, ground);
+        const TCopy hair = Place(h, {150000, 0}, false, order, ground);
+        const TCopy hairBack = Place(h, {200000, 0}, false, reversed, ground);
+        Run();
+        const std::string what = "frame " + std::to_string(n) + (ground ? ", on the ground: " : ", a storey up: ") + f.Text;
+        const auto base = Results(asDrawn);
+        auto same = [&](const TCopy& C, const char* How, double Force, double Moment,
+                        const std::vector<std::vector<double>>& Than) {
+            const auto r = Results(C);
+            for (size_t b = 0; b < r.size(); ++b) {
+                ASSERT_EQ(r[b].size(), Than[b].size()) << what << ", " << How << ", beam " << b;
+                for (size_t k = 0; k + 1 < r[b].size(); ++k)
+                    EXPECT_NEAR(r[b][k], Than[b][k], Force) << what << ", " << How << ", beam " << b << ", support " << k;
+                EXPECT_NEAR(r[b].back(), Than[b].back(), Moment) << what << ", " << How << ", beam " << b << ", moment";
+            }
+        };
+        same(back, "records reversed", 0.011, 0.5, base);
+        same(round, "records rotated", 0.011, 0.5, base);
+        same(far, "moved far and turned", 0.011, 0.5, base);
+        // Over a post a hair still moves a beam end off the post onto the
+        // other beam: left to the reach the post contacts share.
+        if (!f.OverAPost) same(hair, h.Text.c_str(), 2.2, 2000, base);
+        same(hairBack, "ends moved, records reversed", 0.011, 0.5, Results(hair));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, GeneratedCornerFrames, ::testing::Range(0, 1000));
 
 }  // namespace
