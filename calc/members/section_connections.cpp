@@ -590,6 +590,32 @@ int FramingInto(const BuildingModel& Building, const TOrientedMember& Own, int32
     return 0;
 }
 
+// Two crossing beams whose ends meet where no post carries either: each
+// end lies less than the other's half width from the crossing of their
+// centre lines, so a hair along or across, or either record order, reads
+// the same joint. Which of the two carries the other is the load
+// directions' to decide, by where each is supported (an end at a
+// cantilever's free tip rests on the tip: the girder there stands on its
+// posts, the beam's end on nothing). OwnEnd, TheirEnd: 0 start, 1 end.
+bool EndsMeetAtACorner(const BuildingModel& Building, const TOrientedMember& Own, int32_t OwnOfs,
+                       const TOrientedMember& Partner, int32_t PartnerOfs, int& OwnEnd, int& TheirEnd) {
+    if (Own.Info.Kind != kKindBeam || Partner.Info.Kind != kKindBeam) return false;
+    TPoint2D x;
+    if (!LinesCross(Own.S, Own.E, Partner.S, Partner.E, x)) return false;
+    const TPoint2D* own[2] = {&Own.S, &Own.E};
+    const TPoint2D* theirs[2] = {&Partner.S, &Partner.E};
+    double best = 0;
+    OwnEnd = TheirEnd = -1;
+    for (int a = 0; a < 2; ++a)
+        for (int b = 0; b < 2; ++b) {
+            const double da = PlanDistance(*own[a], x), db = PlanDistance(*theirs[b], x);
+            if (!(da < Partner.Info.W / 2 - kEps && db < Own.Info.W / 2 - kEps)) continue;
+            if (OwnEnd < 0 || da + db < best) best = da + db, OwnEnd = a, TheirEnd = b;
+        }
+    if (OwnEnd < 0) return false;
+    return !PostCarriesEnd(Building, OwnOfs, *own[OwnEnd]) && !PostCarriesEnd(Building, PartnerOfs, *theirs[TheirEnd]);
+}
+
 // The side of the line member (右 or 左) that faces P.
 uint8_t SideFacing(const TOrientedMember& M, const TPoint2D& P) { return SideOfLine(M.S, M.E, P) > 0 ? fLeft : fRight; }
 
@@ -835,7 +861,11 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         // depths (a deep joist hung a little below the beam tops reaches below
         // their soffits); the heights decide for members that cross or lap,
         // and for one laid on or under another's end.
-        if (!p.Wall && cross && (rule == 1 || rule == 2) && StrictOverlap(B, T, p.Bottom, p.Top)) {
+        int cornerOwn = -1, cornerTheirs = -1;
+        const bool corner = !p.Wall && cross && StrictOverlap(B, T, p.Bottom, p.Top) &&
+                            EndsMeetAtACorner(Run.Building, Own, D.OfsIndex, p.M, ofs, cornerOwn, cornerTheirs);
+        if (corner) rule = 0;
+        if (!corner && !p.Wall && cross && (rule == 1 || rule == 2) && StrictOverlap(B, T, p.Bottom, p.Top)) {
             const int framing = FramingInto(Run.Building, Own, D.OfsIndex, p.M, ofs);
             if (framing == 1) rule = 2;
             else if (framing == 2) rule = 1;
@@ -852,6 +882,19 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
             return;
         }
         if (p.Wall || !StrictOverlap(B, T, p.Bottom, p.Top)) return;
+        if (corner) {
+            // End face to end face where the ends meet, at the partner's end
+            // along this one; an end lying at the other's end point while
+            // the other's lies off this one frames in as read, else each
+            // takes the other as resting on it until the directions settle.
+            const TPoint2D& theirEnd = cornerTheirs == 0 ? p.M.S : p.M.E;
+            uint8_t dir = dIn;
+            if (SecondsEndInside(p.M.S, p.M.E, q.W, Own.S, Own.E, o.W, {.AtEnds = true, .OnFaces = true}).End >= 0 &&
+                SecondsEndInside(Own.S, Own.E, o.W, p.M.S, p.M.E, q.W, {.AtEnds = true, .OnFaces = true}).End < 0)
+                dir = dOut;
+            AddPoint(D, ofs, cornerTheirs == 0 ? fStart : fEnd, cornerOwn == 0 ? fStart : fEnd, dir, PosOn(Own, theirEnd, L));
+            return;
+        }
         const bool bothSills = o.Kind == kKindSill && q.Kind == kKindSill;
         // (a) the partner's ends against this member's sides or end faces.
         const int edges[2] = {cross ? 0 : 1, cross ? 2 : 3};

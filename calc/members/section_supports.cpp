@@ -2,6 +2,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "calc/common/section_geometry.h"
 #include "calc/members/keyed_places.h"
 #include "calc/members/section_members.h"
 #include "calc/results/main/keisan_main.h"
@@ -194,7 +195,17 @@ void UpdateSectionLoadDirections(TSectionRunContext& Run) {
             double dn = 0, dp = 0;
             const bool hn = r.NearestSupport(i, k.OwnFace, dn), hp = r.NearestSupport(p, k.TargetFace, dp);
             auto set = [&](uint8_t own, uint8_t other) { k.SetLoadDirection(own), back.SetLoadDirection(other); };
-            if (hn && hp) {
+            // At a corner a member with one support besides the joint stands
+            // only by resting there: it cannot carry one that stands on two.
+            const TOrientedMember &mi = r.Info[static_cast<size_t>(i)], &mp = r.Info[static_cast<size_t>(p)];
+            TPoint2D x;
+            const bool corner =
+                LinesCross(mi.S, mi.E, mp.S, mp.E, x) && !MembersLieAlong(mi.S, mi.E, mi.Info.W, mp.S, mp.E, mp.Info.W);
+            const int ni = r.OutCount(i) - (k.LoadDirection == dOut), np = r.OutCount(p) - (back.LoadDirection == dOut);
+            if (corner && (ni < 2) != (np < 2)) {
+                if (ni < 2) set(dOut, dIn);
+                else set(dIn, dOut);
+            } else if (hn && hp) {
                 if (EqualEps(dn, dp, kEps)) {
                     const double a = r.M(i).Iy, bI = r.M(p).Iy;
                     if (EqualEps(a, bI, kEps)) set(dNone, dNone);
@@ -211,6 +222,17 @@ void UpdateSectionLoadDirections(TSectionRunContext& Run) {
                 set(dOut, dIn);
             }
             recorded[static_cast<size_t>(p)][static_cast<size_t>(b)] = true;
+            // Ends meeting at a corner, once one carries the other: the one
+            // resting frames in on the side it comes from, as an end drawn
+            // to the other's side does.
+            if (k.LoadDirection == dNone || !corner) continue;
+            const bool iRests = k.LoadDirection == dOut;
+            const TOrientedMember &carrier = iRests ? mp : mi, &resting = iRests ? mi : mp;
+            TDSanteiConnect &restingSide = iRests ? k : back, &carrierSide = iRests ? back : k;
+            const TPoint2D& farEnd = restingSide.OwnFace == 5 ? resting.E : resting.S;
+            const uint8_t side = SideOfLine(carrier.S, carrier.E, farEnd) > 0 ? 4 : 3;
+            restingSide.SetTargetFace(side);
+            carrierSide.SetOwnFace(side);
         }
     }
 

@@ -373,16 +373,28 @@ TEST_P(EndIntoAGirder, FramesInOverAPostAsWithout) {
 // one along Y from (0, 0), the south one along X to (1,820, 0) from Long mm
 // west of the corner. Each end lies inside the other's outline (the west
 // one's start strictly, the south one's at the west one's end): a corner,
-// not one framing into the other, in the section check's contacts as in
-// the joint relations, as when drawn exactly (Long 0).
+// not one framing into the other, as when drawn exactly (Long 0). The
+// joint relations read no relation there; with no post under the corner
+// the section check has the two ends meet, each listing the other end face
+// to end face for the load directions to decide which carries.
 class LCornerAHairLong : public SectionMemberButts, public ::testing::WithParamInterface<double> {};
 
 TEST_P(LCornerAHairLong, IsACornerAsDrawnExactly) {
     const double longer = GetParam();
     const int32_t west = Beam(0, 0, 0, 1820);
     const int32_t south = Beam(-longer, 0, 1820, 0);
-    ExpectReadAlike(south, west, false, 0);
-    ExpectReadAlike(west, south, false, 0);
+    ASSERT_TRUE(ExtractAll());
+    for (const auto& [a, b] : {std::pair{south, west}, std::pair{west, south}}) {
+        const TDSantei& d = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(a));
+        const int32_t at = d.Connects.IndexOfId(b);
+        ASSERT_GE(at, 0) << "the section check's contacts";
+        EXPECT_EQ(d.Connects.GetItem(at)->OwnFace, 5);  // both starts meet
+        EXPECT_EQ(d.Connects.GetItem(at)->TargetFace, 5);
+        uint8_t codeA = 9, codeB = 9;
+        MemberJointRelation(Model(), a, b, codeA, codeB);
+        EXPECT_EQ(codeA, 0) << "the joint relations";
+        EXPECT_EQ(codeB, 0) << "the joint relations";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Longer, LCornerAHairLong, ::testing::Values(0.0, 0.1, 1.0, 5.0),
@@ -445,10 +457,15 @@ TEST_F(SectionMemberButts, ALoadOnABeamFramedIntoAGirdersCentreGoesHalfToTheGird
 //   51.5 = 964 and 907.5, 910.5 + 53.5 = 964 and 909.5. The cantilever's tip
 //   stands over the post: M 0.
 // - Drawn exactly (0) or 1 mm long each end lies inside the other's
-//   outline: a corner, where neither frames into the other; with nothing
-//   under it the north post takes the load whole.
-// Both models read it alike: the section check's contacts and supports,
-// the joint relations and the lever rule that follows them.
+//   outline: a corner. The joint relations and the lever rule read no
+//   relation there, the north post taking the load whole; the section
+//   check's load directions have the beam, whose only post is at its far
+//   end, rest on the tip as 1 mm short: 500 N to each end, M −455,000
+//   N·mm drawn exactly; 1 mm long the beam rests 1 mm along it, at the
+//   girder's centre line, so the tip takes 1,000 × 910.5 / 1,820 = 500.27
+//   N (stored to 2 decimals) and M = −500.27 × 910 = −455,245.7 N·mm.
+// Elsewhere both models read it alike: the section check's contacts and
+// supports, the joint relations and the lever rule that follows them.
 enum class TTipPost { None, Under, South51p5, South53p5 };
 struct TPostAtTheTip {
     const char* Name;
@@ -457,6 +474,7 @@ struct TPostAtTheTip {
     bool Frames;
     double TipShare, NorthShare;  // 0 tip share: the north post alone
     double M;                     // the cantilever's moment over its post, N·mm
+    int SectionFrames = -1;       // the section check's reading when not Frames (0 or 1)
 };
 void PrintTo(const TPostAtTheTip& C, std::ostream* Os) { *Os << C.Name; }
 
@@ -475,9 +493,11 @@ TEST_P(PostAtACantileverTip, TheBeamFramesInOnlyWhereNoPostCarriesItsEnd) {
     const TDSantei& d = *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(beam));
     const int32_t on = d.Connects.IndexOfId(cantilever);
     constexpr uint8_t cOut = 2;
-    EXPECT_EQ(on >= 0 && d.Connects.GetItem(on)->LoadDirection == cOut, c.Frames) << "the section check's contacts";
-    // Drawn long, the beam's start lies 1 mm before the post it rests on.
-    if ((c.Frames || tip >= 0) && c.Short >= 0) {
+    const bool sectionFrames = c.SectionFrames < 0 ? c.Frames : c.SectionFrames == 1;
+    EXPECT_EQ(on >= 0 && d.Connects.GetItem(on)->LoadDirection == cOut, sectionFrames) << "the section check's contacts";
+    // Drawn long, the beam's start lies 1 mm before the post or the tip it
+    // rests on.
+    if ((sectionFrames || tip >= 0) && c.Short >= 0) {
         ASSERT_EQ(d.Supports.Count(), 2);
         EXPECT_NEAR(d.Supports.GetItem(0)->DeadLoadG, 500, 1e-6);
         EXPECT_NEAR(d.Supports.GetItem(1)->DeadLoadG, 500, 1e-6);
@@ -513,8 +533,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TPostAtTheTip{"NoPostShort1mm", 1, TTipPost::None, true, 1819 / 3640.0, 1821 / 3640.0, -455000},
         TPostAtTheTip{"NoPostShort5mm", 5, TTipPost::None, true, 1815 / 3640.0, 1825 / 3640.0, -455000},
-        TPostAtTheTip{"NoPostExact", 0, TTipPost::None, false, 0, 1, 0},
-        TPostAtTheTip{"NoPostLong1mm", -1, TTipPost::None, false, 0, 1, 0},
+        TPostAtTheTip{"NoPostExact", 0, TTipPost::None, false, 0, 1, -455000, 1},
+        TPostAtTheTip{"NoPostLong1mm", -1, TTipPost::None, false, 0, 1, -455245.7, 1},
         TPostAtTheTip{"PostShort1mm", 1, TTipPost::Under, false, 1819 / 3640.0, 1821 / 3640.0, 0},
         TPostAtTheTip{"PostShort5mm", 5, TTipPost::Under, false, 1815 / 3640.0, 1825 / 3640.0, 0},
         TPostAtTheTip{"PostExact", 0, TTipPost::Under, false, 0.5, 0.5, 0},

@@ -318,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
 //   tip), from the cantilever's centre line;
 // - at the end point: on x = 1,820, 20 mm off the cantilever's centre line
 //   (the cantilever's end lies 20 mm short of the beam's);
-// - just past it: on x = 1,821, likewise;
+// - just past it: on x = 1,821, likewise (the cantilever's end 1 mm short
+//   of the beam's centre line);
 // - at the end point, 15 mm lower (its bottom below the cantilever's, so
 //   the heights alone would have the cantilever rest on it);
 // - above the depth: at the end point, its bottom on the cantilever's top.
@@ -327,8 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
 // span handing 1,000 / 2 = 500 N to each end; the cantilever bends by
 // M = −500 × (a − 910) over its column, a the end's position along it:
 // −500 × 857.5 = −428,750 N·mm inside, −500 × 910 = −455,000 N·mm at the
-// end point. Just past the end point it does not, and the cantilever takes
-// nothing (M 0).
+// end point. Just past the end point the two ends meet as at it: the beam,
+// with only its far end on a beam, rests on the tip, M −455,000 N·mm.
 struct TTipFraming {
     const char* Name;
     double X, Y, Drop;
@@ -375,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TTipFraming{"Inside", 1767.5, 0, 0, true, -428750},
                       TTipFraming{"AtTheEndPoint", 1820, 20, 0, true, -455000},
                       TTipFraming{"AtTheEndPointLower", 1820, 20, 15, true, -455000},
-                      TTipFraming{"JustPastIt", 1821, 20, 0, false, 0},
+                      TTipFraming{"JustPastIt", 1821, 20, 0, true, -455000},
                       TTipFraming{"AboveTheDepth", 1820, 20, -300, true, -455000}),
     [](const ::testing::TestParamInfo<TTipFraming>& I) { return std::string(I.param.Name); });
 
