@@ -446,28 +446,68 @@ bool PlainNameIn(const std::string& Name) {
 
 std::string NameInJournal(const std::string& Path) { return std::filesystem::path(Path).filename().string(); }
 
-// The lines of a whole journal, as paths in Folder; false for one cut short
-// or not ours.
-bool ReadJournal(const std::string& Folder, const std::string& Path, std::vector<TJournalLine>& Lines) {
+// The temporary TSafeFileStream makes for Target: "." + Target + ".tmp-"
+// and the six letters or digits of mkostemp.
+bool TemporaryNameOf(const std::string& Temp, const std::string& Target) {
+    const std::string head = "." + Target + ".tmp-";
+    if (Temp.size() != head.size() + 6 || Temp.compare(0, head.size(), head) != 0) return false;
+    return std::all_of(Temp.begin() + static_cast<std::ptrdiff_t>(head.size()), Temp.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+// A name the set makes for itself, never a file it replaces.
+bool OwnWorkName(const std::string& Name) {
+    return Name.rfind(kJournalName, 0) == 0 || Name.find(".tmp-") != std::string::npos;
+}
+
+[[noreturn]] void RefuseJournal(const std::string& Journal, const std::string& Why) {
+    throw EInOutError("保存の記録ファイル " + PathFromUtf8(Journal) + " は、この物件の保存が書いたものではありません（" +
+                      Why + "）。");
+}
+
+std::string LineName(size_t Row, const char* What, const std::string& Name) {
+    return std::to_string(Row + 1) + "行目の" + What + " " + Utf8ToCp932(Name);
+}
+
+// The lines of the journal, as paths in Folder. A journal is put in place
+// whole (written under another name, then renamed), and names only what
+// the set itself makes: a temporary beside its target and the old file's
+// second name, the temporary's name + "-old". Any other journal is not the
+// save's, and EInOutError names it and its first wrong line: nothing it
+// names is renamed or deleted.
+std::vector<TJournalLine> ReadJournal(const std::string& Folder, const std::string& Path) {
     std::ifstream in(Path, std::ios::binary);
-    if (!in) return false;
+    if (!in) RefuseJournal(Path, "ファイルが読めません");
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<std::string> rows;
     size_t from = 0;
     for (size_t nl; (nl = bytes.find('\n', from)) != std::string::npos; from = nl + 1)
         rows.push_back(bytes.substr(from, nl - from));
     if (from != bytes.size() || rows.size() < 2 || rows.front() != kJournalHead || rows.back() != kJournalEnd)
-        return false;
+        RefuseJournal(Path, "ファイルが途中で切れているか、保存の記録の形ではありません");
+    const std::string at = (Folder.empty() ? std::string(".") : Folder) + "/";
+    std::vector<TJournalLine> lines;
     for (size_t i = 1; i + 1 < rows.size(); ++i) {
         const size_t a = rows[i].find('\t'), b = a == std::string::npos ? a : rows[i].find('\t', a + 1);
-        if (b == std::string::npos) return false;
-        TJournalLine l{rows[i].substr(0, a), rows[i].substr(a + 1, b - a - 1), rows[i].substr(b + 1)};
-        if (!PlainNameIn(l.Temp) || !PlainNameIn(l.Target) || (!l.Kept.empty() && !PlainNameIn(l.Kept)))
-            return false;
-        const std::string at = (Folder.empty() ? std::string(".") : Folder) + "/";
-        Lines.push_back({at + l.Temp, at + l.Target, l.Kept.empty() ? l.Kept : at + l.Kept});
+        if (b == std::string::npos || rows[i].find('\t', b + 1) != std::string::npos)
+            RefuseJournal(Path, std::to_string(i + 1) + "行目が三つの名前の形ではありません");
+        const std::string temp = rows[i].substr(0, a), target = rows[i].substr(a + 1, b - a - 1),
+                          kept = rows[i].substr(b + 1);
+        if (!PlainNameIn(target) || OwnWorkName(target))
+            RefuseJournal(Path, LineName(i, "置き換えるファイルの名前", target) + " は、フォルダの中のファイルの名前ではありません");
+        if (!TemporaryNameOf(temp, target))
+            RefuseJournal(Path, LineName(i, "新しいファイルの名前", temp) + " は、保存が付ける名前ではありません");
+        if (!kept.empty() && kept != temp + "-old")
+            RefuseJournal(Path, LineName(i, "古いファイルの名前", kept) + " は、保存が付ける名前ではありません");
+        for (const TJournalLine& l : lines)
+            if (l.Target == at + target) RefuseJournal(Path, LineName(i, "ファイル", target) + " は二度目です");
+        struct stat st {};
+        if (::lstat((at + temp).c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            RefuseJournal(Path, LineName(i, "新しいファイル", temp) + " はファイルではありません");
+        lines.push_back({at + temp, at + target, kept.empty() ? kept : at + kept});
     }
-    return true;
+    return lines;
 }
 
 }  // namespace
@@ -586,10 +626,21 @@ TInterruptedSave FinishInterruptedSave(std::string_view Folder) {
     const std::string folder = PathToUtf8(Folder);
     if (folder.empty() || !std::filesystem::is_directory(folder)) return TInterruptedSave::None;
     const std::string journal = JournalIn(folder);
-    std::vector<TJournalLine> lines;
-    if (ReadJournal(folder, journal, lines)) {
+    struct stat js {};
+    if (::lstat(journal.c_str(), &js) == 0) {
         // Committed: the renames not yet made are made; a temporary gone
         // was renamed before the stop.
+        const std::vector<TJournalLine> lines = ReadJournal(folder, journal);
+        // What stops the renames is found before the first: a stop half
+        // way would leave a set that is neither save.
+        if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0)
+            throw EInOutError("前回の保存を最後まで行えません。保存の記録 " + PathFromUtf8(journal) + " の残りの名前を置き換えられません（" +
+                              WriteFailureReason(errno) + "）。");
+        for (const TJournalLine& l : lines) {
+            struct stat st {};
+            if (::lstat(l.Temp.c_str(), &st) == 0 && ::lstat(l.Target.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+                WriteError(Utf8ToCp932(l.Target), EISDIR);
+        }
         for (const TJournalLine& l : lines) {
             struct stat st {};
             if (::lstat(l.Temp.c_str(), &st) == 0 && ::rename(l.Temp.c_str(), l.Target.c_str()) != 0)

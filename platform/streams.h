@@ -166,10 +166,13 @@ private:
 // What the open of a folder found of a save stopped half way (a kill, a
 // crash, a power cut during a set's Commit).
 enum class TInterruptedSave { None, Finished, Undone };
-// Finishes the set whose commit had begun (its journal whole: every new
+// Finishes the set whose commit had begun (its journal in place: every new
 // file is put in place), or, where none had, removes the temporaries and
-// second names a stopped save left (the old files stand). EWriteError names
-// a file that cannot be put in place.
+// second names a stopped save left (the old files stand). A journal that is
+// not whole or names anything but what the set makes (its temporaries and
+// the old files' second names, in its folder) raises EInOutError naming it,
+// and so does a folder the renames cannot be made in: nothing is renamed or
+// deleted. EWriteError names a file that cannot be put in place.
 TInterruptedSave FinishInterruptedSave(std::string_view Folder);
 
 // Files written as one set, all or none. While a set is open on this thread

@@ -21,6 +21,7 @@
 #include "project/new_project.h"
 #include "project/owner_dialog_model.h"
 #include "project/project_list_loader.h"
+#include "project/project_load_save.h"
 #include "project/project_name_dialog_model.h"
 #include "project/work_copy.h"
 
@@ -184,6 +185,9 @@ bool TProjectListModel::OpenCommand(const std::function<bool(const std::string&)
     const std::string name = SelectedProjectName();
     if (name.empty()) return false;
     const std::string folder = Folder(gDataPath, name);
+    // A save of it stopped half way is finished or undone before anything
+    // reads or writes the folder; one that can be neither is not opened.
+    if (!SettleStoppedSave(folder)) return false;
     if (TBuilder().ReadItem(folder, 9).empty()) {
         Error("邸コードが設定されておりませんので、設定して下さい");
         if (!AskOwner || !AskOwner(name)) return false;

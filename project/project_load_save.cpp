@@ -49,6 +49,7 @@ const char* const cSaveFinishedAtOpenMessage =
 const char* const cSaveUndoneAtOpenMessage =
     "前回の保存が途中で止まっていました。\n"
     "その保存は取り消し、その前に保存したデータを開きます。";
+const char* const cStoppedSaveRefusedText = "前回の保存が途中で止まっています。";
 const char* const cSaveBlockedMessage =
     "読み込めなかったデータがあるため、この物件は保存できません。\n"
     "保存するとディスク上の正しいファイルが壊れたデータで上書きされます。\n"
@@ -202,6 +203,7 @@ std::string WhatFailed(const std::string& Message) {
     const std::pair<const char*, const char*> files[] = {
         {cPlanDataFileName, "平面データ"}, {cRoofDataFileName, "屋根データ"},  {cNktnDataFileName, "軒天データ"},
         {cKanaDataFileName, "金物データ"}, {"FixID.ini", "識別番号ファイル"}, {"Keisan.dat", "計算結果ファイル"},
+        {"DataWork.ini", "物件の設定ファイル"},
     };
     for (const auto& [name, what] : files)
         if (Message.find(gDataDir + "/" + name + " ") != std::string::npos) return what;
@@ -441,29 +443,38 @@ bool RunProjectLoadStep(const std::string& What, const std::function<void()>& St
     return RunProjectLoadStep(TProjectPart::OtherStep, What, Step);
 }
 
+bool SettleStoppedSave(const std::string& Folder) {
+    if (Folder.empty()) return true;
+    try {
+        switch (FinishInterruptedSave(Folder)) {
+            case TInterruptedSave::Finished: MessageDlg(cSaveFinishedAtOpenMessage, mtInformation, {mbOK}, 0); break;
+            case TInterruptedSave::Undone: MessageDlg(cSaveUndoneAtOpenMessage, mtInformation, {mbOK}, 0); break;
+            case TInterruptedSave::None: break;
+        }
+        return true;
+    } catch (const EWriteError& e) {
+        ErrorBox(std::string(cStoppedSaveRefusedText) + "その保存を最後まで行えませんでした。\n" + e.Message() +
+                 "\nこの物件は開きません。書き込めるようにしてから開き直すと、残りを行います。");
+    } catch (const Exception& e) {
+        ErrorBox(std::string(cStoppedSaveRefusedText) + e.Message() +
+                 "\nこの物件は開きません。物件フォルダのファイルは何も変更していません。");
+    }
+    return false;
+}
+
 void LoadProjectData(TStringList& RenumberedList) {
     BuildingModel& building = Model();
     ClearProjectLoadState();
     gSoffitVersion = 0;
     // A save stopped between its files (a kill, a crash, a power cut) is
     // finished or undone before any of them is read: the files read are
-    // one save's.
-    if (!gDataDir.empty()) {
-        try {
-            switch (FinishInterruptedSave(gDataDir)) {
-                case TInterruptedSave::Finished:
-                    MessageDlg(cSaveFinishedAtOpenMessage, mtInformation, {mbOK}, 0);
-                    break;
-                case TInterruptedSave::Undone:
-                    MessageDlg(cSaveUndoneAtOpenMessage, mtInformation, {mbOK}, 0);
-                    break;
-                case TInterruptedSave::None: break;
-            }
-        } catch (const Exception& e) {
-            ErrorBox("前回の保存が途中で止まっています。その保存を最後まで行えませんでした。\n" + e.Message() +
-                     "\nこの物件はこのままでは保存できません。");
-            Block(TProjectPart::OtherStep, "前回の保存の続き");
-        }
+    // one save's. Where it can be neither nothing of the folder is taken.
+    if (!gDataDir.empty() && !SettleStoppedSave(gDataDir)) {
+        Block(TProjectPart::OtherStep, "前回の保存の続き");
+        ClearBuildingModel();
+        ClearRoofModel();
+        EnsureStoreyLevelRecords(building, building.Info.FloorCount);
+        return;
     }
     // Its loader has said so; with the defaults in its place the plan would
     // be saved as another building.
@@ -608,7 +619,7 @@ bool SaveRoofData() {
     return true;
 }
 
-bool SaveProjectData(bool Plan, bool Roof, bool Joints) {
+bool SaveProjectData(bool Plan, bool Roof, bool Joints, const std::function<void()>& WriteAlongside) {
     if (State().SaveBlocked) {
         ErrorBox(SaveRefusalText());
         return false;
@@ -635,6 +646,7 @@ bool SaveProjectData(bool Plan, bool Roof, bool Joints) {
         ok = WriteProjectFiles(Plan, Roof, Joints);
         if (ok) {
             try {
+                if (WriteAlongside) WriteAlongside();
                 set.Commit();
             } catch (const Exception& e) {
                 ErrorBox(WhatFailed(e.Message()) + "がファイルに書き込めません\n" + e.Message() +

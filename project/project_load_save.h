@@ -113,6 +113,14 @@ extern const char* const cSaveBlockedMessage;
 // save finished (its files are opened), or undone (the last whole save's).
 extern const char* const cSaveFinishedAtOpenMessage;
 extern const char* const cSaveUndoneAtOpenMessage;
+// The head of what the open says of a stopped save it can neither finish
+// nor undo (a journal it did not write, a folder it cannot rename in).
+extern const char* const cStoppedSaveRefusedText;
+// A save of Folder stopped between its files is finished or undone, and
+// said, before anything of the folder is read or written. False, said with
+// the journal named, where it can be neither: the project is not to be
+// opened, and its files stay as they are.
+bool SettleStoppedSave(const std::string& Folder);
 // The head of a save's refusal of a value its open would refuse; the
 // open's words for the value follow.
 extern const char* const cUnopenableValueSaveText;
@@ -132,7 +140,9 @@ bool LoadRoofData(Integer& RoofVersion);
 
 // Writes the chosen files, then the identifier counters and the calculation
 // results. True only when every file that was to be written was written
-// (false with plan and roof both unset).
-bool SaveProjectData(bool Plan, bool Roof, bool Joints);
+// (false with plan and roof both unset). WriteAlongside writes the
+// project's further files of the save (the view settings) into the same
+// set: one it cannot write stops the save as a data file does.
+bool SaveProjectData(bool Plan, bool Roof, bool Joints, const std::function<void()>& WriteAlongside = {});
 bool SavePlanData();
 bool SaveRoofData();

@@ -312,6 +312,74 @@ TEST_F(CounterEnd, ACounterAtItsEndRefusesAndThePlanOpensAgain) {
     }
 }
 
+// The soffits' numbers, in list order.
+std::vector<Integer> SoffitIds() {
+    std::vector<Integer> ids;
+    for (int32_t i = 0; i < Model().Lists.Nktn.Count(); ++i) ids.push_back(Model().Lists.Nktn.GetItem(i).ID);
+    return ids;
+}
+
+// 軒裏天井[再生成], its question whether to discard the soffits laid answered yes.
+void RegenerateSoffits(TPF900& Window) {
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    ChooseMenuEntry(Window, "自動配置", "軒裏天井[再生成]");
+}
+
+// The soffit list's counter at its end with no soffit in the house (every
+// one deleted, the counter saved as a long life leaves it): 軒裏天井[再生成]
+// lays the sample's n soffits under the lowest numbers no soffit holds, as
+// the floor-beam loads of the calculation take them: at 999,999 they are
+// 1 .. n; at 999,998 the first is 999,999 and the rest 1 .. n - 1. Nothing
+// is refused; run again it lays the same soffits under the same numbers
+// (no change); saved, the plan opens with them and the counter at 999,999.
+TEST_F(CounterEnd, SoffitsPastTheirCounterEndTakeTheFreeNumbers) {
+    size_t n = 0;
+    {
+        TStartedWindow started;
+        TChainAnswers answers(kSample, {QStringLiteral("PF399"), QStringLiteral("PF301")});
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(started.Window, answers));
+        ASSERT_NO_FATAL_FAILURE(RegenerateSoffits(started.Window));
+        n = SoffitIds().size();
+        started.Window.Core().SetModified(false);
+    }
+    ASSERT_GE(n, 2u) << "the sample's roof lays soffits";
+    for (const Integer counter : {999998, 999999}) {
+        SCOPED_TRACE(counter);
+        std::vector<Integer> expected;
+        if (counter == 999998) expected.push_back(999999);
+        while (expected.size() < n) expected.push_back(Integer(expected.size() + (counter == 999998 ? 0 : 1)));
+        TStartedWindow started;
+        TPF900& window = started.Window;
+        TChainAnswers answers(kSample, {QStringLiteral("PF399"), QStringLiteral("PF301")});
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        Model().Lists.Nktn.Clear();
+        Model().Lists.Nktn.LastId = counter;
+        ASSERT_TRUE(SaveProjectData(true, true, true)) << AllSaid();
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        ASSERT_EQ(Model().Lists.Nktn.Count(), 0);
+        ASSERT_EQ(Model().Lists.Nktn.LastId, counter);
+
+        ASSERT_NO_FATAL_FAILURE(RegenerateSoffits(window));
+        EXPECT_FALSE(Said("識別番号")) << AllSaid();
+        EXPECT_EQ(SoffitIds(), expected) << AllSaid();
+        EXPECT_EQ(Model().Lists.Nktn.LastId, 999999);
+        EXPECT_TRUE(window.Core().Modified());
+        EXPECT_TRUE(window.Project().Undo().CanUndo());
+        // Twice: the same soffits, kept under their numbers.
+        ASSERT_NO_FATAL_FAILURE(RegenerateSoffits(window));
+        EXPECT_FALSE(Said("識別番号")) << AllSaid();
+        EXPECT_EQ(SoffitIds(), expected);
+
+        ASSERT_NO_FATAL_FAILURE(Save(window));
+        ASSERT_NO_FATAL_FAILURE(OpenWhole(window, answers));
+        EXPECT_EQ(SoffitIds(), expected);
+        EXPECT_EQ(Model().Lists.Nktn.LastId, 999999);
+        EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
+        window.Core().SetModified(false);
+    }
+}
+
 // The warning list as the window lists it.
 std::vector<std::string> WarningRows(TPF900& Window) {
     std::vector<std::string> rows;

@@ -339,7 +339,12 @@ void TEditorProject::DeriveAfterLoad(bool AnotherProject) {
 bool TEditorProject::SaveNow() {
     if (!ProjectOpen()) return false;
     if (gEnvSettings.RenumberOnSave && Services.NumberMembersOnSave) Services.NumberMembersOnSave();
-    return SaveProjectData(true, true, true);
+    // The view settings are a file of the save: a stop between the files
+    // never leaves the new plan beside the last save's settings.
+    TEditorProjectView::TViewControls written;
+    if (!SaveProjectData(true, true, true, [this, &written] { written = WriteViewSettings(); })) return false;
+    fStoredView = written;
+    return true;
 }
 
 void TEditorProject::RefreshAfterLevelChange() {
@@ -426,7 +431,6 @@ void TEditorProject::ViewControlsChanged() {
 }
 
 void TEditorProject::FinishSaveProject(bool RefreshWorkCopy) {
-    WriteViewSettings();
     if (RefreshWorkCopy && !gDataTmp.empty()) {
         TFileControl fc(gDataDir, gDataTmp);
         if (!fc.RefreshWorkCopy())
@@ -442,8 +446,7 @@ void TEditorProject::FinishSaveProject(bool RefreshWorkCopy) {
     }
 }
 
-void TEditorProject::WriteViewSettings() {
-    if (!ProjectOpen()) return;
+TEditorProjectView::TViewControls TEditorProject::WriteViewSettings() {
     TDataWorkFile settings;
     settings.Read(gDataDir);
     TEditorProjectView::TViewControls v = fView.ViewControls();
@@ -460,12 +463,8 @@ void TEditorProject::WriteViewSettings() {
     settings.PanelLayout = settings.PanelWallName;
     settings.DeleteAllPanels = false;
     if (Services.StoreWindowSettings) Services.StoreWindowSettings(settings);
-    try {
-        settings.Write(gDataDir);
-        fStoredView = v;
-    } catch (const Exception& E) {
-        MessageDlg("表示設定を保存できませんでした。\n" + E.Message(), mtWarning, {mbOK});
-    }
+    settings.Write(gDataDir);
+    return v;
 }
 
 void TEditorProject::SayViewValuesNotTaken(const TEditorProjectView::TViewControls& File,

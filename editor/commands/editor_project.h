@@ -113,10 +113,13 @@ public:
     // them, so a real change counts as a change to save.
     void ViewControlsChanged();
     // False (nothing discarded, nothing marked saved) when the save failed.
+    // The view settings (DataWork.ini) are written with the save's files.
     bool SaveNow();
     void FinishSaveProject(bool RefreshWorkCopy);
     void CloseCurrentProject();
-    void WriteViewSettings();
+    // Writes the view controls into DataWork.ini and gives the controls
+    // written; raises where the file cannot be written.
+    TEditorProjectView::TViewControls WriteViewSettings();
     void MarkModifiedAndPushUndo();
     void RefreshCommandStates();
     // What the commands' availability is decided on, for the open project.

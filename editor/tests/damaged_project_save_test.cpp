@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -41,6 +46,7 @@
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs_testing.h"
 #include "platform/streams.h"
+#include "platform/streams_testing.h"
 #include "platform/string_list.h"
 #include "project/building_info_file.h"
 #include "project/load_conversion.h"
@@ -65,7 +71,8 @@ struct TListView : TEditorProjectView, TProjectListDialogs {
     void EnableProjectControls(bool) override {}
     void FillLayerCombo(const std::vector<std::string>&) override {}
     void ShowViewControls(const TViewControls&) override {}
-    TViewControls ViewControls() const override { return {6, "50", "2", "10", "10"}; }
+    TViewControls Shown{6, "50", "2", "10", "10"};  // the view controls as the user left them
+    TViewControls ViewControls() const override { return Shown; }
     void SetCommandState(int, TOpeType, bool) override {}
     void SetUndoButtons(bool, bool) override {}
     void RefreshItemCounts() override {}
@@ -1178,6 +1185,8 @@ TEST_F(OpenProjectOwner, ASaveThatFailsChangesNothing) {
     } const cases[] = {
         {"PlanData.prs", "平面データがファイルに書き込めません"},
         {"FixID.ini", "識別番号ファイルがファイルに書き込めません"},
+        // The view settings are a file of the save.
+        {"DataWork.ini", "物件の設定ファイルがファイルに書き込めません"},
     };
     SaveHealthyProject({});
     for (const Case& c : cases) {
@@ -1201,6 +1210,239 @@ TEST_F(OpenProjectOwner, ASaveThatFailsChangesNothing) {
         SaveFileBytes(path, kept);
         core.SetModified(false);
     }
+}
+
+
+namespace {
+
+// The folder put back to a snapshot: every file under it as it was, no other.
+void PutFolderBack(const std::string& Folder, const std::map<std::string, std::string>& Files) {
+    std::vector<std::filesystem::path> now;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(PathToUtf8(Folder)))
+        if (e.is_regular_file() || e.is_symlink()) now.push_back(e.path());
+    for (const auto& p : now) std::filesystem::remove(p);
+    for (const auto& [path, bytes] : Files) SaveFileBytes(PathFromUtf8(path), bytes);
+}
+
+// The save's files stop at this rename, as a kill stops them.
+size_t gStopSaveAfter = 0;
+void StopSaveHere(size_t Renamed) {
+    if (Renamed == gStopSaveAfter) _exit(0);
+}
+
+// The folder's permissions hold for this thread even for the superuser.
+class TStoppedSaveNoOverride {
+public:
+    TStoppedSaveNoOverride() {
+        if (geteuid() != 0) return;
+        fHeader = {_LINUX_CAPABILITY_VERSION_3, 0};
+        if (syscall(SYS_capget, &fHeader, fSaved) != 0) return;
+        __user_cap_data_struct less[2] = {fSaved[0], fSaved[1]};
+        less[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        fDropped = syscall(SYS_capset, &fHeader, less) == 0;
+    }
+    ~TStoppedSaveNoOverride() {
+        if (fDropped) syscall(SYS_capset, &fHeader, fSaved);
+    }
+    TStoppedSaveNoOverride(const TStoppedSaveNoOverride&) = delete;
+    TStoppedSaveNoOverride& operator=(const TStoppedSaveNoOverride&) = delete;
+
+private:
+    __user_cap_header_struct fHeader{};
+    __user_cap_data_struct fSaved[2]{};
+    bool fDropped = false;
+};
+
+class StoppedSaveOpen : public DamagedProjectSave {
+protected:
+    std::map<std::string, std::string> last;  // the folder after the last whole save
+
+    void SetUp() override {
+        DamagedProjectSave::SetUp();
+        SaveHealthyProject({});
+        last = Snapshot(folder);
+        ASSERT_TRUE(project->CloseProjectWithoutSaving());
+        ASSERT_TRUE(gDataDir.empty());
+    }
+    // 開く, the project chosen in the list and OK pressed.
+    void OpenAsTheUserDoes() {
+        ScriptedDialogs().Reset();
+        ASSERT_TRUE(project->RunFileCommand(cOpOpenData));
+    }
+    // A save of one more beam and the grid set to 5, in a child process
+    // stopped after rename Stop (0: not stopped); false when it ran whole.
+    bool SaveStoppedAfter(size_t Stop) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            gStopSaveAfter = Stop;
+            SetWriteSetRenameHookForTest(StopSaveHere);
+            OpenFromList();
+            view.Shown.Grid = "5";
+            EditAndSave();
+            _exit(project->Modified() ? 4 : 3);
+        }
+        int status = 0;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_NE(WEXITSTATUS(status), 4) << "the save failed";
+        return WEXITSTATUS(status) == 0;
+    }
+};
+
+}  // namespace
+
+// Journals this program's save never writes, each beside the last save's
+// files: one naming a project file as the old copy (the finish would delete
+// it), one whose new file is a project file (it would be renamed over
+// another), names with a separator or "..", a new file not named for its
+// target, a file twice, a journal cut short, a new file that is a folder.
+// The open refuses the project naming the journal and the line, opens
+// nothing, and every file of the folder stays byte for byte.
+TEST_F(StoppedSaveOpen, AJournalTheSaveDidNotWriteIsRefusedByNameAndTheFolderStays) {
+    const std::string plan = last.at(PathToUtf8(folder + "/PlanData.prs"));
+    const struct {
+        const char* what;
+        const char* lines;  // between the head and "end"
+        const char* said;
+        bool cut = false;
+    } cases[] = {
+        {"the old copy a project file", ".PlanData.prs.tmp-Ab12Cd\tPlanData.prs\tKanaData.prs\n",
+         "2行目の古いファイルの名前 KanaData.prs は、保存が付ける名前ではありません"},
+        {"the new file a project file", "PlanData.prs\tKanaData.prs\t\n",
+         "2行目の新しいファイルの名前 PlanData.prs は、保存が付ける名前ではありません"},
+        {"the new file another file's temporary", ".PlanData.prs.tmp-Ab12Cd\tKanaData.prs\t\n",
+         "2行目の新しいファイルの名前 .PlanData.prs.tmp-Ab12Cd は、保存が付ける名前ではありません"},
+        {"a temporary of seven letters", ".PlanData.prs.tmp-Ab12Cde\tPlanData.prs\t\n",
+         "2行目の新しいファイルの名前 .PlanData.prs.tmp-Ab12Cde は"},
+        {"a target with a separator", ".PlanData.prs.tmp-Ab12Cd\tsub/PlanData.prs\t\n",
+         "2行目の置き換えるファイルの名前 sub/PlanData.prs は、フォルダの中のファイルの名前ではありません"},
+        {"a target ..", "...tmp-Ab12Cd\t..\t\n", "2行目の置き換えるファイルの名前 .. は"},
+        {"a target out of the folder", ".PlanData.prs.tmp-Ab12Cd\t../PlanData.prs\t\n",
+         "2行目の置き換えるファイルの名前 ../PlanData.prs は"},
+        {"an old copy out of the folder",
+         ".PlanData.prs.tmp-Ab12Cd\tPlanData.prs\t../.PlanData.prs.tmp-Ab12Cd-old\n",
+         "2行目の古いファイルの名前 ../.PlanData.prs.tmp-Ab12Cd-old は"},
+        {"the journal as a target", "..nuperaku-save-set.tmp-Ab12Cd\t.nuperaku-save-set\t\n",
+         "2行目の置き換えるファイルの名前 .nuperaku-save-set は"},
+        {"one file twice",
+         ".PlanData.prs.tmp-Ab12Cd\tPlanData.prs\t\n.PlanData.prs.tmp-Xy34Ef\tPlanData.prs\t\n",
+         "3行目のファイル PlanData.prs は二度目です"},
+        {"a line of two names", ".PlanData.prs.tmp-Ab12Cd\tPlanData.prs\n", "2行目が三つの名前の形ではありません"},
+        {"cut short", ".PlanData.prs.tmp-Ab12Cd\tPlanData.prs\t\n", "ファイルが途中で切れているか", true},
+    };
+    const std::string journal = folder + "/.nuperaku-save-set";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutFolderBack(folder, last);
+        // What a save would have left beside its journal: the new plan
+        // under its temporary name, the old one under its second name.
+        SaveFileBytes(folder + "/.PlanData.prs.tmp-Ab12Cd", plan + "new");
+        SaveFileBytes(folder + "/.PlanData.prs.tmp-Ab12Cd-old", plan);
+        SaveFileBytes(journal, std::string("nuperaku save set 1\n") + c.lines + (c.cut ? "" : "end\n"));
+        const auto before = Snapshot(folder);
+        OpenAsTheUserDoes();
+        EXPECT_TRUE(gDataDir.empty()) << "nothing opened";
+        EXPECT_EQ(Model().Columns.Count(), 0);
+        EXPECT_EQ(ScriptedDialogs().Count(), 1) << ScriptedDialogs().LastText();
+        const std::string said = ScriptedDialogs().LastText();
+        EXPECT_TRUE(said.starts_with(cStoppedSaveRefusedText)) << said;
+        EXPECT_NE(said.find("保存の記録ファイル " + journal + " は、この物件の保存が書いたものではありません（"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_NE(said.find("物件フォルダのファイルは何も変更していません"), std::string::npos) << said;
+        EXPECT_EQ(Snapshot(folder), before);
+        // Twice: the same, nothing taken the second time either.
+        OpenAsTheUserDoes();
+        EXPECT_TRUE(gDataDir.empty());
+        EXPECT_EQ(Snapshot(folder), before);
+    }
+    // A new file that is a folder is not the save's temporary.
+    PutFolderBack(folder, last);
+    ASSERT_TRUE(ForceDirectories(folder + "/.PlanData.prs.tmp-Ab12Cd"));
+    SaveFileBytes(journal, "nuperaku save set 1\n.PlanData.prs.tmp-Ab12Cd\tPlanData.prs\t\nend\n");
+    const auto before = Snapshot(folder);
+    OpenAsTheUserDoes();
+    EXPECT_TRUE(gDataDir.empty());
+    EXPECT_NE(ScriptedDialogs().LastText().find("2行目の新しいファイル .PlanData.prs.tmp-Ab12Cd はファイルではありません"),
+              std::string::npos)
+        << ScriptedDialogs().LastText();
+    EXPECT_EQ(Snapshot(folder), before);
+    EXPECT_TRUE(DirectoryExists(folder + "/.PlanData.prs.tmp-Ab12Cd"));
+    RemoveDir(folder + "/.PlanData.prs.tmp-Ab12Cd");
+    // The journal gone, the last save opens as it was.
+    PutFolderBack(folder, last);
+    OpenAsTheUserDoes();
+    EXPECT_EQ(gDataDir, folder);
+    EXPECT_EQ(ScriptedDialogs().Count(), 0) << ScriptedDialogs().LastText();
+    EXPECT_EQ(Model().Columns.Count(), 1);
+}
+
+// 保存 killed after each rename of its files in turn: the open finishes the
+// save and says so, and every file is the whole save's, the view settings
+// (DataWork.ini, the grid set to 5) with the plan's new beam; never the new
+// plan beside the last save's settings.
+TEST_F(StoppedSaveOpen, ASaveKilledAtEachRenameOpensAsTheWholeSave) {
+    ASSERT_FALSE(SaveStoppedAfter(0));
+    const auto whole = Snapshot(folder);
+    const std::string settings = PathToUtf8(folder + "/DataWork.ini");
+    ASSERT_NE(whole.at(settings), last.at(settings)) << "the save changes its settings";
+    size_t stops = 0;
+    for (size_t stop = 1; stop < 20; ++stop) {
+        SCOPED_TRACE("stopped after rename " + std::to_string(stop));
+        PutFolderBack(folder, last);
+        if (!SaveStoppedAfter(stop)) break;
+        ++stops;
+        OpenAsTheUserDoes();
+        ASSERT_EQ(gDataDir, folder);
+        EXPECT_TRUE(Said(cSaveFinishedAtOpenMessage)) << ScriptedDialogs().LastText();
+        EXPECT_FALSE(ProjectLoadState().SaveBlocked);
+        EXPECT_EQ(Model().Beams.Count(), 2) << "the last save's beam and the new one";
+        EXPECT_EQ(Snapshot(folder), whole);
+        ASSERT_TRUE(project->CloseProjectWithoutSaving());
+    }
+    // One rename for each file the save writes: the plan, roof, soffit,
+    // joint, counter and settings files (no results in this project).
+    size_t files = 0;
+    for (const char* f : {"PlanData.prs", "RoofData.prs", "Nktn.prs", "KanaData.prs", "FixID.ini", "Keisan.dat",
+                          "DataWork.ini"})
+        files += whole.count(PathToUtf8(folder + "/" + f));
+    EXPECT_EQ(stops, files);
+    EXPECT_GE(stops, 3u);
+}
+
+// 保存 killed after its first rename in a folder that has become read-only:
+// the open cannot finish it there and refuses the project, saying why, and
+// the half-renamed folder stays as it is; writable again, the open
+// finishes the save.
+TEST_F(StoppedSaveOpen, AStoppedSaveInAReadOnlyFolderIsNotOpened) {
+    ASSERT_FALSE(SaveStoppedAfter(0));
+    const auto whole = Snapshot(folder);
+    PutFolderBack(folder, last);
+    ASSERT_TRUE(SaveStoppedAfter(1));
+    const auto half = Snapshot(folder);
+    ASSERT_TRUE(FileExists(folder + "/.nuperaku-save-set"));
+    namespace fs = std::filesystem;
+    const fs::path path = PathToUtf8(folder);
+    const fs::perms was = fs::status(path).permissions();
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        const TStoppedSaveNoOverride hold;
+        OpenAsTheUserDoes();
+    }
+    fs::permissions(path, was);
+    EXPECT_TRUE(gDataDir.empty()) << "nothing opened";
+    const std::string said = ScriptedDialogs().LastText();
+    EXPECT_TRUE(said.starts_with(cStoppedSaveRefusedText)) << said;
+    EXPECT_NE(said.find(folder + "/.nuperaku-save-set"), std::string::npos) << said;
+    EXPECT_NE(said.find("書き込む権限がありません"), std::string::npos) << said;
+    EXPECT_NE(said.find("この物件は開きません"), std::string::npos) << said;
+    EXPECT_EQ(Snapshot(folder), half);
+
+    OpenAsTheUserDoes();
+    ASSERT_EQ(gDataDir, folder);
+    EXPECT_TRUE(Said(cSaveFinishedAtOpenMessage)) << ScriptedDialogs().LastText();
+    EXPECT_EQ(Snapshot(folder), whole);
 }
 
 }  // namespace damaged_project_save_test

@@ -605,7 +605,8 @@ public:
 class TList_Nktn : public TModelObjectList<TNktn> {
 public:
     using TModelObjectList<TNktn>::Add;
-    // A new soffit with the next identifier and a copy of the faces.
+    // A new soffit with the next identifier (past the counter's end the
+    // lowest one no soffit holds) and a copy of the faces.
     int32_t Add(Integer RoofFaceNo, Byte Storey, const TList_Face3D& Faces);
 };
 class TList_InclineCeilling : public TModelObjectList<TInclineCeilling> {

@@ -52,7 +52,8 @@ void TInclineCeilling::Clear() {
 
 int32_t TList_Nktn::Add(Integer RoofFaceNo, Byte Storey, const TList_Face3D& Faces) {
     auto it = std::make_unique<TNktn>();
-    it->ID = NextId();
+    // Past the counter's end the numbers of soffits gone are taken again.
+    it->ID = NextOrFreeId();
     it->RoofFaceNo = RoofFaceNo;
     it->Storey = Storey;
     CopyFacesExactly(Faces, it->Faces);

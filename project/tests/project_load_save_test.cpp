@@ -439,7 +439,8 @@ TEST_F(ProjectFolders, ASaveWritesNoValueItsOpenRefuses) {
 
 // A journal names the files of its own folder: one brought in with a
 // project from elsewhere, naming a file outside the folder or by a path,
-// renames nothing and is undone as a save cut short.
+// is refused by name and renames nothing: the load takes nothing of the
+// folder, blocks the save, and every file stays as it was.
 TEST_F(ProjectFolders, AJournalNamingAFileOutsideItsFolderRenamesNothing) {
     TSavedOnce once;
     const std::map<std::string, std::string>& last = once.Files;
@@ -454,7 +455,16 @@ TEST_F(ProjectFolders, AJournalNamingAFileOutsideItsFolderRenamesNothing) {
         std::ofstream(folder + "/.x.tmp-Ab12Cd", std::ios::binary) << "new";
         std::ofstream(folder + "/.nuperaku-save-set", std::ios::binary)
             << "nuperaku save set 1\n.x.tmp-Ab12Cd\t" << target << "\t\nend\n";
-        OpensAs(cSaveUndoneAtOpenMessage, 1, last);
+        const std::map<std::string, std::string> before = FilesOf(gDataDir);
+        ScriptedDialogs().Reset();
+        TScopedModel opened;
+        TStringList renumbered;
+        LoadProjectData(renumbered);
+        EXPECT_TRUE(SaidPart(cStoppedSaveRefusedText)) << ScriptedDialogs().LastText();
+        EXPECT_TRUE(SaidPart(gDataDir + "/.nuperaku-save-set")) << ScriptedDialogs().LastText();
+        EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+        EXPECT_EQ(opened->Columns.Count(), 0);
+        EXPECT_EQ(FilesOf(gDataDir), before);
         std::ifstream in(outside, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
     }
