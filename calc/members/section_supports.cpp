@@ -225,7 +225,7 @@ void UpdateSectionLoadDirections(TSectionRunContext& Run) {
             // Ends meeting at a corner, once one carries the other: the one
             // resting frames in on the side it comes from, as an end drawn
             // to the other's side does.
-            if (k.LoadDirection == dNone || !corner) continue;
+            if (!corner || k.LoadDirection == dNone || k.LoadDirection == back.LoadDirection) continue;
             const bool iRests = k.LoadDirection == dOut;
             const TOrientedMember &carrier = iRests ? mp : mi, &resting = iRests ? mi : mp;
             TDSanteiConnect &restingSide = iRests ? k : back, &carrierSide = iRests ? back : k;
