@@ -2756,6 +2756,14 @@ INSTANTIATE_TEST_SUITE_P(DesignersDayBaySidePost, PostsOffTheirWalls,
                          ::testing::Values(BayHouse(TMovedPost{
                              "west side post", 0, 1820, 0, {}, -1, 0, "", {60, 80}})),
                          [](const auto& info) { return std::string(info.param.Name); });
+// The bay's west root post on X 1,820, where its side wall leaves the box at
+// 45°, moved 80 mm in the eight directions (56.6 mm on each axis on the
+// diagonals, beyond its 105 square's 52.5): a run that stops names the root
+// post itself, not the bay post its side wall runs to nor a post above it.
+INSTANTIATE_TEST_SUITE_P(DesignersDayBayRootPost, PostsOffTheirWalls,
+                         ::testing::Values(BayHouse(TMovedPost{
+                             "west root post", 1820, 0, 0, {}, -1, 1, "", {80}})),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // The houses' members a hair off, as the sample's are below: a 1F outer
 // wall at the corner post on X0/Y0 with an end 0.5 mm across (its far end

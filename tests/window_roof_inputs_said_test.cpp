@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -22,6 +24,7 @@
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "roof/commands/roof_board_commands.h"

@@ -8,6 +8,7 @@
 #include "calc/common/keisan_extract_context.h"
 #include "calc/common/keisan_member_bending.h"
 #include "calc/common/keisan_plan_geometry.h"
+#include "calc/common/outline_directions.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/extraction/keisan_extract_rooms.h"
 #include "calc/results/main/keisan_main.h"
@@ -293,15 +294,13 @@ double Overhang(const std::vector<TPoint2D>& Storey, const std::vector<TPoint2D>
     TList_Point3D face;
     face.AddPoints2D(Face.data(), static_cast<int32_t>(Face.size()), 0);
     double best = 0;
-    auto direction = [](const TPoint2D& a, const TPoint2D& b) { return Pt_Angle(a.X, a.Y, b.X, b.Y); };
     for (size_t s = 0; s + 1 < Storey.size(); ++s) {
         const TPoint2D &a = Storey[s], &b = Storey[s + 1];
-        if (!AngleEqualEps(direction(a, b), Theta, 1e-7)) continue;
+        if (!OutlineEdgeRunsInDirection(a, b, Theta)) continue;
         if (!SegmentCrossesPolygon({a.X, a.Y, 0}, {b.X, b.Y, 0}, face)) continue;
-        const bool alongX = EqualEps(a.Y, b.Y, 1e-4);
         for (size_t f = 0; f + 1 < Face.size(); ++f) {
             const TPoint2D &p = Face[f], &q = Face[f + 1];
-            if (!AngleEqualEps(direction(p, q), Theta, 1e-7)) continue;
+            if (!OutlineEdgeRunsInDirection(p, q, Theta)) continue;
             const TPoint2D mid = Pt_Mid(p, q);
             double side = 0, before = 0, after = 0;
             if (!Pt_LineRelPos(a.X, a.Y, b.X, b.Y, mid.X, mid.Y, side, before, after)) continue;
@@ -311,7 +310,10 @@ double Overhang(const std::vector<TPoint2D>& Storey, const std::vector<TPoint2D>
                 if (side >= 0) continue;
                 d = std::fabs(side);
             } else {
-                d = alongX ? std::fabs(p.Y - a.Y) : std::fabs(p.X - a.X);
+                // Across the storey edge from the face edge's first point:
+                // a square edge's |dy| or |dx|, and still across it when the
+                // edge lies a hair off square or the house is turned.
+                d = std::fabs(SignedDistancePointLine(a.X, a.Y, b.X, b.Y, p.X, p.Y));
             }
             best = std::max(best, d);
         }

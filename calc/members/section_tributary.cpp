@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/common/keisan_plan_geometry.h"
+#include "calc/common/outline_directions.h"
 #include "calc/common/section_loads.h"
 #include "calc/common/section_roofs.h"
 #include "calc/members/section_members.h"
@@ -417,10 +418,9 @@ int ClassifyProjectingCell(const TPlanRing& Outline, const TPlanRing& Polygon, c
     size_t edge = 0;
     for (size_t i = 0; i < Outline.size(); ++i) {
         const TPoint2D &a = Outline[i], &b = Outline[(i + 1) % Outline.size()];
-        const double t = std::atan2(b.Y - a.Y, b.X - a.X);
         int kind = -1;
-        if (AngleEqualEps(t, Angle, 1e-7)) kind = 0;
-        else if (AngleEqualEps(t, Angle + std::numbers::pi, 1e-7)) kind = 1;
+        if (OutlineEdgeRunsInDirection(a, b, Angle)) kind = 0;
+        else if (OutlineEdgeRunsInDirection(a, b, Angle + std::numbers::pi)) kind = 1;
         if (kind < 0) continue;
         const double side = SideOfLine(a, b, R);
         if (side > kEps) continue;
@@ -433,7 +433,7 @@ int ClassifyProjectingCell(const TPlanRing& Outline, const TPlanRing& Polygon, c
     int found = -1;
     for (size_t i = 0; i < Polygon.size(); ++i) {
         const TPoint2D &a = Polygon[i], &b = Polygon[(i + 1) % Polygon.size()];
-        if (!AngleEqualEps(std::atan2(b.Y - a.Y, b.X - a.X), dir, 1e-7)) continue;
+        if (!OutlineEdgeRunsInDirection(a, b, dir)) continue;
         const double side = SideOfLine(oa, ob, a);
         if (side > kEps) continue;
         if (std::fabs(side) < best) best = std::fabs(side), found = static_cast<int>(i);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 #include "calc/extraction/keisan_extract_braces.h"
 #include "calc/extraction/keisan_extract_loads.h"
@@ -398,6 +401,73 @@ TEST_F(ExtractInputs, RoofWindOnRoofingWithoutAllowance) {
     EXPECT_NE(k.PurlinJointVerdict, 0);
     EXPECT_GE(h.Warnings.IndexOfCode(138), 0);
     EXPECT_LT(h.Warnings.IndexOfCode(136), 0);
+}
+
+// A lean-to over a one-storey part X 5,460 to 7,280 of a 7,280 x 5,460
+// storey, its eave line 455 mm outside the part's south wall: the hip end
+// falling south is the triangle (5,460, -455), (7,735, -455), (5,460,
+// 1,820), its eave running east (0 rad). The storey's diaphragm runs round
+// its perimeter beams, a corner over the wall below on X 3,640 splitting the
+// south beam's edge. By hand the eave overhangs the south beam by 0 - (-455)
+// = 455 mm, measured across the beam, not along it from that corner (5,460
+// - 3,640 = 1,820). Its east eave corner moved d across the eave (south,
+// outward, or north) leaves the eave edge between 455 and 455 + d from the
+// beam, whichever end it is measured at; the beam's edge with its east end
+// 0.01 or 1 mm off (within that), the lean-to alone turned a hair about its
+// west eave corner (within what the turn moves the eave's far end across the
+// beam, 2,275 x sin t), or the whole storey with it about a point 94 m away
+// (within 0.01 mm), keep it. The upper end (the face's far side, facing north) has no
+// storey edge to pass: 0. Both starts of the storey's ring alike.
+TEST_F(ExtractInputs, LeanToEaveOverhangIsMeasuredPastItsEaveBeam) {
+    struct Case {
+        const char* name;
+        double corner;      // the eave's east corner moved south, mm
+        double beamHair;    // the beam edge's east end moved north, mm
+        double wingTurn;    // the lean-to turned about its west eave corner, degrees
+        double houseTurn;   // everything turned about (-50 m, -80 m), degrees
+    } cases[] = {
+        {"square", 0, 0, 0, 0},
+        {"corner 0.01 mm", 0.01, 0, 0, 0},
+        {"corner 0.1 mm", 0.1, 0, 0, 0},
+        {"corner 1 mm", 1, 0, 0, 0},
+        {"corner 5 mm", 5, 0, 0, 0},
+        {"corner 0.01 mm in", -0.01, 0, 0, 0},
+        {"corner 5 mm in", -5, 0, 0, 0},
+        {"beam end 0.01 mm", 0, 0.01, 0, 0},
+        {"beam end 1 mm", 0, 1, 0, 0},
+        {"wing turned 0.001°", 0, 0, 0.001, 0},
+        {"wing turned -0.001°", 0, 0, -0.001, 0},
+        {"wing turned 0.1°", 0, 0, 0.1, 0},
+        {"house turned 0.001°", 0, 0, 0, 0.001},
+        {"house turned 0.1°", 0, 0, 0, 0.1},
+        {"house turned 1°", 0, 0, 0, 1},
+        {"corner 1 mm, house turned 0.01°", 1, 0, 0, 0.01},
+    };
+    const auto turn = [](const TPoint2D& P, const TPoint2D& C, double Deg) {
+        const double t = Deg * M_PI / 180, dx = P.X - C.X, dy = P.Y - C.Y;
+        return TPoint2D{C.X + dx * std::cos(t) - dy * std::sin(t), C.Y + dx * std::sin(t) + dy * std::cos(t)};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TPoint2D far{mm(-50000), mm(-80000)}, west{mm(5460), mm(-455)};
+        std::vector<TPoint2D> storey = {{0, 0}, {mm(3640), 0}, {mm(7280), mm(c.beamHair)}, {mm(7280), mm(5460)},
+                                        {0, mm(5460)}, {0, 0}};
+        std::vector<TPoint2D> face = {west, {mm(7735), mm(-455 - c.corner)}, {mm(5460), mm(1820)}, west};
+        for (TPoint2D& p : face) p = turn(turn(p, west, c.wingTurn), far, c.houseTurn);
+        for (TPoint2D& p : storey) p = turn(p, far, c.houseTurn);
+        const double theta = (c.wingTurn + c.houseTurn) * M_PI / 180;
+        const double hand = 455;
+        const double hair = 0.01 + c.beamHair + 2275 * std::fabs(std::sin(c.wingTurn * M_PI / 180));
+        for (const bool other : {false, true}) {
+            SCOPED_TRACE(other ? "storey ring from its north-east corner" : "storey ring as made");
+            std::vector<TPoint2D> ring = storey;
+            if (other) ring = {storey[3], storey[4], storey[0], storey[1], storey[2], storey[3]};
+            const double a = EaveOverhangA(ring, face, theta) / 100;
+            EXPECT_GE(a, hand + std::min(c.corner, 0.0) - hair);
+            EXPECT_LE(a, hand + std::max(c.corner, 0.0) + hair);
+            EXPECT_DOUBLE_EQ(UpperEndOverhangB(ring, face, theta + M_PI) / 100, 0);
+        }
+    }
 }
 
 // A roof face rising from the eave line y = 0 at 5/10 over 3640 x 1820 on

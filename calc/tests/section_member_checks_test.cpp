@@ -135,6 +135,56 @@ TEST(SectionTributary, RoomOnFourBeamsSplitsAtFortyFiveDegrees) {
 // sides of the tolerance, just off it and well off it. Lines much farther
 // away, before and after the two in the order, change nothing, however
 // many the load area has (enough of them and the cell looks its lines up).
+// A roof over a 3,640 x 1,820 storey, its eave 455 mm past the storey's
+// south edge and running east (0 rad): every cell beyond the storey lies on
+// the eaves side, by hand 3.64 x 0.455 = 1.6562 m2 square (and 3.64 x d / 2
+// more with the eave's or the storey's east corner d further apart, the
+// cells going whole to their centres' side), none on the mono-pitch
+// top side. So it stays with the storey's south corner or the eave's east
+// corner a hair off (0.01 to 5 mm across), the roof and its eave turned a
+// hair about its south-west corner, or both rings started at another corner.
+TEST(SectionTributary, CellsPastTheEaveStayOnTheEavesSideAHairOff) {
+    struct Case {
+        const char* name;
+        double storeyCorner, eaveCorner, turn;  // mm across, mm across, degrees
+    } cases[] = {{"square", 0, 0, 0},        {"storey corner 0.01 mm", 0.01, 0, 0}, {"storey corner 5 mm", 5, 0, 0},
+                 {"eave corner 0.01 mm", 0, 0.01, 0}, {"eave corner 1 mm", 0, 1, 0},  {"eave corner 5 mm", 0, 5, 0},
+                 {"turned 0.001°", 0, 0, 0.001}, {"turned -0.01°", 0, 0, -0.01}};
+    for (const Case& c : cases)
+        for (const int start : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", rings from corner " << start);
+            const double t = c.turn * std::numbers::pi / 180;
+            const TPoint2D o{0, -45500};
+            const auto turned = [&](double X, double Y) {
+                const double dx = X - o.X, dy = Y - o.Y;
+                return TPoint2D{o.X + dx * std::cos(t) - dy * std::sin(t), o.Y + dx * std::sin(t) + dy * std::cos(t)};
+            };
+            TPlanRing storey{{0, 0}, {364000, 100 * c.storeyCorner}, {364000, 182000}, {0, 182000}};
+            TPlanRing roof{turned(0, -45500), turned(364000, -45500 - 100 * c.eaveCorner), turned(364000, 182000),
+                           turned(0, 182000)};
+            std::rotate(storey.begin(), storey.begin() + start, storey.end());
+            std::rotate(roof.begin(), roof.begin() + start, roof.end());
+            std::vector<TBearingLine> bearing = {{{0, 0}, {364000, 0}, {0, 0}, {364000, 0}},
+                                                 {{0, 182000}, {364000, 182000}, {0, 182000}, {364000, 182000}}};
+            TList_LoadLineInfo lines;
+            for (size_t i = 0; i < bearing.size(); ++i) lines.Add(std::make_unique<TLoadLineInfo>());
+            DistributeTributaryArea(-1, &storey, roof, lines, bearing, t, 4550);
+            double outside = 0, eaves = 0, top = 0;
+            for (int32_t i = 0; i < lines.Count(); ++i)
+                for (int32_t s = 0; s < lines.GetItem(i)->Spaces.Count(); ++s) {
+                    const TLoadLineSpaceInfo& sp = *lines.GetItem(i)->Spaces.GetItem(s);
+                    outside += sp.WidthOutside, eaves += sp.WidthSide0, top += sp.WidthSide1;
+                }
+            const double hand = 3.64 * (0.455 + (c.eaveCorner + c.storeyCorner) / 1000 / 2);
+            // Cells of 45.5 mm go whole to the side their centres lie on:
+            // within half a row of them, and what a turn moves the far end
+            // across (3.64 x sin t).
+            EXPECT_NEAR(outside, hand, 3.64 * (0.0455 / 2 + 3.64 * std::fabs(std::sin(t))));
+            EXPECT_NEAR(eaves, outside, 1e-9);
+            EXPECT_EQ(top, 0);
+        }
+}
+
 TEST(SectionTributary, LinesWithinTheToleranceOfTheNearestShareTheCell) {
     const TPlanRing room{{0, 0}, {100, 0}, {100, 100}, {0, 100}};  // one cell, centre (50, 50)
     const TBearingLine nearLine{{0, 0}, {100, 0}, {0, 0}, {100, 0}};
