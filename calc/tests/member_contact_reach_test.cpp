@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "calc/common/keisan_member_meeting.h"
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Starts, LCornerAskedEitherWay,
 // face lies 60 mm (half of 120) from the post's centre, so the beam meets
 // the post's east side (post face 8, the beam's start 5) while Cut < 60,
 // and not from 60 on; a negative Cut is an end a hair inside the face,
-// which meets it too. Four readers answer alike:
+// which meets it too. The beams are entered in either order. Four readers
+// answer alike:
 // - the section model lists the post among the beam's contacts;
 // - the floor outline (the diaphragm, both kinds) closes on the posts'
 //   centres, 5.46 × 5.46 + 3.64 × 3.64 = 43.0612 m², and not otherwise;
@@ -115,7 +117,8 @@ struct TCut {
 
 void PrintTo(const TCut& C, std::ostream* Os) { *Os << C.Cut << " mm short"; }
 
-class BeamCutShortOfAPost : public MemberContactReach, public ::testing::WithParamInterface<TCut> {
+class BeamCutShortOfAPost : public MemberContactReach,
+                            public ::testing::WithParamInterface<std::tuple<TCut, bool>> {
 protected:
     int32_t Post(double X, double Y, Byte Hi, double Width) {
         const int32_t i = Column(X, Y, 1, Hi, Hi == 3 ? 0 : 1);
@@ -129,18 +132,25 @@ protected:
 };
 
 TEST_P(BeamCutShortOfAPost, FourReadersAgree) {
-    const TCut c = GetParam();
+    const TCut c = std::get<0>(GetParam());
+    const bool reversed = std::get<1>(GetParam());
     const int32_t origin = Post(0, 0, 3, 120);
     const int32_t far = Post(5460, 0, 3, 120);
     for (const auto& [x, y] : {std::pair{5460.0, 5460.0}, {0.0, 5460.0}}) Post(x, y, 3, 120);
     for (const auto& [x, y] : {std::pair{9100.0, 0.0}, {9100.0, 3640.0}, {5460.0, 3640.0}}) Post(x, y, 2, 105);
-    const int32_t beam = OfsAddress(kBaseBeam, AddBeam(60 + c.Cut, 0, 5400, 0));
-    AddBeam(5520, 0, 9047.5, 0);
-    AddBeam(9100, -52.5, 9100, 3587.5);
-    AddBeam(9152.5, 3640, 5512.5, 3640);
-    AddBeam(5460, 3587.5, 5460, 5400);
-    AddBeam(5400, 5460, 60, 5460);
-    AddBeam(0, 5400, 0, 60);
+    const std::array<std::array<double, 4>, 7> lines{{{60 + c.Cut, 0, 5400, 0},
+                                                      {5520, 0, 9047.5, 0},
+                                                      {9100, -52.5, 9100, 3587.5},
+                                                      {9152.5, 3640, 5512.5, 3640},
+                                                      {5460, 3587.5, 5460, 5400},
+                                                      {5400, 5460, 60, 5460},
+                                                      {0, 5400, 0, 60}}};
+    int32_t beam = 0;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const auto& l = lines[reversed ? lines.size() - 1 - k : k];
+        const int32_t i = AddBeam(l[0], l[1], l[2], l[3]);
+        if (&l == &lines[0]) beam = OfsAddress(kBaseBeam, i);
+    }
     const int32_t post = OfsAddress(kBaseColumn, origin);
     ASSERT_TRUE(ExtractAll());
     EXPECT_EQ(HasContact(beam, post), c.Meets) << "the section model";
@@ -174,9 +184,10 @@ constexpr double kHair = 0.001;
 
 INSTANTIATE_TEST_SUITE_P(
     Gaps, BeamCutShortOfAPost,
-    ::testing::Values(TCut{-kHair, true}, TCut{0, true}, TCut{0.01, true}, TCut{0.5, true}, TCut{26, true},
+    ::testing::Combine(::testing::Values(TCut{-kHair, true}, TCut{0, true}, TCut{0.01, true}, TCut{0.5, true}, TCut{26, true},
                       TCut{26.25 - kHair, true}, TCut{26.25, true}, TCut{26.25 + kHair, true}, TCut{27, true},
                       TCut{59, true}, TCut{60 - kHair, true}, TCut{60, false}, TCut{60 + kHair, false},
-                      TCut{61, false}));
+                      TCut{61, false}),
+                       ::testing::Bool()));
 
 }  // namespace member_contact_reach_test
