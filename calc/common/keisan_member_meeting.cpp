@@ -107,7 +107,8 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
     // An end or a level a designer placed a millimetre off still meets: the
     // reach is a quarter of the narrower width, so that only an end nearer
     // the face than the centre line counts, and an end drawn on or a hair
-    // off the other member's centre line stays as it is.
+    // off the other member's centre line stays as it is. An end short of a
+    // post's face meets it by the one rule of a member cut at a post.
     TNearFace near;
     if (b.Point) {
         const double reach = NarrowerQuarterReach(a.W, std::min(std::fabs(b.Info.W), std::fabs(b.Info.H)));
@@ -117,6 +118,8 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
         else if (LessEps(a.Bottom, b.Top, kEps) && LessEqEps(b.Top, a.Top, kEps)) cb = 1, ca = 2;
         else if (LessEqEps(a.Bottom, b.Bottom, kEps) && LessEps(b.Bottom, a.Top, kEps)) cb = 2, ca = 1;
         const bool overlap = Overlap(a, b);
+        // A wall meets a post a hair off its face by the near reach above.
+        const bool wall = a.Info.Kind == kKindWall;
         // An end a hair inside the footprint meets the face it passed, as
         // the end drawn on it does, not the post's top or foot.
         const bool level = PostEndFlush(b.Bottom, b.Top, a.Bottom, a.Top, kEps);
@@ -164,8 +167,15 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
                     if (d1 * inside > kEps && d2 * inside < -kEps) return void((CodeB = code, CodeA = 5));
                     if (d1 * inside < -kEps && d2 * inside > kEps) return void((CodeB = code, CodeA = 6));
                 }
-                if (on1) near.Offer(d1, reach, 5, code);
-                if (on2) near.Offer(d2, reach, 6, code);
+                if (wall) {
+                    if (on1) near.Offer(d1, reach, 5, code);
+                    if (on2) near.Offer(d2, reach, 6, code);
+                    continue;
+                }
+                // Cut short of the face, as the section model and the floor
+                // outline take it on to the post.
+                if (on1 && EndCutShortOfSide(s, e, b.P1, a.P1, a.P2)) return void((CodeB = code, CodeA = 5));
+                if (on2 && EndCutShortOfSide(s, e, b.P1, a.P2, a.P1)) return void((CodeB = code, CodeA = 6));
             }
         }
         if (nearHeight()) return;
@@ -194,15 +204,20 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
     // Drawn a hair off parallel, B lies along A as drawn square, as the
     // section model reads it: its ends meet A's end faces, not its sides.
     const bool parallel = Seg_Cross(a.P1, a.P2, b.P1, b.P2, x) == -1 || MembersLieAlong(a.P1, a.P2, a.W, b.P1, b.P2, b.W);
+    // An end flush with a side at an L corner, running on through the other
+    // member, butts nothing: the other's end frames into it, asked either
+    // way (EndFlushAtCornerFace).
     for (int m : parallel ? std::array<int, 2>{1, 3} : std::array<int, 2>{0, 2}) {
         const TPoint2D& s = a.Outline[static_cast<size_t>(m)];
         const TPoint2D& e = a.Outline[static_cast<size_t>(m + 1)];
         double d = 0;
-        if (OnEdge(s, e, b.P1, pastB, d)) {
+        if (OnEdge(s, e, b.P1, pastB, d) &&
+            (parallel || !EndFlushAtCornerFace(a.P1, a.P2, b.P1, b.P2, b.W, 0))) {
             if (Eq(d, 0)) return void((CodeB = 5, CodeA = LineSideCode(m)));
             near.Offer(d, reach, LineSideCode(m), 5);
         }
-        if (OnEdge(s, e, b.P2, pastB, d)) {
+        if (OnEdge(s, e, b.P2, pastB, d) &&
+            (parallel || !EndFlushAtCornerFace(a.P1, a.P2, b.P1, b.P2, b.W, 1))) {
             if (Eq(d, 0)) return void((CodeB = 6, CodeA = LineSideCode(m)));
             near.Offer(d, reach, LineSideCode(m), 6);
         }
@@ -216,11 +231,11 @@ void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, ui
             const TPoint2D& s = b.Outline[static_cast<size_t>(m)];
             const TPoint2D& e = b.Outline[static_cast<size_t>(m + 1)];
             double d = 0;
-            if (OnEdge(s, e, a.P1, pastA, d)) {
+            if (OnEdge(s, e, a.P1, pastA, d) && !EndFlushAtCornerFace(b.P1, b.P2, a.P1, a.P2, a.W, 0)) {
                 if (Eq(d, 0)) return void((CodeB = LineSideCode(m), CodeA = 5));
                 near.Offer(d, reach, 5, LineSideCode(m));
             }
-            if (OnEdge(s, e, a.P2, pastA, d)) {
+            if (OnEdge(s, e, a.P2, pastA, d) && !EndFlushAtCornerFace(b.P1, b.P2, a.P1, a.P2, a.W, 1)) {
                 if (Eq(d, 0)) return void((CodeB = LineSideCode(m), CodeA = 6));
                 near.Offer(d, reach, 6, LineSideCode(m));
             }

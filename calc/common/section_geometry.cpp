@@ -304,6 +304,16 @@ bool EndInsideLineOutline(const TPoint2D& S, const TPoint2D& E, double Width, co
     return Reach.OnFaces ? off <= half + kEps : off < half;
 }
 
+bool EndFlushAtCornerFace(const TPoint2D& S1, const TPoint2D& E1, const TPoint2D& S2, const TPoint2D& E2, double W2,
+                          int End) {
+    const TPoint2D& p = End == 0 ? S2 : E2;
+    const TPoint2D& other = End == 0 ? E2 : S2;
+    const double at = SideOfLine(S1, E1, p), beyond = SideOfLine(S1, E1, other);
+    if ((at < 0) == (beyond < 0) && std::fabs(beyond) > std::fabs(at) + kEps) return false;
+    constexpr TEndReach ends{.AtEnds = true};
+    return EndInsideLineOutline(S2, E2, W2, S1, ends) || EndInsideLineOutline(S2, E2, W2, E1, ends);
+}
+
 TEndInside SecondsEndInside(const TPoint2D& S1, const TPoint2D& E1, double W1, const TPoint2D& S2, const TPoint2D& E2,
                             double W2, TEndReach Reach) {
     const int e = EndInsideLineOutline(S1, E1, W1, S2, Reach) ? 0 : EndInsideLineOutline(S1, E1, W1, E2, Reach) ? 1 : -1;

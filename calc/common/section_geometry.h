@@ -136,6 +136,15 @@ struct TEndReach {
 // that width, as far as Reach says.
 bool EndInsideLineOutline(const TPoint2D& S, const TPoint2D& E, double Width, const TPoint2D& P, TEndReach Reach = {});
 
+// Second's end End (0 start, 1 end) on a long face of First while Second
+// runs across First (its other end no farther out than that face) and an
+// end of First lies inside Second, its end points included: an L corner
+// with First drawn to Second's centre line, Second to First's outer face.
+// Second's end is flush with that face, not butting it: First's end frames
+// into Second, whichever of the two is asked first.
+bool EndFlushAtCornerFace(const TPoint2D& S1, const TPoint2D& E1, const TPoint2D& S2, const TPoint2D& E2, double W2,
+                          int End);
+
 // Two crossing line members, First (S1-E1, width W1) and Second (S2-E2,
 // W2): the end of Second lying strictly inside First's plan outline
 // (EndInsideLineOutline, its foot strictly between First's ends). The two

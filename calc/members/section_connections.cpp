@@ -293,13 +293,8 @@ int SideHit(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Centre, const 
     const double ss = SideOfLine(A, B, S), se = SideOfLine(A, B, E);
     const double sc = SideOfLine(A, B, Centre);
     if (within(S) && within(E) && ((ss < 0 && se > 0) || (ss > 0 && se < 0))) return (ss < 0) == (sc < 0) ? 0 : 1;
-    // Outside the side by Gap, the other end further out on the same side.
-    auto shortOf = [&](const TPoint2D& P, double Gap, double Other) {
-        return within(P) && (Gap < 0) != (sc < 0) && ShortOfPostSide(Gap, sc, kEps) &&
-               (Other < 0) == (Gap < 0) && std::fabs(Other) > std::fabs(Gap) + kEps;
-    };
-    if (ShortOf && shortOf(S, ss, se)) return 0;
-    if (ShortOf && shortOf(E, se, ss)) return 1;
+    if (ShortOf && within(S) && EndCutShortOfSide(A, B, Centre, S, E)) return 0;
+    if (ShortOf && within(E) && EndCutShortOfSide(A, B, Centre, E, S)) return 1;
     return -1;
 }
 
@@ -777,10 +772,8 @@ TPoint2D EndAtPostFace(TSectionRunContext& Run, const TOrientedMember& M, int32_
         const TPlanRing& square = post.Outline;
         for (size_t s = 0; s < square.size(); ++s) {
             const TPoint2D &a = square[s], &b = square[(s + 1) % square.size()];
-            const double gap = SideOfLine(a, b, P), other = SideOfLine(a, b, Other), centre = SideOfLine(a, b, q.P1);
-            if (!WithinEdge(a, b, P, M.Info.W / 2) || (gap < 0) == (centre < 0) || !ShortOfPostSide(gap, centre, kEps))
-                continue;
-            if ((other < 0) != (gap < 0) || std::fabs(other) <= std::fabs(gap) + kEps) continue;
+            if (!WithinEdge(a, b, P, M.Info.W / 2) || !EndCutShortOfSide(a, b, q.P1, P, Other)) continue;
+            const double gap = SideOfLine(a, b, P), other = SideOfLine(a, b, Other);
             const double t = gap / (other - gap);
             return {P.X + (P.X - Other.X) * t, P.Y + (P.Y - Other.Y) * t};
         }
@@ -916,6 +909,9 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
             const TPoint2D &a = O[static_cast<size_t>(edges[k])], &b = O[static_cast<size_t>((edges[k] + 1) % 4)];
             for (int e = 0; e < 2; ++e) {
                 if (!OnEdge(a, b, *theirEnds[e], theirSpan)) continue;
+                // Flush with our side at an L corner, running on through us:
+                // our end frames into it instead, as the joint relations read it.
+                if (cross && EndFlushAtCornerFace(Own.S, Own.E, p.M.S, p.M.E, q.W, e)) continue;
                 theirEndMeets(e, faces[k]);
                 break;
             }
@@ -942,6 +938,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
                 const int edge = k == 0 ? 0 : 2;
                 const TPoint2D &a = p.Outline[static_cast<size_t>(edge)], &b = p.Outline[static_cast<size_t>(edge + 1)];
                 if (!OnEdge(a, b, *ends[e], ownSpan)) continue;
+                if (EndFlushAtCornerFace(p.M.S, p.M.E, Own.S, Own.E, o.W, e)) continue;
                 ownEndMeets(e, k == 0 ? fRight : fLeft);
                 break;
             }

@@ -680,6 +680,46 @@ TEST_F(FloorDiaphragm, BeamEndAMillimetreOffTheCrossBeamsFace) {
     }
 }
 
+// An L corner with no post: the south beam runs out to the west beam's
+// outer face (X = -52.5) and the west beam is drawn to the south beam's
+// face (Y = 52.5), to its centre line (Y = 0, 52.5 mm longer) or half a
+// millimetre either side of that. Wherever it starts inside the south beam
+// the west beam's start frames into it at the crossing (0, 0), the
+// outline's corner: a butt joint on the edge (line X = 0), no end joint
+// (the south beam runs on), so 「その他」 ("D") and 0.7 required; the
+// south beam's start butts nothing and requires 0, as drawn to the face.
+// In both record orders.
+TEST_F(FloorDiaphragm, LCornerDrawnToTheCentreLineKeepsItsPerimeterJoint) {
+    for (const double start : {52.5, 0.0, 0.5, -0.5})
+        for (const bool southFirst : {true, false}) {
+            SCOPED_TRACE(std::to_string(start) + (southFirst ? ", south first" : ", west first"));
+            TExtractHouse h;
+            h.Work.Kouzou.SeismicGrade = 1;
+            int32_t south = 0, west = 0;
+            const auto addSouth = [&] { south = h.Beam(-52.5, 0, 4095, 0, 2, 240); };
+            const auto addWest = [&] { west = h.Beam(0, start, 0, 5460, 2, 240); };
+            if (southFirst) addSouth(), addWest();
+            else addWest(), addSouth();
+            TKeisanFlplPowerData& d = *h.Root.FlplPower.GetStoreyData(1);
+            TBeamHouse::Results(d.DirY, 8.19, 5.46, 1.2);
+            TBeamHouse::Results(d.DirX, 5.46, 8.19, 1.2);
+            TList_Point3D none;
+            for (const int32_t b : {south, west})
+                CalcPerimeterBeamJoint(Model(), b, Rect(0, 0, 8190, 5460), none, h.Work, h.Warnings, h.Root, h.Env);
+            ASSERT_EQ(h.Root.OutBeamEdges.Count(), 2);
+            const TKeisanOutBeamEdgePlusMnus& w = *h.Root.OutBeamEdges.GetItem(1)->MinusEnd;
+            EXPECT_EQ(h.Root.OutBeamEdges.GetItem(1)->BeamIndex, west);
+            EXPECT_EQ(w.EndGrainJoint, 255);
+            EXPECT_EQ(w.DiaphragmPerimeter, 255);
+            EXPECT_EQ(w.PartName, "D");
+            EXPECT_EQ(w.DivisionId, 0);
+            EXPECT_DOUBLE_EQ(w.RequiredRatio, 0.7);
+            const TKeisanOutBeamEdgePlusMnus& s = *h.Root.OutBeamEdges.GetItem(0)->MinusEnd;
+            EXPECT_EQ(s.EndGrainJoint, 0);
+            EXPECT_EQ(s.RequiredRatio, 0);
+        }
+}
+
 // Lines at X = 0, 4.095 and 8.19 m (two 4.095 m intervals): the south
 // halves meet end to end on the middle line, so the joint is no interval's
 // middle: "D", 0.7. Their ends drawn a millimetre off the line keep it so.

@@ -776,8 +776,11 @@ INSTANTIATE_TEST_SUITE_P(Frames, MembersAHairApart,
 
 
 // What lies beyond the reach keeps its reading: an end 30 mm short of a
-// face (nearer the other member's centre line than its face, a quarter of
-// 105 being 26.25) meets nothing; a beam drawn to the centre of a post
+// beam's face (nearer the other member's centre line than its face, a
+// quarter of 105 being 26.25) meets nothing, and so does an end 53 mm short
+// of a 105 post's face (a member cut at a post meets it while the gap is
+// less than the face's 52.5 mm from the post's centre, as the section
+// model reads it); a beam drawn to the centre of a post
 // flush with its top rests on the post (the post's head lies within the
 // beam's depth).
 struct TFarMeeting {
@@ -799,10 +802,10 @@ TEST_P(MembersFarerApart, KeepTheirReading) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, MembersFarerApart,
-    ::testing::Values(TFarMeeting{"BeamEnd30mmShortOfAPost",
+    ::testing::Values(TFarMeeting{"BeamEnd53mmShortOfAPost",
                                   [](SectionMemberButts& F) {
                                       const int32_t post = F.Post(0, 0, 0);
-                                      return std::pair{F.Beam(0, 82.5, 0, 1820), post};
+                                      return std::pair{F.Beam(0, 105.5, 0, 1820), post};
                                   },
                                   0, 0},
                       TFarMeeting{"BeamEnd30mmShortOfABeam",

@@ -86,6 +86,16 @@ bool RingWithinReachBeyondEnd(const TPoint2D& Start, const TPoint2D& End, std::s
     return RingSideWithinReachBeyondEnd(Start, End, Ring, Reach, Gap) >= 0;
 }
 
+bool EndCutShortOfSide(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Centre, const TPoint2D& P,
+                       const TPoint2D& Other) {
+    const double side = Pt_Dist(A.X, A.Y, B.X, B.Y);
+    if (!(side > 0)) return false;
+    const auto off = [&](const TPoint2D& Q) { return ((B.X - A.X) * (Q.Y - A.Y) - (B.Y - A.Y) * (Q.X - A.X)) / side; };
+    const double gap = off(P), centre = off(Centre), other = off(Other);
+    return (gap < 0) != (centre < 0) && ShortOfPostSide(gap, centre, 1e-4) && (other < 0) == (gap < 0) &&
+           std::fabs(other) > std::fabs(gap) + 1e-4;
+}
+
 bool EndShortOfPostSide(const TPoint2D& Start, const TPoint2D& End, std::span<const TPoint2D> Ring,
                         const TPoint2D& Centre, Double& Gap) {
     Double far = 0;
@@ -105,7 +115,7 @@ bool EndShortOfPostSide(const TPoint2D& Start, const TPoint2D& End, std::span<co
             return ((b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X)) / side;
         };
         if (std::fabs(off(x)) > 1e-6 * (1 + side)) continue;
-        return ShortOfPostSide(off(End), off(Centre), 1e-4);
+        return EndCutShortOfSide(a, b, Centre, End, Start);
     }
     return false;
 }

@@ -51,6 +51,15 @@ bool RingWithinReachBeyondEnd(const TPoint2D& Start, const TPoint2D& End, std::s
 int RingSideWithinReachBeyondEnd(const TPoint2D& Start, const TPoint2D& End, std::span<const TPoint2D> Ring,
                                  Double Reach, Double& Gap);
 
+// A line member's end P outside a post's side A-B, its other end Other
+// farther out on the same side (the line leaving the post), short of the
+// side by less than the side's distance from the post's Centre
+// (ShortOfPostSide): the member was cut at that face. Where along the side
+// the end may lie is the caller's to say. Every reading of a member cut
+// short of a post asks this one rule.
+bool EndCutShortOfSide(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Centre, const TPoint2D& P,
+                       const TPoint2D& Other);
+
 // How far beyond End, on the line from Start through End, the first side of
 // a post's closed five-point ring about Centre lies, when End is short of
 // that side by less than the side's distance from Centre (ShortOfPostSide):
