@@ -303,9 +303,15 @@ private:
                 const TPoint3D p = partner.Item(i), q = partner.Item(i + 1);
                 const bool outside = PointInPolygonXY(face.Items(), n - 1, p.X, p.Y) == 0 &&
                                      PointInPolygonXY(face.Items(), n - 1, q.X, q.Y) == 0;
-                const bool onEdge = IsZeroEps(SignedDistancePointLine(a.X, a.Y, b.X, b.Y, p.X, p.Y)) &&
-                                    IsZeroEps(SignedDistancePointLine(a.X, a.Y, b.X, b.Y, q.X, q.Y));
-                if (outside && !onEdge) {
+                const double dp = SignedDistancePointLine(a.X, a.Y, b.X, b.Y, p.X, p.Y),
+                             dq = SignedDistancePointLine(a.X, a.Y, b.X, b.Y, q.X, q.Y);
+                const bool onEdge = IsZeroEps(dp) && IsZeroEps(dq);
+                // A face seen nearly edge-on (a house turned a hair) has the
+                // partner outside it beyond its far edge too: a step out on
+                // that edge's inner side would run the outline back over the
+                // thickness band and the band would be lost.
+                const bool inner = dp > 0 && dq > 0 && !IsZeroEps(dp) && !IsZeroEps(dq);
+                if (outside && !onEdge && !inner) {
                     outline.AddPoint(p.X, p.Y, p.Z, 0);
                     outline.AddPoint(q.X, q.Y, q.Z, 0);
                 }
