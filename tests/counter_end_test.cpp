@@ -56,6 +56,10 @@ constexpr const char* kAsBefore = "図面はこの操作の前のままです。
 constexpr Byte kOutline = kKindOutline;
 
 class CounterEnd : public TShippedProgramTest {};
+// The two calculations' cases run long: suites of their own, so that ctest
+// runs them beside the others.
+class CounterEndFloorBeamLoads : public CounterEnd {};
+class CounterEndLevelNumbers : public CounterEnd {};
 
 // FixID.ini as a text editor leaves it: one key set, the file newer than the
 // plan, so the open takes it.
@@ -420,7 +424,7 @@ void Calculate(TPF900& Window) {
 // none: it names the list before anything is cleared, and the plan, the
 // results and the warnings are as the open gave them, with nothing to
 // undo; run twice.
-TEST_F(CounterEnd, TheCalculationMeetingTheFloorBeamLoadsEndLeavesPlanAndResultsAsTheyWere) {
+TEST_F(CounterEndFloorBeamLoads, TheCalculationMeetingTheFloorBeamLoadsEndLeavesPlanAndResultsAsTheyWere) {
     EnterTestRoofingProduct();
     TStartedWindow started;
     TPF900& window = started.Window;
@@ -514,7 +518,7 @@ TEST_F(CounterEnd, TheCalculationMeetingTheFloorBeamLoadsEndLeavesPlanAndResults
 // the run passes (F >= 1): F = a - 1 refuses at level 1 (a asked, a - 1
 // free); F = a numbers level 1 exactly and refuses at level 2 (b asked,
 // none free); F = a + 1 refuses at level 2 with one free.
-TEST_F(CounterEnd, TheCalculationShortOfNumbersForALevelLeavesTheLastResults) {
+TEST_F(CounterEndLevelNumbers, TheCalculationShortOfNumbersForALevelLeavesTheLastResults) {
     EnterTestRoofingProduct();
     TStartedWindow started;
     TPF900& window = started.Window;
