@@ -1,4 +1,5 @@
-# nuperaku_add_test_suites(<exe> [PROPERTIES <name> <value>...] [COSTS <suite> <seconds>...])
+# nuperaku_add_test_suites(<exe> [PROPERTIES <name> <value>...] [COSTS <suite> <seconds>...]
+#                          [PROCESSORS <suite> <count>...])
 #
 # Registers one ctest test per Google Test suite of <exe>, named
 # "<folder>/<suite>" (<exe> is nuperaku_<folder>_tests; suite names repeat
@@ -13,8 +14,10 @@
 # the sanitizers, as their COST: ctest starts the costliest first, so that
 # a long suite does not start among the last and hold the whole run after
 # the others have finished (a fresh build has no timings of its own yet).
+# PROCESSORS names the suites that need the room of several (their memory),
+# each with the count ctest keeps for it out of its -j.
 function(nuperaku_add_test_suites exe)
-  cmake_parse_arguments(ARG "" "" "PROPERTIES;COSTS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "PROPERTIES;COSTS;PROCESSORS" ${ARGN})
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${exe}_include.cmake")
   set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${exe}_suites.cmake")
   string(REGEX REPLACE "^nuperaku_(.*)_tests$" "\\1" prefix "${exe}")
@@ -30,6 +33,7 @@ set(_suites_dir [==[${CMAKE_CURRENT_BINARY_DIR}]==])
 set(_suites_prefix [==[${prefix}/]==])
 set(_suites_properties${properties})
 set(_suites_costs ${ARG_COSTS})
+set(_suites_processors ${ARG_PROCESSORS})
 include([==[${PROJECT_SOURCE_DIR}/cmake/NuperakuTestSuitesList.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")

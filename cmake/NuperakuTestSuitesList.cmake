@@ -1,7 +1,8 @@
 # Run by ctest through the include file nuperaku_add_test_suites writes:
 # lists the suites of _suites_exe into _suites_list, when that list is older
 # than the executable, and adds one test per suite from it, a suite named in
-# _suites_costs (suite;seconds;...) with that COST.
+# _suites_costs (suite;seconds;...) with that COST, one named in
+# _suites_processors (suite;count;...) with that many PROCESSORS.
 
 if(NOT EXISTS "${_suites_exe}")
   get_filename_component(_suites_name "${_suites_exe}" NAME)
@@ -42,6 +43,12 @@ if(NOT EXISTS "${_suites_list}" OR "${_suites_exe}" IS_NEWER_THAN "${_suites_lis
         math(EXPR _at "${_at} + 1")
         list(GET _suites_costs ${_at} _cost)
         string(APPEND _suites_script " COST ${_cost}")
+      endif()
+      list(FIND _suites_processors "${_suite}" _at)
+      if(_at GREATER_EQUAL 0)
+        math(EXPR _at "${_at} + 1")
+        list(GET _suites_processors ${_at} _count)
+        string(APPEND _suites_script " PROCESSORS ${_count}")
       endif()
       string(APPEND _suites_script ")\n")
     endif()

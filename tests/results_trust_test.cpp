@@ -41,6 +41,7 @@
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/menu_command.h"
 #include "tests/support/nc_maker_settings.h"
+#include "tests/support/permissions_hold.h"
 #include "tests/support/project_menu.h"
 #include "tests/support/shipped_program_test.h"
 #include "tests/support/started_window.h"
@@ -354,34 +355,6 @@ TEST_F(ResultReaders, AResultFileCopiedInWhileOpenReachesNoReader) {
     window.Core().SetModified(false);
     EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
 }
-
-namespace {
-
-// The folder's permissions hold for this thread even when the tests run as
-// the superuser, who may write anywhere otherwise.
-class TPermissionsHold {
-public:
-    TPermissionsHold() {
-        if (geteuid() != 0) return;
-        fHeader = {_LINUX_CAPABILITY_VERSION_3, 0};
-        if (syscall(SYS_capget, &fHeader, fSaved) != 0) return;
-        __user_cap_data_struct less[2] = {fSaved[0], fSaved[1]};
-        less[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-        fDropped = syscall(SYS_capset, &fHeader, less) == 0;
-    }
-    ~TPermissionsHold() {
-        if (fDropped) syscall(SYS_capset, &fHeader, fSaved);
-    }
-    TPermissionsHold(const TPermissionsHold&) = delete;
-    TPermissionsHold& operator=(const TPermissionsHold&) = delete;
-
-private:
-    __user_cap_header_struct fHeader{};
-    __user_cap_data_struct fSaved[2]{};
-    bool fDropped = false;
-};
-
-}  // namespace
 
 // NC出力 into a folder it may not write: the project's folder read-only
 // before the first output, then the NC folder of an output read-only. Each

@@ -55,6 +55,7 @@
 #include "project/project_load_save.h"
 #include "project/roof_data_file.h"
 #include "roof/geometry/roof_services.h"
+#include "tests/support/permissions_hold.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/master_rows.h"
 
@@ -1230,29 +1231,6 @@ void StopSaveHere(size_t Renamed) {
     if (Renamed == gStopSaveAfter) _exit(0);
 }
 
-// The folder's permissions hold for this thread even for the superuser.
-class TStoppedSaveNoOverride {
-public:
-    TStoppedSaveNoOverride() {
-        if (geteuid() != 0) return;
-        fHeader = {_LINUX_CAPABILITY_VERSION_3, 0};
-        if (syscall(SYS_capget, &fHeader, fSaved) != 0) return;
-        __user_cap_data_struct less[2] = {fSaved[0], fSaved[1]};
-        less[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-        fDropped = syscall(SYS_capset, &fHeader, less) == 0;
-    }
-    ~TStoppedSaveNoOverride() {
-        if (fDropped) syscall(SYS_capset, &fHeader, fSaved);
-    }
-    TStoppedSaveNoOverride(const TStoppedSaveNoOverride&) = delete;
-    TStoppedSaveNoOverride& operator=(const TStoppedSaveNoOverride&) = delete;
-
-private:
-    __user_cap_header_struct fHeader{};
-    __user_cap_data_struct fSaved[2]{};
-    bool fDropped = false;
-};
-
 class StoppedSaveOpen : public DamagedProjectSave {
 protected:
     std::map<std::string, std::string> last;  // the folder after the last whole save
@@ -1427,7 +1405,7 @@ TEST_F(StoppedSaveOpen, AStoppedSaveInAReadOnlyFolderIsNotOpened) {
     const fs::perms was = fs::status(path).permissions();
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec);
     {
-        const TStoppedSaveNoOverride hold;
+        const TPermissionsHold hold;
         OpenAsTheUserDoes();
     }
     fs::permissions(path, was);
